@@ -1,0 +1,66 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The big-number value of every cash amount: mantissa in [1, 10) (or (-10, -1], or exactly 0)
+// times 10^exponent. Values are always kept normalised; zero has exponent 0.
+class LargeNumber {
+public:
+    double mantissa = 0.0;
+    int64_t exponent = 0;
+
+    constexpr LargeNumber() = default;
+    LargeNumber(double value);   // NOLINT: implicit on purpose, amounts mix freely with doubles
+    LargeNumber(float value);    // NOLINT
+    LargeNumber(int value);      // NOLINT
+    LargeNumber(int64_t value);  // NOLINT
+    // Builds a normalised value from any mantissa/exponent pair.
+    static LargeNumber FromParts(double mantissa, int64_t exponent);
+
+    // Decimal text with optional sign and fraction ("2500", "-0.25"), optionally followed by
+    // "e"/"E", an optional sign and a whole exponent ("1.5e12", "4.5E+21", "1e400").
+    // Surrounding white space is allowed; anything else gives none.
+    static std::optional<LargeNumber> Parse(std::string_view text);
+
+    // Standard text: "0"; below 10^21 the double in general format with up to 15 significant
+    // digits (exponent form "1.23456789012345E+15" from 10^15 and below 10^-4); from 10^21 on
+    // the mantissa in that format, "E+", and the exponent.
+    std::string ToString() const;
+    // Exact text for saves: shortest round-trip mantissa, "e", exponent ("1.5e12").
+    std::string ToExactString() const;
+
+    double ToDouble() const;  // +-inf beyond the double range
+    bool IsZero() const { return mantissa == 0.0; }
+    bool IsNegative() const { return mantissa < 0.0; }
+
+    LargeNumber operator-() const;
+    LargeNumber& operator+=(const LargeNumber& o);
+    LargeNumber& operator-=(const LargeNumber& o);
+    LargeNumber& operator*=(const LargeNumber& o);
+    LargeNumber& operator/=(const LargeNumber& o);
+    friend LargeNumber operator+(LargeNumber a, const LargeNumber& b) { return a += b; }
+    friend LargeNumber operator-(LargeNumber a, const LargeNumber& b) { return a -= b; }
+    friend LargeNumber operator*(LargeNumber a, const LargeNumber& b) { return a *= b; }
+    friend LargeNumber operator/(LargeNumber a, const LargeNumber& b) { return a /= b; }
+    // Fast paths for scalars (no normalisation of the scalar through LargeNumber).
+    friend LargeNumber operator*(const LargeNumber& a, double b);
+    friend LargeNumber operator*(double b, const LargeNumber& a) { return a * b; }
+    friend LargeNumber operator*(const LargeNumber& a, int b) { return a * static_cast<double>(b); }
+    friend LargeNumber operator*(int b, const LargeNumber& a) { return a * static_cast<double>(b); }
+
+    friend bool operator==(const LargeNumber& a, const LargeNumber& b);
+    friend std::strong_ordering Compare(const LargeNumber& a, const LargeNumber& b);
+    friend bool operator<(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) < 0; }
+    friend bool operator>(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) > 0; }
+    friend bool operator<=(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) <= 0; }
+    friend bool operator>=(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) >= 0; }
+
+    // this^power for a whole power (negative powers give fractions).
+    LargeNumber Pow(int64_t power) const;
+    static LargeNumber Pow(const LargeNumber& base, int64_t power) { return base.Pow(power); }
+    // Largest whole value not above this (for display of whole amounts).
+    LargeNumber Floor() const;
+};

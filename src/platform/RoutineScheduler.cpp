@@ -1,0 +1,197 @@
+#include "platform/RoutineScheduler.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace Engine {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Routine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Routine failed with an unknown error");
+    }
+}
+
+bool Routine::await_suspend(Handle parent) {
+    RoutineState* ps = parent.promise().state;
+    auto& sched = World::Get().Routines();
+    RoutineHandle child = sched.Start(ps->owner, std::move(*this), ps->id);
+    if (!sched.IsRunning(child)) return false;  // finished synchronously: carry on
+    ps->wait = RoutineState::Wait::Child;
+    ps->child = child;
+    return true;
+}
+
+namespace Wait {
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = h.promise().state;
+    s->wait = RoutineState::Wait::NextFrame;
+    s->waitFrame = Time::frameCount();
+}
+
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = h.promise().state;
+    s->wait = RoutineState::Wait::EndOfFrame;
+    s->waitFrame = Time::frameCount();
+}
+
+void Seconds::await_suspend(Routine::Handle h) const {
+    RoutineState* s = h.promise().state;
+    s->wait = RoutineState::Wait::Seconds;
+    s->waitFrame = Time::frameCount();
+    s->resumeAtMicros = Time::TimeMicros() + Time::SecondsToMicros(seconds);
+}
+
+void Until::await_suspend(Routine::Handle h) {
+    RoutineState* s = h.promise().state;
+    s->wait = RoutineState::Wait::Until;
+    s->waitFrame = Time::frameCount();
+    s->condition = std::move(condition);
+}
+
+}  // namespace Wait
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, RoutineHandle parent) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    auto state = std::make_unique<RoutineState>();
+    state->id = ++next_;
+    state->owner = owner;
+    state->handle = h;
+    state->parent = parent;
+    h.promise().state = state.get();
+    RoutineState* raw = state.get();
+    byId_.emplace(raw->id, std::move(state));
+    order_.push_back(raw);
+    RoutineHandle id = raw->id;
+    Resume(raw);  // runs synchronously up to the first wait
+    return id;
+}
+
+RoutineState* RoutineScheduler::Find(RoutineHandle id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second.get();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle id) const {
+    RoutineState* s = Find(id);
+    return s && !s->done && !s->killed;
+}
+
+void RoutineScheduler::Resume(RoutineState* s) {
+    s->wait = RoutineState::Wait::None;
+    s->condition = nullptr;
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->killed) {
+        Kill(s);
+        return;
+    }
+    if (s->handle.done()) Finish(s);
+}
+
+void RoutineScheduler::Finish(RoutineState* s) {
+    s->done = true;
+    s->handle.destroy();
+    s->handle = {};
+    dirty_ = true;
+    RoutineState* p = s->parent ? Find(s->parent) : nullptr;
+    if (p && !p->done && !p->killed && p->wait == RoutineState::Wait::Child && p->child == s->id)
+        Resume(p);
+}
+
+void RoutineScheduler::Kill(RoutineState* s) {
+    if (s->done) return;
+    s->killed = true;
+    if (s->running) return;  // destroyed as soon as it suspends
+    if (s->child) {
+        if (RoutineState* c = Find(s->child)) Kill(c);
+    }
+    s->done = true;
+    if (s->handle) s->handle.destroy();
+    s->handle = {};
+    dirty_ = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle id) {
+    if (RoutineState* s = Find(id)) Kill(s);
+}
+
+void RoutineScheduler::StopAllOf(Component* owner) {
+    for (RoutineState* s : order_)
+        if (s->owner == owner && !s->done) Kill(s);
+}
+
+void RoutineScheduler::StepWaits() {
+    const int64_t frame = Time::frameCount();
+    const int64_t now = Time::TimeMicros();
+    // Routines started during this step are appended; they waited this frame, so they are
+    // skipped by the frame check below.
+    for (size_t i = 0; i < order_.size(); ++i) {
+        RoutineState* s = order_[i];
+        if (s->done || s->running || s->waitFrame >= frame) continue;
+        switch (s->wait) {
+            case RoutineState::Wait::NextFrame:
+                Resume(s);
+                break;
+            case RoutineState::Wait::Seconds:
+                if (now >= s->resumeAtMicros) Resume(s);
+                break;
+            case RoutineState::Wait::Until:
+                if (s->condition && s->condition()) Resume(s);
+                break;
+            default:
+                break;
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::StepEndOfFrame() {
+    // Only the waits made before this step: one that waits again from inside it belongs to the
+    // next frame's end.
+    std::vector<RoutineState*> batch;
+    for (RoutineState* s : order_)
+        if (!s->done && s->wait == RoutineState::Wait::EndOfFrame) batch.push_back(s);
+    for (RoutineState* s : batch)
+        if (!s->done && !s->killed && !s->running && s->wait == RoutineState::Wait::EndOfFrame)
+            Resume(s);
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    size_t w = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        RoutineState* s = order_[i];
+        if (s->done) {
+            byId_.erase(s->id);
+            continue;
+        }
+        order_[w++] = s;
+    }
+    order_.resize(w);
+}
+
+void RoutineScheduler::Clear() {
+    for (RoutineState* s : order_)
+        if (s->handle) s->handle.destroy();
+    order_.clear();
+    byId_.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Routine.h"
+
+namespace Engine {
+
+struct RoutineState {
+    enum class Wait { None, NextFrame, EndOfFrame, Seconds, Until, Child };
+
+    RoutineHandle id = 0;
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    Wait wait = Wait::None;
+    int64_t waitFrame = 0;
+    int64_t resumeAtMicros = 0;
+    std::function<bool()> condition;
+    RoutineHandle child = 0;
+    RoutineHandle parent = 0;
+    bool running = false;
+    bool killed = false;
+    bool done = false;
+};
+
+// Owns every live routine. Frame step 4 resumes the routines whose wait (next frame, seconds,
+// condition) is over, in the order they were started; frame step 8 resumes end-of-frame waits.
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+    RoutineHandle Start(Component* owner, Routine routine, RoutineHandle parent = 0);
+    void Stop(RoutineHandle id);
+    void StopAllOf(Component* owner);
+    bool IsRunning(RoutineHandle id) const;
+    size_t LiveCount() const { return byId_.size(); }
+
+    void StepWaits();
+    void StepEndOfFrame();
+    void Clear();
+
+    RoutineState* Find(RoutineHandle id) const;
+
+private:
+    void Resume(RoutineState* s);
+    void Finish(RoutineState* s);
+    void Kill(RoutineState* s);
+    void Compact();
+
+    std::unordered_map<RoutineHandle, std::unique_ptr<RoutineState>> byId_;
+    std::vector<RoutineState*> order_;
+    RoutineHandle next_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace Engine
