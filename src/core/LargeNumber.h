@@ -1,5 +1,6 @@
 #pragma once
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ public:
     // digits (exponent form "1.23456789012345E+15" from 10^15 and below 10^-4); from 10^21 on
     // the mantissa in that format, "E+", and the exponent.
     std::string ToString() const;
+    // The standard text written into out (room for kMaxStandardTextLength chars, no terminator);
+    // returns its length. For formatters that should not build a heap string per call.
+    static constexpr size_t kMaxStandardTextLength = 48;
+    size_t WriteStandardText(char* out) const;
     // Exact text for saves: shortest round-trip mantissa, "e", exponent ("1.5e12").
     std::string ToExactString() const;
 
@@ -51,16 +56,37 @@ public:
     friend LargeNumber operator*(const LargeNumber& a, int b) { return a * static_cast<double>(b); }
     friend LargeNumber operator*(int b, const LargeNumber& a) { return a * static_cast<double>(b); }
 
-    friend bool operator==(const LargeNumber& a, const LargeNumber& b);
-    friend std::strong_ordering Compare(const LargeNumber& a, const LargeNumber& b);
-    friend bool operator<(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) < 0; }
-    friend bool operator>(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) > 0; }
-    friend bool operator<=(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) <= 0; }
-    friend bool operator>=(const LargeNumber& a, const LargeNumber& b) { return Compare(a, b) >= 0; }
+    // Normalised values have one form each, so equality is equality of the parts.
+    friend bool operator==(const LargeNumber& a, const LargeNumber& b) {
+        return a.mantissa == b.mantissa && a.exponent == b.exponent;
+    }
+    // Inline and free of branches: comparisons run on every price check, on mixed signs.
+    friend std::strong_ordering Compare(const LargeNumber& a, const LargeNumber& b) {
+        const int byMantissa = (a.mantissa > b.mantissa) - (a.mantissa < b.mantissa);
+        const int byExponent = (a.exponent > b.exponent) - (a.exponent < b.exponent);
+        const int r = ByExponent(a, b) ? (a.mantissa > 0.0 ? byExponent : -byExponent) : byMantissa;
+        return r <=> 0;
+    }
+    friend bool operator<(const LargeNumber& a, const LargeNumber& b) { return Less(a, b); }
+    friend bool operator>(const LargeNumber& a, const LargeNumber& b) { return Less(b, a); }
+    friend bool operator<=(const LargeNumber& a, const LargeNumber& b) { return !Less(b, a); }
+    friend bool operator>=(const LargeNumber& a, const LargeNumber& b) { return !Less(a, b); }
 
     // this^power for a whole power (negative powers give fractions).
     LargeNumber Pow(int64_t power) const;
     static LargeNumber Pow(const LargeNumber& base, int64_t power) { return base.Pow(power); }
     // Largest whole value not above this (for display of whole amounts).
     LargeNumber Floor() const;
+
+private:
+    // Only two non-zero values of one sign and different exponents are ordered by exponent
+    // (reversed for negatives). Everything else is ordered by mantissa alone: equal exponents,
+    // differing signs, or a zero (whose mantissa 0 sits between the two signs).
+    static bool ByExponent(const LargeNumber& a, const LargeNumber& b) {
+        return (a.mantissa * b.mantissa > 0.0) & (a.exponent != b.exponent);
+    }
+    static bool Less(const LargeNumber& a, const LargeNumber& b) {
+        const bool byExponent = (a.exponent < b.exponent) != (a.mantissa < 0.0);
+        return ByExponent(a, b) ? byExponent : a.mantissa < b.mantissa;
+    }
 };

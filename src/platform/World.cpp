@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/MainThread.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 
@@ -269,6 +270,7 @@ void World::Step(int64_t frameMicros) {
     Time::BeginFrame(frameMicros);
     WallClock::OnFrame(frameMicros);
     MainThread::Drain();
+    SceneManager::Process();
     RunStarts();
     for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
         Component* c = updaters_[i];
@@ -297,6 +299,7 @@ void World::Reset() {
     dontDestroy_ = nullptr;
     hold_ = 0;
     MainThread::Clear();
+    SceneManager::CancelAll();
     Time::Reset();
 }
 

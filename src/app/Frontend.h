@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace Management {
+class GameHost;
+}
+
+namespace WardlyApp {
+
+// Runs the game in an SDL window until it is closed. Returns false (with a reason) when no
+// window can be opened, so the caller can fall back to the headless run.
+bool RunWindow(Management::GameHost& host, std::string* reason);
+
+}  // namespace WardlyApp

@@ -1,0 +1,137 @@
+// wardly: the game, its headless runner and the designer/support sub-commands.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/Frontend.h"
+#include "core/CommandLine.h"
+#include "core/GameHost.h"
+#include "data/DataCheck.h"
+#include "persistence/GameBinarySaveManager.h"
+#include "persistence/KEYS.h"
+#include "persistence/SaveSerializer.h"
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace {
+
+using Management::CommandLine;
+
+int SaveShow(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) Engine::Paths::SetDataDir(cl.dataDir);
+    std::string path =
+        Arch::Save::GameBinarySaveManager::GenerateFilePath(Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
+    std::string err;
+    auto text = Engine::AtomicFile::Read(path, &err);
+    if (!text) {
+        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
+        return 1;
+    }
+    std::cout << Arch::Save::PrettyDump(*text) << "\n";
+    return 0;
+}
+
+int DataCheck(const CommandLine& cl) {
+    std::string assets = cl.assetsDir.empty() ? Engine::Paths::AssetsDir() : cl.assetsDir;
+    auto problems = Management::DataCheck::Run(assets);
+    for (const auto& p : problems) std::cout << p << "\n";
+    if (problems.empty()) {
+        std::cout << "Designer data in " << assets << ": no problems found\n";
+        return 0;
+    }
+    std::cout << problems.size() << " problem(s) in the designer data in " << assets << "\n";
+    return 1;
+}
+
+bool WriteStatus(const std::string& path, const nlohmann::json& status) {
+    std::string err;
+    if (!Engine::AtomicFile::Write(path, status.dump(2) + "\n", &err)) {
+        Engine::Log::Error("Could not write the status file " + path + ": " + err);
+        return false;
+    }
+    return true;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = CommandLine::Parse(args, &error);
+    if (!parsed) {
+        std::fprintf(stderr, "wardly: %s\n\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    CommandLine cl = *parsed;
+    switch (cl.command) {
+        case CommandLine::Command::Help:
+            std::cout << CommandLine::Usage();
+            return 0;
+        case CommandLine::Command::SaveShow:
+            return SaveShow(cl);
+        case CommandLine::Command::DataCheck:
+            return DataCheck(cl);
+        case CommandLine::Command::Play:
+            break;
+    }
+    if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
+    Engine::Log::SetQuiet(cl.quiet);
+
+    bool headless = cl.headless;
+    if (!headless && !HasDisplay()) {
+        Engine::Log::Info("No display found: running headless (use --headless to silence this note)");
+        headless = true;
+    }
+
+    Management::GameHost::Options o;
+    o.dataDir = cl.dataDir;
+    o.assetsDir = cl.assetsDir;
+    o.seedGiven = cl.seed.has_value();
+    o.seed = cl.seed.value_or(0);
+    o.offline = cl.offline;
+    o.noTutorial = cl.noTutorial;
+    o.answerPopups = headless;
+    o.manualClock = headless;
+    o.synchronousServices = headless;
+    Management::GameHost host(o);
+    host.Boot();
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto wall = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    };
+
+    if (!headless) {
+        std::string reason;
+        if (WardlyApp::RunWindow(host, &reason)) {
+            host.Shutdown();
+            if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
+            return 0;
+        }
+        Engine::Log::Info("No window could be opened (" + reason + "): running headless");
+        // The window never stepped the game, so the headless run starts from the same boot.
+    }
+
+    host.Run(cl.seconds, cl.fps, [&](double gameSeconds) {
+        auto s = host.Status(wall());
+        std::fprintf(stderr, "[progress] %.0f min of game time: %s, cash %s, treated %d, %.1f s wall\n",
+                     gameSeconds / 60.0, s.value("subState", "?").c_str(),
+                     s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
+    });
+    host.Shutdown();
+    auto status = host.Status(wall());
+    std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",
+                 status.value("subState", "?").c_str(), static_cast<long long>(host.Frames()),
+                 status.value("cashText", "0").c_str(), status.value("saveAttempt", 0));
+    if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, status)) return 1;
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Management {
+
+// What the player or a designer asked for on the command line.
+struct CommandLine {
+    enum class Command { Play, Help, SaveShow, DataCheck };
+    Command command = Command::Play;
+    bool headless = false;
+    double seconds = 60;
+    bool secondsGiven = false;
+    int fps = 60;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;
+    bool offline = false;
+    bool noTutorial = false;
+    std::string logFile;
+    std::string statusJson;
+    std::string assetsDir;
+    bool quiet = false;
+
+    // None with a clear message in `error` for unknown options or values out of range.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::string Usage();
+};
+
+}  // namespace Management

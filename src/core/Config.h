@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Management {
+
+// Shared constants and the running popup drawing-order counter.
+struct Config {
+    static inline int POPUP_DEPTH_LEVEL = 500;
+    static constexpr const char* SETTING_MUSIC = "SETTING_MUSIC";
+    static constexpr const char* SETTING_SOUND = "SETTING_SOUND";
+    static constexpr const char* SETTING_RANGE_UPGRADE = "SETTING_RANGE_UPGRADE";
+    static constexpr const char* REVIEW_THE_GAME = "REVIEW_THE_GAME";
+    static constexpr const char* GOOGLE_SILENT_LOGIN = "GOOGLE_SILENT_LOGIN";
+    static constexpr int BOOSTER_TIMER = 1;
+};
+
+}  // namespace Management

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Management {
+
+class GameManager;
+namespace UI { class UiHolder; }
+
+// Boots the real game (loader scene, sign-in, gameplay scene) in the engine world, steps it, and
+// quits it the way the game quits. The headless runner, the window and the end-to-end tests all
+// drive the game through this.
+class GameHost {
+public:
+    struct Options {
+        std::string dataDir;        // empty: the XDG data folder
+        std::string assetsDir;      // empty: found next to the binary or in the source tree
+        uint64_t seed = 0;
+        bool seedGiven = false;
+        bool offline = false;       // Play Games unavailable: every sign-in fails
+        bool noTutorial = false;    // new games start with the tutorial finished
+        bool answerPopups = false;  // headless: press "Play Offline" / "Ok" on the login popups
+        bool manualClock = false;   // wall clock follows the frames (tests, headless)
+        int64_t startTicks = 0;     // manual clock start (0: the system time now)
+        // Platform services answer on the next frame instead of from a background thread, so a
+        // run at full speed sees them at the same frame every time.
+        bool synchronousServices = false;
+    };
+
+    explicit GameHost(Options options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    void Boot();
+    void Step(int64_t frameMicros);
+    // Runs frames until `seconds` of game time have passed (or the game asked to quit).
+    void Run(double seconds, int fps, const std::function<void(double gameSeconds)>& perMinute = {});
+    // Quits the way the game quits: scene teardown runs the inactive hooks (the save), then the
+    // background cloud work is finished.
+    void Shutdown();
+
+    bool IsShutDown() const { return shutDown; }
+    int64_t Frames() const { return frames; }
+
+    GameManager* FindGameManager() const;
+    UI::UiHolder* FindUiHolder() const;
+    nlohmann::json Status(double wallSeconds) const;
+
+private:
+    void AnswerLoginPopups();
+    Options options;
+    bool booted = false;
+    bool shutDown = false;
+    int64_t frames = 0;
+    // Kept from the last frame the game manager was alive, so the summary survives teardown.
+    mutable nlohmann::json lastStatus;
+    double finalGameSeconds = 0;
+};
+
+}  // namespace Management

@@ -1,0 +1,169 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LargeNumber.h"
+#include "core/iManagerBase.h"
+#include "data/DepartmenStaffAndSalarytData.h"
+#include "data/DepartmentStaffHireCostReplica.h"
+#include "hospital/DepartmentType.h"
+#include "hospital/DoctorType.h"
+#include "persistence/MasterLoader.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "progression/BoosterHandler.h"
+#include "progression/PrestigeDataCollection.h"
+#include "services/GameNotificationHandler.h"
+
+namespace Management {
+
+namespace Hospital { class HospitalManager; }
+namespace UI { class UiHolder; }
+namespace FTUE { class FTUEManager; }
+namespace Parking { class ParkingManager; }
+
+// The game-wide manager: owns the saved game in memory, the income, the booster and notification
+// handlers; drives loading through the sub-states, saves, and reloads the scene after a long
+// absence.
+class GameManager : public Engine::Component, public Arch::Core::iManagerBase {
+public:
+    GameManager();
+
+    // iManagerBase
+    void Initilize(Arch::Core::StateController* _stateController) override;
+    void OnStateChange(Arch::Core::StateController* _stateController) override;
+    void LoadGameData() override;
+    void OnGameFocused(bool hasFocus) override;
+
+    // The saved game; a fresh one (arrival rate 10) when none is held yet.
+    SaveLoad::MasterLoader& MasterLoader();
+    bool HasMasterLoader() const { return masterLoader != nullptr; }
+    void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader) {
+        masterLoader = std::move(loader);
+    }
+
+    // Income and currencies.
+    int IncomeMultiplyer() const { return isAdCampaignRunning ? adCampaignMultiplyer : 1; }
+    bool IsAdCampaignRunning() const { return isAdCampaignRunning; }
+    void SetAdCampaignRunning(bool running) { isAdCampaignRunning = running; }
+    const LargeNumber& IncomePerMin() const { return incomePerMin; }
+    void AddIntoTotalIncome(const LargeNumber& paymentAmount);
+    void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                      const Engine::Vector3& hudPositionWorldSpace);
+    void AddDiamonds(int diamonds);
+    void AddDiamonds(double diamonds);
+    void CalculateIncomePerMin();
+
+    BoosterHandler& GetBoosterHandler() { return *boosterHandler; }
+    bool IsDoctorTimeBoosterRunning() const {
+        return boosterHandler && boosterHandler->IsDoctorTimeBoosterRunning();
+    }
+    bool IsCashierTimeBoosterRunning() const {
+        return boosterHandler && boosterHandler->IsCashierTimeBoosterRunning();
+    }
+    const std::optional<Hospital::Json::DepartmenStaffAndSalarytData>& DepartmentStaffAndSalaryData()
+        const {
+        return departmentStaffAndSalaryData;
+    }
+    const std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica>&
+    DepartmentStaffHireCost() const {
+        return departmentStaffHireCost;
+    }
+    bool UpdateInvestorBoosterTimer() const { return updateInvestorBoosterTimer; }
+    void SetUpdateInvestorBoosterTimer(bool v) { updateInvestorBoosterTimer = v; }
+    GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
+        return gameNotificationHandler.get();
+    }
+    const Prestige::PrestigeDataCollection::PrestigeData* PrestigeData() const {
+        return prestigeData;
+    }
+
+    void LoadHospitalDepartmentStaffAndSalaryData();
+    void InitilizeGameNotification();
+    void AddPrestigeScene();
+    Engine::Routine LoadAdditiveScene(std::string sceneName);
+    Engine::Routine RelaodScene();
+    void OnDiagnosisOver(Doctor::DoctorType doctorType);
+
+    // Saving and loading.
+    void SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave = {});
+    void ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::function<void(bool)> cb);
+    template <class T>
+    std::optional<T> LoadLocalSavedGame(const std::string& keyString);
+    Engine::Routine ReadFromCloud();
+    Engine::Routine PostLoadValidation();
+    void OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloudMasterLoader);
+    double PlayerGameReponTime() const;
+    bool IsPurposefullyRestarting() const { return isPurposefullyRestarting; }
+
+    // Staff and department kinds.
+    // The restore of a lived-in hospital: parked cars and their patients already inside.
+    void ExamineAndLoadGame(Arch::Core::StateController* sc);
+
+    static Doctor::DoctorType WhichDoctor(Hospital::DepartmentType departmentType);
+    static Hospital::DepartmentType WhichDepartment(Doctor::DoctorType doctorType);
+
+    // Periodic routines of play.
+    Engine::Routine InitiateCarSpawinning(Arch::Core::StateController* sc);
+    void SpawnCar(Arch::Core::StateController* sc, bool isFTUE);
+    int CarSpawnAttempts() const { return carSpawnAttempts; }
+    void InitiateBoosterUpdate();
+    void CheckFor2XTimer();
+
+    // Process-wide members; they outlive a scene reload.
+    static inline Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
+    static inline Engine::Event<int64_t> On2XTimerUpdate;
+    static inline Engine::Event<> OnPlayerIncomeUpdated;
+    static inline Engine::Event<> OnFocusCameraReset;
+    static inline Engine::Event<bool> OnDoctorBoosterActivated;
+    static inline Engine::Event<bool> OnCashierBoosterActivated;
+    static inline Engine::Event<BoosterType> AddBooster;
+    static inline bool TraveledToNewDestination = false;
+    static inline bool PLAY_OFFLINE = false;
+
+    // Headless runs start new games with the tutorial already finished.
+    static inline bool SkipTutorialForNewGames = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void CbOnAddBooster(BoosterType type);
+    void OnHelicopterlanded();
+
+    std::unique_ptr<SaveLoad::MasterLoader> masterLoader;
+    Arch::Core::StateController* stateController = nullptr;
+    bool isAdCampaignRunning = false;
+    int adCampaignMultiplyer = 2;
+    LargeNumber incomePerMin;
+    std::unique_ptr<BoosterHandler> boosterHandler;
+    std::optional<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;
+    std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica> departmentStaffHireCost;
+    bool updateInvestorBoosterTimer = true;
+    bool isPurposefullyRestarting = false;
+    std::unique_ptr<GameNotifications::GameNotificationHandler> gameNotificationHandler;
+    const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
+    Engine::RoutineHandle boosterRoutine = 0;
+    Engine::RoutineHandle carSpawnRoutine = 0;
+    int carSpawnAttempts = 0;
+
+    Hospital::HospitalManager* refHospitalManager = nullptr;
+    UI::UiHolder* refUIHolder = nullptr;
+    FTUE::FTUEManager* refFTUEManager = nullptr;
+    Parking::ParkingManager* refParkingManager = nullptr;
+
+    Engine::EventToken diagnosisToken = 0, helicopterToken = 0, addBoosterToken = 0;
+};
+
+}  // namespace Management
+
+#include "persistence/GameBinarySaveManager.h"
+
+template <class T>
+std::optional<T> Management::GameManager::LoadLocalSavedGame(const std::string& keyString) {
+    return Arch::Save::GameBinarySaveManager::LoadGame<T>(keyString);
+}

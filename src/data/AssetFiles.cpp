@@ -1,0 +1,63 @@
+#include "data/AssetFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace Management::Scriptable {
+namespace {
+
+// Designer paths stay inside the data folder: no absolute paths, no "..".
+bool StaysInsideDataFolder(const std::string& relativePath) {
+    const std::filesystem::path path(relativePath);
+    if (path.is_absolute() || path.has_root_name()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+std::string AssetFiles::DataPath(const std::string& assetsDir, const std::string& relativePath) {
+    return assetsDir + "/data/" + relativePath;
+}
+
+std::string AssetFiles::DisplayName(const std::string& relativePath) {
+    return "data/" + relativePath;
+}
+
+std::optional<std::string> AssetFiles::ReadText(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+Engine::TextAsset AssetFiles::LoadTextAsset(const std::string& assetsDir,
+                                            const std::string& relativePath,
+                                            const std::string& owner,
+                                            const DataProblems& problems) {
+    if (relativePath.empty()) {
+        problems.Report(owner + ": no text asset given");
+        return {};
+    }
+    if (!StaysInsideDataFolder(relativePath)) {
+        problems.Report(owner + ": text asset path \"" + relativePath +
+                        "\" must be relative to the data folder and stay inside it");
+        return {};
+    }
+    std::optional<std::string> text = ReadText(DataPath(assetsDir, relativePath));
+    if (!text) {
+        problems.Report(owner + ": text asset " + DisplayName(relativePath) +
+                        " not found or unreadable");
+        return {};
+    }
+    return Engine::TextAsset{relativePath, std::move(*text)};
+}
+
+}  // namespace Management::Scriptable

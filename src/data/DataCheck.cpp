@@ -1,0 +1,381 @@
+#include "data/DataCheck.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+
+#include "data/AssetFiles.h"
+#include "data/DepartmenStaffAndSalarytData.h"
+#include "data/DepartmentStaffHireCost.h"
+#include "data/DepartmentStaffHireCostReplica.h"
+#include "data/DepartmentUpgrades.h"
+#include "data/DesignerData.h"
+#include "data/JsonReader.h"
+#include "data/ParkingJsonModel.h"
+#include "data/WaitingLobbyUnlockModel.h"
+#include "platform/EnumNames.h"
+
+namespace Management {
+namespace {
+
+using Management::Hospital::DepartmentType;
+using Management::Hospital::Json::DepartmenStaffAndSalarytData;
+using Management::Hospital::Json::DepartmentStaffHireCost;
+using Management::Hospital::Json::DepartmentUpgrades;
+using Management::Hospital::Json::ParkingJsonModel;
+using Management::Hospital::Json::WaitingLobbyUnlockModel;
+using Management::Hospital::Json::Replica::DepartmentStaffHireCostReplica;
+using Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable;
+using Management::Hospital::Scriptable::HospitalJsonDataScriptable;
+using Management::Scriptable::AssetFiles;
+using Management::Scriptable::DataProblems;
+using Management::UI::Admin::AdminDepartmentsScriptable;
+
+// The scene's waiting lobbies have 3 seat groups with the first one open, so the dearest group
+// is priced with 2 unlocked; the panel multiplies in 32-bit integers.
+constexpr int64_t kMostUnlockedGroupsWhenPricing = 2;
+
+std::string Name(DepartmentType type) {
+    return Engine::EnumName(type);
+}
+
+template <class T>
+std::string Num(T value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool IsCounter(DepartmentType type) {
+    return type == DepartmentType::CONSULTATION_FEES || type == DepartmentType::PHARMASY;
+}
+
+bool IsBuyableClinic(DepartmentType type) {
+    return !IsCounter(type) && type != DepartmentType::ADMIN && type != DepartmentType::NONE;
+}
+
+class Checker {
+  public:
+    explicit Checker(const std::string& assetsDir_) : assetsDir(assetsDir_) {}
+
+    std::vector<std::string> Run() {
+        const auto data = Management::Scriptable::DesignerData::Load(assetsDir, Sink());
+        if (data.departmentUpgradeScriptable) CheckUpgrades(*data.departmentUpgradeScriptable);
+        if (data.hospitalJsonDataScriptable) CheckHospital(*data.hospitalJsonDataScriptable);
+        if (data.departmentUpgradeScriptable)
+            CheckCounterDocuments(*data.departmentUpgradeScriptable);
+        if (data.adminDepartmentsScriptable) {
+            CheckCatalogue(*data.adminDepartmentsScriptable);
+            if (data.departmentUpgradeScriptable)
+                CheckCatalogueDocuments(*data.adminDepartmentsScriptable,
+                                        *data.departmentUpgradeScriptable);
+            if (hireCost) CheckHireEntriesExist(*data.adminDepartmentsScriptable);
+        }
+        return std::move(problems);
+    }
+
+  private:
+    std::string assetsDir;
+    std::vector<std::string> problems;
+    std::optional<DepartmentStaffHireCostReplica> hireCost;
+    std::string hireCostName;
+
+    DataProblems Sink() { return DataProblems(problems); }
+    void Report(const std::string& line) { problems.push_back(line); }
+
+    // A document named by a text asset, parsed; a parse failure is reported.
+    template <class T>
+    std::optional<T> Parse(const Engine::TextAsset& asset) {
+        if (!asset.IsSet()) return std::nullopt;  // the loader has reported it
+        std::string error;
+        auto record = Arch::Json::JsonReader::TryLoadJson<T>(asset.text, error);
+        if (!record) Report(AssetFiles::DisplayName(asset.name) + ": " + error);
+        return record;
+    }
+
+    // Department documents and their icons.
+    void CheckUpgrades(const DepartmentUpgradeDataScriptable& asset) {
+        const std::string where = AssetFiles::DisplayName(asset.AssetFileName);
+        std::set<DepartmentType> seen;
+        for (const auto& holder : asset.JsonDataFileList()) {
+            if (!seen.insert(holder.departmentType).second) {
+                Report(where + ": a second entry for " + Name(holder.departmentType) +
+                       " is never read (the first one is used)");
+                continue;
+            }
+            const std::optional<DepartmentUpgrades> doc =
+                Parse<DepartmentUpgrades>(holder.textAssetFile);
+            if (!doc) continue;
+            const std::string docName = AssetFiles::DisplayName(holder.textAssetFile.name);
+            CheckDocument(*doc, holder.departmentType, docName);
+            const std::size_t icons = holder.iconData.Icons().size();
+            const std::size_t stages = doc->upgradable_contents.size();
+            if (icons != stages && stages > 0)
+                Report(where + ": " + Name(holder.departmentType) + " has " +
+                       std::to_string(icons) + " icons for the " + std::to_string(stages) +
+                       " stages of " + docName + " (one icon per stage)");
+        }
+    }
+
+    void CheckDocument(const DepartmentUpgrades& doc, DepartmentType type,
+                       const std::string& where) {
+        if (doc.department.empty()) Report(where + ": department (the display name) is empty");
+        const auto named = Engine::EnumParse<DepartmentType>(doc.department_type);
+        if (!named)
+            Report(where + ": department_type \"" + doc.department_type +
+                   "\" is not a DepartmentType name");
+        else if (*named != type)
+            Report(where + ": department_type " + doc.department_type +
+                   " does not match its entry's " + Name(type));
+        CheckAmounts(doc, type, where);
+        CheckStages(doc, where);
+    }
+
+    void CheckAmounts(const DepartmentUpgrades& doc, DepartmentType type,
+                      const std::string& where) {
+        if (!CheckNotNegative(doc, where)) return;
+        if (type == DepartmentType::PHARMASY) return;  // no panel sells anything there
+        CheckSalaryPrices(doc, where);
+        if (IsCounter(type)) return;  // reception sells cashiers and raises only
+        CheckClinicPrices(doc, where);
+    }
+
+    // False, with a line per amount, when any amount is negative.
+    bool CheckNotNegative(const DepartmentUpgrades& doc, const std::string& where) {
+        bool sound = true;
+        auto check = [&](const char* key, double value) {
+            if (value >= 0) return;
+            Report(where + ": " + key + " is negative (" + Num(value) + ")");
+            sound = false;
+        };
+        check("base_income", doc.base_income);
+        check("constant_income", doc.constant_income);
+        check("initital_cost", doc.initital_cost);
+        check("extra_waiting_chair_cost", doc.extra_waiting_chair_cost);
+        check("salary_hike_initial_cost", doc.salary_hike_initial_cost);
+        check("waiting_lobby_unlock_initial_cost", doc.waiting_lobby_unlock_initial_cost);
+        check("waiting_lobby_multiply_by", doc.waiting_lobby_multiply_by);
+        return sound;
+    }
+
+    void ReportIfZero(const std::string& where, const char* key, double value, const char* why) {
+        if (value == 0) Report(where + ": " + key + " is 0: " + why);
+    }
+
+    void CheckSalaryPrices(const DepartmentUpgrades& doc, const std::string& where) {
+        ReportIfZero(where, "salary_hike_initial_cost", doc.salary_hike_initial_cost,
+                     "salary raises would be free");
+        if (doc.salary_hike_cost_multiply_by < 1)
+            Report(where + ": salary_hike_cost_multiply_by is " +
+                   Num(doc.salary_hike_cost_multiply_by) +
+                   ", must be at least 1 (prices must not fall)");
+    }
+
+    void CheckClinicPrices(const DepartmentUpgrades& doc, const std::string& where) {
+        ReportIfZero(where, "base_income", doc.base_income, "patients would pay nothing");
+        ReportIfZero(where, "initital_cost", doc.initital_cost, "levels would be free");
+        ReportIfZero(where, "waiting_lobby_unlock_initial_cost",
+                     doc.waiting_lobby_unlock_initial_cost, "waiting seats would be free");
+        ReportIfZero(where, "waiting_lobby_multiply_by", doc.waiting_lobby_multiply_by,
+                     "waiting seats would be free");
+        const int64_t dearest = kMostUnlockedGroupsWhenPricing *
+                                doc.waiting_lobby_unlock_initial_cost *
+                                doc.waiting_lobby_multiply_by;
+        if (dearest > std::numeric_limits<int32_t>::max())
+            Report(where + ": waiting seat price " + std::to_string(dearest) +
+                   " (2 x waiting_lobby_unlock_initial_cost x waiting_lobby_multiply_by) "
+                   "overflows a 32-bit integer");
+    }
+
+    void CheckStages(const DepartmentUpgrades& doc, const std::string& where) {
+        const auto& stages = doc.upgradable_contents;
+        if (stages.empty()) {
+            Report(where + ": upgradable_contents is empty (a department needs one stage)");
+            return;
+        }
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const auto& s = stages[i];
+            const std::string stage = where + ": upgradable_contents[" + std::to_string(i) + "]";
+            if (s.level < 1) Report(stage + ": level " + Num(s.level) + " must be at least 1");
+            if (i > 0 && s.level < stages[i - 1].level)
+                Report(stage + ": level " + Num(s.level) + " comes after level " +
+                       Num(stages[i - 1].level) + " (stages must ascend by level)");
+            if (s.income_multiplyer < 1)
+                Report(stage + ": income_multiplyer " + Num(s.income_multiplyer) +
+                       " must be at least 1");
+            // Stage 0's cost_multiplier is never used: it is never the next stage.
+            if (i > 0 && s.cost_multiplier < 1)
+                Report(stage + ": cost_multiplier " + Num(s.cost_multiplier) +
+                       " must be at least 1 (level prices must not fall)");
+        }
+    }
+
+    void CheckCounterDocuments(const DepartmentUpgradeDataScriptable& asset) {
+        for (DepartmentType type : {DepartmentType::CONSULTATION_FEES, DepartmentType::PHARMASY})
+            if (!asset.GetJSONDataFile(type))
+                Report(AssetFiles::DisplayName(asset.AssetFileName) +
+                       ": no department document for " + Name(type) +
+                       " (the counter reads it at start)");
+    }
+
+    // Hospital data asset and its four documents.
+    void CheckHospital(const HospitalJsonDataScriptable& asset) {
+        const std::string where = AssetFiles::DisplayName(asset.AssetFileName) + ": ";
+        if (asset.MultiplePatientSpawnProbability() < 0 ||
+            asset.MultiplePatientSpawnProbability() > 100)
+            Report(where + "multiplePatientSpawnProbability " +
+                   Num(asset.MultiplePatientSpawnProbability()) + " is not a percentage");
+        if (asset.WelcomeBackRewardMinTimeInMinute() <= 0)
+            Report(where + "welcomeBackRewardMinTimeinMinute " +
+                   Num(asset.WelcomeBackRewardMinTimeInMinute()) + " must be above 0");
+        if (asset.UpgradeBtnHoldSpeed() <= 0)
+            Report(where + "upgradeBtnHoldSpeed " + Num(asset.UpgradeBtnHoldSpeed()) +
+                   " must be above 0");
+        if (auto parking = Parse<ParkingJsonModel>(asset.ParkingJson()))
+            CheckParking(*parking, AssetFiles::DisplayName(asset.ParkingJson().name));
+        if (auto fees = Parse<DepartmenStaffAndSalarytData>(asset.DepartmentStaffAndSalaryJson()))
+            CheckFees(*fees, AssetFiles::DisplayName(asset.DepartmentStaffAndSalaryJson().name));
+        Parse<WaitingLobbyUnlockModel>(asset.WaitingLobbyJson());
+        if (auto cost = Parse<DepartmentStaffHireCost>(asset.DepartmentStaffhireCostJson()))
+            CheckHireCost(*cost, AssetFiles::DisplayName(asset.DepartmentStaffhireCostJson().name));
+    }
+
+    void CheckParking(const ParkingJsonModel& p, const std::string& where) {
+        auto atLeast = [&](const char* key, double value, double minimum, const char* why) {
+            if (value < minimum)
+                Report(where + ": " + key + " is " + Num(value) + ", must be at least " +
+                       Num(minimum) + " (" + why + ")");
+        };
+        auto above = [&](const char* key, double value, double limit, const char* why) {
+            if (value <= limit)
+                Report(where + ": " + key + " is " + Num(value) + ", must be above " + Num(limit) +
+                       " (" + why + ")");
+        };
+        above("ParkingBaseCost", p.ParkingBaseCost, 0, "expansions would be free");
+        atLeast("ParkingCostMultiplier", p.ParkingCostMultiplier, 1, "prices must not fall");
+        above("UnlockParkingPerUpgrade", p.UnlockParkingPerUpgrade, 0,
+              "places opened per expansion");
+        above("MaxGroundedSlots", p.MaxGroundedSlots, 0, "the lot needs places");
+        atLeast("MaxUndergroundParkingSlots", p.MaxUndergroundParkingSlots, 0, "a count of places");
+        above("AdvertisementBaseCost", p.AdvertisementBaseCost, 0, "adverts would be free");
+        atLeast("AdvertisementCostMultiplier", p.AdvertisementCostMultiplier, 1,
+                "prices must not fall");
+        above("AdvertisementMaxPatientsPerMinute", p.AdvertisementMaxPatientsPerMinute, 9,
+              "a new game starts at level 5 to 9 and the tutorial gives one advert");
+    }
+
+    void CheckFees(const DepartmenStaffAndSalarytData& fees, const std::string& where) {
+        if (fees.ConsultationFees <= 0)
+            Report(where + ": ConsultationFees is " + Num(fees.ConsultationFees) +
+                   ", must be above 0 (reception would earn nothing)");
+        if (fees.ConsultationFeesPercentage <= 0)
+            Report(where + ": ConsultationFeesPercentage is " +
+                   Num(fees.ConsultationFeesPercentage) +
+                   ", must be above 0 (reception would earn nothing)");
+    }
+
+    void CheckHireCost(const DepartmentStaffHireCost& cost, const std::string& where) {
+        hireCost.emplace(cost, Sink(), where);  // reports names and prices that do not parse
+        hireCostName = where;
+        std::set<DepartmentType> seen;
+        for (const auto& entry : cost.staff_hire_cost) {
+            const auto type = Engine::EnumParse<DepartmentType>(entry.department_type);
+            if (!type) continue;
+            const std::string list = where + ": " + entry.department_type;
+            if (!seen.insert(*type).second) {
+                Report(list + ": a second entry is never read (the first one is used)");
+                continue;
+            }
+            CheckHireList(entry.hire_cost_list, list);
+        }
+    }
+
+    void CheckHireList(const std::vector<std::string>& prices, const std::string& list) {
+        if (prices.empty()) {
+            Report(list + ": hire_cost_list is empty (every hire would be free)");
+            return;
+        }
+        if (prices[0] != "0")
+            Report(list + ": hire_cost_list[0] is \"" + prices[0] +
+                   "\", must be \"0\" (the first staff member comes free and is never charged)");
+        for (std::size_t k = 1; k < prices.size(); ++k) {
+            const auto price = LargeNumber::Parse(prices[k]);
+            if (!price) continue;  // reported with the conversion
+            const std::string at = list + ": hire_cost_list[" + std::to_string(k) + "] ";
+            if (price->IsNegative()) Report(at + "is negative");
+            if (price->IsZero()) Report(at + "is 0 (that hire would be free)");
+        }
+    }
+
+    void CheckHireEntriesExist(const AdminDepartmentsScriptable& catalogue) {
+        std::vector<DepartmentType> needed{DepartmentType::CONSULTATION_FEES};
+        for (const auto& entry : catalogue.DepartmentDataList())
+            if (IsBuyableClinic(entry.DepartmentType())) needed.push_back(entry.DepartmentType());
+        std::set<DepartmentType> reported;
+        for (DepartmentType type : needed) {
+            bool found = false;
+            for (const auto& list : hireCost->StaffHireCost())
+                found = found || list.DepartmentType() == type;
+            if (!found && reported.insert(type).second)
+                Report(hireCostName + ": no entry for " + Name(type) +
+                       " (its hires would be free)");
+        }
+    }
+
+    // Admin catalogue.
+    void CheckCatalogue(const AdminDepartmentsScriptable& catalogue) {
+        const std::string where = AssetFiles::DisplayName(catalogue.AssetFileName) + ": ";
+        const auto& list = catalogue.DepartmentDataList();
+        if (list.empty()) Report(where + "departmentDataList is empty");
+        std::set<DepartmentType> seen;
+        for (const auto& entry : list) {
+            const std::string name = Name(entry.DepartmentType());
+            if (!IsBuyableClinic(entry.DepartmentType()))
+                Report(where + name + " is not a department that can be bought");
+            if (!seen.insert(entry.DepartmentType()).second)
+                Report(where + "a second entry for " + name + " is never read");
+            if (const auto price = entry.TryBuyValue(); price && price->IsNegative())
+                Report(where + name + ": buyValue \"" + entry.buyValue + "\" is negative");
+            CheckPrerequisites(catalogue, entry, where + name);
+        }
+        for (DepartmentType type : {DepartmentType::CONSULTATION_FEES, DepartmentType::PHARMASY})
+            if (!catalogue.GetGeneralDepartmentInfo(type))
+                Report(where + "generalDepartmentList has no entry for " + Name(type));
+    }
+
+    void CheckPrerequisites(const AdminDepartmentsScriptable& catalogue,
+                            const UI::Admin::DepartmentsDataForUI& entry,
+                            const std::string& where) {
+        const auto prerequisites = entry.DependentDepartmentTypes();
+        if (!prerequisites) return;  // reported by the loader
+        for (DepartmentType needed : *prerequisites) {
+            if (needed == entry.DepartmentType())
+                Report(where + " depends on itself and can never be bought");
+            else if (catalogue.GetIndexOf(needed) < 0)
+                Report(where + " depends on " + Name(needed) +
+                       ", which is not in the catalogue, so it can never be bought");
+        }
+    }
+
+    void CheckCatalogueDocuments(const AdminDepartmentsScriptable& catalogue,
+                                 const DepartmentUpgradeDataScriptable& upgrades) {
+        std::set<DepartmentType> reported;
+        for (const auto& entry : catalogue.DepartmentDataList()) {
+            const DepartmentType type = entry.DepartmentType();
+            if (upgrades.GetJSONDataFile(type) || !reported.insert(type).second) continue;
+            Report(AssetFiles::DisplayName(upgrades.AssetFileName) +
+                   ": no department document for " + Name(type) +
+                   ", which the admin catalogue sells");
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> DataCheck::Run(const std::string& assetsDir) {
+    return Checker(assetsDir).Run();
+}
+
+}  // namespace Management

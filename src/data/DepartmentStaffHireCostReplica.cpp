@@ -1,0 +1,52 @@
+#include "data/DepartmentStaffHireCostReplica.h"
+
+#include <string>
+
+#include "platform/EnumNames.h"
+
+namespace Management::Hospital::Json::Replica {
+
+using Management::Hospital::DepartmentType;
+
+DepartmentStaffHireCostReplica::DepartmentStaffHireCostReplica(
+    const Management::Hospital::Json::DepartmentStaffHireCost& departmentStaffHireCost,
+    const Management::Scriptable::DataProblems& problems, const std::string& source) {
+    const auto& entries = departmentStaffHireCost.staff_hire_cost;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const std::string where = source + ": staff_hire_cost[" + std::to_string(i) + "]";
+        const auto type = Engine::EnumParse<DepartmentType>(entry.department_type);
+        if (!type) {
+            problems.Report(where + ": department_type \"" + entry.department_type +
+                            "\" is not a DepartmentType name; entry skipped");
+            continue;
+        }
+        DepartmentStaffHireCostListReplica replica;
+        replica.departmentType = *type;
+        for (std::size_t k = 0; k < entry.hire_cost_list.size(); ++k) {
+            const std::string& text = entry.hire_cost_list[k];
+            const auto price = LargeNumber::Parse(text);
+            if (!price) {
+                problems.Report(where + " (" + entry.department_type + "): hire_cost_list[" +
+                                std::to_string(k) + "] \"" + text +
+                                "\" is not a number; price skipped");
+                continue;
+            }
+            replica.hireCostList.push_back(*price);
+        }
+        staffHireCost.push_back(std::move(replica));
+    }
+}
+
+LargeNumber DepartmentStaffHireCostReplica::GetStaffHireCost(DepartmentType departmentType,
+                                                             int staffIndex) const {
+    for (const auto& entry : staffHireCost) {
+        if (entry.departmentType != departmentType) continue;
+        if (staffIndex < 0 || static_cast<std::size_t>(staffIndex) >= entry.hireCostList.size())
+            return LargeNumber();
+        return entry.hireCostList[static_cast<std::size_t>(staffIndex)];
+    }
+    return LargeNumber();
+}
+
+}  // namespace Management::Hospital::Json::Replica

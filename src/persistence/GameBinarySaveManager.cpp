@@ -1,0 +1,144 @@
+#include "persistence/GameBinarySaveManager.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace Arch::Save {
+namespace {
+
+using Engine::AtomicFile;
+
+constexpr std::string_view kDamagedSuffix = ".damaged-";
+constexpr std::string_view kNewerSuffix = ".newer-";
+
+enum class SlotOutcome { Good, Missing, WrongType, Unusable };
+
+struct Slot {
+    SlotOutcome outcome = SlotOutcome::Missing;
+    std::string reason;  // why it could not be used, for the log line about the backup
+};
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// Keeps a file that cannot be used out of the way of the next save.
+std::string KeepAside(const std::string& path, DecodeStatus status) {
+    std::string error;
+    auto kept = AtomicFile::MoveAside(
+        path, status == DecodeStatus::NewerVersion ? kNewerSuffix : kDamagedSuffix, &error);
+    if (!kept) {
+        GameBinarySaveManager::LogFailure(error);
+        return "left in place";
+    }
+    return "kept as " + Quoted(*kept);
+}
+
+Slot TrySlot(const std::string& path, const std::function<DecodeStatus(std::string_view,
+                                                                       std::string*)>& decode) {
+    Slot slot;
+    if (!AtomicFile::Exists(path)) return slot;
+    std::string error;
+    auto text = AtomicFile::Read(path, &error);
+    if (!text) {
+        GameBinarySaveManager::LogFailure(error);
+        slot.outcome = SlotOutcome::Unusable;
+        slot.reason = "is unreadable";
+        return slot;
+    }
+    std::string message;
+    const DecodeStatus status = decode(*text, &message);
+    if (status == DecodeStatus::Ok) {
+        slot.outcome = SlotOutcome::Good;
+        return slot;
+    }
+    if (status == DecodeStatus::WrongType) {
+        GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + message);
+        slot.outcome = SlotOutcome::WrongType;
+        return slot;
+    }
+    slot.outcome = SlotOutcome::Unusable;
+    slot.reason = status == DecodeStatus::NewerVersion ? "is from a newer build" : "is damaged";
+    const std::string kept = KeepAside(path, status);
+    GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + slot.reason + " (" +
+                                      message + "); " + kept);
+    return slot;
+}
+
+}  // namespace
+
+std::string GameBinarySaveManager::GenerateFilePath(const std::string& keyString) {
+    return Engine::Paths::DataDir() + "/" + keyString + ".save";
+}
+
+std::string GameBinarySaveManager::BackupFilePath(const std::string& keyString) {
+    return GenerateFilePath(keyString) + ".bak";
+}
+
+void GameBinarySaveManager::LogFailure(std::string_view description) {
+    Engine::Log::Error("Game Error! " + std::string(description));
+}
+
+bool GameBinarySaveManager::WriteDocument(const std::string& keyString, const std::string& text,
+                                          std::string_view typeName, int version) {
+    const std::string folder = Engine::Paths::DataDir();
+    if (!Engine::Paths::EnsureDir(folder)) {
+        LogFailure("Cannot create the save folder " + folder);
+        return false;
+    }
+    const std::string path = GenerateFilePath(keyString);
+    std::string backup;
+    if (AtomicFile::Exists(path)) {
+        // Only a good save becomes the backup; anything else is kept aside, not overwritten.
+        std::string error;
+        auto old = AtomicFile::Read(path, &error);
+        auto check = old ? OpenDocument(*old, typeName, version) : EnvelopeCheck{};
+        if (old && check.status == DecodeStatus::Ok) {
+            backup = BackupFilePath(keyString);
+        } else {
+            const DecodeStatus status = old ? check.status : DecodeStatus::BadData;
+            const std::string why = old ? check.message : error;
+            std::string kept = KeepAside(path, status);
+            LogFailure("Save " + Quoted(path) + " was not a good save (" + why + "); " + kept);
+            if (AtomicFile::Exists(path)) return false;
+        }
+    }
+    std::string error;
+    if (!AtomicFile::Write(path, text, backup, &error)) {
+        LogFailure(error);
+        return false;
+    }
+    return true;
+}
+
+bool GameBinarySaveManager::LoadDocument(const std::string& keyString, const Decoder& decode) {
+    const std::string path = GenerateFilePath(keyString);
+    const Slot main = TrySlot(path, decode);
+    if (main.outcome == SlotOutcome::Good) return true;
+    if (main.outcome == SlotOutcome::WrongType) return false;
+
+    const std::string backup = BackupFilePath(keyString);
+    const Slot fallback = TrySlot(backup, decode);
+    if (fallback.outcome != SlotOutcome::Good) return false;
+    if (main.outcome == SlotOutcome::Missing) {
+        Engine::Log::Info("Loaded the backup save " + Quoted(backup) + " because " +
+                          Quoted(path) + " is missing");
+    } else {
+        LogFailure("Loaded the backup save " + Quoted(backup) + " because " + Quoted(path) + " " +
+                   main.reason);
+    }
+    return true;
+}
+
+void GameBinarySaveManager::DeleteFile(const std::string& keyString) {
+    for (const std::string& path : {GenerateFilePath(keyString), BackupFilePath(keyString)}) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            LogFailure("Cannot delete " + path + ": " + std::strerror(errno));
+    }
+}
+
+}  // namespace Arch::Save

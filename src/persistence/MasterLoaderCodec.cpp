@@ -1,0 +1,218 @@
+// Save layout of the saved-game graph. Keys are the records' field names; enums are stored by
+// value with their name alongside for people reading the file (the value wins on load).
+#include <nlohmann/json.hpp>
+
+#include "persistence/FieldReader.h"
+#include "persistence/MasterLoader.h"
+#include "platform/EnumNames.h"
+
+namespace Arch::Save {
+
+using nlohmann::json;
+using namespace Management::SaveLoad;
+
+struct SaveFieldAccess {
+    template <class E>
+    static void WriteEnum(json& out, const char* key, E value) {
+        out[key] = static_cast<int32_t>(value);
+        out[std::string(key) + "Name"] = Engine::EnumName(value);
+    }
+
+    static json Write(const PlayerScoreModel& m) {
+        json out;
+        out["totalIncome"] = LargeNumberToJson(m.totalIncome);
+        out["diamondCount"] = m.diamondCount;
+        out["totalPatientTreated"] = m.totalPatientTreated;
+        out["adCampaignAdsWatchCount"] = m.adCampaignAdsWatchCount;
+        out["adCampaignDateTime"] = m.adCampaignDateTime;
+        WriteEnum(out, "currentPrestigeLocationIndex", m.CurrentPrestigeLocation());
+        out["completedMissionIds"] = m.completedMissionIds ? json(*m.completedMissionIds) : json();
+        out["currentMissionId"] = m.currentMissionId ? json(*m.currentMissionId) : json();
+        return out;
+    }
+
+    static void Read(FieldReader& r, PlayerScoreModel& m) {
+        r.Read("totalIncome", m.totalIncome);
+        r.Read("diamondCount", m.diamondCount);
+        r.Read("totalPatientTreated", m.totalPatientTreated);
+        r.Read("adCampaignAdsWatchCount", m.adCampaignAdsWatchCount);
+        r.Read("adCampaignDateTime", m.adCampaignDateTime);
+        r.Read("currentPrestigeLocationIndex", m.currentPrestigeLocationIndex);
+        if (const json* list = r.Array("completedMissionIds")) {
+            auto ids = std::make_shared<PlayerScoreModel::MissionList>();
+            for (const auto& id : *list) {
+                if (!id.is_string())
+                    return r.Fail("field " + r.PathOf("completedMissionIds") +
+                                  " holds something other than texts");
+                ids->push_back(id.get<std::string>());
+            }
+            m.completedMissionIds = std::move(ids);
+        }
+        r.Read("currentMissionId", m.currentMissionId);
+    }
+
+    static json Write(const PlayerGameConfig& c) {
+        json out;
+        WriteEnum(out, "ftueType", c.ftueType);
+        out["lastPlayedTime"] = c.lastPlayedTime;
+        out["saveAttempt"] = c.saveAttempt;
+        return out;
+    }
+
+    static void Read(FieldReader& r, PlayerGameConfig& c) {
+        r.ReadEnum("ftueType", c.ftueType);
+        r.Read("lastPlayedTime", c.lastPlayedTime);
+        r.Read("saveAttempt", c.saveAttempt);
+    }
+
+    static json Write(const HospitalDepartentSave& d) {
+        json out;
+        WriteEnum(out, "departmentType", d.departmentType);
+        out["isDepartmentUnlocked"] = d.isDepartmentUnlocked;
+        out["currLevel"] = d.currLevel;
+        out["staffCount"] = d.staffCount;
+        out["patientTreated"] = d.patientTreated;
+        out["salaryIncreaseIndexCount"] = d.salaryIncreaseIndexCount;
+        out["unlockedWaitingSeats"] = d.unlockedWaitingSeats;
+        // A doctor record has no fields yet: each is an empty object, so the count survives.
+        out["doctorEntityList"] = json::array();
+        for (size_t i = 0; i < d.doctorEntityList.size(); ++i)
+            out["doctorEntityList"].push_back(json::object());
+        out["totalInvestment"] = LargeNumberToJson(d.totalInvestment);
+        out["isWaitingChairUnlocked"] = d.isWaitingChairUnlocked;
+        return out;
+    }
+
+    static std::optional<HospitalDepartentSave> ReadDepartment(const json& object,
+                                                               const std::string& path,
+                                                               std::string* error) {
+        FieldReader r(object, path, error);
+        int32_t type = -1;
+        r.Read("departmentType", type);
+        if (r.Failed()) return std::nullopt;
+        if (!object.contains("departmentType")) {
+            r.Fail(path + " has no departmentType");
+            return std::nullopt;
+        }
+        HospitalDepartentSave d(static_cast<Management::Hospital::DepartmentType>(type));
+        r.Read("isDepartmentUnlocked", d.isDepartmentUnlocked);
+        r.Read("currLevel", d.currLevel);
+        r.Read("staffCount", d.staffCount);
+        r.Read("patientTreated", d.patientTreated);
+        r.Read("salaryIncreaseIndexCount", d.salaryIncreaseIndexCount);
+        r.Read("unlockedWaitingSeats", d.unlockedWaitingSeats);
+        if (const json* doctors = r.Array("doctorEntityList"))
+            d.doctorEntityList.assign(doctors->size(), DoctorEntity{});
+        r.Read("totalInvestment", d.totalInvestment);
+        r.Read("isWaitingChairUnlocked", d.isWaitingChairUnlocked);
+        if (r.Failed()) return std::nullopt;
+        return d;
+    }
+
+    static json Write(const HospitalDepartmentSaveModel& m) {
+        json list = json::array();
+        for (const auto& d : m.hospitalDepartmentData) list.push_back(Write(d));
+        return json{{"hospitalDepartmentData", std::move(list)}};
+    }
+
+    static void Read(FieldReader& r, HospitalDepartmentSaveModel& m, std::string* error) {
+        const json* list = r.Array("hospitalDepartmentData");
+        if (!list) return;
+        const std::string path = r.PathOf("hospitalDepartmentData");
+        for (size_t i = 0; i < list->size(); ++i) {
+            auto d = ReadDepartment((*list)[i], path + "[" + std::to_string(i) + "]", error);
+            if (!d) return r.Fail(error && !error->empty() ? *error : path + " is unreadable");
+            m.hospitalDepartmentData.push_back(std::move(*d));
+        }
+    }
+
+    static json Write(const ParkingUnitSaveModel& p) {
+        return json{{"parkingRevealIndex", p.parkingRevealIndex},
+                    {"undergroundParkingSlots", p.undergroundParkingSlots},
+                    {"patientsPerMin", p.patientsPerMin}};
+    }
+
+    static void Read(FieldReader& r, ParkingUnitSaveModel& p) {
+        r.Read("parkingRevealIndex", p.parkingRevealIndex);
+        r.Read("undergroundParkingSlots", p.undergroundParkingSlots);
+        r.Read("patientsPerMin", p.patientsPerMin);
+    }
+
+    static json Write(const MegaUpgradeSaveModel& m) {
+        json out = json::object();
+        for (const auto& level : MegaUpgradeSaveModel::LevelFields())
+            out[std::string(level.name)] = m.*level.field;
+        return out;
+    }
+
+    static void Read(FieldReader& r, MegaUpgradeSaveModel& m) {
+        for (const auto& level : MegaUpgradeSaveModel::LevelFields())
+            r.Read(std::string(level.name).c_str(), m.*level.field);
+    }
+
+    static json Write(const PromoCode& p) {
+        return json{{"is2TCoinPromocodeUsed", p.is2TCoinPromocodeUsed},
+                    {"isTravelledToCityCodeUsed", p.isTravelledToCityCodeUsed}};
+    }
+
+    static void Read(FieldReader& r, PromoCode& p) {
+        r.Read("is2TCoinPromocodeUsed", p.is2TCoinPromocodeUsed);
+        r.Read("isTravelledToCityCodeUsed", p.isTravelledToCityCodeUsed);
+    }
+
+    // A record missing from the graph stays missing: the getters create it on first use.
+    template <class Record>
+    static void WriteRecord(json& out, const char* key, const std::optional<Record>& record) {
+        if (record) out[key] = Write(*record);
+    }
+
+    template <class Record, class... Extra>
+    static void ReadRecord(FieldReader& parent, const char* key, std::optional<Record>& slot,
+                           Record initial, Extra... extra) {
+        const json* object = parent.Object(key);
+        if (!object) return;
+        std::string error;
+        FieldReader r(*object, parent.PathOf(key), &error);
+        Read(r, initial, extra...);
+        if (r.Failed()) return parent.Fail(error);
+        slot = std::move(initial);
+    }
+
+    static json Write(const MasterLoader& m) {
+        json out = json::object();
+        WriteRecord(out, "playerScoreModel", m.playerScoreModel);
+        WriteRecord(out, "playerGameConfig", m.playerGameConfig);
+        WriteRecord(out, "hospitalDepartmentSaveModel", m.hospitalDepartmentSaveModel);
+        WriteRecord(out, "parkingUnitSaveModel", m.parkingUnitSaveModel);
+        WriteRecord(out, "megaUpgradeSaveModel", m.megaUpgradeSaveModel);
+        WriteRecord(out, "promoCode", m.promoCode);
+        return out;
+    }
+
+    static std::optional<MasterLoader> ReadMasterLoader(const json& data, std::string* error) {
+        MasterLoader m;
+        FieldReader r(data, "data", error);
+        ReadRecord(r, "playerScoreModel", m.playerScoreModel, PlayerScoreModel());
+        ReadRecord(r, "playerGameConfig", m.playerGameConfig, PlayerGameConfig());
+        std::string departmentError;
+        ReadRecord(r, "hospitalDepartmentSaveModel", m.hospitalDepartmentSaveModel,
+                   HospitalDepartmentSaveModel(), &departmentError);
+        ReadRecord(r, "parkingUnitSaveModel", m.parkingUnitSaveModel, ParkingUnitSaveModel(10));
+        ReadRecord(r, "megaUpgradeSaveModel", m.megaUpgradeSaveModel, MegaUpgradeSaveModel());
+        ReadRecord(r, "promoCode", m.promoCode, PromoCode());
+        if (r.Failed()) return std::nullopt;
+        return m;
+    }
+};
+
+json SaveCodec<MasterLoader>::Write(const MasterLoader& value) {
+    return SaveFieldAccess::Write(value);
+}
+
+std::optional<MasterLoader> SaveCodec<MasterLoader>::Read(const json& data, int /*version*/,
+                                                          std::string* error) {
+    // Version 1 is the only layout so far; later versions migrate here.
+    return SaveFieldAccess::ReadMasterLoader(data, error);
+}
+
+}  // namespace Arch::Save

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "persistence/SaveCodec.h"
+#include "tutorial/FTUEType.h"
+
+namespace Management::SaveLoad {
+
+// The player's configuration: tutorial position and the stamps of the last save.
+class PlayerGameConfig {
+public:
+    FTUE::FTUEType FtueType() const { return ftueType; }
+    void SetFtueType(FTUE::FTUEType value) { ftueType = value; }
+    int64_t LastPlayedTime() const { return lastPlayedTime; }
+    void SetLastPlayedTime(int64_t ticks) { lastPlayedTime = ticks; }
+    // Doubles as the version number when choosing between the local and the cloud copy.
+    int32_t SaveAttempt() const { return saveAttempt; }
+    void SetSaveAttempt(int32_t value) { saveAttempt = value; }
+    void IncreaseSaveAttemptCount() { ++saveAttempt; }
+
+    bool Is_FTUE_Played() const { return ftueType == FTUE::FTUEType::FTUE_FINISHED; }
+
+private:
+    friend struct Arch::Save::SaveFieldAccess;
+    FTUE::FTUEType ftueType = FTUE::FTUEType::NONE;
+    int64_t lastPlayedTime = 0;  // local wall-clock ticks
+    int32_t saveAttempt = 0;
+};
+
+}  // namespace Management::SaveLoad

@@ -1,0 +1,168 @@
+#include "persistence/SaveSerializer.h"
+
+#include <cstdio>
+
+namespace Arch::Save {
+namespace {
+
+constexpr auto kReplaceBadUtf8 = nlohmann::json::error_handler_t::replace;
+
+// Canonical form of the data: compact, keys sorted (nlohmann::json keeps objects sorted).
+std::string CanonicalDump(const nlohmann::json& data) {
+    return data.dump(-1, ' ', false, kReplaceBadUtf8);
+}
+
+void Fnv1a(uint64_t& hash, std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+EnvelopeCheck Failure(DecodeStatus status, std::string message) {
+    EnvelopeCheck check;
+    check.status = status;
+    check.message = std::move(message);
+    return check;
+}
+
+// The parser quotes the bytes it choked on; keep log lines plain text.
+std::string Printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return out;
+}
+
+// Indents every line after the first, to nest one pretty dump inside another.
+std::string IndentNested(const std::string& text, const std::string& indent) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out += indent;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsDamage(DecodeStatus status) {
+    return status != DecodeStatus::Ok && status != DecodeStatus::NewerVersion &&
+           status != DecodeStatus::WrongType;
+}
+
+const char* DecodeStatusName(DecodeStatus status) {
+    switch (status) {
+        case DecodeStatus::Ok: return "ok";
+        case DecodeStatus::Empty: return "empty";
+        case DecodeStatus::NotJson: return "not JSON";
+        case DecodeStatus::WrongMagic: return "not a save";
+        case DecodeStatus::BadVersion: return "bad version";
+        case DecodeStatus::NewerVersion: return "newer version";
+        case DecodeStatus::BadChecksum: return "checksum mismatch";
+        case DecodeStatus::WrongType: return "other type";
+        case DecodeStatus::BadData: return "bad data";
+    }
+    return "unknown";
+}
+
+uint64_t SaveChecksum(std::string_view type, int version, const nlohmann::json& data) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    Fnv1a(hash, type);
+    Fnv1a(hash, std::string_view("\0", 1));
+    Fnv1a(hash, std::to_string(version));
+    Fnv1a(hash, std::string_view("\0", 1));
+    Fnv1a(hash, CanonicalDump(data));
+    return hash;
+}
+
+std::string ChecksumHex(uint64_t checksum) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(checksum));
+    return buffer;
+}
+
+std::string SealDocument(std::string_view type, int version, const nlohmann::json& data) {
+    // Written by hand so the header reads first; the data object is nested pretty-printed.
+    const nlohmann::json typeText = std::string(type);
+    std::string out = "{\n";
+    out += "  \"magic\": \"" + std::string(kSaveMagic) + "\",\n";
+    out += "  \"type\": " + typeText.dump(-1, ' ', false, kReplaceBadUtf8) + ",\n";
+    out += "  \"version\": " + std::to_string(version) + ",\n";
+    out += "  \"checksum\": \"" + ChecksumHex(SaveChecksum(type, version, data)) + "\",\n";
+    out += "  \"data\": " + IndentNested(data.dump(2, ' ', false, kReplaceBadUtf8), "  ") + "\n";
+    out += "}\n";
+    return out;
+}
+
+EnvelopeCheck OpenDocument(std::string_view text, std::string_view expectedType, int maxVersion) {
+    if (IsBlank(text)) return Failure(DecodeStatus::Empty, "the document is empty");
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return Failure(DecodeStatus::NotJson, "not valid JSON (" + Printable(e.what()) + ")");
+    }
+    if (!doc.is_object()) return Failure(DecodeStatus::NotJson, "not a JSON object");
+
+    auto magic = doc.find("magic");
+    if (magic == doc.end() || !magic->is_string() || magic->get<std::string>() != kSaveMagic)
+        return Failure(DecodeStatus::WrongMagic, "no \"WARDLY-SAVE\" magic");
+
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() || version->get<int64_t>() < 1 ||
+        version->get<int64_t>() > INT32_MAX)
+        return Failure(DecodeStatus::BadVersion, "missing or invalid format version");
+    const int versionValue = static_cast<int>(version->get<int64_t>());
+    if (versionValue > maxVersion)
+        return Failure(DecodeStatus::NewerVersion,
+                       "written in format version " + std::to_string(versionValue) +
+                           " by a newer build; this build reads up to version " +
+                           std::to_string(maxVersion));
+
+    auto type = doc.find("type");
+    auto data = doc.find("data");
+    auto checksum = doc.find("checksum");
+    if (type == doc.end() || !type->is_string())
+        return Failure(DecodeStatus::BadData, "missing type tag");
+    if (data == doc.end() || !data->is_object())
+        return Failure(DecodeStatus::BadData, "missing data object");
+    if (checksum == doc.end() || !checksum->is_string())
+        return Failure(DecodeStatus::BadChecksum, "missing checksum");
+    const std::string typeName = type->get<std::string>();
+    const std::string expected = ChecksumHex(SaveChecksum(typeName, versionValue, *data));
+    if (checksum->get<std::string>() != expected)
+        return Failure(DecodeStatus::BadChecksum, "checksum mismatch (stored " +
+                                                      checksum->get<std::string>() +
+                                                      ", computed " + expected + ")");
+    if (!expectedType.empty() && typeName != expectedType)
+        return Failure(DecodeStatus::WrongType, "holds a '" + typeName + "', not a '" +
+                                                    std::string(expectedType) + "'");
+
+    EnvelopeCheck check;
+    check.type = typeName;
+    check.version = versionValue;
+    check.data = std::move(*data);
+    return check;
+}
+
+std::string PrettyDump(std::string_view text) {
+    // Any version is shown; support may be looking at a save from a newer build.
+    EnvelopeCheck check = OpenDocument(text, "", INT32_MAX);
+    if (check.status != DecodeStatus::Ok)
+        return std::string("Not a readable save (") + DecodeStatusName(check.status) +
+               "): " + check.message + "\n";
+    std::string out;
+    out += "type:     " + check.type + "\n";
+    out += "version:  " + std::to_string(check.version) + "\n";
+    out += "checksum: ok\n";
+    out += "data:\n" + check.data.dump(2, ' ', false, kReplaceBadUtf8) + "\n";
+    return out;
+}
+
+}  // namespace Arch::Save

@@ -1,0 +1,61 @@
+#include "platform/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace Engine {
+namespace {
+int g_targetFps = -1;
+int g_sleep = 0;
+bool g_focused = true;
+bool g_quit = false;
+}  // namespace
+
+Event<bool> Application::OnFocusChanged;
+
+std::string Application::version() { return WARDLY_VERSION; }
+int Application::targetFrameRate() { return g_targetFps; }
+void Application::SetTargetFrameRate(int fps) { g_targetFps = fps; }
+int Application::sleepTimeout() { return g_sleep; }
+void Application::SetSleepTimeout(int timeout) { g_sleep = timeout; }
+bool Application::isFocused() { return g_focused; }
+
+void Application::SetFocus(bool focused) {
+    if (focused == g_focused) return;
+    g_focused = focused;
+    OnFocusChanged.Raise(focused);
+}
+
+void Application::Quit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+void Application::ClearQuit() { g_quit = false; }
+
+bool Application::IsWebAddress(const std::string& url) {
+    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    if (!starts("https://") && !starts("http://")) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("Refusing to open a non-web address: " + url);
+        return false;
+    }
+    // No shell: the address is passed as a single argument.
+    pid_t pid = 0;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ);
+    if (rc != 0) {
+        Log::Error("Could not open " + url + ": xdg-open is not available");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

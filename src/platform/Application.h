@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/Event.h"
+
+namespace Engine {
+
+// Process-level facts and requests: version, frame-rate and sleep settings, focus, quitting.
+class Application {
+public:
+    static std::string version();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static constexpr int NeverSleep = -1;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    static bool isFocused();
+    // The front end reports focus changes here; listeners hear them once per change.
+    static void SetFocus(bool focused);
+    static Event<bool> OnFocusChanged;
+    // Asks the host loop to quit the way the game quits (scene teardown runs the inactive hooks).
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuit();
+    // Opens an http(s) address in the system browser; anything else is refused.
+    static bool OpenURL(const std::string& url);
+    static bool IsWebAddress(const std::string& url);
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Whole-file writes that a crash cannot tear: the bytes go to a temp file in the same folder,
+// are flushed to the disk, and the temp file is renamed over the target, so the target holds
+// either the old or the new bytes at every instant. Optionally the old target is kept as a
+// backup (hard link, so it costs no copy) before the rename.
+class AtomicFile {
+public:
+    // Points of a write at which tests can simulate a crash.
+    enum class Step {
+        TempCreated,    // the temp file exists, empty
+        HalfWritten,    // half the bytes are in the temp file
+        Synced,         // all bytes written and flushed to the disk
+        BackupLinked,   // the old file is also reachable under the backup name
+        Renamed,        // the temp file has replaced the target
+        BeforeDirSync,  // about to flush the folder entry
+    };
+    enum class FaultAction { Continue, Crash };
+    using FaultHook = std::function<FaultAction(Step)>;
+
+    // Writes `bytes` to `path`. With a `backupPath`, an existing file at `path` is first kept
+    // under that name. On failure returns false and describes it in `error`.
+    static bool Write(const std::string& path, std::string_view bytes, std::string* error);
+    static bool Write(const std::string& path, std::string_view bytes,
+                      const std::string& backupPath, std::string* error);
+    // The whole file, or none (with the reason in `error`; a missing file gives "not found").
+    static std::optional<std::string> Read(const std::string& path, std::string* error);
+    static bool Exists(const std::string& path);
+    // Renames `path` to "<path><suffix><n>" with the first n from 1 that is free, never
+    // replacing an existing file. Returns the new path, or none with the reason in `error`.
+    static std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix,
+                                                std::string* error);
+    static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+    // Test seam: called at every step; Crash abandons the write there, leaving the files as a
+    // killed process would. An empty hook restores normal writes.
+    static void SetFaultHook(FaultHook hook);
+    static const char* StepName(Step step);
+};
+
+}  // namespace Engine

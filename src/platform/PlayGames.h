@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The desktop stand-in for a Play Games client. A local player profile stands for sign-in:
+// an interactive sign-in creates it, a silent one succeeds once an interactive one has. Saved
+// games are files in the cloud folder (Settings::CloudDir; the player may point it at a synced
+// directory). Work runs on a background worker and every answer arrives through the main-thread
+// queue, so the frame never blocks. Making the service unavailable (setting or --offline) makes
+// every sign-in fail.
+class PlayGames {
+public:
+    enum class Status { Success, InternalError, AuthenticationError, BadInputError, NotFound };
+
+    struct SavedGame {
+        std::string name;
+        std::string path;
+        int64_t playedTimeMillis = 0;
+        std::string description;
+        bool exists = false;
+    };
+
+    static void Activate();
+    static void Authenticate(bool silent, std::function<void(bool, std::string)> done);
+    static bool IsAuthenticated();
+    static std::string UserName();
+    // False with a reason when the profile cannot be changed.
+    static bool SignOut(std::string* error);
+
+    static void OpenSavedGame(const std::string& name,
+                              std::function<void(Status, SavedGame)> done);
+    static void ReadSavedGame(const SavedGame& game,
+                              std::function<void(Status, std::optional<std::string>)> done);
+    static void CommitSavedGame(const SavedGame& game, std::string bytes, int64_t playedTimeMillis,
+                                std::string description, std::function<void(Status)> done);
+
+    // Tests: run worker jobs inline (answers still come through the main-thread queue).
+    static void SetSynchronous(bool sync);
+    // Waits until the background worker has no jobs left (used at shutdown).
+    static void Drain();
+    // Forgets the in-memory signed-in state (a new process).
+    static void ResetSession();
+    static std::string ProfilePath();
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+// Typed reads of designer fields: a missing or mistyped key keeps the default.
+struct SceneFields {
+    static float Float(const nlohmann::json& f, const char* key, float def = 0);
+    static int Int(const nlohmann::json& f, const char* key, int def = 0);
+    static bool Bool(const nlohmann::json& f, const char* key, bool def = false);
+    static std::string String(const nlohmann::json& f, const char* key, const std::string& def = "");
+    static Vector3 Vec3(const nlohmann::json& f, const char* key, const Vector3& def = {});
+    static std::vector<std::string> Strings(const nlohmann::json& f, const char* key);
+};
+
+// Builds object trees from scene and prefab documents.
+//   {"name": "...", "active": true, "position": [x,y,z], "rotation": [x,y,z] (degrees),
+//    "scale": [x,y,z], "layer": 0, "tag": "",
+//    "components": [{"type": "Visual", ...designer fields}],
+//    "children": [ ...objects ],
+//    "prefab": "Name",                       instance of assets/prefabs/Name.json, then
+//    "overrides": [{"path": "Child/Grandchild", "active": false, "position": [...],
+//                   "components": {"Type": {...fields merged over the prefab's}}}]}
+// Components are created through the ComponentRegistry; an unknown type is logged and skipped.
+class SceneLoader {
+public:
+    // Builds every object of a scene document ({"objects": [...]}) into `scene` and activates
+    // them: references resolve for the whole scene first, then the hooks run.
+    static bool Build(const nlohmann::json& doc, Scene* scene, std::string* error);
+    // Instantiates one object description (prefab instance or plain) under `parent` (or at the
+    // root of `scene`), running its hooks when it ends up active.
+    static GameObject* Instantiate(const nlohmann::json& objectDoc, GameObject* parent,
+                                   Scene* scene = nullptr);
+    static GameObject* InstantiatePrefab(const std::string& prefabName, GameObject* parent,
+                                         Scene* scene = nullptr);
+    // The expanded document of a prefab instance (prefab merged with the instance's changes).
+    static nlohmann::json Expand(const nlohmann::json& objectDoc, int depth = 0);
+    static const nlohmann::json* Prefab(const std::string& name);
+    static void ClearPrefabCache();
+    static bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string* error);
+
+private:
+    static GameObject* BuildObject(const nlohmann::json& doc, GameObject* parent, Scene* scene,
+                                   std::vector<GameObject*>& built);
+};
+
+}  // namespace Engine

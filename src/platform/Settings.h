@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+
+// Installation settings (not player preferences): read once from <config>/settings.json, with
+// defaults for every key; the command line may override them for one run.
+//   "internetCheckUrl"  address fetched by the start-up internet check
+//   "supportUrl"        the support page of the settings screen
+//   "cloudDir"          folder holding the cloud copy of the saved game (may be a synced folder)
+//   "playGamesAvailable" false makes every sign-in fail (as with --offline)
+class Settings {
+public:
+    static std::string InternetCheckUrl();
+    static std::string SupportUrl();
+    static std::string CloudDir();
+    static bool PlayGamesAvailable();
+
+    static void SetInternetCheckUrl(const std::string& v);
+    static void SetCloudDir(const std::string& v);
+    static void SetPlayGamesAvailable(bool v);
+    static void Reload();  // re-read the file (after the config folder changed)
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include "ui/PopUpCore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Config.h"
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "ui/UiHolder.h"
+
+namespace Management::UI {
+
+void PopUpCore::LoadFields(const nlohmann::json& f) {
+    animTime = Engine::SceneFields::Float(f, "animTime", animTime);
+    if (auto t = Engine::EnumParse<PopupType>(Engine::SceneFields::String(f, "popupType")))
+        popupType = *t;
+}
+
+void PopUpCore::OnEnable() { sortOrder = ++Config::POPUP_DEPTH_LEVEL; }
+void PopUpCore::OnDisable() { --Config::POPUP_DEPTH_LEVEL; }
+
+void PopUpCore::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void*) {
+    uiHolder = _uiHolder;
+    cbOnResult = std::move(onResultCallback);
+    if (uiHolder) uiHolder->AddIntoPopupList(this);
+}
+
+void PopUpCore::CbOnBtnClicked(int btnIndex) {
+    if (cbOnResult) cbOnResult(btnIndex, nullptr);
+}
+
+void PopUpCore::Close() {
+    if (closing) return;
+    closing = true;
+    StartRoutine(ClosePopup());
+}
+
+Engine::Routine PopUpCore::ClosePopup() {
+    co_await Engine::Wait::EndOfFrame();
+    if (uiHolder) uiHolder->RemoveFromPopupList(this);
+    Engine::World::Get().DestroyImmediate(gameObject());
+}
+
+}  // namespace Management::UI
