@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GameplaySceneLoader.h"
 #include "core/StateController.h"
+#include "hospital/HospitalComponents.h"
 #include "hospital/HospitalManager.h"
 #include "hospital/InspectionAreaManger.h"
 #include "input/PlayerInputManager.h"
@@ -17,8 +18,10 @@
 #include "ui/UiHolder.h"
 #include "ui/UiPlayerIncomeTab.h"
 #include "ui/UiUtilities.h"
+#include "ui/UiComponents.h"
 #include "vehicles/CarSpawner.h"
 #include "vehicles/ParkingManager.h"
+#include "vehicles/VehicleComponents.h"
 
 namespace Management {
 
@@ -43,6 +46,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<UI::UiUtilities>("UiUtilities");
     ComponentRegistry::Register<UI::UiPlayerIncomeTab>("UiPlayerIncomeTab");
     ComponentRegistry::Register<UI::PopupGeneric>("PopupGeneric");
+    Hospital::RegisterHospitalComponents();
+    Car::RegisterVehicleComponents();
+    UI::RegisterUiComponents();
 }
 
 }  // namespace Management

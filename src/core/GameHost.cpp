@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "core/LargeNumberUtils.h"
 #include "core/StateController.h"
+#include "hospital/HospitalComponents.h"
+#include "vehicles/VehicleComponents.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "platform/Application.h"
@@ -115,6 +117,8 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["incomePerMin"] = gm->IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["carSpawnAttempts"] = gm->CarSpawnAttempts();
+        Hospital::ReportHospitalStatus(s);
+        Car::ReportVehicleStatus(s);
         lastStatus = s;
     }
     if (!s.contains("subState")) {

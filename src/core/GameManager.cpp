@@ -299,10 +299,6 @@ void GameManager::OnGameFocused(bool hasFocus) {
     }
 }
 
-void GameManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
-    if (refParkingManager) refParkingManager->ExamineAndLoadGame(sc);
-}
-
 // ---- staff kinds ----
 
 namespace {
@@ -342,20 +338,6 @@ DepartmentType GameManager::WhichDepartment(DoctorType doctorType) {
 }
 
 // ---- periodic routines ----
-
-Engine::Routine GameManager::InitiateCarSpawinning(Arch::Core::StateController* sc) {
-    for (;;) {
-        const int r = MasterLoader().ParkingUnitSaveModel().patientsPerMin;
-        const int wait = r > 0 ? 60 / r + 1 : 1;  // integer division; no rate still waits 1 s
-        co_await Engine::Wait::Seconds(wait);
-        SpawnCar(sc, false);
-    }
-}
-
-void GameManager::SpawnCar(Arch::Core::StateController*, bool) {
-    // Counts the attempts; the cars themselves drive in with the roads and parking.
-    ++carSpawnAttempts;
-}
 
 void GameManager::InitiateBoosterUpdate() {
     // The periodic booster offers arrive with the boosters; nothing to run before them.

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "core/LargeNumber.h"
 
@@ -18,7 +17,7 @@ nlohmann::json LargeNumberToJson(const LargeNumber& value);
 // read with a message naming the field, because a half-understood save must not be taken for a
 // good one. Unknown keys are ignored.
 class FieldReader {
-public:
+  public:
     FieldReader(const nlohmann::json& object, std::string path, std::string* error);
 
     bool Failed() const { return failed_; }
@@ -30,7 +29,7 @@ public:
     void Read(const char* key, LargeNumber& out);
     void Read(const char* key, std::optional<std::string>& out);  // null means none
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void ReadEnum(const char* key, E& out) {
         int32_t value = static_cast<int32_t>(out);
         Read(key, value);
@@ -42,7 +41,7 @@ public:
 
     void Fail(const std::string& message);
 
-private:
+  private:
     const nlohmann::json* Find(const char* key) const;
     std::optional<int64_t> Integer(const char* key, int64_t min, int64_t max, const char* kind);
     const nlohmann::json& object_;

@@ -24,7 +24,9 @@ struct Slot {
     std::string reason;  // why it could not be used, for the log line about the backup
 };
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Quoted(const std::string& path) {
+    return "'" + path + "'";
+}
 
 // Keeps a file that cannot be used out of the way of the next save.
 std::string KeepAside(const std::string& path, DecodeStatus status) {
@@ -38,8 +40,8 @@ std::string KeepAside(const std::string& path, DecodeStatus status) {
     return "kept as " + Quoted(*kept);
 }
 
-Slot TrySlot(const std::string& path, const std::function<DecodeStatus(std::string_view,
-                                                                       std::string*)>& decode) {
+Slot TrySlot(const std::string& path,
+             const std::function<DecodeStatus(std::string_view, std::string*)>& decode) {
     Slot slot;
     if (!AtomicFile::Exists(path)) return slot;
     std::string error;
@@ -64,8 +66,8 @@ Slot TrySlot(const std::string& path, const std::function<DecodeStatus(std::stri
     slot.outcome = SlotOutcome::Unusable;
     slot.reason = status == DecodeStatus::NewerVersion ? "is from a newer build" : "is damaged";
     const std::string kept = KeepAside(path, status);
-    GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + slot.reason + " (" +
-                                      message + "); " + kept);
+    GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + slot.reason + " (" + message +
+                                      "); " + kept);
     return slot;
 }
 
@@ -125,8 +127,8 @@ bool GameBinarySaveManager::LoadDocument(const std::string& keyString, const Dec
     const Slot fallback = TrySlot(backup, decode);
     if (fallback.outcome != SlotOutcome::Good) return false;
     if (main.outcome == SlotOutcome::Missing) {
-        Engine::Log::Info("Loaded the backup save " + Quoted(backup) + " because " +
-                          Quoted(path) + " is missing");
+        Engine::Log::Info("Loaded the backup save " + Quoted(backup) + " because " + Quoted(path) +
+                          " is missing");
     } else {
         LogFailure("Loaded the backup save " + Quoted(backup) + " because " + Quoted(path) + " " +
                    main.reason);

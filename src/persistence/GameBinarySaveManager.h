@@ -14,7 +14,7 @@ namespace Arch::Save {
 // "<key>.save.bak" and loaded when the main file is damaged or missing. A damaged file is kept
 // as "<key>.save.damaged-<n>" for support, never deleted and never overwritten.
 class GameBinarySaveManager {
-public:
+  public:
     static std::string GenerateFilePath(const std::string& keyString);
     static std::string BackupFilePath(const std::string& keyString);
 
@@ -58,7 +58,7 @@ public:
 
     static void LogFailure(std::string_view description);
 
-private:
+  private:
     using Decoder = std::function<DecodeStatus(std::string_view text, std::string* message)>;
     static bool WriteDocument(const std::string& keyString, const std::string& text,
                               std::string_view typeName, int version);

@@ -13,7 +13,7 @@ class HospitalDepartmentSaveModel;
 
 // Saved state of one unlocked department (treatment or payment department alike).
 class HospitalDepartentSave {
-public:
+  public:
     explicit HospitalDepartentSave(::Management::Hospital::DepartmentType departmentType)
         : departmentType(departmentType) {}
 
@@ -40,7 +40,7 @@ public:
     void AddIntoTotalInvestment(const LargeNumber& value) { totalInvestment += value; }
     void UnlockWaitingChair() { isWaitingChairUnlocked = true; }
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     friend class HospitalDepartmentSaveModel;
     ::Management::Hospital::DepartmentType departmentType;

@@ -9,8 +9,8 @@ namespace Management::SaveLoad {
 namespace {
 
 void LogMissingRecord(const char* operation, Hospital::DepartmentType type) {
-    Engine::Log::Error(std::string("Game Error!! ") + operation + ": no saved data for department " +
-                       Engine::EnumName(type));
+    Engine::Log::Error(std::string("Game Error!! ") + operation +
+                       ": no saved data for department " + Engine::EnumName(type));
 }
 
 }  // namespace
@@ -33,8 +33,7 @@ void HospitalDepartmentSaveModel::UnlockDepartment(DepartmentType dType) {
     hospitalDepartmentData.emplace_back(dType);
 }
 
-void HospitalDepartmentSaveModel::UpdateStaff(DepartmentType departmentType,
-                                              int updateStaffCount) {
+void HospitalDepartmentSaveModel::UpdateStaff(DepartmentType departmentType, int updateStaffCount) {
     ForEachOfType(departmentType, [&](auto& r) { r.staffCount += updateStaffCount; });
 }
 

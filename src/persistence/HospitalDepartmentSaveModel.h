@@ -11,7 +11,7 @@ namespace Management::SaveLoad {
 // One record per unlocked department, in unlocking order, looked up by type. A deque keeps the
 // records handed out by GetData valid while further departments are unlocked.
 class HospitalDepartmentSaveModel {
-public:
+  public:
     using DepartmentType = ::Management::Hospital::DepartmentType;
     using DepartmentList = std::deque<HospitalDepartentSave>;
 
@@ -37,7 +37,7 @@ public:
     int GetSalaryIndex(DepartmentType departmentType) const;
     void ClearData() { hospitalDepartmentData.clear(); }
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     template <class Fn>
     void ForEachOfType(DepartmentType type, Fn fn) {

@@ -22,8 +22,12 @@ MasterLoader::MasterLoader(int patientPerMin)
       megaUpgradeSaveModel(std::in_place),
       promoCode(std::in_place) {}
 
-PlayerScoreModel& MasterLoader::PlayerScoreModel() { return GetOrCreate(playerScoreModel); }
-PlayerGameConfig& MasterLoader::PlayerGameConfig() { return GetOrCreate(playerGameConfig); }
+PlayerScoreModel& MasterLoader::PlayerScoreModel() {
+    return GetOrCreate(playerScoreModel);
+}
+PlayerGameConfig& MasterLoader::PlayerGameConfig() {
+    return GetOrCreate(playerGameConfig);
+}
 HospitalDepartmentSaveModel& MasterLoader::HospitalDepartmentSaveModel() {
     return GetOrCreate(hospitalDepartmentSaveModel);
 }
@@ -33,7 +37,9 @@ ParkingUnitSaveModel& MasterLoader::ParkingUnitSaveModel() {
 MegaUpgradeSaveModel& MasterLoader::MegaUpgradeSaveModel() {
     return GetOrCreate(megaUpgradeSaveModel);
 }
-PromoCode& MasterLoader::PromoCode() { return GetOrCreate(promoCode); }
+PromoCode& MasterLoader::PromoCode() {
+    return GetOrCreate(promoCode);
+}
 
 void MasterLoader::TravelToNewDestination(Prestige::PrestigeLocationType newDestination,
                                           int patientPerMin) {

@@ -1,9 +1,8 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/MegaUpgradeSaveModel.h"
@@ -20,7 +19,7 @@ namespace Management::SaveLoad {
 // its record when it is missing, so a graph read from an older or partial save is never short
 // of a record.
 class MasterLoader {
-public:
+  public:
     MasterLoader() = default;  // every record missing; the getters fill them in on first use
     explicit MasterLoader(int patientPerMin);
 
@@ -53,7 +52,7 @@ public:
     // mega upgrades and promo codes stay.
     void TravelToNewDestination(Prestige::PrestigeLocationType newDestination, int patientPerMin);
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     std::optional<::Management::SaveLoad::PlayerScoreModel> playerScoreModel;
     std::optional<::Management::SaveLoad::PlayerGameConfig> playerGameConfig;
@@ -72,6 +71,5 @@ struct Arch::Save::SaveCodec<Management::SaveLoad::MasterLoader> {
     static constexpr int Version = 1;
     static nlohmann::json Write(const Management::SaveLoad::MasterLoader& value);
     static std::optional<Management::SaveLoad::MasterLoader> Read(const nlohmann::json& data,
-                                                                  int version,
-                                                                  std::string* error);
+                                                                  int version, std::string* error);
 };

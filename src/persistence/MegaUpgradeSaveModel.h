@@ -10,7 +10,7 @@ namespace Management::SaveLoad {
 
 // Saved level of every mega upgrade. Levels only grow and survive travelling.
 class MegaUpgradeSaveModel {
-public:
+  public:
     using MegaUpgradeTypes = ::Management::Scriptable::MegaUpgradeTypes;
 
     int32_t CompulsivePatientsLevel() const { return compulsivePatientsLevel; }
@@ -52,7 +52,7 @@ public:
     };
     static const std::array<LevelField, 26>& LevelFields();
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     int32_t compulsivePatientsLevel = 0;
     int32_t pharmacyRndLevel = 0;

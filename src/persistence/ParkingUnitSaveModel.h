@@ -5,7 +5,7 @@ namespace Management::SaveLoad {
 
 // Saved state of the parking lot. The parking code reads and advances these fields directly.
 class ParkingUnitSaveModel {
-public:
+  public:
     explicit ParkingUnitSaveModel(int _patientPerMin) : patientsPerMin(_patientPerMin) {}
 
     int32_t parkingRevealIndex = 0;       // expansion stage (a ParkingRevealIndex value)

@@ -8,7 +8,7 @@ namespace Management::SaveLoad {
 
 // The player's configuration: tutorial position and the stamps of the last save.
 class PlayerGameConfig {
-public:
+  public:
     FTUE::FTUEType FtueType() const { return ftueType; }
     void SetFtueType(FTUE::FTUEType value) { ftueType = value; }
     int64_t LastPlayedTime() const { return lastPlayedTime; }
@@ -20,7 +20,7 @@ public:
 
     bool Is_FTUE_Played() const { return ftueType == FTUE::FTUEType::FTUE_FINISHED; }
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     FTUE::FTUEType ftueType = FTUE::FTUEType::NONE;
     int64_t lastPlayedTime = 0;  // local wall-clock ticks

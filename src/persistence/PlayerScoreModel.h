@@ -16,7 +16,7 @@ namespace Management::SaveLoad {
 // The completed-mission list is shared on purpose: travelling hands the very same list to the
 // new score. Copying a score clones the list so two copies of a saved game never alias.
 class PlayerScoreModel {
-public:
+  public:
     using MissionList = std::vector<std::string>;
 
     PlayerScoreModel() = default;
@@ -66,7 +66,7 @@ public:
         currentMissionId = std::move(currentMissionID);
     }
 
-private:
+  private:
     friend struct Arch::Save::SaveFieldAccess;
     LargeNumber totalIncome;
     int32_t diamondCount = 0;

@@ -58,15 +58,24 @@ bool IsDamage(DecodeStatus status) {
 
 const char* DecodeStatusName(DecodeStatus status) {
     switch (status) {
-        case DecodeStatus::Ok: return "ok";
-        case DecodeStatus::Empty: return "empty";
-        case DecodeStatus::NotJson: return "not JSON";
-        case DecodeStatus::WrongMagic: return "not a save";
-        case DecodeStatus::BadVersion: return "bad version";
-        case DecodeStatus::NewerVersion: return "newer version";
-        case DecodeStatus::BadChecksum: return "checksum mismatch";
-        case DecodeStatus::WrongType: return "other type";
-        case DecodeStatus::BadData: return "bad data";
+        case DecodeStatus::Ok:
+            return "ok";
+        case DecodeStatus::Empty:
+            return "empty";
+        case DecodeStatus::NotJson:
+            return "not JSON";
+        case DecodeStatus::WrongMagic:
+            return "not a save";
+        case DecodeStatus::BadVersion:
+            return "bad version";
+        case DecodeStatus::NewerVersion:
+            return "newer version";
+        case DecodeStatus::BadChecksum:
+            return "checksum mismatch";
+        case DecodeStatus::WrongType:
+            return "other type";
+        case DecodeStatus::BadData:
+            return "bad data";
     }
     return "unknown";
 }
@@ -138,11 +147,11 @@ EnvelopeCheck OpenDocument(std::string_view text, std::string_view expectedType,
     const std::string expected = ChecksumHex(SaveChecksum(typeName, versionValue, *data));
     if (checksum->get<std::string>() != expected)
         return Failure(DecodeStatus::BadChecksum, "checksum mismatch (stored " +
-                                                      checksum->get<std::string>() +
-                                                      ", computed " + expected + ")");
+                                                      checksum->get<std::string>() + ", computed " +
+                                                      expected + ")");
     if (!expectedType.empty() && typeName != expectedType)
-        return Failure(DecodeStatus::WrongType, "holds a '" + typeName + "', not a '" +
-                                                    std::string(expectedType) + "'");
+        return Failure(DecodeStatus::WrongType,
+                       "holds a '" + typeName + "', not a '" + std::string(expectedType) + "'");
 
     EnvelopeCheck check;
     check.type = typeName;

@@ -55,8 +55,7 @@ bool SyncFolder(const std::string& folder, std::string* error) {
 }
 
 // Writes the temp file completely and flushes it; leaves it in place on a simulated crash.
-bool WriteTemp(const std::string& temp, std::string_view bytes, std::string* error,
-               bool& crashed) {
+bool WriteTemp(const std::string& temp, std::string_view bytes, std::string* error, bool& crashed) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "Cannot create", temp, errno);
     auto abandon = [&] {
@@ -108,17 +107,25 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
 
 const char* AtomicFile::StepName(Step step) {
     switch (step) {
-        case Step::TempCreated: return "TempCreated";
-        case Step::HalfWritten: return "HalfWritten";
-        case Step::Synced: return "Synced";
-        case Step::BackupLinked: return "BackupLinked";
-        case Step::Renamed: return "Renamed";
-        case Step::BeforeDirSync: return "BeforeDirSync";
+        case Step::TempCreated:
+            return "TempCreated";
+        case Step::HalfWritten:
+            return "HalfWritten";
+        case Step::Synced:
+            return "Synced";
+        case Step::BackupLinked:
+            return "BackupLinked";
+        case Step::Renamed:
+            return "Renamed";
+        case Step::BeforeDirSync:
+            return "BeforeDirSync";
     }
     return "?";
 }
 
-void AtomicFile::SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+void AtomicFile::SetFaultHook(FaultHook hook) {
+    Hook() = std::move(hook);
+}
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
     return Write(path, bytes, std::string(), error);

@@ -11,7 +11,7 @@ namespace Engine {
 // either the old or the new bytes at every instant. Optionally the old target is kept as a
 // backup (hard link, so it costs no copy) before the rename.
 class AtomicFile {
-public:
+  public:
     // Points of a write at which tests can simulate a crash.
     enum class Step {
         TempCreated,    // the temp file exists, empty

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
@@ -96,7 +95,9 @@ void Set(const std::string& key, nlohmann::json value) {
 
 }  // namespace
 
-std::string PlayerPrefs::FilePath() { return Paths::ConfigDir() + "/prefs.json"; }
+std::string PlayerPrefs::FilePath() {
+    return Paths::ConfigDir() + "/prefs.json";
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const auto& values = Values();
@@ -105,7 +106,9 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return static_cast<int>(it->get<int64_t>());
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const auto& values = Values();
@@ -114,16 +117,24 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return it->get<std::string>();
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Values().contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) WriteFile();
 }
 
-void PlayerPrefs::Save() { WriteFile(); }
+void PlayerPrefs::Save() {
+    WriteFile();
+}
 
-void PlayerPrefs::Reload() { LoadFromFile(); }
+void PlayerPrefs::Reload() {
+    LoadFromFile();
+}
 
 }  // namespace Engine

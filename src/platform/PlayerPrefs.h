@@ -7,7 +7,7 @@ namespace Engine {
 // ConfigDir()/prefs.json. The file is small, so every change rewrites it at once (atomically);
 // a damaged file is kept aside and the store starts empty.
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");

@@ -1,0 +1,11 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace Management::Hospital {
+
+// Component types of the hospital and its patients, for the scene data.
+void RegisterHospitalComponents();
+// The hospital's figures for the headless summary.
+void ReportHospitalStatus(nlohmann::json& status);
+
+}  // namespace Management::Hospital

@@ -1,0 +1,7 @@
+#include "ui/UiComponents.h"
+
+namespace Management::UI {
+
+void RegisterUiComponents() {}
+
+}  // namespace Management::UI

@@ -1,0 +1,11 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace Management::Car {
+
+// Component types of the roads, vehicles and parking, for the scene data.
+void RegisterVehicleComponents();
+// The vehicles' figures for the headless summary.
+void ReportVehicleStatus(nlohmann::json& status);
+
+}  // namespace Management::Car
