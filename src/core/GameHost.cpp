@@ -33,7 +33,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Boot() {
-    if (!options.dataDir.empty()) Engine::Paths::SetDataDir(options.dataDir);
+    if (!options.dataDir.empty()) {
+        Engine::Paths::SetDataDir(options.dataDir);
+        Engine::Paths::SetConfigDir(options.dataDir + "/config");
+    }
     if (!options.assetsDir.empty()) Engine::Paths::SetAssetsDir(options.assetsDir);
     Engine::Paths::EnsureDir(Engine::Paths::DataDir());
     Engine::Settings::Reload();

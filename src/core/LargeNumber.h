@@ -8,8 +8,14 @@
 
 // The big-number value of every cash amount: mantissa in [1, 10) (or (-10, -1], or exactly 0)
 // times 10^exponent. Values are always kept normalised; zero has exponent 0.
+//
+// Odd inputs never wrap or crash: NaN becomes 0 and an infinity the largest value; results whose
+// exponent would leave the 64-bit range stop at the largest value (or become 0 when they shrink
+// past it); division by zero and 0 raised to a negative power log an error and give 0. Sums are
+// rounded to 15 digits of the larger operand, which keeps decimal amounts exact (100 - 99.5 is
+// exactly 0.5).
 class LargeNumber {
-public:
+  public:
     double mantissa = 0.0;
     int64_t exponent = 0;
 
@@ -60,7 +66,7 @@ public:
     friend bool operator==(const LargeNumber& a, const LargeNumber& b) {
         return a.mantissa == b.mantissa && a.exponent == b.exponent;
     }
-    // Inline and free of branches: comparisons run on every price check, on mixed signs.
+    // Inline and branch-free: comparisons run on every price check.
     friend std::strong_ordering Compare(const LargeNumber& a, const LargeNumber& b) {
         const int byMantissa = (a.mantissa > b.mantissa) - (a.mantissa < b.mantissa);
         const int byExponent = (a.exponent > b.exponent) - (a.exponent < b.exponent);
@@ -78,7 +84,7 @@ public:
     // Largest whole value not above this (for display of whole amounts).
     LargeNumber Floor() const;
 
-private:
+  private:
     // Only two non-zero values of one sign and different exponents are ordered by exponent
     // (reversed for negatives). Everything else is ordered by mantissa alone: equal exponents,
     // differing signs, or a zero (whose mantissa 0 sits between the two signs).

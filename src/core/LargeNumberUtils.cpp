@@ -112,7 +112,8 @@ constexpr NotationAbbreviation kAbbreviations[] = {
     {NumberNotation::UNDECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION, "UDVVVV"},
     {NumberNotation::DUODECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION, "DDVVVV"},
     {NumberNotation::TREDECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION, "TDVVVV"},
-    {NumberNotation::QUATTUORDECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION, "qDVVVV"},
+    {NumberNotation::QUATTUORDECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION,
+     "qDVVVV"},
     {NumberNotation::QUINDECILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION_VIGINTILLION, "QDVVVV"},
     {NumberNotation::CENTILLION, "C"},
     {NumberNotation::THOUSAND_CENTILLION, "tC"},
@@ -135,6 +136,14 @@ constexpr int kNotationCount = static_cast<int>(std::size(kAbbreviations));
 constexpr int64_t kLargestNamedExponent = 339;
 constexpr std::string_view kNoUnit = "INF";
 
+constexpr bool AbbreviationsInValueOrder() {
+    for (int i = 0; i < kNotationCount; ++i)
+        if (static_cast<int>(kAbbreviations[i].notation) != kFirstNotation + kNotationStep * i)
+            return false;
+    return true;
+}
+static_assert(AbbreviationsInValueOrder(), "unit lookup indexes the table by value");
+
 // Index of a unit in the table, or -1 when the value has none.
 int NotationIndex(NumberNotation notation) {
     const int value = static_cast<int>(notation);
@@ -145,11 +154,14 @@ int NotationIndex(NumberNotation notation) {
 
 std::string FullName(NumberNotation notation) {
     switch (notation) {
-        case NumberNotation::BILLION: return "Billion";
-        case NumberNotation::TRILLION: return "Trillion";
+        case NumberNotation::BILLION:
+            return "Billion";
+        case NumberNotation::TRILLION:
+            return "Trillion";
         case NumberNotation::HOUSAND_VIGINTILLION_VIGINTILLION_VIGINTILLION:
             return "THOUSAND VIGINTILLION VIGINTILLION VIGINTILLION";
-        default: break;
+        default:
+            break;
     }
     std::string name = Engine::EnumName(notation);
     for (char& c : name)
@@ -239,7 +251,8 @@ void AppendPlain(std::string& out, std::string_view s, bool useAbbrivation) {
 // two decimals.
 void AppendShiftedMantissa(std::string& out, std::string_view m, int shift) {
     const size_t point = FindPoint(m);
-    std::string_view frac = point == std::string_view::npos ? std::string_view() : m.substr(point + 1);
+    std::string_view frac =
+        point == std::string_view::npos ? std::string_view() : m.substr(point + 1);
     out += m.substr(0, point);
     for (int i = 0; i < shift; ++i) {
         if (frac.empty()) {
@@ -294,13 +307,15 @@ void AppendExponent(std::string& out, std::string_view s, bool useAbbrivation) {
     }
     const int power = static_cast<int>(e);
     const int shift = power - LargeNumberUtils::GetPowerInQuestion(power);
-    const int unit = (power + 1) - ((power + 1 - LargeNumberUtils::SUBTRACT_NUM) %
-                                    LargeNumberUtils::OFFSET_NUM);
+    const int unit =
+        (power + 1) - ((power + 1 - LargeNumberUtils::SUBTRACT_NUM) % LargeNumberUtils::OFFSET_NUM);
     AppendShiftedMantissa(out, m, shift);
     AppendUnit(out, static_cast<NumberNotation>(unit), useAbbrivation);
 }
 
-bool HasExponent(std::string_view s) { return FindExponentMark(s) != std::string_view::npos; }
+bool HasExponent(std::string_view s) {
+    return FindExponentMark(s) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -324,8 +339,7 @@ std::string LargeNumberUtils::GetStringMesuresThousandToMillion(std::string_view
     return out;
 }
 
-std::string LargeNumberUtils::GetStringWithMesures(std::string_view valueStr,
-                                                   bool useAbbrivation) {
+std::string LargeNumberUtils::GetStringWithMesures(std::string_view valueStr, bool useAbbrivation) {
     std::string out;
     if (StripSign(valueStr)) out += '-';
     if (HasExponent(valueStr))

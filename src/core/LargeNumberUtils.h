@@ -18,7 +18,7 @@ namespace Management {
 // - Amounts above 10^339 have no unit in the table: their mantissa is shown with the "INF"
 //   suffix (1.5INF).
 class LargeNumberUtils {
-public:
+  public:
     LargeNumberUtils() = delete;
 
     static constexpr int SUBTRACT_NUM = 13;

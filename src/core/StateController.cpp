@@ -138,6 +138,7 @@ void StateController::Start() {
 
 void StateController::DispatchEvent() {
     if (CbOnStateChange.empty()) return;
+    ++dispatchCount;
     auto snapshot = CbOnStateChange;
     for (iManagerBase* m : snapshot) m->OnStateChange(this);
 }

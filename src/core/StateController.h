@@ -73,6 +73,9 @@ public:
         return popupGoogleSignedInError;
     }
 
+    // Fan-outs made so far (the flow's tests read it).
+    int DispatchCount() const { return dispatchCount; }
+
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
 
@@ -110,6 +113,7 @@ private:
 
     std::map<std::string, std::string> referencePaths;
     Engine::EventToken focusToken = 0;
+    int dispatchCount = 0;
 };
 
 }  // namespace Arch::Core

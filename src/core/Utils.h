@@ -5,7 +5,7 @@ namespace Management {
 
 // Small static helpers shared by the pricing and movement code.
 class Utils {
-public:
+  public:
     Utils() = delete;
 
     // costMultiplier^level * initialCost; level 0 gives initialCost, a negative level a fraction.

@@ -51,11 +51,6 @@ std::string IndentNested(const std::string& text, const std::string& indent) {
 
 }  // namespace
 
-bool IsDamage(DecodeStatus status) {
-    return status != DecodeStatus::Ok && status != DecodeStatus::NewerVersion &&
-           status != DecodeStatus::WrongType;
-}
-
 const char* DecodeStatusName(DecodeStatus status) {
     switch (status) {
         case DecodeStatus::Ok:

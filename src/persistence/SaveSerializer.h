@@ -29,9 +29,6 @@ enum class DecodeStatus {
     BadData,       // sealed correctly but a field has the wrong kind
 };
 
-// A damaged document should be kept aside and the backup tried; the other failures are not
-// damage (newer build, another type).
-bool IsDamage(DecodeStatus status);
 const char* DecodeStatusName(DecodeStatus status);
 
 // Result of checking the envelope of a document without decoding its data.

@@ -1,5 +1,3 @@
-#include "core/LargeNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LargeNumber.h"
 #include "core/Utils.h"
 #include "platform/Log.h"
 
@@ -24,7 +23,8 @@ LargeNumber P(const std::string& text) {
 }
 
 long double Ref(const LargeNumber& v) {
-    return static_cast<long double>(v.mantissa) * std::pow(10.0L, static_cast<long double>(v.exponent));
+    return static_cast<long double>(v.mantissa) *
+           std::pow(10.0L, static_cast<long double>(v.exponent));
 }
 
 void ExpectNormalised(const LargeNumber& v) {
@@ -50,7 +50,9 @@ struct Randoms {
         const double m = std::uniform_real_distribution<double>(1.0, 10.0)(rng);
         return Bool() ? -m : m;
     }
-    int64_t Int(int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); }
+    int64_t Int(int64_t lo, int64_t hi) {
+        return std::uniform_int_distribution<int64_t>(lo, hi)(rng);
+    }
     bool Bool() { return (rng() & 1) != 0; }
     LargeNumber Value(int64_t minExp, int64_t maxExp) {
         return LargeNumber::FromParts(Mantissa(), Int(minExp, maxExp));
@@ -101,7 +103,8 @@ TEST(LargeNumberTest, NormalisationFindsTheDecimalExponentOfEveryPowerOfTwo) {
         const double v = std::ldexp(1.0, b);
         const LargeNumber n(v);
         ExpectNormalised(n);
-        EXPECT_EQ(n.exponent, static_cast<int64_t>(std::floor(std::log10(static_cast<long double>(v)))))
+        EXPECT_EQ(n.exponent,
+                  static_cast<int64_t>(std::floor(std::log10(static_cast<long double>(v)))))
             << "2^" << b;
     }
 }
@@ -154,7 +157,8 @@ TEST(LargeNumberTest, StandardTextMatchesPrintfGeneralFormatForDoubles) {
     for (int i = 0; i < 20000; ++i) {
         const int64_t digits = r.Int(1, 999999999999999);
         const int scale = static_cast<int>(r.Int(-30, 30));
-        const std::string text = std::to_string(r.Bool() ? -digits : digits) + "e" + std::to_string(scale);
+        const std::string text =
+            std::to_string(r.Bool() ? -digits : digits) + "e" + std::to_string(scale);
         const double d = std::stod(text);
         char want[64];
         std::snprintf(want, sizeof(want), "%.15G", d);
@@ -168,7 +172,8 @@ TEST(LargeNumberTest, StandardTextBeyondDoubleRangeKeepsAllFifteenDigits) {
     for (int i = 0; i < 2000; ++i) {
         std::string digits = std::to_string(r.Int(100000000000000, 999999999999999));
         const int64_t exponent = r.Int(21, kMaxExp / 2);
-        const std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+        const std::string text =
+            digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
         std::string want = digits.substr(0, 1);
         if (digits.size() > 1) want += "." + digits.substr(1);
@@ -349,8 +354,8 @@ TEST(LargeNumberTest, AdditionEdgeCases) {
 
 TEST(LargeNumberTest, ExponentOverflowSaturatesAndUnderflowGoesToZero) {
     const LargeNumber top = LargeNumber::FromParts(9.0, kMaxExp);
-    for (const LargeNumber& v : {top * LargeNumber(2), top * 2, top * 2.0, top + top,
-                                 top * top, top / P("1e-10")}) {
+    for (const LargeNumber& v :
+         {top * LargeNumber(2), top * 2, top * 2.0, top + top, top * top, top / P("1e-10")}) {
         EXPECT_FALSE(v.IsNegative());
         EXPECT_EQ(v.exponent, kMaxExp);
         EXPECT_GE(v, top);
@@ -434,7 +439,8 @@ TEST(LargeNumberTest, HugePowersStayNormalisedInsteadOfOverflowing) {
 TEST(LargeNumberTest, ZeroToANegativePowerLogsAndGivesZero) {
     Engine::LogCapture capture;
     EXPECT_EQ(LargeNumber().Pow(-1), LargeNumber());
-    EXPECT_TRUE(Engine::Log::Contains("LargeNumber: zero raised to a negative power, result set to 0"));
+    EXPECT_TRUE(
+        Engine::Log::Contains("LargeNumber: zero raised to a negative power, result set to 0"));
 }
 
 TEST(LargeNumberTest, FloorAndToDouble) {
@@ -443,14 +449,10 @@ TEST(LargeNumberTest, FloorAndToDouble) {
         LargeNumber floor;
     };
     const Case cases[] = {
-        {LargeNumber(5.7), LargeNumber(5)},
-        {LargeNumber(-5.2), LargeNumber(-6)},
-        {LargeNumber(0.3), LargeNumber(0)},
-        {LargeNumber(-0.3), LargeNumber(-1)},
-        {LargeNumber(7), LargeNumber(7)},
-        {LargeNumber(123456789.9), LargeNumber(123456789)},
-        {LargeNumber(0), LargeNumber(0)},
-        {P("1.5e400"), P("1.5e400")},
+        {LargeNumber(5.7), LargeNumber(5)}, {LargeNumber(-5.2), LargeNumber(-6)},
+        {LargeNumber(0.3), LargeNumber(0)}, {LargeNumber(-0.3), LargeNumber(-1)},
+        {LargeNumber(7), LargeNumber(7)},   {LargeNumber(123456789.9), LargeNumber(123456789)},
+        {LargeNumber(0), LargeNumber(0)},   {P("1.5e400"), P("1.5e400")},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.Floor(), c.floor) << c.value.ToExactString();
 
@@ -469,9 +471,21 @@ TEST(LargeNumberTest, FloorAndToDouble) {
 TEST(LargeNumberTest, ComparisonAcrossSignsAndExponents) {
     // Strictly increasing.
     const LargeNumber ladder[] = {
-        LargeNumber::FromParts(-9.0, kMaxExp), P("-1e400"), P("-1e10"), P("-5"), P("-4.9"),
-        P("-1e-400"), LargeNumber(), P("1e-400"), P("0.5"), P("5"), P("5.0000001"), P("50"),
-        P("1e21"), P("1e400"), LargeNumber::FromParts(9.0, kMaxExp),
+        LargeNumber::FromParts(-9.0, kMaxExp),
+        P("-1e400"),
+        P("-1e10"),
+        P("-5"),
+        P("-4.9"),
+        P("-1e-400"),
+        LargeNumber(),
+        P("1e-400"),
+        P("0.5"),
+        P("5"),
+        P("5.0000001"),
+        P("50"),
+        P("1e21"),
+        P("1e400"),
+        LargeNumber::FromParts(9.0, kMaxExp),
     };
     const int n = static_cast<int>(std::size(ladder));
     for (int i = 0; i < n; ++i) {
@@ -495,7 +509,8 @@ TEST(LargeNumberTest, ComparisonMatchesLongDoubleReference) {
     Randoms r;
     for (int i = 0; i < 20000; ++i) {
         const LargeNumber a = r.Value(-30, 30);
-        const LargeNumber b = r.Bool() ? r.Value(-30, 30) : LargeNumber::FromParts(r.Mantissa(), a.exponent);
+        const LargeNumber b =
+            r.Bool() ? r.Value(-30, 30) : LargeNumber::FromParts(r.Mantissa(), a.exponent);
         EXPECT_EQ(a < b, Ref(a) < Ref(b)) << a.ToExactString() << " " << b.ToExactString();
         EXPECT_EQ(a > b, Ref(a) > Ref(b)) << a.ToExactString() << " " << b.ToExactString();
     }

@@ -1,9 +1,9 @@
-#include "core/LargeNumberUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include "core/LargeNumberUtils.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST(LargeNumberUtilsTest, NotationNames) {
     };
     for (const Case& c : cases) {
         const auto n = static_cast<NumberNotation>(c.value);
-        EXPECT_EQ(LargeNumberUtils::GetStringFromNumberNotation(n, true), c.abbreviation) << c.value;
+        EXPECT_EQ(LargeNumberUtils::GetStringFromNumberNotation(n, true), c.abbreviation)
+            << c.value;
         EXPECT_EQ(LargeNumberUtils::GetStringFromNumberNotation(n, false), c.fullName) << c.value;
     }
     // Every member but NONE has a unit, and the members run in steps of one thousand.
@@ -161,8 +162,8 @@ TEST(LargeNumberUtilsTest, Helpers) {
     EXPECT_EQ(LargeNumberUtils::GetFinalMesuredValue("12", 2, "K"), "12K");
     EXPECT_EQ(LargeNumberUtils::GetFinalMesuredValue("5", -1, "K"), "5K");
 
-    const std::pair<int, int> powers[] = {{-5, -5}, {0, 0},     {14, 14},    {15, 15},
-                                          {16, 15}, {17, 15},   {18, 18},    {338, 336},
+    const std::pair<int, int> powers[] = {{-5, -5},   {0, 0},     {14, 14},    {15, 15},
+                                          {16, 15},   {17, 15},   {18, 18},    {338, 336},
                                           {339, 339}, {340, 340}, {1000, 1000}};
     for (const auto& [power, want] : powers)
         EXPECT_EQ(LargeNumberUtils::GetPowerInQuestion(power), want) << power;
@@ -192,9 +193,9 @@ TEST(LargeNumberUtilsTest, TextPathsTakeOddInputWithoutFailing) {
         {true, "1234", "1.2K"},
     };
     for (const Case& c : cases) {
-        const std::string got = c.exponentPath
-                                    ? LargeNumberUtils::GetStringWithMesures(c.text, true)
-                                    : LargeNumberUtils::GetStringMesuresThousandToMillion(c.text, true);
+        const std::string got =
+            c.exponentPath ? LargeNumberUtils::GetStringWithMesures(c.text, true)
+                           : LargeNumberUtils::GetStringMesuresThousandToMillion(c.text, true);
         EXPECT_EQ(got, c.shown) << c.text;
     }
 }

@@ -1,17 +1,16 @@
-#include "persistence/GameBinarySaveManager.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "SaveTestSupport.h"
 #include "persistence/FieldReader.h"
+#include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/MasterLoader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
-#include "SaveTestSupport.h"
 
 namespace {
 struct OtherRecord {
@@ -42,7 +41,7 @@ using Engine::AtomicFile;
 const std::string kKey = KEYS::KEY_MASYER_LOADER;
 
 class SaveStoreTest : public TempFolderTest {
-protected:
+  protected:
     std::string Main() const { return GameBinarySaveManager::GenerateFilePath(kKey); }
     std::string Backup() const { return Main() + ".bak"; }
 
@@ -135,8 +134,8 @@ TEST_F(SaveStoreTest, AFailedWriteLogsAndReportsFalse) {
 struct FileDamage {
     const char* name;
     std::function<std::string(const std::string& good)> damage;
-    const char* reason;   // words of the log line
-    const char* suffix;   // where the file is kept
+    const char* reason;  // words of the log line
+    const char* suffix;  // where the file is kept
 };
 
 std::string FlipByte(std::string text) {
@@ -146,12 +145,11 @@ std::string FlipByte(std::string text) {
 }
 
 const FileDamage kFileDamage[] = {
-    {"truncated", [](const std::string& g) { return g.substr(0, g.size() * 2 / 3); },
-     "is damaged", ".damaged-1"},
-    {"flipped byte", FlipByte, "is damaged", ".damaged-1"},
-    {"wrong magic",
-     [](std::string g) { return g.replace(g.find("WARDLY-SAVE"), 6, "OTHER!"); }, "is damaged",
+    {"truncated", [](const std::string& g) { return g.substr(0, g.size() * 2 / 3); }, "is damaged",
      ".damaged-1"},
+    {"flipped byte", FlipByte, "is damaged", ".damaged-1"},
+    {"wrong magic", [](std::string g) { return g.replace(g.find("WARDLY-SAVE"), 6, "OTHER!"); },
+     "is damaged", ".damaged-1"},
     {"newer version",
      [](const std::string&) {
          return Arch::Save::SealDocument("MasterLoader", 2, nlohmann::json::object());

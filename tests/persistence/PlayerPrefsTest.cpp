@@ -1,11 +1,10 @@
-#include "platform/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
 #include "SaveTestSupport.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "SaveTestSupport.h"
 #include "persistence/KEYS.h"
 #include "persistence/MasterLoader.h"
 #include "platform/Log.h"
-#include "SaveTestSupport.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ const ModelCase kModelCases[] = {
          m.HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::DENTIST);
      },
      [](MasterLoader& m) { EXPECT_TRUE(m.IsFirstTimeGame()); }},
-    {"any cash ends the first-time game",
-     [](MasterLoader& m) { m.PlayerScoreModel().AddCash(1); },
+    {"any cash ends the first-time game", [](MasterLoader& m) { m.PlayerScoreModel().AddCash(1); },
      [](MasterLoader& m) { EXPECT_FALSE(m.IsFirstTimeGame()); }},
     {"a treated patient ends the first-time game",
      [](MasterLoader& m) { m.PlayerScoreModel().UpdatePatientTreatemtnCount(1); },
@@ -195,19 +194,32 @@ TEST(SaveModel, TravelKeepsGemsMissionsAndSettingsAndResetsTheHospital) {
 TEST(SaveModel, UpdateLevelMovesExactlyTheNamedUpgrade) {
     using Getter = int32_t (MegaUpgradeSaveModel::*)() const;
     const Getter getters[26] = {
-        &MegaUpgradeSaveModel::CompulsivePatientsLevel, &MegaUpgradeSaveModel::PharmacyRnDLevel,
-        &MegaUpgradeSaveModel::RoboticAttendantsLevels, &MegaUpgradeSaveModel::FamilyTreatmentPackage,
-        &MegaUpgradeSaveModel::StaffBenifitsLevels,     &MegaUpgradeSaveModel::ReceptionBonusLevels,
-        &MegaUpgradeSaveModel::InvestorMarketingLevels, &MegaUpgradeSaveModel::TaxBenifitsLevels,
-        &MegaUpgradeSaveModel::MegaAdvertisingLevels,   &MegaUpgradeSaveModel::ENTRnD,
-        &MegaUpgradeSaveModel::DentalRnD,               &MegaUpgradeSaveModel::EyeDepartmentRnD,
-        &MegaUpgradeSaveModel::GynecologyRnD,           &MegaUpgradeSaveModel::PediatricsRnD,
-        &MegaUpgradeSaveModel::OrthopedicRnD,           &MegaUpgradeSaveModel::RadiologyRnD,
-        &MegaUpgradeSaveModel::VirologyRnD,             &MegaUpgradeSaveModel::NursingRnD,
-        &MegaUpgradeSaveModel::CasualtyRnD,             &MegaUpgradeSaveModel::SurgeryRnD,
-        &MegaUpgradeSaveModel::BloodBankRnD,            &MegaUpgradeSaveModel::SanitisationRnD,
-        &MegaUpgradeSaveModel::InpatientRnD,            &MegaUpgradeSaveModel::HousekeepingRnD,
-        &MegaUpgradeSaveModel::DietaryRnD,              &MegaUpgradeSaveModel::PatientsOnBus,
+        &MegaUpgradeSaveModel::CompulsivePatientsLevel,
+        &MegaUpgradeSaveModel::PharmacyRnDLevel,
+        &MegaUpgradeSaveModel::RoboticAttendantsLevels,
+        &MegaUpgradeSaveModel::FamilyTreatmentPackage,
+        &MegaUpgradeSaveModel::StaffBenifitsLevels,
+        &MegaUpgradeSaveModel::ReceptionBonusLevels,
+        &MegaUpgradeSaveModel::InvestorMarketingLevels,
+        &MegaUpgradeSaveModel::TaxBenifitsLevels,
+        &MegaUpgradeSaveModel::MegaAdvertisingLevels,
+        &MegaUpgradeSaveModel::ENTRnD,
+        &MegaUpgradeSaveModel::DentalRnD,
+        &MegaUpgradeSaveModel::EyeDepartmentRnD,
+        &MegaUpgradeSaveModel::GynecologyRnD,
+        &MegaUpgradeSaveModel::PediatricsRnD,
+        &MegaUpgradeSaveModel::OrthopedicRnD,
+        &MegaUpgradeSaveModel::RadiologyRnD,
+        &MegaUpgradeSaveModel::VirologyRnD,
+        &MegaUpgradeSaveModel::NursingRnD,
+        &MegaUpgradeSaveModel::CasualtyRnD,
+        &MegaUpgradeSaveModel::SurgeryRnD,
+        &MegaUpgradeSaveModel::BloodBankRnD,
+        &MegaUpgradeSaveModel::SanitisationRnD,
+        &MegaUpgradeSaveModel::InpatientRnD,
+        &MegaUpgradeSaveModel::HousekeepingRnD,
+        &MegaUpgradeSaveModel::DietaryRnD,
+        &MegaUpgradeSaveModel::PatientsOnBus,
     };
     for (int type = 0; type < 26; ++type) {
         SCOPED_TRACE(Engine::EnumName(static_cast<MegaUpgradeTypes>(type)));

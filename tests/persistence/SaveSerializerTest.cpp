@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SaveTestSupport.h"
 #include "persistence/MasterLoader.h"
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"
-#include "SaveTestSupport.h"
 
 namespace {
 
@@ -42,9 +42,15 @@ TEST(SaveSerializer, DocumentCarriesMagicTypeVersionAndChecksum) {
 }
 
 TEST(SaveSerializer, LargeNumbersComeBackBitForBit) {
-    const char* values[] = {"0",      "1e400",         "1.23456789012345e-7", "-5.5e300",
-                            "1e-400", "9.99999999999999e123456789", "123456789.123",
-                            "-1",     "2.2250738585072014e-308"};
+    const char* values[] = {"0",
+                            "1e400",
+                            "1.23456789012345e-7",
+                            "-5.5e300",
+                            "1e-400",
+                            "9.99999999999999e123456789",
+                            "123456789.123",
+                            "-1",
+                            "2.2250738585072014e-308"};
     for (const char* text : values) {
         SCOPED_TRACE(text);
         MasterLoader m(10);
@@ -113,14 +119,14 @@ TEST(SaveSerializer, NoneAndEmptyMissionValuesStayDistinct) {
 }
 
 TEST(SaveSerializer, FlagsOnlyASaveCanClearSurvive) {
-    const json department = {{"departmentType", 0},
-                             {"isDepartmentUnlocked", false},
-                             {"isWaitingChairUnlocked", false}};
-    const json data = {{"hospitalDepartmentSaveModel",
-                        {{"hospitalDepartmentData", json::array({department})}}}};
+    const json department = {
+        {"departmentType", 0}, {"isDepartmentUnlocked", false}, {"isWaitingChairUnlocked", false}};
+    const json data = {
+        {"hospitalDepartmentSaveModel", {{"hospitalDepartmentData", json::array({department})}}}};
     auto m = Arch::Save::DeserializeFromText<MasterLoader>(Seal(data));
     ASSERT_TRUE(m);
-    EXPECT_FALSE(m->HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->IsDepartmentUnlocked());
+    EXPECT_FALSE(
+        m->HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->IsDepartmentUnlocked());
     const json again = json::parse(Arch::Save::SerializeToText(*m));
     const json& record = again["data"]["hospitalDepartmentSaveModel"]["hospitalDepartmentData"][0];
     EXPECT_EQ(record["isDepartmentUnlocked"], false);
@@ -167,18 +173,24 @@ const DamageCase kDamageCases[] = {
     {"wrong magic", [](const std::string& g) { return Replace(g, "WARDLY-SAVE", "WARDLY-SAVX"); },
      DecodeStatus::WrongMagic},
     {"flipped digit in data",
-     [](const std::string& g) { return Replace(g, "\"diamondCount\": 37", "\"diamondCount\": 97"); },
+     [](const std::string& g) {
+         return Replace(g, "\"diamondCount\": 37", "\"diamondCount\": 97");
+     },
      DecodeStatus::BadChecksum},
-    {"flipped type tag", [](const std::string& g) { return Replace(g, "MasterLoader", "MasterLoadxr"); },
+    {"flipped type tag",
+     [](const std::string& g) { return Replace(g, "MasterLoader", "MasterLoadxr"); },
      DecodeStatus::BadChecksum},
-    {"changed version", [](const std::string& g) { return Replace(g, "\"version\": 1", "\"version\": 0"); },
+    {"changed version",
+     [](const std::string& g) { return Replace(g, "\"version\": 1", "\"version\": 0"); },
      DecodeStatus::BadVersion},
-    {"newer version",
-     [](const std::string&) { return Seal(json::object(), 2); }, DecodeStatus::NewerVersion},
+    {"newer version", [](const std::string&) { return Seal(json::object(), 2); },
+     DecodeStatus::NewerVersion},
     {"other type", [](const std::string&) { return Seal(json::object(), 1, "MissionLocalSave"); },
      DecodeStatus::WrongType},
     {"field of the wrong kind",
-     [](const std::string&) { return Seal({{"playerScoreModel", {{"diamondCount", "many"}}}}); },
+     [](const std::string&) {
+         return Seal({{"playerScoreModel", {{"diamondCount", "many"}}}});
+     },
      DecodeStatus::BadData},
     {"32-bit field out of range",
      [](const std::string&) {
@@ -207,7 +219,8 @@ TEST(SaveSerializer, DamagedDocumentsAreRefusedWithAReason) {
         EXPECT_EQ(result.status, c.expected) << result.message;
         EXPECT_FALSE(result.value.has_value());
         EXPECT_FALSE(result.message.empty());
-        for (unsigned char ch : result.message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << result.message;
+        for (unsigned char ch : result.message)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << result.message;
 
         Engine::LogCapture capture;
         EXPECT_FALSE(Arch::Save::DeserializeFromText<MasterLoader>(text, "cloud copy"));
@@ -223,7 +236,8 @@ TEST(SaveSerializer, NewerVersionSaysWhichVersions) {
 }
 
 TEST(SaveSerializer, PrettyDumpShowsHeaderAndFields) {
-    const std::string dump = Arch::Save::PrettyDump(Arch::Save::SerializeToText(MakeFullyPopulated()));
+    const std::string dump =
+        Arch::Save::PrettyDump(Arch::Save::SerializeToText(MakeFullyPopulated()));
     EXPECT_NE(dump.find("type:     MasterLoader"), std::string::npos);
     EXPECT_NE(dump.find("checksum: ok"), std::string::npos);
     EXPECT_NE(dump.find("\"diamondCount\": 37"), std::string::npos);

@@ -118,7 +118,8 @@ inline void ExpectSameGraph(MasterLoader& a, MasterLoader& b) {
     ASSERT_EQ(da.size(), db.size());
     for (size_t i = 0; i < da.size(); ++i) ExpectSameDepartment(da[i], db[i]);
 
-    EXPECT_EQ(a.ParkingUnitSaveModel().parkingRevealIndex, b.ParkingUnitSaveModel().parkingRevealIndex);
+    EXPECT_EQ(a.ParkingUnitSaveModel().parkingRevealIndex,
+              b.ParkingUnitSaveModel().parkingRevealIndex);
     EXPECT_EQ(a.ParkingUnitSaveModel().undergroundParkingSlots,
               b.ParkingUnitSaveModel().undergroundParkingSlots);
     EXPECT_EQ(a.ParkingUnitSaveModel().patientsPerMin, b.ParkingUnitSaveModel().patientsPerMin);
@@ -147,7 +148,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 
 // Every test gets fresh, empty data and config folders.
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/wardly-persistence-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);

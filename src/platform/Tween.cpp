@@ -1,0 +1,331 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace Engine {
+namespace {
+
+struct TweenData {
+    uint64_t id = 0;
+    GameObject* target = nullptr;
+    TweenKind kind = TweenKind::Value;
+    Ease ease = Ease::OutQuad;
+    int64_t durationMicros = 0;
+    int64_t elapsedMicros = 0;
+    int loops = 1;  // legs; -1 endless
+    bool dead = false;
+    std::function<void()> onComplete;
+
+    // Start and end values; which are used depends on the kind.
+    Vector3 fromV, toV;
+    std::vector<Vector3> path;     // start point first
+    std::vector<float> pathStops;  // distance from the start to each path point
+    float fromF = 0, toF = 0;
+    TweenRgba fromC, toC;
+    std::function<void(float)> floatSetter;
+    std::function<void(const TweenRgba&)> colorSetter;
+};
+
+float Eased(Ease e, float t) {
+    if (e == Ease::Linear) return t;
+    return 1.f - (1.f - t) * (1.f - t);  // OutQuad
+}
+
+void PlacePath(TweenData& t, GameObject& go, float progress) {
+    if (t.path.size() < 2) {
+        go.transform().SetPosition(t.path.front());
+        return;
+    }
+    const float want = t.pathStops.back() * progress;
+    size_t seg = 1;
+    while (seg + 1 < t.path.size() && t.pathStops[seg] < want) ++seg;
+    const Vector3& a = t.path[seg - 1];
+    const Vector3& b = t.path[seg];
+    const float len = t.pathStops[seg] - t.pathStops[seg - 1];
+    const float f = len > 1e-6f ? Clamp01((want - t.pathStops[seg - 1]) / len) : 1.f;
+    go.transform().SetPosition(Vector3::Lerp(a, b, f));
+    Vector3 dir = b - a;
+    dir.y = 0;
+    if (dir.SqrMagnitude() > 1e-8f) go.transform().SetRotation(Quaternion::LookRotation(dir));
+}
+
+// Applies the value at `progress` (0 … 1, already eased).
+void Apply(TweenData& t, float p) {
+    GameObject* go = t.target;
+    switch (t.kind) {
+        case TweenKind::Move:
+            if (go) go->transform().SetPosition(Vector3::Lerp(t.fromV, t.toV, p));
+            break;
+        case TweenKind::Path:
+            if (go) PlacePath(t, *go, p);
+            break;
+        case TweenKind::MoveY:
+            if (go) {
+                Vector3 pos = go->transform().position();
+                pos.y = Lerp(t.fromF, t.toF, p);
+                go->transform().SetPosition(pos);
+            }
+            break;
+        case TweenKind::Scale:
+            if (go) {
+                const float s = Lerp(t.fromF, t.toF, p);
+                go->transform().localScale = {s, s, s};
+            }
+            break;
+        case TweenKind::Color:
+            if (t.colorSetter)
+                t.colorSetter({Lerp(t.fromC.r, t.toC.r, p), Lerp(t.fromC.g, t.toC.g, p),
+                               Lerp(t.fromC.b, t.toC.b, p), Lerp(t.fromC.a, t.toC.a, p)});
+            break;
+        case TweenKind::Value:
+            if (t.floatSetter) t.floatSetter(Lerp(t.fromF, t.toF, p));
+            break;
+    }
+}
+
+// Progress of the leg the tween is on at `elapsed` (before its end), with yo-yo legs running
+// backwards.
+float LegProgress(const TweenData& t, int64_t elapsed) {
+    const int64_t leg = elapsed / t.durationMicros;
+    const int64_t within = elapsed % t.durationMicros;
+    const float f = static_cast<float>(static_cast<double>(within) / t.durationMicros);
+    return leg % 2 == 1 ? 1.f - f : f;
+}
+
+float EndProgress(const TweenData& t) {
+    if (t.loops < 0) return 1.f;
+    return (t.loops % 2 == 0) ? 0.f : 1.f;
+}
+
+class Registry {
+public:
+    static Registry& Get() {
+        static Registry r;
+        return r;
+    }
+
+    TweenData& Add(GameObject* target, TweenKind kind, float duration) {
+        Install();
+        auto t = std::make_unique<TweenData>();
+        t->id = ++nextId_;
+        t->target = target;
+        t->kind = kind;
+        t->durationMicros = std::max<int64_t>(0, Time::SecondsToMicros(duration));
+        TweenData& ref = *t;
+        byId_[t->id] = &ref;
+        if (target) ++perTarget_[target];
+        tweens_.push_back(std::move(t));
+        return ref;
+    }
+
+    TweenData* Find(uint64_t id) {
+        auto it = byId_.find(id);
+        return it == byId_.end() || it->second->dead ? nullptr : it->second;
+    }
+
+    void Kill(TweenData& t) {
+        if (t.dead) return;
+        t.dead = true;
+        t.onComplete = nullptr;
+        Forget(t);
+    }
+
+    void Complete(TweenData& t) {
+        if (t.dead) return;
+        Apply(t, EndProgress(t));
+        Finish(t);
+    }
+
+    template <class Pred>
+    void ForTarget(GameObject* target, Pred pred, bool complete) {
+        if (!target || !perTarget_.count(target)) return;
+        // Completion callbacks may add tweens; only those present now are affected.
+        const size_t n = tweens_.size();
+        for (size_t i = 0; i < n; ++i) {
+            TweenData& t = *tweens_[i];
+            if (t.dead || t.target != target || !pred(t)) continue;
+            complete ? Complete(t) : Kill(t);
+        }
+    }
+
+    bool IsTweening(GameObject* target) const { return perTarget_.count(target) > 0; }
+
+    void KillAll() {
+        for (auto& t : tweens_) Kill(*t);
+        if (!inStep_) Compact();
+    }
+
+    size_t ActiveCount() const { return byId_.size(); }
+
+    void Step(int64_t frameMicros) {
+        // Tweens created by callbacks during this step are appended and wait for the next one.
+        inStep_ = true;
+        const size_t n = tweens_.size();
+        for (size_t i = 0; i < n; ++i) {
+            TweenData& t = *tweens_[i];
+            if (!t.dead) Advance(t, frameMicros);
+        }
+        inStep_ = false;
+        Compact();
+    }
+
+private:
+    void Install() {
+        if (installed_) return;
+        installed_ = true;
+        World::Get().SetTweenStep([](int64_t micros) { Registry::Get().Step(micros); });
+        World::Get().OnObjectDestroyed.Subscribe([](GameObject* go) {
+            Registry::Get().ForTarget(go, [](const TweenData&) { return true; }, false);
+        });
+    }
+
+    void Advance(TweenData& t, int64_t frameMicros) {
+        t.elapsedMicros += frameMicros;
+        const bool endless = t.loops < 0 && t.durationMicros > 0;
+        const int64_t total = t.durationMicros * std::max(1, t.loops);
+        if (!endless && t.elapsedMicros >= total) {
+            Apply(t, EndProgress(t));
+            Finish(t);
+            return;
+        }
+        if (endless) t.elapsedMicros %= 2 * t.durationMicros;  // keeps the count small
+        Apply(t, Eased(t.ease, LegProgress(t, t.elapsedMicros)));
+    }
+
+    void Finish(TweenData& t) {
+        t.dead = true;
+        Forget(t);
+        if (auto cb = std::move(t.onComplete)) cb();
+    }
+
+    void Forget(TweenData& t) {
+        byId_.erase(t.id);
+        if (!t.target) return;
+        auto it = perTarget_.find(t.target);
+        if (it != perTarget_.end() && --it->second <= 0) perTarget_.erase(it);
+    }
+
+    void Compact() {
+        tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                     [](const std::unique_ptr<TweenData>& t) { return t->dead; }),
+                      tweens_.end());
+    }
+
+    std::vector<std::unique_ptr<TweenData>> tweens_;  // creation order
+    std::unordered_map<uint64_t, TweenData*> byId_;
+    std::unordered_map<GameObject*, int> perTarget_;
+    uint64_t nextId_ = 0;
+    bool installed_ = false;
+    bool inStep_ = false;
+};
+
+}  // namespace
+
+// ---- handle ----
+
+bool TweenHandle::IsActive() const { return id_ && Registry::Get().Find(id_); }
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    if (TweenData* t = Registry::Get().Find(id_)) t->ease = ease;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetYoyoLoops(int loops) {
+    if (TweenData* t = Registry::Get().Find(id_)) t->loops = loops == 0 ? 1 : std::max(-1, loops);
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+    if (TweenData* t = Registry::Get().Find(id_)) t->onComplete = std::move(callback);
+    return *this;
+}
+
+void TweenHandle::Kill() {
+    if (TweenData* t = Registry::Get().Find(id_)) Registry::Get().Kill(*t);
+}
+
+void TweenHandle::Complete() {
+    if (TweenData* t = Registry::Get().Find(id_)) Registry::Get().Complete(*t);
+}
+
+// ---- creation ----
+
+TweenHandle Tween::Move(GameObject* target, const Vector3& to, float duration) {
+    if (!target) return {};
+    TweenData& t = Registry::Get().Add(target, TweenKind::Move, duration);
+    t.fromV = target->transform().position();
+    t.toV = to;
+    return TweenHandle(t.id);
+}
+
+TweenHandle Tween::MovePath(GameObject* target, std::vector<Vector3> points, float duration) {
+    if (!target) return {};
+    TweenData& t = Registry::Get().Add(target, TweenKind::Path, duration);
+    t.path.reserve(points.size() + 1);
+    t.path.push_back(target->transform().position());
+    for (const Vector3& p : points) t.path.push_back(p);
+    t.pathStops.resize(t.path.size(), 0.f);
+    for (size_t i = 1; i < t.path.size(); ++i)
+        t.pathStops[i] = t.pathStops[i - 1] + Vector3::Distance(t.path[i - 1], t.path[i]);
+    return TweenHandle(t.id);
+}
+
+TweenHandle Tween::MoveY(GameObject* target, float toY, float duration) {
+    if (!target) return {};
+    TweenData& t = Registry::Get().Add(target, TweenKind::MoveY, duration);
+    t.fromF = target->transform().position().y;
+    t.toF = toY;
+    return TweenHandle(t.id);
+}
+
+TweenHandle Tween::Scale(GameObject* target, float to, float duration) {
+    if (!target) return {};
+    TweenData& t = Registry::Get().Add(target, TweenKind::Scale, duration);
+    t.fromF = target->transform().localScale.x;
+    t.toF = to;
+    return TweenHandle(t.id);
+}
+
+TweenHandle Tween::Color(GameObject* target, const TweenRgba& from, const TweenRgba& to,
+                         float duration, std::function<void(const TweenRgba&)> setter) {
+    TweenData& t = Registry::Get().Add(target, TweenKind::Color, duration);
+    t.fromC = from;
+    t.toC = to;
+    t.colorSetter = std::move(setter);
+    return TweenHandle(t.id);
+}
+
+TweenHandle Tween::Value(GameObject* target, float from, float to, float duration,
+                         std::function<void(float)> setter) {
+    TweenData& t = Registry::Get().Add(target, TweenKind::Value, duration);
+    t.fromF = from;
+    t.toF = to;
+    t.floatSetter = std::move(setter);
+    return TweenHandle(t.id);
+}
+
+// ---- queries and bulk operations ----
+
+void Tween::Kill(GameObject* target, bool complete) {
+    Registry::Get().ForTarget(target, [](const TweenData&) { return true; }, complete);
+}
+
+void Tween::Kill(GameObject* target, TweenKind kind, bool complete) {
+    Registry::Get().ForTarget(
+        target, [kind](const TweenData& t) { return t.kind == kind; }, complete);
+}
+
+bool Tween::IsTweening(GameObject* target) { return Registry::Get().IsTweening(target); }
+void Tween::KillAll() { Registry::Get().KillAll(); }
+size_t Tween::ActiveCount() { return Registry::Get().ActiveCount(); }
+void Tween::Step(int64_t frameMicros) { Registry::Get().Step(frameMicros); }
+
+}  // namespace Engine

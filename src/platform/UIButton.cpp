@@ -1,0 +1,40 @@
+#include "platform/UIButton.h"
+
+#include "platform/SceneLoader.h"
+
+namespace Engine {
+
+void UIButton::Press() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    pressed = true;
+    OnPress.Raise();
+}
+
+void UIButton::Release(bool overButton) {
+    if (!pressed) return;
+    pressed = false;
+    OnRelease.Raise();
+    if (overButton && interactable && isActiveAndEnabled()) OnClick.Raise();
+}
+
+void UIButton::Click() {
+    Press();
+    Release(true);
+}
+
+UIColor UIButton::Tint() const {
+    if (!interactable) return {0.62f, 0.62f, 0.62f, 1.f};
+    if (pressed) return {0.82f, 0.82f, 0.82f, 1.f};
+    return UIColors::White();
+}
+
+void UIButton::OnDisable() {
+    // A button hidden while held still lets go, so a held repeat never outlives its button.
+    if (pressed) Release(false);
+}
+
+void UIButton::LoadFields(const nlohmann::json& f) {
+    interactable = SceneFields::Bool(f, "interactable", interactable);
+}
+
+}  // namespace Engine

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/CommandLine.h"
+#include "core/GameManager.h"
+#include "platform/EngineFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Paths.h"
+
+using Management::GameManager;
+using Management::Doctor::DoctorType;
+using Management::Hospital::DepartmentType;
+
+namespace {
+
+class GameManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        char tmpl[] = "/tmp/wardly-gm-XXXXXX";
+        dir = mkdtemp(tmpl);
+        Engine::Paths::SetDataDir(dir);
+        gm = Engine::World::Get().CreateObject("GM")->AddComponent<GameManager>();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir;
+    GameManager* gm = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameManagerTest, IncomeIsAddedUnguardedAndRaisesTheIncomeEvent) {
+    int raised = 0;
+    auto token = GameManager::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
+    gm->AddIntoTotalIncome(LargeNumber(100));
+    gm->AddIntoTotalIncome(LargeNumber(-30));  // nothing guards a negative amount
+    GameManager::OnPlayerIncomeUpdated.Unsubscribe(token);
+    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(70));
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(GameManagerTest, DiamondsTruncateTowardZeroAndSave) {
+    struct Case {
+        double add;
+        int expected;
+    } cases[] = {{2.9, 2}, {-0.5, 2}, {3.0, 5}, {-1.99, 4}};
+    int saves = 0;
+    for (auto c : cases) {
+        gm->AddDiamonds(c.add);
+        ++saves;
+        EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), c.expected) << c.add;
+        EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), saves);
+    }
+}
+
+TEST_F(GameManagerTest, IncomeMultiplierIsTwoOnlyDuringTheCampaign) {
+    EXPECT_EQ(gm->IncomeMultiplyer(), 1);
+    gm->SetAdCampaignRunning(true);
+    EXPECT_EQ(gm->IncomeMultiplyer(), 2);
+}
+
+TEST_F(GameManagerTest, DoctorKindsAndDepartmentsAreInverse) {
+    for (auto [dep, name] : Engine::EnumTable<DepartmentType>::entries) {
+        Engine::LogCapture cap;
+        DoctorType doc = GameManager::WhichDoctor(dep);
+        if (doc == DoctorType::NONE) {
+            EXPECT_TRUE(Engine::Log::Contains(
+                "Doctor case not present in GameManager.WhichDoctor method: " + std::string(name)));
+            continue;
+        }
+        EXPECT_EQ(GameManager::WhichDepartment(doc), dep) << name;
+    }
+    Engine::LogCapture cap;
+    EXPECT_EQ(GameManager::WhichDoctor(DepartmentType::PHARMASY), DoctorType::NONE);
+    EXPECT_EQ(GameManager::WhichDepartment(DoctorType::NONE), DepartmentType::NONE);
+    EXPECT_TRUE(Engine::Log::Contains("Department case not set in WhichDepartment: NONE"));
+}
+
+TEST_F(GameManagerTest, ACloudCopyArrivingLateIsComparedBySaveCounterAlone) {
+    auto copy = [](int attempt) {
+        auto ml = std::make_unique<Management::SaveLoad::MasterLoader>(10);
+        ml->PlayerGameConfig().SetSaveAttempt(attempt);
+        ml->PlayerScoreModel().SetDiamondCount(attempt * 10);
+        return ml;
+    };
+    gm->SetMasterLoader(copy(4));
+    gm->OverrideCloudSaveOnLocalSave(nullptr);
+    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);
+    gm->OverrideCloudSaveOnLocalSave(copy(3));
+    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);
+    gm->OverrideCloudSaveOnLocalSave(copy(4));
+    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);  // equal: cloud taken
+    EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), 4);
+}
+
+TEST_F(GameManagerTest, ReturnTimeIsMinutesSinceTheLastSave) {
+    gm->MasterLoader().PlayerGameConfig().SetLastPlayedTime(Engine::WallClock::NowTicks());
+    Engine::WallClock::Advance(90 * Engine::WallClock::TicksPerSecond);
+    EXPECT_DOUBLE_EQ(gm->PlayerGameReponTime(), 1.5);
+}
+
+struct CliCase {
+    std::vector<std::string> args;
+    bool ok;
+    const char* errorPart;
+};
+
+TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
+    const CliCase cases[] = {
+        {{"--headless", "--seconds", "90", "--fps", "30", "--seed", "7"}, true, ""},
+        {{"save", "show", "--data-dir", "/tmp/x"}, true, ""},
+        {{"data", "check"}, true, ""},
+        {{"--seconds", "-1"}, false, "--seconds"},
+        {{"--seconds", "abc"}, false, "--seconds"},
+        {{"--seconds"}, false, "--seconds"},
+        {{"--fps", "0"}, false, "--fps"},
+        {{"--fps", "60.5"}, false, "--fps"},
+        {{"--seed", "-3"}, false, "--seed"},
+        {{"--seed", "99999999999999999999999"}, false, "--seed"},
+        {{"--frobnicate"}, false, "unknown option"},
+        {{"save", "delete"}, false, "unknown command"},
+        {{"--data-dir", ""}, false, "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto cl = Management::CommandLine::Parse(c.args, &error);
+        EXPECT_EQ(cl.has_value(), c.ok) << c.args[0];
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+        }
+    }
+    auto cl = Management::CommandLine::Parse({"--headless", "--seconds", "90", "--seed", "7"}, nullptr);
+    EXPECT_TRUE(cl->headless);
+    EXPECT_DOUBLE_EQ(cl->seconds, 90);
+    EXPECT_EQ(cl->seed.value_or(0), 7u);
+    EXPECT_EQ(cl->fps, 60);
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/GameHost.h"
+#include "core/GameManager.h"
+#include "core/StateController.h"
+#include "persistence/GameBinarySaveManager.h"
+#include "persistence/KEYS.h"
+#include "persistence/MasterLoader.h"
+#include "persistence/SaveSerializer.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/World.h"
+
+// Boots the real game headless in a fresh data folder, with platform services answering on the
+// next frame, a manual wall clock and a fixed seed.
+class GameBootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/wardly-boot-XXXXXX";
+        dir = mkdtemp(tmpl);
+        Engine::Paths::SetDataDir(dir);
+        Engine::Paths::SetConfigDir(dir + "/config");
+        Engine::Settings::Reload();
+        Management::GameManager::PLAY_OFFLINE = false;
+        Management::GameManager::TraveledToNewDestination = false;
+        Engine::Http::SetResponder([this](const std::string&) {
+            ++internetChecks;
+            return internetUp;
+        });
+        capture = std::make_unique<Engine::LogCapture>();
+    }
+    void TearDown() override {
+        host.reset();
+        capture.reset();
+        Engine::Http::SetResponder(nullptr);
+        Engine::WallClock::UseSystem();
+        Engine::Settings::SetPlayGamesAvailable(true);
+        std::filesystem::remove_all(dir);
+    }
+
+    static constexpr int64_t kStart = 639000000000000000LL;  // a fixed local time in 2025
+
+    Management::GameHost& Boot(bool offline = false, bool noTutorial = true) {
+        Management::GameHost::Options o;
+        o.dataDir = dir;
+        o.seed = 42;
+        o.seedGiven = true;
+        o.offline = offline;
+        o.noTutorial = noTutorial;
+        o.manualClock = true;
+        o.startTicks = kStart;
+        o.synchronousServices = true;
+        host = std::make_unique<Management::GameHost>(o);
+        host->Boot();
+        return *host;
+    }
+
+    // Steps 60 fps frames until `done` holds or `maxSeconds` of game time pass.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 60) {
+        const int64_t end = Engine::Time::TimeMicros() + Engine::Time::SecondsToMicros(maxSeconds);
+        while (Engine::Time::TimeMicros() < end) {
+            host->Step(16667);
+            if (done()) return true;
+        }
+        return done();
+    }
+    void RunSeconds(double s) {
+        RunUntil([] { return false; }, s);
+    }
+
+    Arch::Core::StateController* Controller() const {
+        return Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
+    }
+    Management::GameManager* Game() const { return host->FindGameManager(); }
+    bool InSubState(Arch::Core::SubStates s) const {
+        auto* sc = Controller();
+        return sc && sc->CurrSubState() == s;
+    }
+    std::vector<std::string> StateLines() const {
+        return Engine::Log::CapturedWithPrefix("WARDLY: Log states: ");
+    }
+
+    // A signed-in returning player: a profile and the silent-login preference.
+    void SignedInBefore() {
+        std::filesystem::create_directories(dir + "/playgames");
+        std::ofstream(dir + "/playgames/profile.json") << R"({"player":"Tester","signedIn":true})";
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::SetInt("GOOGLE_SILENT_LOGIN", 1);
+    }
+
+    static Management::SaveLoad::MasterLoader Game(int saveAttempt, int gems) {
+        Management::SaveLoad::MasterLoader ml(12);
+        ml.PlayerGameConfig().SetSaveAttempt(saveAttempt);
+        ml.PlayerGameConfig().SetFtueType(Management::FTUE::FTUEType::FTUE_FINISHED);
+        ml.PlayerGameConfig().SetLastPlayedTime(kStart);
+        ml.PlayerScoreModel().SetDiamondCount(gems);
+        return ml;
+    }
+    void WriteLocal(const Management::SaveLoad::MasterLoader& ml) {
+        bool ok = false;
+        Arch::Save::GameBinarySaveManager::SaveGame(&ml, Management::SaveLoad::KEYS::KEY_MASYER_LOADER,
+                                                    [&](bool r) { ok = r; });
+        ASSERT_TRUE(ok);
+    }
+    void WriteCloud(const Management::SaveLoad::MasterLoader& ml) {
+        std::filesystem::create_directories(dir + "/cloud");
+        std::ofstream(dir + "/cloud/KEY_MASYER_LOADER.cloudsave") << Arch::Save::SerializeToText(ml);
+    }
+    std::optional<Management::SaveLoad::MasterLoader> ReadLocal() const {
+        return Arch::Save::GameBinarySaveManager::LoadGame<Management::SaveLoad::MasterLoader>(
+            Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
+    }
+
+    std::string dir;
+    bool internetUp = true;
+    int internetChecks = 0;
+    std::unique_ptr<Engine::LogCapture> capture;
+    std::unique_ptr<Management::GameHost> host;
+};

@@ -1,0 +1,270 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+using namespace Engine;
+
+namespace {
+
+// 10 ms frames divide the durations below exactly, so "halfway" lands on a frame.
+constexpr int64_t k10ms = 10'000;
+
+class TweenTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tween::KillAll();
+        go = World::Get().CreateObject("Target", nullptr, scene);
+    }
+    void TearDown() override {
+        Tween::KillAll();
+        EngineTest::TearDown();
+    }
+    void Frames(int n) { Step(n, k10ms); }
+    Vector3 Pos() const { return go->transform().position(); }
+
+    GameObject* go = nullptr;
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST_F(TweenTest, MoveIsLinearWhenAskedAndLandsExactlyOnTheLastFrame) {
+    int done = 0;
+    Tween::Move(go, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
+    Frames(50);
+    ExpectNear(Pos(), {5, 0, 0});
+    Frames(49);
+    EXPECT_EQ(done, 0);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    ExpectNear(Pos(), {10, 0, 0}, 0);
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+    float v = -1;
+    Tween::Value(go, 0, 1, 1.0f, [&](float x) { v = x; });
+    Frames(50);
+    EXPECT_NEAR(v, 0.75f, 1e-5f);  // 1 - (1 - 0.5)^2
+}
+
+TEST_F(TweenTest, PathRunsAtConstantSpeedFacingAlongEachSegment) {
+    // From the origin: 3 units along +x, then 1 unit along +z (4 in all, over 4 s).
+    Tween::MovePath(go, {{3, 0, 0}, {3, 0, 1}}, 4.0f).SetEase(Ease::Linear);
+    Frames(100);
+    ExpectNear(Pos(), {1, 0, 0});
+    ExpectNear(go->transform().forward(), {1, 0, 0}, 1e-3f);
+    Frames(250);  // 3.5 s: half way up the second segment
+    ExpectNear(Pos(), {3, 0, 0.5f});
+    ExpectNear(go->transform().forward(), {0, 0, 1}, 1e-3f);
+    Frames(50);
+    ExpectNear(Pos(), {3, 0, 1}, 0);
+}
+
+TEST_F(TweenTest, PathFacingIgnoresHeightChanges) {
+    Tween::MovePath(go, {{0, 4, 2}}, 1.0f);
+    Frames(10);
+    ExpectNear(go->transform().forward(), {0, 0, 1}, 1e-3f);
+}
+
+TEST_F(TweenTest, MoveYChangesOnlyTheHeight) {
+    go->transform().SetPosition({1, 0, 2});
+    Tween::MoveY(go, 4, 1.0f).SetEase(Ease::Linear);
+    Frames(50);
+    go->transform().SetPosition({7, Pos().y, 8});  // someone else moves it sideways
+    Frames(25);
+    ExpectNear(Pos(), {7, 3, 8});
+}
+
+TEST_F(TweenTest, ScaleIsUniformFromTheCurrentScale) {
+    go->transform().localScale = {0.8f, 0.8f, 0.8f};
+    Tween::Scale(go, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Frames(50);
+    ExpectNear(go->transform().localScale, {0.9f, 0.9f, 0.9f});
+}
+
+TEST_F(TweenTest, ColourAndValueSettersReceiveEveryStep) {
+    std::vector<TweenRgba> colours;
+    std::vector<float> values;
+    Tween::Color(go, {0, 0, 0, 0}, {1, 0.5f, 0.25f, 1}, 0.02f,
+                 [&](const TweenRgba& c) { colours.push_back(c); })
+        .SetEase(Ease::Linear);
+    Tween::Value(nullptr, 10, 20, 0.02f, [&](float v) { values.push_back(v); })
+        .SetEase(Ease::Linear);
+    Frames(3);
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_NEAR(colours[0].g, 0.25f, 1e-6f);
+    EXPECT_EQ(colours[1], (TweenRgba{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(values, (std::vector<float>{15, 20}));
+}
+
+TEST_F(TweenTest, YoyoGoesThereAndBackThenCompletes) {
+    int done = 0;
+    Tween::Move(go, {10, 0, 0}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetYoyoLoops(2)
+        .OnComplete([&] { ++done; });
+    Frames(150);
+    ExpectNear(Pos(), {5, 0, 0});
+    Frames(49);
+    EXPECT_EQ(done, 0);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    ExpectNear(Pos(), {0, 0, 0}, 0);
+}
+
+TEST_F(TweenTest, EndlessYoyoRunsUntilKilled) {
+    int done = 0;
+    TweenHandle h = Tween::Scale(go, 2.0f, 0.5f).SetYoyoLoops(-1).OnComplete([&] { ++done; });
+    Frames(1000);
+    EXPECT_TRUE(h.IsActive());
+    h.Kill();
+    Frames(1);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(h.IsActive());
+}
+
+TEST_F(TweenTest, KillStopsWhereItIsAndDropsTheCallback) {
+    int done = 0;
+    TweenHandle h =
+        Tween::Move(go, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
+    Frames(30);
+    h.Kill();
+    Frames(100);
+    EXPECT_EQ(done, 0);
+    ExpectNear(Pos(), {3, 0, 0});
+}
+
+TEST_F(TweenTest, CompleteJumpsToTheEndAndFiresAtOnce) {
+    int done = 0;
+    TweenHandle h = Tween::Move(go, {10, 0, 0}, 1.0f).OnComplete([&] { ++done; });
+    Frames(10);
+    h.Complete();
+    EXPECT_EQ(done, 1);
+    ExpectNear(Pos(), {10, 0, 0}, 0);
+    // A finished handle is inert: neither Complete nor Kill runs anything again.
+    h.Complete();
+    h.Kill();
+    Frames(10);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, HandlesOfEndedOrUnknownTweensAreHarmless) {
+    TweenHandle none;
+    none.Kill();
+    none.Complete();
+    EXPECT_FALSE(none.IsActive());
+    TweenHandle h = Tween::Move(go, {1, 0, 0}, 0.01f);
+    Frames(1);
+    EXPECT_FALSE(h.IsActive());
+    h.SetEase(Ease::Linear).OnComplete([] { FAIL() << "late callback must never run"; });
+    h.Kill();
+    Frames(2);
+}
+
+TEST_F(TweenTest, KillAllOfATargetAndOfOneKind) {
+    int colourDone = 0, moveDone = 0;
+    Tween::Color(go, {}, {}, 1.0f, [](const TweenRgba&) {}).OnComplete([&] { ++colourDone; });
+    Tween::Move(go, {1, 0, 0}, 1.0f).OnComplete([&] { ++moveDone; });
+    GameObject* other = World::Get().CreateObject("Other", nullptr, scene);
+    TweenHandle otherMove = Tween::Move(other, {1, 0, 0}, 1.0f);
+
+    Tween::Kill(go, TweenKind::Color);
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Tween::Kill(go, /*complete=*/true);
+    EXPECT_EQ(moveDone, 1);
+    EXPECT_EQ(colourDone, 0);
+    EXPECT_FALSE(Tween::IsTweening(go));
+    EXPECT_TRUE(otherMove.IsActive());
+}
+
+TEST_F(TweenTest, OverlappingTweensOnOnePropertyAllRunInCreationOrder) {
+    std::vector<std::string> order;
+    Tween::Scale(go, 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("A"); });
+    Frames(50);  // A at 1.5
+    Tween::Scale(go, 0.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("B"); });
+    Frames(25);  // A writes 1.75, then B (from 1.5) writes 0.75: the newer one shows
+    EXPECT_NEAR(go->transform().localScale.x, 0.75f, 1e-5f);
+    Frames(25);  // both end in this frame, A first
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
+    EXPECT_NEAR(go->transform().localScale.x, 0.0f, 1e-6f);
+}
+
+TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStepNotInsideTheCall) {
+    int done = 0;
+    Tween::Move(go, {5, 0, 0}, 0.0f).OnComplete([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    ExpectNear(Pos(), {0, 0, 0}, 0);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    ExpectNear(Pos(), {5, 0, 0}, 0);
+}
+
+TEST_F(TweenTest, ATweenStartedByACompletionWaitsForTheNextStep) {
+    std::vector<int64_t> frames;
+    Tween::Move(go, {1, 0, 0}, 0.0f).OnComplete([&] {
+        frames.push_back(Time::frameCount());
+        Tween::Move(go, {2, 0, 0}, 0.0f).OnComplete([&] { frames.push_back(Time::frameCount()); });
+    });
+    Frames(2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+}
+
+TEST_F(TweenTest, KeepsRunningOnAnInactiveObject) {
+    int done = 0;
+    Tween::Scale(go, 0.5f, 0.1f).OnComplete([&] { ++done; });
+    go->SetActive(false);
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(go->transform().localScale.x, 0.5f);
+}
+
+TEST_F(TweenTest, DestroyingTheTargetKillsItsTweensSilently) {
+    int done = 0;
+    TweenHandle h = Tween::Move(go, {1, 0, 0}, 0.5f).OnComplete([&] { ++done; });
+    World::Get().Destroy(go);
+    Frames(100);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, KillAllFromACallbackDuringTheStepIsSafe) {
+    int later = 0;
+    Tween::Value(nullptr, 0, 1, 0.0f, [](float) {}).OnComplete([] { Tween::KillAll(); });
+    Tween::Value(nullptr, 0, 1, 0.0f, [](float) {}).OnComplete([&] { ++later; });
+    Frames(2);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+// The world steps tweens after routines and before late updates.
+class LateReader : public Component {
+public:
+    LateReader() { wantsLateUpdate_ = true; }
+    std::vector<float> seen;
+
+protected:
+    void LateUpdate() override { seen.push_back(transform().position().x); }
+};
+
+TEST_F(TweenTest, TheWorldStepsTweensBeforeLateUpdates) {
+    auto* reader = go->AddComponent<LateReader>();
+    Frames(1);  // start hooks
+    Tween::Move(go, {1, 0, 0}, 0.0f);
+    Frames(1);
+    ASSERT_FALSE(reader->seen.empty());
+    EXPECT_FLOAT_EQ(reader->seen.back(), 1.0f);
+}
+
+}  // namespace
