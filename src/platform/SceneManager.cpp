@@ -53,7 +53,7 @@ Scene* Activate(Pending& p) {
     World& w = World::Get();
     if (p.mode == LoadSceneMode::Single) {
         for (Scene* s : w.Scenes())
-            if (s != w.DontDestroyScene()) w.UnloadScene(s);
+            if (s != w.ExistingDontDestroyScene()) w.UnloadScene(s);
     }
     Scene* scene = w.CreateScene(p.op->sceneName, SceneManager::BuildIndexOf(p.op->sceneName));
     if (p.mode == LoadSceneMode::Single) w.SetActiveScene(scene);

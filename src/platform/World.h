@@ -26,7 +26,8 @@ public:
     Scene* ActiveScene() const;
     void SetActiveScene(Scene* s) { active_ = s; }
     std::vector<Scene*> Scenes() const;
-    Scene* DontDestroyScene();  // objects marked to survive scene loads live here
+    Scene* DontDestroyScene();  // objects marked to survive scene loads live here (created on use)
+    Scene* ExistingDontDestroyScene() const { return dontDestroy_; }
     void MarkDontDestroyOnLoad(GameObject* go);
 
     // A new active object with no components, at the root of `scene` (the active scene by
