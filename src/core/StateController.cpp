@@ -227,7 +227,8 @@ Engine::Routine StateController::CheckInternetConnection(
     // Shared with the request so a late answer after this routine died is harmless.
     auto result = std::make_shared<std::optional<bool>>();
     Engine::Http::Get(Engine::Settings::InternetCheckUrl(), [result](bool ok) { *result = ok; });
-    co_await Engine::Wait::Until([result] { return result->has_value(); });
+    Engine::Wait::Until answered([result] { return result->has_value(); });
+    co_await answered;
     checkInternetCallbackFunc(**result);
 }
 

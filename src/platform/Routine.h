@@ -80,6 +80,10 @@ struct Seconds {
 };
 
 // Resume in the first later frame where the condition holds.
+// g++ 12 may destroy a temporary of a co_await expression twice (a lambda with captures turns
+// into a double release), so build the awaiter as a named variable first:
+//     Engine::Wait::Until ready([state] { return state->done; });
+//     co_await ready;
 struct Until {
     std::function<bool()> condition;
     explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
