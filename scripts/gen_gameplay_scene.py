@@ -18,7 +18,19 @@ OUT = os.path.join(HERE, "..", "assets", "scenes", "gameplay_final_1.json")
 MANAGERS = ["GameManager", "ParkingManager", "CarSpawner", "HospitalManager", "InspectionAreaManger",
             "GameAudioManager", "FTUEManager", "MissionsManager", "PlayerInputManager"]
 
-managers = obj("Managers", children=[obj(m, comps=[{"type": m}]) for m in MANAGERS])
+# Each part of the layout may give designer fields to the managers it serves.
+FIELDS = {}
+for part in (hospital, roads, ui):
+    FIELDS.update(getattr(part, "manager_fields", dict)())
+
+# ... and objects to live under them (the hospital-wide inspection areas).
+CHILDREN = {}
+for part in (hospital, roads, ui):
+    CHILDREN.update(getattr(part, "manager_children", dict)())
+
+managers = obj("Managers", children=[obj(m, comps=[{"type": m, **FIELDS.get(m, {})}],
+                                         children=CHILDREN.get(m))
+                                     for m in MANAGERS])
 
 controller = obj("StateController", comps=[{
     "type": "StateController",
@@ -36,10 +48,12 @@ controller = obj("StateController", comps=[{
 
 holder = obj("UiHolder", comps=[{"type": "UiHolder", "popupPlaneDistance": 10,
                                  "popupContainer": ui.POPUPS}], children=ui.screens())
+ui.configure(controller, managers, holder)
 
 grounds = [obj("Grounds", [0, -0.05, 0], [visual("plane", [70, 0.1, 66], "#A8C98B")])]
 
-scene = {"objects": [controller, managers, holder] + grounds + roads.objects() + hospital.objects()}
+scene = {"objects": [controller, managers, holder] + grounds + roads.objects() + hospital.objects()
+                        + ui.objects()}
 with open(OUT, "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")

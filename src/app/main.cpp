@@ -22,8 +22,8 @@ using Management::CommandLine;
 
 int SaveShow(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Engine::Paths::SetDataDir(cl.dataDir);
-    std::string path =
-        Arch::Save::GameBinarySaveManager::GenerateFilePath(Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
+    std::string path = Arch::Save::GameBinarySaveManager::GenerateFilePath(
+        Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
     std::string err;
     auto text = Engine::AtomicFile::Read(path, &err);
     if (!text) {
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
 
     bool headless = cl.headless;
     if (!headless && !HasDisplay()) {
-        Engine::Log::Info("No display found: running headless (use --headless to silence this note)");
+        Engine::Log::Info(
+            "No display found: running headless (use --headless to silence this note)");
         headless = true;
     }
 
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
 
     host.Run(cl.seconds, cl.fps, [&](double gameSeconds) {
         auto s = host.Status(wall());
-        std::fprintf(stderr, "[progress] %.0f min of game time: %s, cash %s, treated %d, %.1f s wall\n",
+        std::fprintf(stderr,
+                     "[progress] %.0f min of game time: %s, cash %s, treated %d, %.1f s wall\n",
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });

@@ -15,6 +15,8 @@
 #include "platform/World.h"
 #include "services/GooglePlayServices.h"
 #include "tutorial/FTUEManager.h"
+#include "presentation/HUDPaymentHoverVFXHandler.h"
+#include "presentation/VFXController.h"
 #include "ui/UiHolder.h"
 #include "ui/UiUtilities.h"
 #include "vehicles/HelicopterEvents.h"
@@ -169,8 +171,17 @@ void GameManager::AddIntoTotalIncome(const LargeNumber& paymentAmount) {
 }
 
 void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
-                                               const Engine::Vector3&) {
+                                               const Engine::Vector3& hudPositionWorldSpace) {
     AddIntoTotalIncome(paymentAmount);
+    if (auto* numbers = stateController ? stateController->HUDPaymentVFXHandler() : nullptr)
+        numbers->ShowHoverVFX(paymentAmount, hudPositionWorldSpace);
+}
+
+void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               vfx::VFXController* refVFXController,
+                                               const Engine::Vector3& vfxPositionWorldSpace) {
+    AddIntoTotalIncomeWithHUDVfx(paymentAmount, vfxPositionWorldSpace);
+    if (refVFXController) refVFXController->PlayVFX(vfxPositionWorldSpace);
 }
 
 void GameManager::AddDiamonds(int diamonds) {

@@ -13,7 +13,10 @@
 #include "platform/Paths.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "presentation/FloatingVFXHandler.h"
 #include "presentation/GameAudioManager.h"
+#include "presentation/HUDPaymentHoverVFXHandler.h"
+#include "presentation/VFXContainer.h"
 #include "progression/MissionsManager.h"
 #include "services/GooglePlayServices.h"
 #include "tutorial/FTUEManager.h"
@@ -50,7 +53,8 @@ void Resolve(const std::map<std::string, std::string>& paths, const char* field,
 void StateController::LoadFields(const nlohmann::json& fields) {
     for (const char* key :
          {"playerInputManager", "gameManager", "carSpawner", "parkingManager", "hospitalManager",
-          "uiHolder", "inspectionAreaMgr", "gameAudioManager", "ftueManager", "missionManager"}) {
+          "uiHolder", "inspectionAreaMgr", "gameAudioManager", "ftueManager", "missionManager",
+          "vfxContainer", "hudPaymentHoverVFXHandler", "floatingVFX"}) {
         if (auto it = fields.find(key); it != fields.end() && it->is_string())
             referencePaths[key] = it->get<std::string>();
     }
@@ -68,6 +72,14 @@ void StateController::ResolveReferences() {
     Resolve(referencePaths, "gameAudioManager", self, gameAudioManager);
     Resolve(referencePaths, "ftueManager", self, ftueManager);
     Resolve(referencePaths, "missionManager", self, missionManager);
+    // The money effects are optional: resolved only when the scene names them.
+    for (const char* key : {"vfxContainer", "hudPaymentHoverVFXHandler", "floatingVFX"}) {
+        if (!referencePaths.count(key)) continue;
+        if (std::string(key) == "vfxContainer") Resolve(referencePaths, key, self, vfxContainer);
+        if (std::string(key) == "hudPaymentHoverVFXHandler")
+            Resolve(referencePaths, key, self, hudPaymentHoverVFXHandler);
+        if (std::string(key) == "floatingVFX") Resolve(referencePaths, key, self, floatingVFX);
+    }
 }
 
 void StateController::Awake() {

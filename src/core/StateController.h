@@ -24,6 +24,7 @@ namespace Hospital { class HospitalManager; class InspectionAreaManger; }
 namespace UI { class UiHolder; class PopupGeneric; }
 namespace Audio { class GameAudioManager; }
 namespace FTUE { class FTUEManager; }
+namespace vfx { class VFXContainer; class HUDPaymentHoverVFXHandler; class FloatingVFXHandler; }
 }  // namespace Management
 
 namespace Arch::Core {
@@ -46,6 +47,12 @@ public:
     Management::Audio::GameAudioManager* GameAudioManager() const { return gameAudioManager; }
     Management::FTUE::FTUEManager* FTUEManager() const { return ftueManager; }
     Management::MissionsManager* MissionManager() const { return missionManager; }
+    // Money effects (optional references: a scene without them shows no effects).
+    Management::vfx::VFXContainer* VFXContainer() const { return vfxContainer; }
+    Management::vfx::HUDPaymentHoverVFXHandler* HUDPaymentVFXHandler() const {
+        return hudPaymentHoverVFXHandler;
+    }
+    Management::vfx::FloatingVFXHandler* FloatingVFx() const { return floatingVFX; }
 
     // Designer data assets (read once from the assets folder when the controller is created).
     const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
@@ -100,6 +107,9 @@ private:
     Management::Audio::GameAudioManager* gameAudioManager = nullptr;
     Management::FTUE::FTUEManager* ftueManager = nullptr;
     Management::MissionsManager* missionManager = nullptr;
+    Management::vfx::VFXContainer* vfxContainer = nullptr;
+    Management::vfx::HUDPaymentHoverVFXHandler* hudPaymentHoverVFXHandler = nullptr;
+    Management::vfx::FloatingVFXHandler* floatingVFX = nullptr;
 
     std::shared_ptr<Management::Scriptable::DesignerData> designerData;
     std::shared_ptr<Management::Prestige::PrestigeDataCollection> prestigeDataCollection;

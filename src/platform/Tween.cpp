@@ -28,6 +28,7 @@ struct TweenData {
     Vector3 fromV, toV;
     std::vector<Vector3> path;     // start point first
     std::vector<float> pathStops;  // distance from the start to each path point
+    size_t facedSegment = 0;       // the segment the target was last turned along (0: none)
     float fromF = 0, toF = 0;
     TweenRgba fromC, toC;
     std::function<void(float)> floatSetter;
@@ -52,9 +53,13 @@ void PlacePath(TweenData& t, GameObject& go, float progress) {
     const float len = t.pathStops[seg] - t.pathStops[seg - 1];
     const float f = len > 1e-6f ? Clamp01((want - t.pathStops[seg - 1]) / len) : 1.f;
     go.transform().SetPosition(Vector3::Lerp(a, b, f));
+    // Turned once per segment: the facing only changes at the corners.
+    if (seg == t.facedSegment) return;
     Vector3 dir = b - a;
     dir.y = 0;
-    if (dir.SqrMagnitude() > 1e-8f) go.transform().SetRotation(Quaternion::LookRotation(dir));
+    if (dir.SqrMagnitude() <= 1e-8f) return;
+    go.transform().SetRotation(Quaternion::LookRotation(dir));
+    t.facedSegment = seg;
 }
 
 // Applies the value at `progress` (0 … 1, already eased).
@@ -106,7 +111,7 @@ float EndProgress(const TweenData& t) {
 }
 
 class Registry {
-public:
+  public:
     static Registry& Get() {
         static Registry r;
         return r;
@@ -177,13 +182,14 @@ public:
         Compact();
     }
 
-private:
+  private:
     void Install() {
         if (installed_) return;
         installed_ = true;
         World::Get().SetTweenStep([](int64_t micros) { Registry::Get().Step(micros); });
         World::Get().OnObjectDestroyed.Subscribe([](GameObject* go) {
-            Registry::Get().ForTarget(go, [](const TweenData&) { return true; }, false);
+            Registry::Get().ForTarget(
+                go, [](const TweenData&) { return true; }, false);
         });
     }
 
@@ -231,7 +237,9 @@ private:
 
 // ---- handle ----
 
-bool TweenHandle::IsActive() const { return id_ && Registry::Get().Find(id_); }
+bool TweenHandle::IsActive() const {
+    return id_ && Registry::Get().Find(id_);
+}
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (TweenData* t = Registry::Get().Find(id_)) t->ease = ease;
@@ -315,7 +323,8 @@ TweenHandle Tween::Value(GameObject* target, float from, float to, float duratio
 // ---- queries and bulk operations ----
 
 void Tween::Kill(GameObject* target, bool complete) {
-    Registry::Get().ForTarget(target, [](const TweenData&) { return true; }, complete);
+    Registry::Get().ForTarget(
+        target, [](const TweenData&) { return true; }, complete);
 }
 
 void Tween::Kill(GameObject* target, TweenKind kind, bool complete) {
@@ -323,9 +332,17 @@ void Tween::Kill(GameObject* target, TweenKind kind, bool complete) {
         target, [kind](const TweenData& t) { return t.kind == kind; }, complete);
 }
 
-bool Tween::IsTweening(GameObject* target) { return Registry::Get().IsTweening(target); }
-void Tween::KillAll() { Registry::Get().KillAll(); }
-size_t Tween::ActiveCount() { return Registry::Get().ActiveCount(); }
-void Tween::Step(int64_t frameMicros) { Registry::Get().Step(frameMicros); }
+bool Tween::IsTweening(GameObject* target) {
+    return Registry::Get().IsTweening(target);
+}
+void Tween::KillAll() {
+    Registry::Get().KillAll();
+}
+size_t Tween::ActiveCount() {
+    return Registry::Get().ActiveCount();
+}
+void Tween::Step(int64_t frameMicros) {
+    Registry::Get().Step(frameMicros);
+}
 
 }  // namespace Engine

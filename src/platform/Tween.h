@@ -32,7 +32,7 @@ enum class TweenKind { Move, Path, MoveY, Scale, Color, Value };
 //   silently (no completion callbacks).
 // - Positions are world positions; scale is the uniform local scale.
 class Tween {
-public:
+  public:
     // Moves the target to `to`.
     static TweenHandle Move(GameObject* target, const Vector3& to, float duration);
     // Walks the target from where it is through `points` as straight segments at a constant

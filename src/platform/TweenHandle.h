@@ -9,7 +9,7 @@ enum class Ease;
 // A plain value naming one tween; 0 when none. Every operation is harmless on a tween that has
 // ended, been killed or never existed, so a handle may be kept and killed at any time.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(uint64_t id) : id_(id) {}
 
@@ -32,7 +32,7 @@ public:
     // Clears this handle (the tween is untouched).
     void Reset() { id_ = 0; }
 
-private:
+  private:
     uint64_t id_ = 0;
 };
 

@@ -35,6 +35,8 @@ void UIButton::OnDisable() {
 
 void UIButton::LoadFields(const nlohmann::json& f) {
     interactable = SceneFields::Bool(f, "interactable", interactable);
+    std::string disabled = SceneFields::String(f, "disabledColor");
+    if (!disabled.empty()) disabledColor = UIColors::Parse(disabled, UIColors::White());
 }
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/UIColor.h"
@@ -9,7 +11,7 @@ namespace Engine {
 // to them); a click is a release over the button that began with a press on it. A button that
 // is not interactable takes the touch (nothing reaches the world below) but reports nothing.
 class UIButton : public Component {
-public:
+  public:
     Event<> OnPress;
     Event<> OnRelease;
     Event<> OnClick;
@@ -26,13 +28,15 @@ public:
 
     // Tint for drawing: dimmed while not interactable, darker while pressed.
     UIColor Tint() const;
+    // Drawn in this colour instead while not interactable (a selected tab), when set.
+    std::optional<UIColor> disabledColor;
 
     void LoadFields(const nlohmann::json& fields) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     bool interactable = true;
     bool pressed = false;
 };

@@ -6,7 +6,7 @@ namespace Engine {
 // The root of a drawing surface: screens and popups. Surfaces are drawn in rising sort order,
 // so a higher one is drawn above (and takes touches before) a lower one.
 class UICanvas : public Component {
-public:
+  public:
     int sortOrder = 0;
     float planeDistance = 100.f;
     // Pixels of the screen's short side that make one layout unit one pixel.

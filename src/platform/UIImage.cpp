@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void UIImage::SetFillAmount(float f) { fillAmount = Clamp01(f); }
+void UIImage::SetFillAmount(float f) {
+    fillAmount = Clamp01(f);
+}
 
 void UIImage::LoadFields(const nlohmann::json& f) {
     color = UIColors::Parse(SceneFields::String(f, "color"), color);

@@ -8,7 +8,7 @@ namespace Engine {
 
 // A coloured rectangle (or rounded box, circle, or named icon) that can be partly filled.
 class UIImage : public Component {
-public:
+  public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
     enum class ImageShape { Rect, Rounded, Circle };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Transform.h"
+
 namespace Engine {
 
 UIRectF UIRectF::Intersect(const UIRectF& o) const {
@@ -18,10 +20,12 @@ UIRectF UIRect::Place(const UIRectF& parent, float scale, bool portraitScreen) c
     float x1 = parent.x + a.anchorMax.x * parent.w + a.offsetMax.x * scale;
     float y1 = parent.y + a.anchorMax.y * parent.h + a.offsetMax.y * scale;
     UIRectF r{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    if (animScale != 1.f) {
+    // The object's own scale (a scale tween) and the animation's, about the centre.
+    float k = animScale * transform().localScale.x;
+    if (k != 1.f) {
         Vector2 c = r.Center();
-        r.w *= animScale;
-        r.h *= animScale;
+        r.w *= k;
+        r.h *= k;
         r.x = c.x - r.w / 2;
         r.y = c.y - r.h / 2;
     }

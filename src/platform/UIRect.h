@@ -21,7 +21,7 @@ struct UIRectF {
 // reads the same on a 1280x720 window and on a 720x1280 phone. An optional portrait set of
 // anchors replaces the landscape one on screens taller than wide.
 class UIRect : public Component {
-public:
+  public:
     struct Anchors {
         Vector2 anchorMin{0, 0}, anchorMax{1, 1};
         Vector2 offsetMin{0, 0}, offsetMax{0, 0};
@@ -32,7 +32,8 @@ public:
     const Anchors& For(bool portraitScreen) const {
         return portraitScreen && portrait ? *portrait : landscape;
     }
-    // Places this rectangle inside `parent` with `scale` pixels per layout unit.
+    // Places this rectangle inside `parent` with `scale` pixels per layout unit; the object's
+    // uniform scale and the animation's scale it about its centre.
     UIRectF Place(const UIRectF& parent, float scale, bool portraitScreen) const;
 
     // Centre of the rectangle relative to its anchors' centre, in layout units (landscape set;

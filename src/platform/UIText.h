@@ -8,7 +8,7 @@ namespace Engine {
 
 // A label. The size is in layout units; long texts wrap inside the rectangle when `wrap` is set.
 class UIText : public Component {
-public:
+  public:
     enum class Align { Left, Center, Right };
 
     std::string text;

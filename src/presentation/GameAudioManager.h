@@ -1,6 +1,7 @@
 #pragma once
 #include "core/iManagerBase.h"
 #include "platform/Component.h"
+#include "presentation/AudioType.h"
 
 namespace Management::Audio {
 
@@ -11,8 +12,19 @@ public:
         stateController = _stateController;
     }
     void OnStateChange(Arch::Core::StateController*) override {}
+    // Plays one effect after `playDelay` seconds; the clips arrive with the audio, until then
+    // the request is only counted.
+    void PlaySound(AudioType audioType, float playDelay) {
+        (void)playDelay;
+        lastRequested = audioType;
+        ++requests;
+    }
+    int SoundRequests() const { return requests; }
+    AudioType LastRequested() const { return lastRequested; }
 
 private:
+    int requests = 0;
+    AudioType lastRequested = AudioType::BACKGROUND_MUSIC;
     Arch::Core::StateController* stateController = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/iManagerBase.h"
+#include "progression/MissionEnum.h"
 #include "platform/Component.h"
 
 namespace Management {
@@ -12,6 +13,15 @@ public:
         refStateController = _stateController;
     }
     void OnStateChange(Arch::Core::StateController*) override {}
+    // Progress of the current mission is judged when the missions arrive; the hospital already
+    // reports its events here.
+    void EvaluateMission(MissionEnum missionEnum) { lastEvaluated = missionEnum; ++evaluations; }
+    int Evaluations() const { return evaluations; }
+    MissionEnum LastEvaluated() const { return lastEvaluated; }
+
+private:
+    int evaluations = 0;
+    MissionEnum lastEvaluated = MissionEnum::ENT_Checklist;
 };
 
 }  // namespace Management

@@ -5,6 +5,8 @@
 #include "core/Config.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
+#include "platform/Tween.h"
+#include "platform/UICanvas.h"
 #include "platform/World.h"
 #include "ui/UiHolder.h"
 
@@ -14,10 +16,21 @@ void PopUpCore::LoadFields(const nlohmann::json& f) {
     animTime = Engine::SceneFields::Float(f, "animTime", animTime);
     if (auto t = Engine::EnumParse<PopupType>(Engine::SceneFields::String(f, "popupType")))
         popupType = *t;
+    refs.Load(f);
 }
 
-void PopUpCore::OnEnable() { sortOrder = ++Config::POPUP_DEPTH_LEVEL; }
-void PopUpCore::OnDisable() { --Config::POPUP_DEPTH_LEVEL; }
+void PopUpCore::ResolveReferences() {
+    canvas = GetComponent<Engine::UICanvas>();
+}
+
+void PopUpCore::OnEnable() {
+    sortOrder = Config::POPUP_DEPTH_LEVEL++;
+    if (canvas) canvas->sortOrder = sortOrder;
+}
+
+void PopUpCore::OnDisable() {
+    --Config::POPUP_DEPTH_LEVEL;
+}
 
 void PopUpCore::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void*) {
     uiHolder = _uiHolder;
@@ -39,6 +52,19 @@ Engine::Routine PopUpCore::ClosePopup() {
     co_await Engine::Wait::EndOfFrame();
     if (uiHolder) uiHolder->RemoveFromPopupList(this);
     Engine::World::Get().DestroyImmediate(gameObject());
+}
+
+void PopUpCore::PlayOpenAnimation(Engine::GameObject* baseTrans, std::function<void()> cb) {
+    Engine::GameObject* target = baseTrans ? baseTrans : gameObject();
+    target->transform().localScale = {0.8f, 0.8f, 0.8f};
+    auto h = Engine::Tween::Scale(target, 1.f, animTime);
+    if (cb) h.OnComplete(std::move(cb));
+}
+
+void PopUpCore::PlayCloseAnimation(Engine::GameObject* baseTrans, std::function<void()> cb) {
+    Engine::GameObject* target = baseTrans ? baseTrans : gameObject();
+    auto h = Engine::Tween::Scale(target, 0.8f, animTime);
+    if (cb) h.OnComplete(std::move(cb));
 }
 
 }  // namespace Management::UI

@@ -4,7 +4,8 @@
 
 namespace Management::UI {
 
-Engine::GameObject* PopupContainer::GetPopupInstance(PopupType type, Engine::GameObject* parent) const {
+Engine::GameObject* PopupContainer::GetPopupInstance(PopupType type,
+                                                     Engine::GameObject* parent) const {
     auto it = popupList.find(type);
     if (it == popupList.end()) {
         Engine::Log::Error("Popup template not set for " + Engine::EnumName(type));

@@ -10,7 +10,7 @@ namespace Management::UI {
 
 // Which prefab each popup type is made from.
 class PopupContainer {
-public:
+  public:
     std::map<PopupType, std::string> popupList;
 
     // A new instance at the root of the active scene (or under `parent`), or none when the

@@ -3,19 +3,39 @@
 
 #include "ui/PopUpCore.h"
 
+namespace Engine {
+class UIText;
+}
+
 namespace Management::UI {
+
+class UI_Button;
 
 // A message with one or two buttons.
 class PopupGeneric : public PopUpCore {
-public:
+  public:
     std::string txtHeader, txtBody, txtBtn1, txtBtn2;
     bool btn2Visible = true;
-    float btn1X = -1.f;  // horizontal slot of the first button: -1 left of centre, 0 centred
 
     void UpdateContent(const std::string& title, const std::string& message,
                        const std::string& btn1Text, const std::string& btn2Text);
     // No sound here, unlike the base.
     void CbOnBtnClicked(int btnIndex) override;
+
+    UI_Button* Btn1() const { return btn1; }
+    UI_Button* Btn2() const { return btn2; }
+
+    void ResolveReferences() override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    Engine::GameObject* contentParent = nullptr;
+    Engine::UIText* headerText = nullptr;
+    Engine::UIText* bodyText = nullptr;
+    UI_Button* btn1 = nullptr;
+    UI_Button* btn2 = nullptr;
 };
 
 }  // namespace Management::UI

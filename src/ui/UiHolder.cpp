@@ -5,17 +5,24 @@
 
 #include "core/GameManager.h"
 #include "core/StateController.h"
+#include "hospital/Department.h"
+#include "input/PlayerInputManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "tutorial/FTUEManager.h"
 #include "ui/PopupGeneric.h"
+#include "ui/UiHUD.h"
 #include "ui/UiPlayerIncomeTab.h"
 #include "ui/UiUtilities.h"
+#include "ui/Ui_Department.h"
 
 namespace Management::UI {
 
 void UiHolder::LoadFields(const nlohmann::json& f) {
     if (auto it = f.find("popupContainer"); it != f.end()) popupContainer.LoadFields(*it);
     popupPlaneDistance = Engine::SceneFields::Int(f, "popupPlaneDistance", popupPlaneDistance);
+    uiCloseSliderValue = Engine::SceneFields::Float(f, "uiCloseSliderValue", uiCloseSliderValue);
 }
 
 void UiHolder::ResolveReferences() {
@@ -39,12 +46,26 @@ void UiHolder::Initilize(Arch::Core::StateController* _stateController) {
     }
 }
 
+void UiHolder::OnEnable() {
+    backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
+        [this] { OnDeviceBackButtonClicked(); });
+}
+
+void UiHolder::OnDisable() {
+    PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
+    backToken = 0;
+}
+
 void UiHolder::OnStateChange(Arch::Core::StateController* sc) {
     if (sc->CurrSubState() != Arch::Core::SubStates::IngameInit) return;
-    if (refUiPlayerIncomeTab && sc->GameManager())
-        refUiPlayerIncomeTab->UpdateIncomePerMin(sc->GameManager()->IncomePerMin());
+    if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
     ReloadPlayerScoreInHeaderUI();
     AfterTraveledToNewDestination();
+}
+
+bool UiHolder::HasScreen(UiType type) const {
+    return std::any_of(uiElements.begin(), uiElements.end(),
+                       [type](UiCoreHolder* e) { return e->GetUiType() == type; });
 }
 
 void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMenuSound*/,
@@ -57,6 +78,12 @@ void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMe
         !(currActiveUI == UiType::NONE || currActiveUI == UiType::HUD ||
           currActiveUI == UiType::Welcome_Back_Screen))
         return;
+    // Switching to a screen the scene does not have would hide everything and leave nothing
+    // that the back key could close.
+    if (uiType != UiType::HUD && uiType != UiType::NONE && !HasScreen(uiType)) {
+        Engine::Log::Error("ShowUi: no screen of type " + Engine::EnumName(uiType));
+        return;
+    }
     currActiveUI = uiType;
     for (UiCoreHolder* e : uiElements) {
         UiType t = e->GetUiType();
@@ -68,13 +95,81 @@ void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMe
     }
 }
 
+float UiHolder::GetSoundDelayTime() const {
+    bool panel = currActiveUI == UiType::Hospital_Department || currActiveUI == UiType::Parking ||
+                 currActiveUI == UiType::Reception;
+    return panel ? 0.3f : 0.f;
+}
+
 UiCoreHolder* UiHolder::GetActiveCoreUI() const {
     for (UiCoreHolder* e : uiElements)
         if (e->GetUiType() == currActiveUI) return e;
     return nullptr;
 }
 
-void UiHolder::AddIntoPopupList(PopUpCore* popup) { activePopupList.push_back(popup); }
+void UiHolder::ShowPlayerScoreTab() {
+    if (auto* tab = GetUI<UiCoreHolder>(UiType::Player_Score_Header)) tab->ToggleUI(true);
+}
+
+void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::Department* department) {
+    if (!CanOpenUI()) return;
+    ShowUi(uiType, false, true, false, false);
+    if (currActiveUI != uiType) return;
+    if (auto* panel = GetUI<Ui_Department>(uiType)) panel->LoadDepartmentData(department);
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (department && department->uiType == UiType::Hospital_Department &&
+        department->departmentType == Hospital::DepartmentType::ENT && ftue &&
+        ftue->IsFTUERunning() &&
+        ftue->CurrentFTUEType() == FTUE::FTUEType::DEPARTMENT_IMPROVE_CLICK)
+        ftue->ShowFTUE(FTUE::FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+}
+
+void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment*) {
+    // The reception panel and its data arrive with the reception panel.
+    if (!CanOpenUI()) return;
+    ShowUi(uiType, false, true, false, false);
+}
+
+void UiHolder::ShowParkingInfo(UiType uiType) {
+    ShowUi(uiType, false, true, false, false);
+}
+
+void UiHolder::CloseAllOpenHUDInFTUE() {
+    for (UiCoreHolder* e : uiElements) {
+        UiType t = e->GetUiType();
+        if (t == UiType::Player_Score_Header || t == UiType::Utilities || t == UiType::FTUE)
+            continue;
+        e->ToggleUI(false);
+    }
+    currActiveUI = UiType::NONE;
+}
+
+namespace {
+bool IsPanel(UiType t) {
+    return t != UiType::HUD && t != UiType::FTUE && t != UiType::Player_Score_Header &&
+           t != UiType::Utilities;
+}
+}  // namespace
+
+void UiHolder::CloseAllUIOtherThanHUD() {
+    for (UiCoreHolder* e : uiElements)
+        if (IsPanel(e->GetUiType()) && e->gameObject()->activeSelf()) e->CbOnBackBtnClicked();
+}
+
+bool UiHolder::IsUIOpenedDuringFTUE() const {
+    return std::any_of(uiElements.begin(), uiElements.end(), [](UiCoreHolder* e) {
+        return IsPanel(e->GetUiType()) && e->gameObject()->activeSelf();
+    });
+}
+
+void UiHolder::OnDeviceBackButtonClicked() {
+    if (currActiveUI == UiType::HUD) return;
+    if (UiCoreHolder* screen = GetActiveCoreUI()) screen->CbOnBackBtnClicked();
+}
+
+void UiHolder::AddIntoPopupList(PopUpCore* popup) {
+    activePopupList.push_back(popup);
+}
 
 void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
@@ -90,12 +185,13 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
     auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     popupInternetConnection = popup;
-    popup->Initilize(this,
-                     [this](int, const std::any*) {
-                         if (popupInternetConnection) popupInternetConnection->Close();
-                         popupInternetConnection = nullptr;
-                     },
-                     UICamera());
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupInternetConnection) popupInternetConnection->Close();
+            popupInternetConnection = nullptr;
+        },
+        UICamera());
     popup->UpdateContent("!!ERROR!!",
                          "Either your device is not connected with internet or ads not loaded yet",
                          "Ok", "");
@@ -103,8 +199,13 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
 
 void UiHolder::ReloadPlayerScoreInHeaderUI() {
     if (!refUiPlayerIncomeTab || !stateController || !stateController->GameManager()) return;
-    auto& score = stateController->GameManager()->MasterLoader().PlayerScoreModel();
-    refUiPlayerIncomeTab->UpdateScore(score.TotalIncome(), score.DiamondCount());
+    refUiPlayerIncomeTab->UpdatePlayerScore(
+        stateController->GameManager()->MasterLoader().PlayerScoreModel());
+}
+
+void UiHolder::UpdateNotificationCount(int count) {
+    notificationCount = count;
+    if (auto* hud = GetUI<UiHUD>(UiType::HUD)) hud->UpdateNotificationCount(count);
 }
 
 void UiHolder::ShowWelcomeScreen() {

@@ -3,8 +3,15 @@
 
 #include "core/iManagerBase.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
+#include "progression/BoosterType.h"
 #include "ui/PopupContainer.h"
 #include "ui/UiType.h"
+
+namespace Management::Hospital {
+class Department;
+class PaymentDepartment;
+}  // namespace Management::Hospital
 
 namespace Management::UI {
 
@@ -14,10 +21,11 @@ class UiPlayerIncomeTab;
 class PopUpCore;
 class PopupGeneric;
 
-// Decides which screen is visible, keeps the open popups, and offers the splash screen and the
-// popup templates. Every direct child object carries one screen.
+// Decides which screen is visible, keeps the open popups, tells the input layer whether a
+// screen or popup is up, and offers the splash screen and the popup templates. Every direct
+// child object carries one screen.
 class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
-public:
+  public:
     void Initilize(Arch::Core::StateController* _stateController) override;
     void OnStateChange(Arch::Core::StateController* _stateController) override;
 
@@ -26,16 +34,33 @@ public:
     UiUtilities* GetUiUtilities() const { return uiUtilities; }
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
     const PopupContainer& GetPopupContainer() const { return popupContainer; }
+    // Popups are drawn on their own surfaces above the screens; there is no separate camera.
     void* UICamera() const { return nullptr; }
     int PopupPlaneDistance() const { return popupPlaneDistance; }
+    float UiCloseSliderValue() const { return uiCloseSliderValue; }
+    bool IgnoreTouchWhenNotificationClicked() const { return ignoreTouchWhenNotificationClicked; }
+    void SetIgnoreTouchWhenNotificationClicked(bool v) { ignoreTouchWhenNotificationClicked = v; }
+    std::vector<BoosterType>& TimeoutBoosterList() { return timeoutBoosterList; }
+    const std::vector<UiCoreHolder*>& UiElements() const { return uiElements; }
 
     void ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenuSound, bool keepHUD,
                 bool hideFTUEUI);
     bool CanOpenUI() const { return currActiveUI == UiType::NONE || currActiveUI == UiType::HUD; }
+    float GetSoundDelayTime() const;
     UiCoreHolder* GetActiveCoreUI() const;
     template <class T>
     T* GetUI(UiType type) const;
-    void CloseAllAndOpenHUD(bool hideFTUEUI) { ShowUi(UiType::HUD, false, false, false, hideFTUEUI); }
+    void ShowPlayerScoreTab();
+    void ShowUiWithDepartmentInfo(UiType uiType, Hospital::Department* department);
+    void ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment* paymentDepartment);
+    void ShowParkingInfo(UiType uiType);
+    void CloseAllAndOpenHUD(bool hideFTUEUI) {
+        ShowUi(UiType::HUD, false, false, false, hideFTUEUI);
+    }
+    void CloseAllOpenHUDInFTUE();
+    void CloseAllUIOtherThanHUD();
+    bool IsUIOpenedDuringFTUE() const;
+    void ShowHireAdmingUi() { ShowUi(UiType::Hire_Admin, false, true, false, false); }
 
     void AddIntoPopupList(PopUpCore* popup);
     void RemoveFromPopupList(PopUpCore* popup);
@@ -45,16 +70,24 @@ public:
     void ShowInternetConnectionErrorPopup();
 
     void ReloadPlayerScoreInHeaderUI();
-    void UpdateNotificationCount(int count) { notificationCount = count; }
+    void UpdateNotificationCount(int count);
     int NotificationCount() const { return notificationCount; }
     void ShowWelcomeScreen();
     bool WelcomeScreenRequested() const { return welcomeScreenRequested; }
     void AfterTraveledToNewDestination();
 
+    void OnDeviceBackButtonClicked();
+
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
 
-private:
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool HasScreen(UiType type) const;
+
     UiUtilities* uiUtilities = nullptr;
     std::vector<UiCoreHolder*> uiElements;
     Arch::Core::StateController* stateController = nullptr;
@@ -62,10 +95,14 @@ private:
     PopupContainer popupContainer;
     UiPlayerIncomeTab* refUiPlayerIncomeTab = nullptr;
     int popupPlaneDistance = 10;
+    bool ignoreTouchWhenNotificationClicked = false;
     std::vector<PopUpCore*> activePopupList;
     PopupGeneric* popupInternetConnection = nullptr;
+    float uiCloseSliderValue = 2.5f;
+    std::vector<BoosterType> timeoutBoosterList;
     bool welcomeScreenRequested = false;
     int notificationCount = 0;
+    Engine::EventToken backToken = 0;
 };
 
 }  // namespace Management::UI

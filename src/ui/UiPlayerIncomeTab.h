@@ -1,17 +1,37 @@
 #pragma once
 #include <string>
 
-#include "core/LargeNumber.h"
 #include "ui/UiCoreHolder.h"
+
+namespace Engine {
+class UIText;
+}
+namespace Management::SaveLoad {
+class PlayerScoreModel;
+}
 
 namespace Management::UI {
 
-// The cash, gems and income-per-minute header.
+// The always-visible strip with the player's cash, gems and income per minute. Values are
+// pushed to it when they change.
 class UiPlayerIncomeTab : public UiCoreHolder {
-public:
-    std::string txtCash, txtGems, txtIncomePerMin;
-    void UpdateScore(const LargeNumber& cash, int gems);
-    void UpdateIncomePerMin(const LargeNumber& incomePerMin);
+  public:
+    void UpdatePlayerScore(const SaveLoad::PlayerScoreModel& playerScoreModel);
+    void UpdateIncomePerMin();
+
+    std::string PlayerIncomeText() const;
+    std::string DiamondText() const;
+    std::string PerMinIncomeText() const;
+    // Where the cash and gems counters sit on the screen (flying rewards land there).
+    Engine::GameObject* CoinPlaceholder() const;
+    Engine::GameObject* GemsPlaceholder() const;
+
+    void ResolveReferences() override;
+
+  private:
+    Engine::UIText* txtPerMinIncome = nullptr;
+    Engine::UIText* txtPlayerIncome = nullptr;
+    Engine::UIText* txtDiamond = nullptr;
 };
 
 }  // namespace Management::UI

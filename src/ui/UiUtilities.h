@@ -3,26 +3,30 @@
 
 #include "ui/UiCoreHolder.h"
 
+namespace Engine {
+class UIText;
+}
+
 namespace Management::UI {
 
-// The loading spinner, touch blocker and splash screen layer.
+// The loading spinner with its touch blocker, and the splash screen. Never switched by ShowUi.
 class UiUtilities : public UiCoreHolder {
-public:
+  public:
     void LoadingSpinner(bool enable);
-    bool IsLoadingSpinnerActivated() const { return loadingIcon; }
+    bool IsLoadingSpinnerActivated() const;
     void ShowSplashScreen();
     void HideSplashScreen();
-    bool IsSplashVisible() const { return splashImage; }
-    const std::string& TxtVersionNumber() const { return txtVersionNumber; }
+    bool IsSplashVisible() const;
+    std::string TxtVersionNumber() const;
 
-protected:
-    void Awake() override;
+    void ResolveReferences() override;
 
-private:
-    bool touchBlocker = false;
-    bool loadingIcon = false;
-    bool splashImage = false;
-    std::string txtVersionNumber;
+  private:
+    static void Show(Engine::GameObject* go, bool on);
+    Engine::GameObject* touchBlocker = nullptr;
+    Engine::GameObject* loadingIcon = nullptr;
+    Engine::GameObject* splashImage = nullptr;
+    Engine::UIText* txtVersionNumber = nullptr;
 };
 
 }  // namespace Management::UI

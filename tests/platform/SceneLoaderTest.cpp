@@ -52,6 +52,10 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         std::filesystem::remove_all(dir);
+        // Back to the real designer data for the tests that follow in this process.
+        Paths::SetAssetsDir("");
+        SceneLoader::ClearPrefabCache();
+        SceneManager::ReloadBuildList();
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir + "/" + rel) << text; }
     std::string dir;

@@ -13,7 +13,7 @@ namespace {
 constexpr int64_t k10ms = 10'000;
 
 class TweenTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Tween::KillAll();
@@ -95,11 +95,12 @@ TEST_F(TweenTest, ScaleIsUniformFromTheCurrentScale) {
 TEST_F(TweenTest, ColourAndValueSettersReceiveEveryStep) {
     std::vector<TweenRgba> colours;
     std::vector<float> values;
-    Tween::Color(go, {0, 0, 0, 0}, {1, 0.5f, 0.25f, 1}, 0.02f,
-                 [&](const TweenRgba& c) { colours.push_back(c); })
-        .SetEase(Ease::Linear);
-    Tween::Value(nullptr, 10, 20, 0.02f, [&](float v) { values.push_back(v); })
-        .SetEase(Ease::Linear);
+    Tween::Color(go, {0, 0, 0, 0}, {1, 0.5f, 0.25f, 1}, 0.02f, [&](const TweenRgba& c) {
+        colours.push_back(c);
+    }).SetEase(Ease::Linear);
+    Tween::Value(nullptr, 10, 20, 0.02f, [&](float v) {
+        values.push_back(v);
+    }).SetEase(Ease::Linear);
     Frames(3);
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_NEAR(colours[0].g, 0.25f, 1e-6f);
@@ -109,10 +110,9 @@ TEST_F(TweenTest, ColourAndValueSettersReceiveEveryStep) {
 
 TEST_F(TweenTest, YoyoGoesThereAndBackThenCompletes) {
     int done = 0;
-    Tween::Move(go, {10, 0, 0}, 1.0f)
-        .SetEase(Ease::Linear)
-        .SetYoyoLoops(2)
-        .OnComplete([&] { ++done; });
+    Tween::Move(go, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetYoyoLoops(2).OnComplete([&] {
+        ++done;
+    });
     Frames(150);
     ExpectNear(Pos(), {5, 0, 0});
     Frames(49);
@@ -250,11 +250,11 @@ TEST_F(TweenTest, KillAllFromACallbackDuringTheStepIsSafe) {
 
 // The world steps tweens after routines and before late updates.
 class LateReader : public Component {
-public:
+  public:
     LateReader() { wantsLateUpdate_ = true; }
     std::vector<float> seen;
 
-protected:
+  protected:
     void LateUpdate() override { seen.push_back(transform().position().x); }
 };
 

@@ -1,0 +1,229 @@
+// The per-frame cost of vehicles: cars driving the real roads under the car mover, on their own
+// (the roads and lot of the gameplay scene with the managers they need) and inside the full
+// game with every department open and 200 live patients. One iteration is one 60 fps frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameComponents.h"
+#include "core/GameHost.h"
+#include "core/GameManager.h"
+#include "core/StateController.h"
+#include "data/AdminDepartmentsScriptable.h"
+#include "hospital/Department.h"
+#include "hospital/HospitalBuilding.h"
+#include "hospital/HospitalManager.h"
+#include "patients/PatientBase.h"
+#include "platform/GameObject.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "vehicles/CarBase.h"
+#include "vehicles/CarMover.h"
+#include "vehicles/CarSpawner.h"
+#include "vehicles/CarType.h"
+#include "vehicles/ParkingManager.h"
+#include "vehicles/ParkingSlotHandler.h"
+
+namespace {
+
+using Management::Car::CarBase;
+constexpr int64_t kFrame = 16667;
+
+// Keeps cars driving: each drives a road from a random spawn point to the lot's gate, then starts
+// again from another spawn point.
+class Traffic {
+  public:
+    Traffic(Arch::Core::StateController* sc, int cars) : sc(sc) {
+        auto* gm = sc->GameManager();
+        for (int i = 0; i < cars; ++i) {
+            CarBase* car = gm->GetCar(sc, Management::Car::CarType::NORMAL_CAR, nullptr, false);
+            car->Initilize(sc);  // in use: the spawn loop leaves it alone
+            fleet.push_back(car);
+            Drive(car);
+        }
+    }
+    int Moving() const {
+        int n = 0;
+        for (CarBase* c : fleet) n += c->GetCarMover()->IsMoving();
+        return n;
+    }
+
+  private:
+    void Drive(CarBase* car) {
+        auto* spawner = sc->CarSpawner();
+        const auto s = static_cast<CarBase::SpawnPoint>(
+            Engine::Random::Range(0, static_cast<int>(spawner->SpawnPoints().size())));
+        Engine::Transform* from = spawner->GetTransformBySpawnPoint(s);
+        car->transform().SetPosition(from->position());
+        car->transform().SetRotation(from->rotation());
+        car->AddMovablePositions(sc->ParkingManager()->GetDirectionTowoardsParking(s, true));
+        auto* mover = car->GetCarMover();
+        mover->destination = nullptr;
+        mover->moveTowardsIndex = 0;
+        mover->StartRoutine(mover->OnUpdate([this, car] { Drive(car); }));
+    }
+
+    Arch::Core::StateController* sc;
+    std::vector<CarBase*> fleet;
+};
+
+// The roads and lot of the gameplay scene with the game manager, parking manager and spawner.
+class RoadsOnly {
+  public:
+    RoadsOnly() {
+        Engine::Log::SetQuiet(true);
+        Engine::Log::SetSink([](const Engine::LogLine&) {});
+        Engine::World::Get().Reset();
+        Engine::Random::InitState(7);
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Engine::Http::SetResponder([](const std::string&) { return false; });
+        Management::RegisterGameComponents();
+        Engine::Scene* scene = Engine::World::Get().CreateScene("Bench", 0);
+        nlohmann::json doc;
+        std::string err;
+        Engine::SceneLoader::ReadJsonFile(
+            Engine::Paths::AssetsDir() + "/scenes/gameplay_final_1.json", doc, &err);
+        nlohmann::json objects = nlohmann::json::array();
+        for (auto& o : doc["objects"]) {
+            const std::string name = o.value("name", "");
+            if (name == "StateController") {
+                auto& c = o["components"][0];
+                o["components"] = nlohmann::json::array({{{"type", "StateController"},
+                                                          {"gameManager", c["gameManager"]},
+                                                          {"parkingManager", c["parkingManager"]},
+                                                          {"carSpawner", c["carSpawner"]}}});
+                objects.push_back(o);
+            } else if (name == "Managers") {
+                nlohmann::json kids = nlohmann::json::array();
+                for (auto& m : o["children"]) {
+                    const std::string n = m.value("name", "");
+                    if (n == "GameManager" || n == "ParkingManager" || n == "CarSpawner")
+                        kids.push_back(m);
+                }
+                o["children"] = kids;
+                objects.push_back(o);
+            } else if (name == "Roads") {
+                objects.push_back(o);
+            }
+        }
+        Engine::SceneLoader::Build({{"objects", objects}}, scene, &err);
+        Engine::World::Get().Step(kFrame);
+        sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
+        sc->ParkingManager()->LoadGameData();
+    }
+    ~RoadsOnly() {
+        Engine::World::Get().Reset();
+        Engine::Http::SetResponder(nullptr);
+        Engine::Log::SetSink(nullptr);
+    }
+    Arch::Core::StateController* sc = nullptr;
+};
+
+void BM_VehiclesFrame(benchmark::State& state) {
+    RoadsOnly world;
+    Traffic traffic(world.sc, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 600; ++i) Engine::World::Get().Step(kFrame);
+    for (auto _ : state) Engine::World::Get().Step(kFrame);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moving_cars"] = traffic.Moving();
+}
+BENCHMARK(BM_VehiclesFrame)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The real game: all sixteen clinics with three doctors and their lobbies, four cashiers, the
+// whole lot bought, 200 live patients (topped up on foot at the gate) and 60 cars on the roads.
+class FullHospitalWithCars {
+  public:
+    FullHospitalWithCars(int livePatients, int cars) : target(livePatients) {
+        char tmpl[] = "/tmp/wardly-bench-XXXXXX";
+        dir = mkdtemp(tmpl);
+        Engine::Log::SetQuiet(true);
+        Engine::Http::SetResponder([](const std::string&) { return true; });
+        Management::GameHost::Options o;
+        o.dataDir = dir;
+        o.assetsDir = WARDLY_SOURCE_ASSETS;
+        o.seed = 7;
+        o.seedGiven = true;
+        o.noTutorial = true;
+        o.manualClock = true;
+        o.synchronousServices = true;
+        host = std::make_unique<Management::GameHost>(o);
+        host->Boot();
+        while (!InPlay()) host->Step(kFrame);
+        Furnish();
+        traffic = std::make_unique<Traffic>(sc, cars);
+        for (int i = 0; i < 60 * 60; ++i) Frame();  // a minute to settle
+    }
+    ~FullHospitalWithCars() {
+        traffic.reset();
+        host.reset();
+        Engine::Http::SetResponder(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    void Frame() {
+        host->Step(kFrame);
+        for (int live = Live(); live < target; ++live) gm->SpawnPatientAtPoint(arrival, sc);
+    }
+    int Live() const {
+        int n = 0;
+        for (const auto* p : gm->PatientPoolList()) n += !p->IsInactive();
+        return n;
+    }
+    int ActiveCars() const {
+        int n = 0;
+        for (const CarBase* c : gm->CarPoolList()) n += !c->IsInactive();
+        return n;
+    }
+
+  private:
+    bool InPlay() {
+        sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
+        return sc && sc->CurrSubState() == Arch::Core::SubStates::IngameInit;
+    }
+    void Furnish() {
+        gm = sc->GameManager();
+        auto* hospital = sc->HospitalManager();
+        for (const auto& entry : sc->AdminDepartmentScriptable()->DepartmentDataList())
+            if (!hospital->IsDepartmentUnlocked(entry.DepartmentType()))
+                hospital->UnlockNewDepartment(entry.DepartmentType(), nullptr);
+        for (auto* d : hospital->GetAllUnlockedDepartmemts()) {
+            while (d->CurrStaff() < d->TotalStaffSlots()) d->HireStaff();
+            for (int g = 0; g < 2; ++g) d->GetWaitingLobby().UnlockNewSeats();
+        }
+        for (int i = 0; i < 3; ++i) gm->SpawnCashierInConsulationDepartment(sc);
+        for (int i = 0; i < 6; ++i)
+            sc->ParkingManager()->ParkingSlotHandler()->UnlockNewParkingSlot(false);
+        Engine::GameObject* mark = Engine::World::Get().CreateObject("BenchArrival");
+        const Engine::Vector3 gate = hospital->GetHospitalBuilding()->EntryGate()->position();
+        mark->transform().SetPosition({gate.x, gate.y, gate.z - 4});
+        arrival = &mark->transform();
+    }
+
+    int target;
+    std::string dir;
+    std::unique_ptr<Management::GameHost> host;
+    std::unique_ptr<Traffic> traffic;
+    Arch::Core::StateController* sc = nullptr;
+    Management::GameManager* gm = nullptr;
+    Engine::Transform* arrival = nullptr;
+};
+
+void BM_FullHospitalWithCarsFrame(benchmark::State& state) {
+    FullHospitalWithCars game(200, static_cast<int>(state.range(0)));
+    for (auto _ : state) game.Frame();
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["live_patients"] = game.Live();
+    state.counters["active_cars"] = game.ActiveCars();
+}
+BENCHMARK(BM_FullHospitalWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

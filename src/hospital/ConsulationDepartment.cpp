@@ -1,0 +1,45 @@
+#include "hospital/ConsulationDepartment.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "core/StateController.h"
+#include "hospital/HospitalBuilding.h"
+#include "hospital/HospitalManager.h"
+#include "hospital/HospitalSceneRefs.h"
+#include "patients/PatientBase.h"
+#include "platform/SceneLoader.h"
+
+namespace Management::Hospital {
+
+void ConsulationDepartment::Initilize(PaymentCallbackKey) {
+    paymentCallbackKey = PaymentCallbackKey::CONSULTATION_CALLKBACK;
+    PaymentDepartment::Initilize(paymentCallbackKey);
+    if (!refStateController) return;
+    if (GameManager* gm = refStateController->GameManager())
+        gm->SpawnCashierInConsulationDepartment(refStateController);
+    if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
+        hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);
+}
+
+void ConsulationDepartment::UnlockAsset(int index) {
+    if (index >= 0 && index < static_cast<int>(screens.size()) && screens[index])
+        screens[index]->SetActive(true);
+}
+
+void ConsulationDepartment::CbOnPaymentComplated(PatientBase* patient) {
+    PaymentDepartment::CbOnPaymentComplated(patient);
+    patient->GotowardsDoctor(false);
+}
+
+void ConsulationDepartment::LoadFields(const nlohmann::json& f) {
+    PaymentDepartment::LoadFields(f);
+    if (f.contains("screens")) screenPaths = Engine::SceneFields::Strings(f, "screens");
+}
+
+void ConsulationDepartment::ResolveReferences() {
+    PaymentDepartment::ResolveReferences();
+    screens = FindRefObjects(*this, screenPaths);
+}
+
+}  // namespace Management::Hospital

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace Management::Hospital {
+
+// Scene objects that become visible with one upgrade step of a department.
+class UnlockItems {
+  public:
+    std::vector<Engine::GameObject*> objectList;
+};
+
+}  // namespace Management::Hospital

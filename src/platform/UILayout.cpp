@@ -1,0 +1,80 @@
+#include "platform/UILayout.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UICanvas.h"
+#include "platform/UIScrollArea.h"
+#include "platform/World.h"
+
+namespace Engine {
+namespace {
+
+struct Pass {
+    float scale;
+    bool portrait;
+    int sortOrder;
+    std::vector<UIDrawItem>* out;
+};
+
+void Visit(GameObject* go, const UIRectF& parent, const UIRectF& clip, float alpha,
+           Vector2 contentShift, const Pass& pass) {
+    if (!go->activeSelf()) return;
+    UIRectF rect = parent;
+    auto* r = go->GetComponent<UIRect>();
+    if (r) {
+        rect = r->Place(parent, pass.scale, pass.portrait);
+        alpha *= r->animAlpha;
+    }
+    rect.x += contentShift.x;
+    rect.y += contentShift.y;
+    if (r) {
+        r->computed = rect;
+        r->computedScale = pass.scale;
+    }
+    pass.out->push_back({go, rect, clip, alpha, pass.scale, pass.sortOrder});
+
+    UIRectF childClip = clip;
+    auto* scroll = go->GetComponent<UIScrollArea>();
+    if (scroll) childClip = clip.Intersect(rect);
+    for (GameObject* child : go->children()) {
+        Vector2 shift{0, 0};
+        if (scroll && child == scroll->Content())
+            shift = {-scroll->Offset().x * pass.scale, -scroll->Offset().y * pass.scale};
+        Visit(child, rect, childClip, alpha, shift, pass);
+    }
+}
+
+void FindCanvases(GameObject* go, std::vector<UICanvas*>& out) {
+    if (!go->activeSelf() || go->destroyed()) return;
+    if (auto* c = go->GetComponent<UICanvas>()) {
+        out.push_back(c);
+        return;
+    }
+    for (GameObject* child : go->children()) FindCanvases(child, out);
+}
+
+}  // namespace
+
+void UILayout::BuildCanvas(UICanvas* canvas, int screenW, int screenH,
+                           std::vector<UIDrawItem>& out) {
+    if (!canvas || !canvas->gameObject()->activeInHierarchy()) return;
+    UIRectF screen{0, 0, static_cast<float>(screenW), static_cast<float>(screenH)};
+    Pass pass{canvas->ScaleFor(screenW, screenH), IsPortrait(screenW, screenH), canvas->sortOrder,
+              &out};
+    Visit(canvas->gameObject(), screen, screen, 1.f, {0, 0}, pass);
+}
+
+std::vector<UIDrawItem> UILayout::Build(int screenW, int screenH) {
+    std::vector<UICanvas*> canvases;
+    for (Scene* s : World::Get().Scenes())
+        for (GameObject* root : s->roots()) FindCanvases(root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](UICanvas* a, UICanvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<UIDrawItem> out;
+    for (UICanvas* c : canvases) BuildCanvas(c, screenW, screenH, out);
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,325 @@
+// The player's road through the real game with no window: a tap on the ENT building opens its
+// panel and the camera eases onto it; the panel's buttons, pressed where they are drawn, sell
+// levels, doctors, raises and seats at the designed prices; the back key closes it, and only a
+// panel in which something was bought saves. Payments show their figures.
+#include <cmath>
+#include <string>
+
+#include "GameBootFixture.h"
+#include "core/LargeNumberUtils.h"
+#include "core/Utils.h"
+#include "hospital/Department.h"
+#include "hospital/HospitalBuilding.h"
+#include "hospital/HospitalManager.h"
+#include "hospital/MegaUpgradeValues.h"
+#include "input/GestureInput.h"
+#include "input/InputRouter.h"
+#include "input/OrthoCamera.h"
+#include "input/PlayerInputManager.h"
+#include "input/TapCollider.h"
+#include "platform/UIButton.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UILayout.h"
+#include "platform/UIRect.h"
+#include "platform/UIScreen.h"
+#include "platform/UIText.h"
+#include "presentation/HUDPaymentHoverVFXHandler.h"
+#include "presentation/VFXNumberHover.h"
+#include "services/Analytics.h"
+#include "ui/UI_Button.h"
+#include "ui/UiHolder.h"
+#include "ui/UiPlayerIncomeTab.h"
+#include "ui/Ui_Department.h"
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Management::GestureInput;
+using Management::InputRouter;
+using Management::Hospital::Department;
+using Management::Hospital::DepartmentType;
+using Management::UI::Ui_Department;
+using Management::UI::UiType;
+
+namespace {
+
+class DepartmentPanelTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::UIScreen::SetSize(1280, 720);
+        GestureInput::Main().Reset();
+        Engine::UIEventSystem::Get().Reset();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+        Frames(30);
+        holder = host->FindUiHolder();
+        panel = holder->GetUI<Ui_Department>(UiType::Hospital_Department);
+        ASSERT_NE(panel, nullptr);
+        ent = Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(
+            DepartmentType::ENT);
+        ASSERT_NE(ent, nullptr);
+        // Until the hospital's scene carries its own, give the clinic a tap box.
+        if (!ent->GetComponent<Management::TapCollider>()) {
+            auto* box = ent->gameObject()->AddComponent<Management::TapCollider>();
+            box->size = {7, 1.2f, 8};
+            box->center = {0, 0.6f, 0};
+        }
+    }
+    void TearDown() override {
+        Management::Hospital::MegaUpgradeValues::Clear();
+        GestureInput::Main().Reset();
+        GameBootTest::TearDown();
+    }
+
+    // One frame of the window's loop: input is read, then the game steps.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            GestureInput::Main().BeginFrame();
+            host->Step(16667);
+        }
+    }
+    Vector2 ScreenOf(const Vector3& w) {
+        Vector3 s = Management::OrthoCamera::Main()->WorldToScreenPoint(w);
+        return {s.x, s.y};
+    }
+    Vector2 CenterOf(Management::UI::UI_Button* b) {
+        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
+        return b->GetComponent<Engine::UIRect>()->computed.Center();
+    }
+    void Click(Vector2 at, int holdFrames = 1) {
+        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
+        Frames(holdFrames);
+        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
+        Frames(1);
+    }
+    void OpenEnt() {
+        Click(ScreenOf(ent->transform().position() + Vector3{0, 0.6f, 0}));
+        ASSERT_EQ(holder->CurrActiveUI(), UiType::Hospital_Department);
+        Frames(40);  // the open animation
+    }
+    void Back() {
+        GestureInput::Main().BackKey(true);
+        Frames(1);
+        GestureInput::Main().BackKey(false);
+        Frames(60);
+    }
+    Management::SaveLoad::PlayerScoreModel& Score() {
+        return Game()->MasterLoader().PlayerScoreModel();
+    }
+    int Level() {
+        return Game()
+            ->MasterLoader()
+            .HospitalDepartmentSaveModel()
+            .GetData(DepartmentType::ENT)
+            ->CurrLevel();
+    }
+    int Saves() { return Game()->MasterLoader().PlayerGameConfig().SaveAttempt(); }
+
+    Management::UI::UiHolder* holder = nullptr;
+    Ui_Department* panel = nullptr;
+    Department* ent = nullptr;
+};
+
+TEST_F(DepartmentPanelTest, ATapOnEntOpensItsPanelAndTheCameraEasesOntoItAndBack) {
+    auto* cam = Management::OrthoCamera::Main();
+    const Vector3 start = cam->transform().position();
+    const float size = cam->orthographicSize;
+    OpenEnt();
+    EXPECT_EQ(panel->GetDepartment(), ent);
+    EXPECT_EQ(panel->TextOf("txtDepartmentTitle"), "ENT");
+    Frames(60);
+    EXPECT_NEAR(cam->orthographicSize, 8.f, 1e-3);  // zoomed onto the building
+    Vector3 focus = ent->transform().position() + Vector3{10, 0, -10} +
+                    Controller()->PlayerInputManager()->cameraOffsetWhileFocusOnDepartment;
+    EXPECT_NEAR(cam->transform().position().x, focus.x, 0.2);
+    EXPECT_NEAR(cam->transform().position().z, focus.z, 0.2);
+    // A second tap on the hospital while the panel is open is ignored.
+    Click(ScreenOf(ent->transform().position()));
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::Hospital_Department);
+    Back();
+    Frames(60);
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    EXPECT_NEAR(cam->orthographicSize, size, 1e-3);
+    EXPECT_NEAR(cam->transform().position().x, start.x, 0.2);
+    EXPECT_NEAR(cam->transform().position().z, start.z, 0.2);
+}
+
+TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAfterAPurchase) {
+    OpenEnt();
+    Back();
+    EXPECT_EQ(Saves(), 0);  // nothing bought, nothing saved
+
+    Score().AddCash(100000);
+    OpenEnt();
+    EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "FREE");  // level 1 costs nothing
+    LargeNumber cash = Score().TotalIncome();
+    Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Score().TotalIncome(), cash);
+    EXPECT_EQ(panel->NewLevelUnlockValue(), LargeNumber(50));  // exactly initital_cost at level 2
+    EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "50");
+    Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(Score().TotalIncome(), cash - LargeNumber(50));
+    EXPECT_EQ(holder->PlayerIncomeTab()->PlayerIncomeText(),
+              Management::LargeNumberUtils::ToMesureString(Score().TotalIncome(), true));
+    EXPECT_NEAR(panel->NewLevelUnlockValue().ToDouble(), 56.0, 1e-4);  // 50 x 1.12
+
+    // A doctor from the doctors tab.
+    Click(CenterOf(panel->InfoButtons()[1]));
+    ASSERT_EQ(panel->CurrentPanel(), 1);
+    const int staff = ent->CurrStaff();
+    LargeNumber hire = panel->NewStaffHireCost();
+    cash = Score().TotalIncome();
+    Click(CenterOf(panel->BtnStaffHire()));
+    EXPECT_EQ(ent->CurrStaff(), staff + 1);
+    EXPECT_EQ(Score().TotalIncome(), cash - hire);
+
+    Engine::LogCapture log;
+    Management::Services::Analytics::ClearSent();
+    Back();
+    EXPECT_EQ(Saves(), 1);
+    ASSERT_FALSE(Management::Services::Analytics::SentEvents().empty());
+    EXPECT_NE(Management::Services::Analytics::SentEvents().back().find("DEPARTMENT_UPGRADE"),
+              std::string::npos);
+    auto saved = ReadLocal();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 3);
+}
+
+TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThreeAndDisablesIt) {
+    Game()
+        ->MasterLoader()
+        .HospitalDepartmentSaveModel()
+        .GetData(DepartmentType::ENT)
+        ->SetCurrLevel(2);
+    // 50 + 56 + 62.72 for levels 2 -> 5, at the data's own precision.
+    using Management::Utils;
+    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
+                           Utils::CalculateCostWithMultiplier(2, 50, 1.12f) + LargeNumber(1e-3));
+    OpenEnt();
+    Click(CenterOf(panel->BtnDeaprtmentUpgrade()), 120);  // held two seconds
+    EXPECT_EQ(Level(), 5);
+    EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
+    EXPECT_LT(Score().TotalIncome().ToDouble(), 1.0);  // the last few coins of payments meanwhile
+}
+
+TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
+    auto& record =
+        *Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    Score().AddCash(LargeNumber(1e12));
+
+    // A full R&D discount makes a paid level free, never negative.
+    Management::Hospital::MegaUpgradeValues::Set(Management::Scriptable::MegaUpgradeTypes::ENT_RnD,
+                                                 100);
+    Game()->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+        Management::Scriptable::MegaUpgradeTypes::ENT_RnD);
+    record.SetCurrLevel(5);
+    OpenEnt();
+    EXPECT_TRUE(panel->NewLevelUnlockValue().IsZero());
+    EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "FREE");
+    Back();
+    Management::Hospital::MegaUpgradeValues::Clear();
+
+    // The last tier sells no level.
+    record.SetCurrLevel(200);
+    OpenEnt();
+    EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "MAX");
+    EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
+    panel->CbOnBuyUpgradeDepartmentClicked(false);
+    EXPECT_EQ(Level(), 200);
+
+    // Doctors up to every seat, then "MAX".
+    Click(CenterOf(panel->InfoButtons()[1]));
+    for (int i = 0; i < 5; ++i) Click(CenterOf(panel->BtnStaffHire()));
+    EXPECT_EQ(ent->CurrStaff(), ent->TotalStaffSlots());
+    EXPECT_EQ(panel->BtnStaffHire()->Text(), "MAX");
+    EXPECT_FALSE(panel->BtnStaffHire()->interactable());
+
+    // Salary at its cap: the tab says "MAX".
+    record.SetSalaryIndex(100000);
+    Click(CenterOf(panel->InfoButtons()[2]));
+    EXPECT_EQ(panel->BtnStaffSalary()->Text(), "MAX");
+    EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
+
+    // Seats until every group is open: the button goes, the max mark shows.
+    Click(CenterOf(panel->InfoButtons()[3]));
+    for (int i = 0; i < 10 && panel->BtnWaitingSeat()->gameObject()->activeSelf(); ++i)
+        Click(CenterOf(panel->BtnWaitingSeat()), 30);
+    EXPECT_FALSE(panel->BtnWaitingSeat()->gameObject()->activeSelf());
+    EXPECT_EQ(ent->GetWaitingLobby().GetUnlockedSeatCount(),
+              ent->GetWaitingLobby().GetTotalSeatsCount());
+}
+
+TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsThere) {
+    Game()
+        ->MasterLoader()
+        .HospitalDepartmentSaveModel()
+        .GetData(DepartmentType::ENT)
+        ->SetCurrLevel(2);
+    Score().SetTotalIncome(LargeNumber(0));
+    OpenEnt();
+    Click(CenterOf(panel->InfoButtons()[2]));
+    Click(CenterOf(panel->BtnStaffSalary()));  // too poor: the button goes grey
+    EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
+    EXPECT_TRUE(panel->IsCashCheckRunning());
+    Score().AddCash(LargeNumber(1e6));
+    Frames(60);  // the check runs every 2 s
+    EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
+    Frames(70);
+    EXPECT_TRUE(panel->BtnStaffSalary()->interactable());
+    EXPECT_TRUE(panel->BtnDeaprtmentUpgrade()->interactable());
+    Back();
+    EXPECT_FALSE(panel->IsCashCheckRunning());  // ends with the panel, may start again later
+}
+
+TEST_F(DepartmentPanelTest, ADepartmentWithoutItsRecordOrNoneAtAllSellsNothing) {
+    Engine::LogCapture log;
+    holder->ShowUi(UiType::Hospital_Department, false, false, false, false);
+    panel->LoadDepartmentData(nullptr);
+    EXPECT_TRUE(Engine::Log::Contains("Ui_Department: base departent is null in"));
+    Department* locked = Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(
+        DepartmentType::DENTIST);
+    ASSERT_NE(locked, nullptr);
+    panel->LoadDepartmentData(locked);
+    EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
+    EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
+    panel->CbOnBuyUpgradeDepartmentClicked(false);
+    panel->CbOnStaffHireClicked();
+    EXPECT_FALSE(
+        Game()->MasterLoader().HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+}
+
+// Every label of the open panel sits inside the screen at both window shapes, at a readable size.
+TEST_F(DepartmentPanelTest, ThePanelFitsLandscapeAndPortraitScreens) {
+    Score().AddCash(1000);
+    OpenEnt();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UIScreen::SetSize(w, h);
+        for (const auto& item : Engine::UILayout::Build(w, h)) {
+            auto* t = item.go->GetComponent<Engine::UIText>();
+            if (!t || t->text.empty() || !item.go->activeInHierarchy()) continue;
+            EXPECT_GE(t->fontSize * item.scale, 14.f) << item.go->Path();
+            EXPECT_GE(item.rect.x, -0.5f) << item.go->Path() << " at " << w << "x" << h;
+            EXPECT_GE(item.rect.y, -0.5f) << item.go->Path() << " at " << w << "x" << h;
+            EXPECT_LE(item.rect.x + item.rect.w, w + 0.5f)
+                << item.go->Path() << " at " << w << "x" << h;
+            EXPECT_LE(item.rect.y + item.rect.h, h + 0.5f)
+                << item.go->Path() << " at " << w << "x" << h;
+        }
+    }
+}
+
+TEST_F(DepartmentPanelTest, PaymentsShowTheirFiguresFromAPool) {
+    auto* numbers = Controller()->HUDPaymentVFXHandler();
+    ASSERT_NE(numbers, nullptr);
+    RunSeconds(120);
+    ASSERT_FALSE(numbers->Pool().empty());
+    bool dollar = false;
+    for (auto* n : numbers->Pool()) dollar = dollar || n->txtAmount.rfind("$", 0) == 0;
+    EXPECT_TRUE(dollar);
+    EXPECT_LE(numbers->Pool().size(), 12u);  // reused, not one per payment
+}
+
+}  // namespace

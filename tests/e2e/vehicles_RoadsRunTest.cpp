@@ -1,0 +1,188 @@
+// The real game, headless, over an hour of game time: cars arrive at the rate, never share a
+// slot, leave once their patient is back, the queue drains, the pools settle. And the lot bought
+// up to its full size comes back slot for slot after a reload, with the underground in use.
+#include <map>
+#include <set>
+
+#include "GameBootFixture.h"
+#include "patients/PatientBase.h"
+#include "vehicles/CarBase.h"
+#include "vehicles/LotSnapshot.h"
+#include "vehicles/OutsideParkingCarQueue.h"
+#include "vehicles/ParkingManager.h"
+#include "vehicles/ParkingSlot.h"
+#include "vehicles/ParkingSlotHandler.h"
+#include "vehicles/ParkingUnit.h"
+#include "vehicles/SpawnPointToParkingPathFinder.h"
+#include "vehicles/UndergroundParking.h"
+
+using Management::Car::CarBase;
+using State = CarBase::CarState;
+
+namespace {
+
+// Checks the roads' rules after every frame and counts what happened.
+class RoadsWatch {
+  public:
+    explicit RoadsWatch(Arch::Core::StateController* sc) : sc(sc) {}
+
+    void AfterFrame(double now) {
+        auto* gm = sc->GameManager();
+        auto* handler = sc->ParkingManager()->ParkingSlotHandler();
+        auto* queue = sc->ParkingManager()->OutsideParrkingQueue()->CarQueueHelper();
+        std::map<Management::Parking::ParkingSlot*, CarBase*> holders;
+        for (CarBase* car : gm->CarPoolList()) {
+            const State s = car->Car_State();
+            auto* slot = car->ParkingSlot();
+            const bool holding =
+                slot && !car->IsParkedUnderground() &&
+                (s == State::MOVING_TOWARDS_HOSPITAL_PARKING || s == State::SPAWN_PATIENT);
+            if (holding) {
+                if (holders.count(slot)) Violation("two cars hold " + slot->gameObject()->Path());
+                holders[slot] = car;
+                if (slot->CarBase() != car) Violation("a slot forgot the car driving to it");
+            }
+            if (s == State::SPAWN_PATIENT && !car->IsParkedUnderground()) {
+                if (!parkedSince.count(car)) {
+                    parkedSince[car] = now;
+                    ++parks;
+                }
+                if (Engine::Vector3::Distance(car->transform().position(),
+                                              slot->transform().position()) > 0.11f)
+                    Violation("a parked car is off its slot");
+                if (!HasLivePatient(car)) Violation("a parked car has no patient coming back");
+            } else if (parkedSince.erase(car)) {
+                if (s != State::MOVING_TOWARDS_HOME && s != State::INACTIVE)
+                    Violation("a parked car left its slot but not for home");
+                ++departures;
+            }
+            if (s == State::MOVING_TOWARDS_HOME && car->IsParkedUnderground())
+                undergroundOut.insert(car);
+        }
+        for (auto* unit : handler->parkingUnitList)
+            for (auto* slot : unit->ParkingSlots())
+                if (slot->CarBase() && !holders.count(slot) &&
+                    slot->CarBase()->Car_State() != State::MOVING_TOWARDS_HOME)
+                    Violation("a slot holds a car that is elsewhere");
+        // A queued car may wait while a free slot exists only until the next spawn attempt.
+        const bool freeGround = FreeGroundSlot(handler);
+        if (!queue->IsQueueEmpty() && freeGround) {
+            if (queueStuckSince < 0) queueStuckSince = now;
+            if (now - queueStuckSince > 8) Violation("the queue waits beside a free slot");
+        } else {
+            queueStuckSince = -1;
+        }
+        auto* ug = handler->UndergroundParking();
+        if (ug->CarCountCurrentlyInTheParking() > ug->CarCount() ||
+            ug->CarCount() > ug->SlotCount())
+            Violation("underground counters out of order");
+        maxUnderground = std::max(maxUnderground, ug->CarCount());
+        maxQueue = std::max(maxQueue, queue->Count());
+    }
+
+    std::vector<std::string> violations;
+    std::map<CarBase*, double> parkedSince;
+    std::set<CarBase*> undergroundOut;
+    int parks = 0, departures = 0, maxUnderground = 0, maxQueue = 0;
+
+  private:
+    bool HasLivePatient(CarBase* car) const {
+        for (auto* p : sc->GameManager()->PatientPoolList())
+            if (!p->IsInactive() && p->CarBaseOf() == car) return true;
+        return false;
+    }
+    static bool FreeGroundSlot(Management::Parking::ParkingSlotHandler* handler) {
+        for (auto* unit : handler->parkingUnitList)
+            if (unit->gameObject()->activeInHierarchy() && unit->IsParkingSlotEmpty()) return true;
+        return false;
+    }
+    void Violation(const std::string& what) {
+        if (violations.size() < 20) violations.push_back(what);
+    }
+
+    Arch::Core::StateController* sc;
+    double queueStuckSince = -1;
+};
+
+class RoadsRunTest : public GameBootTest {
+  protected:
+    Management::GameHost& BootGame() {
+        Management::GameHost::Options o;
+        o.dataDir = dir;
+        o.assetsDir = WARDLY_SOURCE_ASSETS;
+        o.seed = 42;
+        o.seedGiven = true;
+        o.noTutorial = true;
+        o.manualClock = true;
+        o.startTicks = kStart;
+        o.synchronousServices = true;
+        host = std::make_unique<Management::GameHost>(o);
+        host->Boot();
+        EXPECT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+        return *host;
+    }
+    void Watch(RoadsWatch& watch, double seconds) {
+        const int64_t end = Engine::Time::TimeMicros() + Engine::Time::SecondsToMicros(seconds);
+        while (Engine::Time::TimeMicros() < end) {
+            host->Step(16667);
+            watch.AfterFrame(Engine::Time::TimeSeconds());
+        }
+    }
+    Management::Parking::ParkingSlotHandler* Handler() const {
+        return Controller()->ParkingManager()->ParkingSlotHandler();
+    }
+};
+
+TEST_F(RoadsRunTest, AnHourOfCarsKeepsEveryRuleOfTheRoad) {
+    BootGame();
+    auto* gm = Game();
+    RoadsWatch watch(Controller());
+    const int rate = gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    const int interval = 60 / rate + 1;
+    const double start = Engine::Time::TimeSeconds();
+    const int attemptsAtStart = gm->CarSpawnAttempts();
+    Watch(watch, 1800);
+    const size_t poolAtHalf = gm->CarPoolList().size();
+    Watch(watch, 1800);
+    const double elapsed = Engine::Time::TimeSeconds() - start;
+    EXPECT_TRUE(watch.violations.empty()) << watch.violations.front();
+    // One attempt per interval, give or take the one under way at either end.
+    EXPECT_NEAR(gm->CarSpawnAttempts() - attemptsAtStart, elapsed / interval, 1.5);
+    EXPECT_GT(watch.parks, 200);
+    // Every car that parked has left, or still waits for a patient who is inside.
+    EXPECT_EQ(watch.parks, watch.departures + static_cast<int>(watch.parkedSince.size()));
+    EXPECT_LE(gm->CarPoolList().size(), poolAtHalf + 1);
+    EXPECT_LE(gm->CarPoolList().size(), 6u + 5u + 6u);  // lot, queue and a few on the road
+    EXPECT_GT(watch.maxQueue, 0);                       // the small lot of a new game does fill up
+}
+
+TEST_F(RoadsRunTest, TheLotBoughtToFullSizeComesBackSlotForSlotAndUsesTheUnderground) {
+    BootGame();
+    RoadsWatch watch(Controller());
+    Watch(watch, 60);
+    for (int i = 0; i < 6; ++i) {
+        Handler()->UnlockNewParkingSlot(false);
+        Game()->SaveGameData(true);
+        Watch(watch, 20);
+    }
+    EXPECT_EQ(Handler()->GetCountOfUnlockedParkingSlots(), 60);
+    const auto before =
+        VehicleTest::LotSnapshot(Controller()->gameObject()->scene(), Handler(),
+                                 Controller()->ParkingManager()->WaypointPathFinder());
+    host->Shutdown();
+    host.reset();
+
+    BootGame();
+    const auto after =
+        VehicleTest::LotSnapshot(Controller()->gameObject()->scene(), Handler(),
+                                 Controller()->ParkingManager()->WaypointPathFinder());
+    EXPECT_EQ(after, before);
+
+    RoadsWatch again(Controller());
+    Watch(again, 1200);
+    EXPECT_TRUE(again.violations.empty()) << again.violations.front();
+    EXPECT_GT(again.maxUnderground, 0);
+    EXPECT_FALSE(again.undergroundOut.empty());  // a returning patient brought a car out
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The hospital inside the real game: a fresh start, a full clinic, the pharmacy's coin, the
+// restore of a saved hospital.
+#include "e2e/GameBootFixture.h"
+#include "hospital/Department.h"
+#include "hospital/EntityAnimator.h"
+#include "hospital/HospitalBuilding.h"
+#include "hospital/HospitalInvariants.h"
+#include "hospital/HospitalManager.h"
+#include "hospital/PaymentDepartment.h"
+#include "hospital/PharmacyDepartment.h"
+#include "patients/PatientBase.h"
+#include "platform/GameObject.h"
+#include "vehicles/InHospitalPathFinder.h"
+
+using Arch::Core::SubStates;
+using Management::Hospital::Department;
+using Management::Hospital::DepartmentType;
+using Management::Patient::PatientBase;
+using Management::Patient::PatientState;
+using Notification = Management::GameNotifications::NotificationType;
+
+namespace {
+
+class HospitalGameTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+    }
+    void StartGame(bool returning = false) {
+        if (returning) {
+            auto ml = Game(3, 0);
+            ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+            configure(ml);
+            WriteLocal(ml);
+        }
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
+        hospital = Controller()->HospitalManager();
+        ASSERT_NE(hospital, nullptr);
+        ASSERT_NE(hospital->GetHospitalBuilding(), nullptr);
+    }
+    Department* Dept(DepartmentType t) const {
+        return hospital->GetHospitalBuilding()->GetDepartment(t);
+    }
+    std::vector<std::string> Violations() const {
+        return Management::Hospital::HospitalInvariants::Check(*hospital, *Game());
+    }
+    PatientBase* SpawnAt(const Engine::Vector3& at) {
+        Engine::GameObject* mark = Engine::World::Get().CreateObject("SpawnMark");
+        mark->transform().SetPosition(at);
+        return Game()->SpawnNewPatient(nullptr, &mark->transform(), Controller());
+    }
+
+    std::function<void(Management::SaveLoad::MasterLoader&)> configure = [](auto&) {};
+    Management::Hospital::HospitalManager* hospital = nullptr;
+};
+
+TEST_F(HospitalGameTest, AFreshGameOpensWithEntAndOneCashierAtEachCounter) {
+    StartGame();
+    const auto open = hospital->GetAllUnlockedDepartmemts();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->departmentType, DepartmentType::ENT);
+    EXPECT_EQ(open[0]->CurrStaff(), 1);
+    EXPECT_EQ(open[0]->Income(), LargeNumber(10));  // base income x the first step's x1
+    auto* building = hospital->GetHospitalBuilding();
+    EXPECT_EQ(building->ConsultationDepartments()->CurrStaff(), 1);
+    EXPECT_EQ(building->PharmacyDepartments()->CurrStaff(), 1);
+    auto& saved = Game()->MasterLoader().HospitalDepartmentSaveModel();
+    for (auto t :
+         {DepartmentType::ENT, DepartmentType::PHARMASY, DepartmentType::CONSULTATION_FEES})
+        EXPECT_TRUE(saved.ContainsKey(t)) << Engine::EnumName(t);
+    EXPECT_EQ(hospital->CalculateConsultationFees(), LargeNumber(5));  // 10 x 1 x 50 %
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(HospitalGameTest, WithEntFullTheNextPatientStandsInItsRectangleThenLeavesAngry) {
+    StartGame();
+    Department* ent = Dept(DepartmentType::ENT);
+    const Engine::Vector3 point =
+        hospital->GetHospitalBuilding()->InHospitalPathFinder()->GetDepartmentPointPosition(
+            DepartmentType::ENT);
+    // One place (one doctor), the chair and four lobby seats: the seventh finds no room.
+    std::vector<PatientBase*> patients;
+    for (int i = 0; i < 8; ++i) {
+        PatientBase* p = SpawnAt(point);
+        ASSERT_NE(p, nullptr);
+        p->ChangeState(PatientState::GOING_TOWARDS_DOCTOR);
+        patients.push_back(p);
+    }
+    PatientBase* seventh = patients[6];
+    Engine::Vector3 stoodAt;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            stoodAt = seventh->transform().position();
+            return !seventh->IsWalking() &&
+                   seventh->GetMoodState() == PatientBase::MoodState::CONFUSED;
+        },
+        10));
+    const Engine::Vector3 anchor = ent->transform().position();
+    const auto& area = ent->Inspection();
+    EXPECT_GE(stoodAt.x, anchor.x + area.startPoint.x);
+    EXPECT_LE(stoodAt.x, anchor.x + area.endPoint.x);
+    EXPECT_GE(stoodAt.z, anchor.z + area.startPoint.z);
+    EXPECT_LE(stoodAt.z, anchor.z + area.endPoint.z);
+    EXPECT_EQ(seventh->GetPatientState(), PatientState::GOING_TOWARDS_DOCTOR);
+    RunSeconds(2.1);
+    EXPECT_EQ(seventh->GetPatientState(), PatientState::GO_BACK_HOME);
+    EXPECT_EQ(seventh->GetMoodState(), PatientBase::MoodState::ANGRY);
+    auto* notes = Game()->GetGameNotificationHandler();
+    ASSERT_TRUE(notes->Has(DepartmentType::ENT, Notification::DEPARTMENT_UPGRADE_NEEDED));
+    const auto& list = notes->NotificationDictonary()->at(DepartmentType::ENT);
+    EXPECT_EQ(std::count(list.begin(), list.end(), Notification::DEPARTMENT_UPGRADE_NEEDED), 1);
+    EXPECT_EQ(ent->PatientsInTreatmentPlaces(), 1);
+    EXPECT_EQ(ent->WaitingCount(), 5);
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(HospitalGameTest, WithTheReceptionLineFullPatientsAreTurnedAwayAtTheGate) {
+    StartGame();
+    auto* reception = hospital->GetHospitalBuilding()->ConsultationDepartments();
+    const Engine::Vector3 gate = hospital->GetHospitalBuilding()->EntryGate()->position();
+    std::vector<PatientBase*> turnedAway;
+    for (int i = 0; i < 13; ++i) {
+        PatientBase* p = SpawnAt(gate);
+        p->ChangeState(PatientState::PAY_CONSULATION_FEES);
+        if (p->GetPatientState() == PatientState::INSPECTION_AREA) turnedAway.push_back(p);
+    }
+    // One cashier, ten places (less any car patients already in line).
+    EXPECT_EQ(reception->GetQueueCount(), 10);
+    ASSERT_GE(turnedAway.size(), 3u);
+    auto* notes = Game()->GetGameNotificationHandler();
+    const auto& list = notes->NotificationDictonary()->at(DepartmentType::CONSULTATION_FEES);
+    EXPECT_EQ(std::count(list.begin(), list.end(), Notification::CONSULTATION_QUEUE_FULL), 1);
+    RunSeconds(6);
+    for (PatientBase* p : turnedAway) {
+        EXPECT_EQ(p->GetPatientState(), PatientState::GO_BACK_HOME);
+        EXPECT_EQ(p->GetMoodState(), PatientBase::MoodState::ANGRY);
+    }
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(HospitalGameTest, APatientFreeInThePoolIsReusedBeforeANewOneIsMade) {
+    StartGame();
+    PatientBase* p = SpawnAt({0, 0, -5});
+    ASSERT_NE(p, nullptr);
+    const size_t pool = Game()->PatientPoolList().size();
+    p->ChangeState(PatientState::INACTIVE);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_EQ(SpawnAt({0, 0, -5}), p);
+    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+}
+
+class PharmacyCoinTest : public HospitalGameTest {
+  protected:
+    void SetUp() override {
+        HospitalGameTest::SetUp();
+        StartGame();
+        pharmacy = dynamic_cast<Management::Hospital::PharmacyDepartment*>(
+            hospital->GetHospitalBuilding()->PharmacyDepartments());
+        ASSERT_NE(pharmacy, nullptr);
+    }
+    bool Announced() const {
+        return Game()->GetGameNotificationHandler()->Has(
+            DepartmentType::NONE, Notification::PHARMACY_AUTO_CASH_GENERATED);
+    }
+    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+    Management::Hospital::PharmacyDepartment* pharmacy = nullptr;
+};
+
+TEST_F(PharmacyCoinTest, FillsOverItsTimeAndPaysTwoMinutesOfIncomeOnce) {
+    const LargeNumber before = Cash();
+    pharmacy->CollectAutoGeneratedIncome();  // still filling
+    EXPECT_EQ(Cash(), before);
+    ASSERT_TRUE(RunUntil([&] { return Announced(); }, 200));
+    EXPECT_GE(pharmacy->FillAmount(), 1.f);
+    EXPECT_GT(Engine::Time::TimeSeconds(), 180.0);
+    const LargeNumber income = hospital->GetIncomeOfAllActiveDepartments();
+    const LargeNumber cash = Cash();
+    pharmacy->CollectAutoGeneratedIncome();
+    EXPECT_EQ(Cash(), cash + income * 2);
+    EXPECT_FALSE(Announced());
+    pharmacy->CollectAutoGeneratedIncome();  // filling again
+    EXPECT_EQ(Cash(), cash + income * 2);
+}
+
+TEST_F(PharmacyCoinTest, ACoinCollectedInTheFrameItFilledIsNotAnnouncedAgain) {
+    ASSERT_TRUE(RunUntil([&] { return pharmacy->FillAmount() >= 1.f; }, 200));
+    pharmacy->CollectAutoGeneratedIncome();
+    RunSeconds(1);
+    EXPECT_FALSE(Announced());
+    EXPECT_FALSE(pharmacy->autoGeneratedMoneyAnimator->GetBool("CoinReadyForCollection"));
+    EXPECT_LT(pharmacy->FillAmount(), 0.1f);
+}
+
+TEST_F(HospitalGameTest, ARestoredClinicGetsItsStaffUpToItsSeatsAndItsLobby) {
+    configure = [](Management::SaveLoad::MasterLoader& ml) {
+        auto& model = ml.HospitalDepartmentSaveModel();
+        model.UnlockDepartment(DepartmentType::ENT);
+        model.GetData(DepartmentType::ENT)->SetStaffCount(4);
+        model.UpdateWaitingSeats(DepartmentType::ENT, 1);  // two groups
+        model.GetData(DepartmentType::ENT)->SetCurrLevel(10);
+        model.UnlockDepartment(DepartmentType::DENTIST);
+        model.UnlockDepartment(DepartmentType::CONSULTATION_FEES);
+        model.GetData(DepartmentType::CONSULTATION_FEES)->SetStaffCount(3);
+    };
+    StartGame(true);
+    Department* ent = Dept(DepartmentType::ENT);
+    EXPECT_EQ(ent->CurrStaff(), 3);  // four saved, three seats
+    EXPECT_EQ(ent->GetWaitingLobby().GetUnlockedSeatCount(), 2);
+    EXPECT_EQ(ent->Income(), LargeNumber(56));  // level 10: (2 x 9 + 10) x 2
+    EXPECT_TRUE(ent->IsWaitingChairUnlocked());
+    EXPECT_TRUE(Dept(DepartmentType::DENTIST)->IsUnlocked());
+    EXPECT_EQ(Dept(DepartmentType::DENTIST)->CurrStaff(), 1);
+    EXPECT_EQ(hospital->GetHospitalBuilding()->ConsultationDepartments()->CurrStaff(), 3);
+    // ENT's level-10 step doubles the fee: 10 x 2 x 1 x 50 %.
+    EXPECT_EQ(hospital->CalculateConsultationFees(), LargeNumber(10));
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(HospitalGameTest, TheLobbyPassFillsTheChairThenTheSeatsAndStopsAtTheFirstRefusal) {
+    StartGame();
+    using T = Management::SaveLoad::GameProbabilityType;
+    Management::SaveLoad::GameLoadProbability table;
+    table.gameLoadProbability = {{T::PATIENT_AT_WAITING_LOBBY, 100}};
+    Game()->SetGameLoadProbability(table);
+    Department* ent = Dept(DepartmentType::ENT);
+    const int chairAndSeats =
+        1 + static_cast<int>(ent->GetWaitingLobby().seatTrans.size()) - ent->WaitingCount();
+    std::vector<PatientBase*> waiting, used;
+    for (int i = 0; i < chairAndSeats + 3; ++i) waiting.push_back(SpawnAt({0, 0, -5}));
+    hospital->PreloadsDoctorWithPatients(waiting, used);  // no record: nobody is placed
+    EXPECT_TRUE(used.empty());
+    hospital->PreloadsInTheWaitingLobby(waiting, used);
+    EXPECT_EQ(static_cast<int>(used.size()), chairAndSeats);
+    EXPECT_EQ(waiting.size(), 3u);
+    EXPECT_EQ(used.front()->GetPatientState(), PatientState::WAITING_OUTSIDE_CABIN);
+    EXPECT_EQ(used.back()->GetPatientState(), PatientState::WAITING_IN_LOBBY);
+    hospital->PreloadInspectAndReturnHome(waiting, used);
+    EXPECT_TRUE(waiting.empty());
+    EXPECT_EQ(used.back()->GetPatientState(), PatientState::INSPECTION_AREA);
+    EXPECT_TRUE(Violations().empty());
+    RunSeconds(30);
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {
+    StartGame(true);
+    std::map<PatientState, int> states;
+    for (PatientBase* p : Game()->PatientPoolList()) ++states[p->GetPatientState()];
+    EXPECT_FALSE(Game()->PatientPoolList().empty());
+    // Every patient of a parked car was placed somewhere or sent home; none waits to start.
+    EXPECT_EQ(states[PatientState::GOING_HOSPIATL], 0);
+    const auto v = Violations();
+    EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
+    RunSeconds(60);
+    const auto later = Violations();
+    EXPECT_TRUE(later.empty()) << (later.empty() ? "" : later.front());
+}
+
+}  // namespace

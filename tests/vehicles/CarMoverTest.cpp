@@ -1,0 +1,182 @@
+// The car mover's steering rule on a lone car: legs, speeds, glide, call-back timing, reverse,
+// and the gate moves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/EngineFixture.h"
+#include "platform/GameObject.h"
+#include "vehicles/Car.h"
+#include "vehicles/CarMover.h"
+#include "vehicles/ParkingSlot.h"
+#include "vehicles/SpawnPointToParkingPathFinder.h"
+
+using Engine::Vector3;
+using Management::Car::Car;
+using Management::Car::CarBase;
+using Management::Car::CarMover;
+using Management::Car::CarMoverDataContainer;
+using Management::Pathfind::SpawnPointToParkingPathFinder;
+
+namespace {
+
+class CarMoverTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        tuning = {6, 6, 2, 3, 1.2f, 1.6f, 0.8f, 0.1f};
+        auto* go = Engine::World::Get().CreateObject("Car");
+        mover = go->AddComponent<CarMover>();
+        mover->carMoverDataContainer = &tuning;
+        car = go->AddComponent<Car>();
+    }
+    Engine::Transform* Slot(Vector3 at, float yaw) {
+        auto* go = Engine::World::Get().CreateObject("Slot");
+        go->transform().localPosition = at;
+        go->transform().localRotation = Engine::Quaternion::Euler(0, yaw, 0);
+        return &go->transform();
+    }
+    void Drive(std::vector<Vector3> points, Engine::Transform* destination) {
+        car->AddMovablePositions(std::move(points));
+        mover->destination = destination;
+        mover->moveTowardsIndex = 0;
+        mover->StartRoutine(mover->OnUpdate([this] {
+            ++arrivals;
+            arrivalFrame = frame;
+        }));
+    }
+    void Frame() {
+        ++frame;
+        Step();
+    }
+
+    CarMoverDataContainer tuning;
+    CarMover* mover = nullptr;
+    Car* car = nullptr;
+    int arrivals = 0;
+    int frame = 0, arrivalFrame = -1;
+};
+
+TEST_F(CarMoverTest, ADriveToASlotTakesTheParkingLegAfterTheSecondPointAndGlidesOnAfterTheThird) {
+    Engine::Transform* slot = Slot({0, 0, 12}, 0);
+    Drive({{0, 0, 4}, {0, 0, 8}, {0, 0, 12}}, slot);
+    const float dt = 16667 / 1e6f;
+    bool sawNormal = false, sawParking = false, sawGlide = false;
+    Vector3 prev = car->transform().position();
+    for (int i = 0; i < 1000 && arrivals == 0; ++i) {
+        const int leg = mover->moveTowardsIndex;
+        const float before = Vector3::Distance(prev, slot->position());
+        Frame();
+        if (arrivals) break;
+        const Vector3 now = car->transform().position();
+        const float moved = Vector3::Distance(prev, now);
+        if (leg <= 1) {
+            EXPECT_NEAR(moved, 6 * dt, 1e-3f) << "frame " << frame;
+            sawNormal = true;
+        } else if (leg == 2) {
+            EXPECT_NEAR(moved, 2 * dt, 1e-3f) << "frame " << frame;
+            sawParking = true;
+        } else if (leg == 3) {
+            EXPECT_NEAR(moved, before * 2 * dt, 1e-3f) << "frame " << frame;
+            sawGlide = true;
+        }
+        prev = now;
+    }
+    EXPECT_TRUE(sawNormal && sawParking && sawGlide);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(Vector3::Distance(car->transform().position(), slot->position()), 0.1f);
+    EXPECT_FALSE(mover->IsMoving());
+    Step(5);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CarMoverTest, ADriveHomeCallsBackTwoFramesAfterTheLastPointIsPassed) {
+    Drive({{0, 0, 4}, {0, 0, 8}}, nullptr);
+    int passedFrame = -1;
+    for (int i = 0; i < 1000 && arrivals == 0; ++i) {
+        Frame();
+        if (passedFrame < 0 && mover->moveTowardsIndex == 2) passedFrame = frame;
+    }
+    ASSERT_GT(passedFrame, 0);
+    EXPECT_EQ(arrivalFrame, passedFrame + 2);
+}
+
+TEST_F(CarMoverTest, DrivesWithTooFewPointsStillEnd) {
+    // A slot drive of one point glides on; a drive home with no points ends at once.
+    Engine::Transform* slot = Slot({0, 0, 3}, 0);
+    Drive({{0, 0, 3}}, slot);
+    for (int i = 0; i < 600 && arrivals == 0; ++i) Frame();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(Vector3::Distance(car->transform().position(), slot->position()), 0.1f);
+    Drive({}, nullptr);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(CarMoverTest, ReversingKeepsTheRearTowardsTheLastPoint) {
+    car->transform().localPosition = {-1.5f, 0, 0};
+    car->transform().localRotation = Engine::Quaternion::Euler(0, -90, 0);  // nosed into the slot
+    car->AddMovablePositions({{0, 0, 0}, {0, 0, 3}});
+    mover->moveTowardsIndex = 0;
+    mover->isTakingReverse = true;
+    mover->StartRoutine(mover->OnReverseUpdate([this] { ++arrivals; }));
+    for (int i = 0; i < 600 && arrivals == 0; ++i) Frame();
+    ASSERT_EQ(arrivals, 1);
+    const Vector3 p = car->transform().position();
+    EXPECT_LT(Vector3::Distance(p, {0, 0, 3}), 1.6f);
+    EXPECT_GT(Vector3::Dot(car->transform().forward(), (p - Vector3{0, 0, 3}).Normalized()), 0.9f);
+}
+
+TEST_F(CarMoverTest, HalvesRoundToTheEvenNeighbour) {
+    struct Case {
+        float in, out;
+    } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {1.5f, 2}, {12.4f, 12}, {12.6f, 13}};
+    for (auto c : cases) EXPECT_EQ(CarMover::RoundHalfToEven(c.in), c.out) << c.in;
+}
+
+TEST_F(CarMoverTest, AnEntryGateMoveTakesAlongCarsOnItsOldLine) {
+    struct Case {
+        float carX;
+        float oldGate, newGate;
+        float expectedX;
+    } cases[] = {{12.4f, 12, 20, 20}, {12.6f, 12, 20, 12.6f}, {12.5f, 12, 20, 20},
+                 {11.5f, 12, 20, 20}, {-2.5f, -2, -10, -10},  {5, 12, 20, 5}};
+    for (auto c : cases) {
+        car->transform().localPosition = {c.carX, 0, -21};
+        SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Raise(Vector3{c.oldGate, 0, -21},
+                                                                        Vector3{c.newGate, 0, -21});
+        EXPECT_EQ(car->transform().position().x, c.expectedX) << c.carX;
+        EXPECT_EQ(car->transform().position().z, -21);
+    }
+}
+
+TEST_F(CarMoverTest, AnExitGateMoveTakesAlongOnlyCarsDrivingHome) {
+    car->transform().localPosition = {3.2f, 0, -21};
+    car->ChangeState(CarBase::CarState::STANDING_IN_QUEUE);
+    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
+                                                                   Vector3{10, 0, -21});
+    EXPECT_EQ(car->transform().position().x, 3.2f);
+
+    auto* slotGo = Engine::World::Get().CreateObject("LoneSlot");
+    auto* slot = slotGo->AddComponent<Management::Parking::ParkingSlot>();
+    car->SetParkingSlot(slot);
+    car->CarReturnToExit();  // no lane to reverse into: straight onto the (empty) way home
+    ASSERT_EQ(car->Car_State(), CarBase::CarState::MOVING_TOWARDS_HOME);
+    EXPECT_FALSE(mover->IsTakingReverse());
+    car->transform().localPosition = {3.2f, 0, -21};
+    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
+                                                                   Vector3{10, 0, -21});
+    EXPECT_EQ(car->transform().position().x, 10);
+}
+
+TEST_F(CarMoverTest, AnInactiveCarNoLongerFollowsTheGates) {
+    car->transform().localPosition = {3, 0, -21};
+    car->SetAsInactive();
+    EXPECT_TRUE(car->IsInactive());
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Raise(Vector3{3, 0, -21},
+                                                                    Vector3{10, 0, -21});
+    EXPECT_EQ(car->transform().position().x, 3);
+}
+
+}  // namespace
