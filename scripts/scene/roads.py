@@ -69,6 +69,9 @@ def unit(name, lane_x, rows, entries, active):
                                   for s, n in entries.items()],
         "parkingRevealers": [] if active else ["."],
     }}
+    # Tapping the lot opens the parking panel: one box over the unit's slots.
+    mid_z = -8.0 - 2.5 * (rows - 1) / 2
+    comps["TapCollider"] = {"center": [0, 0.5, mid_z], "size": [6.0, 1.0, 2.5 * rows + 2.0]}
     if not active:
         comps["ParkingRevealer"] = revealer(from_stage(next(iter(entries))), "UNHIDE")
     overrides = [{"path": "Slot%s%d" % (side, i),

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace Engine {
@@ -14,6 +16,16 @@ class UICanvas : public Component {
 
     float ScaleFor(int screenW, int screenH) const;
     void LoadFields(const nlohmann::json& fields) override;
+
+    // The enabled surfaces, in the order they were enabled.
+    static const std::vector<UICanvas*>& Enabled() { return enabled; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    static inline std::vector<UICanvas*> enabled;
 };
 
 }  // namespace Engine

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
 #include "platform/UICanvas.h"
 #include "platform/UIScrollArea.h"
-#include "platform/World.h"
 
 namespace Engine {
 namespace {
@@ -46,13 +44,11 @@ void Visit(GameObject* go, const UIRectF& parent, const UIRectF& clip, float alp
     }
 }
 
-void FindCanvases(GameObject* go, std::vector<UICanvas*>& out) {
-    if (!go->activeSelf() || go->destroyed()) return;
-    if (auto* c = go->GetComponent<UICanvas>()) {
-        out.push_back(c);
-        return;
-    }
-    for (GameObject* child : go->children()) FindCanvases(child, out);
+// A surface inside another one is laid out as part of it.
+bool IsNested(const UICanvas* c) {
+    for (GameObject* o = c->gameObject()->parent(); o; o = o->parent())
+        if (o->GetComponent<UICanvas>()) return true;
+    return false;
 }
 
 }  // namespace
@@ -68,8 +64,8 @@ void UILayout::BuildCanvas(UICanvas* canvas, int screenW, int screenH,
 
 std::vector<UIDrawItem> UILayout::Build(int screenW, int screenH) {
     std::vector<UICanvas*> canvases;
-    for (Scene* s : World::Get().Scenes())
-        for (GameObject* root : s->roots()) FindCanvases(root, canvases);
+    for (UICanvas* c : UICanvas::Enabled())
+        if (!c->gameObject()->destroyed() && !IsNested(c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UICanvas* a, UICanvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UIDrawItem> out;

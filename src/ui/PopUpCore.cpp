@@ -24,7 +24,8 @@ void PopUpCore::ResolveReferences() {
 }
 
 void PopUpCore::OnEnable() {
-    sortOrder = Config::POPUP_DEPTH_LEVEL++;
+    // Becoming visible adds one and takes the new value, so the first popup draws at 501.
+    sortOrder = ++Config::POPUP_DEPTH_LEVEL;
     if (canvas) canvas->sortOrder = sortOrder;
 }
 

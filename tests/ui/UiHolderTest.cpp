@@ -217,8 +217,8 @@ TEST_F(HolderTest, PopupsStackAboveEachOtherAndTheCounterComesBack) {
     };
     PopupGeneric* a = open();
     PopupGeneric* b = open();
-    EXPECT_EQ(a->SortOrder(), 500);
-    EXPECT_EQ(b->SortOrder(), 501);
+    EXPECT_EQ(a->SortOrder(), 501);
+    EXPECT_EQ(b->SortOrder(), 502);
     EXPECT_TRUE(holder->IsPopupActive());
     // The later one is drawn (and touched) on top.
     Engine::UIEventSystem& es = Engine::UIEventSystem::Get();
