@@ -543,8 +543,9 @@ INPUT_MANAGER = {
 
 
 def objects():
-    return [obj("MainCamera", look_from(-3, 16), rot=[45, -45, 0],
-                comps=[{"type": "OrthoCamera", "orthographicSize": 12, "nearClipPlane": -60}]),
+    # The first view takes in the street, the lot, the gate and reception.
+    return [obj("MainCamera", look_from(-4, -6), rot=[45, -45, 0],
+                comps=[{"type": "OrthoCamera", "orthographicSize": 13, "nearClipPlane": -60}]),
             presentation()]
 
 
