@@ -35,13 +35,7 @@ class FullHospital {
         dir = mkdtemp(tmpl);
         Engine::Log::SetQuiet(true);
         Engine::Http::SetResponder([](const std::string&) { return true; });
-        Management::GameHost::Options o;
-        o.dataDir = dir;
-        o.seed = 7;
-        o.seedGiven = true;
-        o.noTutorial = true;
-        o.manualClock = true;
-        o.synchronousServices = true;
+        auto o = Management::GameHost::Options::Headless(dir, 7);
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         while (!InPlay()) host->Step(kFrame);

@@ -147,14 +147,8 @@ class FullHospitalWithCars {
         dir = mkdtemp(tmpl);
         Engine::Log::SetQuiet(true);
         Engine::Http::SetResponder([](const std::string&) { return true; });
-        Management::GameHost::Options o;
-        o.dataDir = dir;
+        auto o = Management::GameHost::Options::Headless(dir, 7);
         o.assetsDir = WARDLY_SOURCE_ASSETS;
-        o.seed = 7;
-        o.seedGiven = true;
-        o.noTutorial = true;
-        o.manualClock = true;
-        o.synchronousServices = true;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         while (!InPlay()) host->Step(kFrame);

@@ -29,6 +29,19 @@ public:
         // Platform services answer on the next frame instead of from a background thread, so a
         // run at full speed sees them at the same frame every time.
         bool synchronousServices = false;
+
+        // A repeatable headless game in `dataDir`: fixed seed, tutorial done, manual clock,
+        // services answering on the next frame.
+        static Options Headless(const std::string& dataDir, uint64_t seed) {
+            Options o;
+            o.dataDir = dataDir;
+            o.seed = seed;
+            o.seedGiven = true;
+            o.noTutorial = true;
+            o.manualClock = true;
+            o.synchronousServices = true;
+            return o;
+        }
     };
 
     explicit GameHost(Options options);

@@ -52,15 +52,10 @@ protected:
     static constexpr int64_t kStart = 639000000000000000LL;  // a fixed local time in 2025
 
     Management::GameHost& Boot(bool offline = false, bool noTutorial = true) {
-        Management::GameHost::Options o;
-        o.dataDir = dir;
-        o.seed = 42;
-        o.seedGiven = true;
+        auto o = Management::GameHost::Options::Headless(dir, 42);
         o.offline = offline;
         o.noTutorial = noTutorial;
-        o.manualClock = true;
         o.startTicks = kStart;
-        o.synchronousServices = true;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         return *host;

@@ -107,15 +107,9 @@ class RoadsWatch {
 class RoadsRunTest : public GameBootTest {
   protected:
     Management::GameHost& BootGame() {
-        Management::GameHost::Options o;
-        o.dataDir = dir;
+        auto o = Management::GameHost::Options::Headless(dir, 42);
         o.assetsDir = WARDLY_SOURCE_ASSETS;
-        o.seed = 42;
-        o.seedGiven = true;
-        o.noTutorial = true;
-        o.manualClock = true;
         o.startTicks = kStart;
-        o.synchronousServices = true;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         EXPECT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
