@@ -309,8 +309,8 @@ def department_panel():
                                        image(NAVY, "rounded", raycast=False)],
                     children=[label("Title", rect((0, 0), (1, 1), (22, 0), (-80, 0)), "Department",
                                     28, WHITE, "left", True),
-                              button("BtnClose", rect((1, 0.5), (1, 0.5), (-60, -22), (-16, 22)), "",
-                                     "#FFFFFF26", sprite="close")])
+                              button("BtnClose", rect((1, 0.5), (1, 0.5), (-60, -22), (-16, 22)), "\u2715",
+                                     "#FFFFFF26", size=24)])
     # The body is a scroll area: pulling it down past its top closes the panel.
     body = obj("Body", comps=[rect((0, 0), (1, 1), (0, 64), (0, 0)),
                               {"type": "UIScrollArea", "content": "Content", "minSpan": 100}],
@@ -543,8 +543,8 @@ INPUT_MANAGER = {
 
 
 def objects():
-    # The first view takes in the street, the lot, the gate and reception.
-    return [obj("MainCamera", look_from(-4, -6), rot=[45, -45, 0],
+    # The first view takes in ENT, the hall, the gate and the edge of the lot.
+    return [obj("MainCamera", look_from(-3, 15), rot=[45, -45, 0],
                 comps=[{"type": "OrthoCamera", "orthographicSize": 13, "nearClipPlane": -60}]),
             presentation()]
 
