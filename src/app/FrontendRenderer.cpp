@@ -44,6 +44,15 @@ FrontendRenderer::~FrontendRenderer() {
 }
 
 bool FrontendRenderer::Open(std::string* reason) {
+    // A tall display (a phone-shaped screen) gets a portrait window; either way the window
+    // fits inside the display.
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        if (mode.h > mode.w && width > height) std::swap(width, height);
+        const float fit = std::min({1.f, float(mode.w) / width, float(mode.h) / height});
+        width = static_cast<int>(width * fit);
+        height = static_cast<int>(height * fit);
+    }
     window = SDL_CreateWindow("Wardly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
