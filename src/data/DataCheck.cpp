@@ -12,6 +12,7 @@
 #include "data/DepartmentStaffHireCostReplica.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
+#include "data/GameplayDataCheck.h"
 #include "data/JsonReader.h"
 #include "data/ParkingJsonModel.h"
 #include "data/WaitingLobbyUnlockModel.h"
@@ -375,7 +376,10 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> DataCheck::Run(const std::string& assetsDir) {
-    return Checker(assetsDir).Run();
+    auto problems = Checker(assetsDir).Run();
+    auto more = CheckGameplayData(assetsDir);
+    problems.insert(problems.end(), more.begin(), more.end());
+    return problems;
 }
 
 }  // namespace Management
