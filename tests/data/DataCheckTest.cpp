@@ -39,8 +39,9 @@ class BrokenAssets {
                ("wardly-datacheck-" + std::to_string(::getpid()) + "-" + name)) {
         fs::remove_all(root);
         fs::create_directories(root);
-        fs::copy(fs::path(WARDLY_SOURCE_ASSETS) / "data", root / "data",
-                 fs::copy_options::recursive);
+        for (const char* part : {"data", "scenes", "prefabs"})
+            fs::copy(fs::path(WARDLY_SOURCE_ASSETS) / part, root / part,
+                     fs::copy_options::recursive);
     }
     ~BrokenAssets() {
         std::error_code ec;
