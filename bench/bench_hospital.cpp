@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "core/GameHost.h"
 #include "core/GameManager.h"
 #include "core/StateController.h"
@@ -31,70 +32,26 @@ using Management::Patient::PatientBase;
 class FullHospital {
   public:
     explicit FullHospital(int livePatients) : target(livePatients) {
-        char tmpl[] = "/tmp/wardly-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        Engine::Log::SetQuiet(true);
-        Engine::Http::SetResponder([](const std::string&) { return true; });
-        auto o = Management::GameHost::Options::Headless(dir, 7);
-        host = std::make_unique<Management::GameHost>(o);
-        host->Boot();
-        while (!InPlay()) host->Step(kFrame);
-        Furnish();
+        game.gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
+        game.FurnishHospital();
         retired = PatientBase::OnPatientStateChanged.Subscribe([this](PatientBase*, auto s) {
             if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
         });
         toReplace = target;
         for (int i = 0; i < 60 * 60; ++i) Frame();  // a minute to settle
     }
-    ~FullHospital() {
-        PatientBase::OnPatientStateChanged.Unsubscribe(retired);
-        host.reset();
-        Engine::Http::SetResponder(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    ~FullHospital() { PatientBase::OnPatientStateChanged.Unsubscribe(retired); }
 
     void Frame() {
-        host->Step(kFrame);
-        for (; toReplace > 0; --toReplace) gm->SpawnPatientAtPoint(arrival, sc);
+        game.host->Step(BenchGame::kFrame);
+        for (; toReplace > 0; --toReplace) game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
     }
-    int Live() const {
-        int n = 0;
-        for (const PatientBase* p : gm->PatientPoolList()) n += !p->IsInactive();
-        return n;
-    }
-
-    static constexpr int64_t kFrame = 16667;
+    int Live() const { return game.LivePatients(); }
 
   private:
-    bool InPlay() {
-        sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
-        return sc && sc->CurrSubState() == Arch::Core::SubStates::IngameInit;
-    }
-    void Furnish() {
-        gm = sc->GameManager();
-        auto* hospital = sc->HospitalManager();
-        gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
-        for (const auto& entry : sc->AdminDepartmentScriptable()->DepartmentDataList())
-            if (!hospital->IsDepartmentUnlocked(entry.DepartmentType()))
-                hospital->UnlockNewDepartment(entry.DepartmentType(), nullptr);
-        for (auto* d : hospital->GetAllUnlockedDepartmemts()) {
-            while (d->CurrStaff() < d->TotalStaffSlots()) d->HireStaff();
-            for (int g = 0; g < 2; ++g) d->GetWaitingLobby().UnlockNewSeats();
-        }
-        for (int i = 0; i < 3; ++i) gm->SpawnCashierInConsulationDepartment(sc);
-        Engine::GameObject* mark = Engine::World::Get().CreateObject("BenchArrival");
-        const Engine::Vector3 gate = hospital->GetHospitalBuilding()->EntryGate()->position();
-        mark->transform().SetPosition({gate.x, gate.y, gate.z - 4});
-        arrival = &mark->transform();
-    }
-
+    BenchGame game;
     int target;
     int toReplace = 0;
-    std::string dir;
-    std::unique_ptr<Management::GameHost> host;
-    Arch::Core::StateController* sc = nullptr;
-    Management::GameManager* gm = nullptr;
-    Engine::Transform* arrival = nullptr;
     Engine::EventToken retired = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "core/GameHost.h"
 #include "core/StateController.h"
 #include "hospital/HospitalBuilding.h"
@@ -24,31 +25,15 @@ namespace {
 class OpenPanel {
   public:
     OpenPanel() {
-        char tmpl[] = "/tmp/wardly-bench-ui-XXXXXX";
-        dir = mkdtemp(tmpl);
-        Engine::Log::SetQuiet(true);
-        Engine::Http::SetResponder([](const std::string&) { return true; });
-        auto o = Management::GameHost::Options::Headless(dir, 7);
-        host = std::make_unique<Management::GameHost>(o);
-        host->Boot();
-        Arch::Core::StateController* sc = nullptr;
-        while (!(sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true)) ||
-               sc->CurrSubState() != Arch::Core::SubStates::IngameInit)
-            host->Step(16667);
-        auto* ent = sc->HospitalManager()->GetHospitalBuilding()->GetDepartment(
+        auto* ent = game.sc->HospitalManager()->GetHospitalBuilding()->GetDepartment(
             Management::Hospital::DepartmentType::ENT);
-        sc->UiHolder()->ShowUiWithDepartmentInfo(Management::UI::UiType::Hospital_Department, ent);
-        for (int i = 0; i < 60; ++i) host->Step(16667);
-    }
-    ~OpenPanel() {
-        host.reset();
-        Engine::Http::SetResponder(nullptr);
-        std::filesystem::remove_all(dir);
+        game.sc->UiHolder()->ShowUiWithDepartmentInfo(Management::UI::UiType::Hospital_Department,
+                                                      ent);
+        for (int i = 0; i < 60; ++i) game.host->Step(BenchGame::kFrame);
     }
 
   private:
-    std::string dir;
-    std::unique_ptr<Management::GameHost> host;
+    BenchGame game;
 };
 
 void BM_WidgetLayout(benchmark::State& state) {

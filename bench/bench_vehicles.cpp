@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/GameComponents.h"
 #include "core/GameHost.h"
 #include "core/GameManager.h"
@@ -143,71 +144,29 @@ BENCHMARK(BM_VehiclesFrame)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicros
 class FullHospitalWithCars {
   public:
     FullHospitalWithCars(int livePatients, int cars) : target(livePatients) {
-        char tmpl[] = "/tmp/wardly-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        Engine::Log::SetQuiet(true);
-        Engine::Http::SetResponder([](const std::string&) { return true; });
-        auto o = Management::GameHost::Options::Headless(dir, 7);
-        o.assetsDir = WARDLY_SOURCE_ASSETS;
-        host = std::make_unique<Management::GameHost>(o);
-        host->Boot();
-        while (!InPlay()) host->Step(kFrame);
-        Furnish();
-        traffic = std::make_unique<Traffic>(sc, cars);
+        game.FurnishHospital();
+        for (int i = 0; i < 6; ++i)
+            game.sc->ParkingManager()->ParkingSlotHandler()->UnlockNewParkingSlot(false);
+        traffic = std::make_unique<Traffic>(game.sc, cars);
         for (int i = 0; i < 60 * 60; ++i) Frame();  // a minute to settle
     }
-    ~FullHospitalWithCars() {
-        traffic.reset();
-        host.reset();
-        Engine::Http::SetResponder(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    ~FullHospitalWithCars() { traffic.reset(); }
     void Frame() {
-        host->Step(kFrame);
-        for (int live = Live(); live < target; ++live) gm->SpawnPatientAtPoint(arrival, sc);
+        game.host->Step(BenchGame::kFrame);
+        for (int live = Live(); live < target; ++live)
+            game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
     }
-    int Live() const {
-        int n = 0;
-        for (const auto* p : gm->PatientPoolList()) n += !p->IsInactive();
-        return n;
-    }
+    int Live() const { return game.LivePatients(); }
     int ActiveCars() const {
         int n = 0;
-        for (const CarBase* c : gm->CarPoolList()) n += !c->IsInactive();
+        for (const CarBase* c : game.gm->CarPoolList()) n += !c->IsInactive();
         return n;
     }
 
   private:
-    bool InPlay() {
-        sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
-        return sc && sc->CurrSubState() == Arch::Core::SubStates::IngameInit;
-    }
-    void Furnish() {
-        gm = sc->GameManager();
-        auto* hospital = sc->HospitalManager();
-        for (const auto& entry : sc->AdminDepartmentScriptable()->DepartmentDataList())
-            if (!hospital->IsDepartmentUnlocked(entry.DepartmentType()))
-                hospital->UnlockNewDepartment(entry.DepartmentType(), nullptr);
-        for (auto* d : hospital->GetAllUnlockedDepartmemts()) {
-            while (d->CurrStaff() < d->TotalStaffSlots()) d->HireStaff();
-            for (int g = 0; g < 2; ++g) d->GetWaitingLobby().UnlockNewSeats();
-        }
-        for (int i = 0; i < 3; ++i) gm->SpawnCashierInConsulationDepartment(sc);
-        for (int i = 0; i < 6; ++i)
-            sc->ParkingManager()->ParkingSlotHandler()->UnlockNewParkingSlot(false);
-        Engine::GameObject* mark = Engine::World::Get().CreateObject("BenchArrival");
-        const Engine::Vector3 gate = hospital->GetHospitalBuilding()->EntryGate()->position();
-        mark->transform().SetPosition({gate.x, gate.y, gate.z - 4});
-        arrival = &mark->transform();
-    }
-
+    BenchGame game;
     int target;
-    std::string dir;
-    std::unique_ptr<Management::GameHost> host;
     std::unique_ptr<Traffic> traffic;
-    Arch::Core::StateController* sc = nullptr;
-    Management::GameManager* gm = nullptr;
-    Engine::Transform* arrival = nullptr;
 };
 
 void BM_FullHospitalWithCarsFrame(benchmark::State& state) {
