@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/GameHost.h"
-#include "core/GameManager.h"
-#include "core/StateController.h"
+#include "game/GameHost.h"
+#include "game/GameManager.h"
+#include "game/StateController.h"
 #include "data/AdminDepartmentsScriptable.h"
-#include "hospital/Department.h"
-#include "hospital/HospitalBuilding.h"
-#include "hospital/HospitalManager.h"
-#include "patients/PatientBase.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Log.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LargeNumber.h"
-#include "core/LargeNumberUtils.h"
+#include "base/LargeNumber.h"
+#include "base/LargeNumberUtils.h"
 
 namespace {
 

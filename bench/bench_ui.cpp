@@ -8,17 +8,17 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "core/GameHost.h"
-#include "core/StateController.h"
-#include "hospital/HospitalBuilding.h"
-#include "hospital/HospitalManager.h"
+#include "game/GameHost.h"
+#include "game/StateController.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
 #include "platform/UIScreen.h"
 #include "platform/World.h"
-#include "ui/UiHolder.h"
+#include "view/ui/UiHolder.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include "app/FrontendRenderer.h"
 #include "app/FrontendWidgets.h"
 #include "app/FrontendWorld.h"
-#include "core/GameHost.h"
-#include "core/GameplaySceneLoader.h"
-#include "input/GestureInput.h"
-#include "input/InputRouter.h"
-#include "input/OrthoCamera.h"
+#include "game/GameHost.h"
+#include "game/GameplaySceneLoader.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
+#include "view/input/OrthoCamera.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/UIScreen.h"
 #include "platform/World.h"
-#include "ui/UiHolder.h"
+#include "view/ui/UiHolder.h"
 
 namespace WardlyApp {
 namespace {

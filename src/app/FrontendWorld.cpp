@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "app/FrontendRenderer.h"
-#include "input/OrthoCamera.h"
+#include "view/input/OrthoCamera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visual.h"
 #include "platform/World.h"
-#include "presentation/ParticleEffect.h"
-#include "presentation/VFXNumberHover.h"
-#include "ui/UIUpdator.h"
+#include "view/presentation/ParticleEffect.h"
+#include "view/presentation/VFXNumberHover.h"
+#include "view/ui/UIUpdator.h"
 
 namespace WardlyApp {
 namespace {

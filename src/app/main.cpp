@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "app/Frontend.h"
-#include "core/CommandLine.h"
-#include "core/GameHost.h"
+#include "game/CommandLine.h"
+#include "game/GameHost.h"
 #include "data/DataCheck.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"

@@ -6,7 +6,7 @@
 #include "data/DataProblems.h"
 #include "data/DepartmentDataUIBase.h"
 #include "data/DepartmentsDataForUI.h"
-#include "hospital/DepartmentType.h"
+#include "types/DepartmentType.h"
 
 namespace Management::UI::Admin {
 

@@ -12,11 +12,11 @@
 #include "data/DepartmentStaffHireCostReplica.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
-#include "data/GameplayDataCheck.h"
+#include "game/GameplayDataCheck.h"
 #include "data/JsonReader.h"
 #include "data/ParkingJsonModel.h"
 #include "data/WaitingLobbyUnlockModel.h"
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 
 namespace Management {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "hospital/DepartmentType.h"
+#include "types/DepartmentType.h"
 
 namespace Management::UI::Admin {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/LargeNumber.h"
-#include "hospital/DepartmentType.h"
+#include "base/LargeNumber.h"
+#include "types/DepartmentType.h"
 
 namespace Management::Hospital::Json::Replica {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 
 namespace Management::Hospital::Json::Replica {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "core/LargeNumber.h"
+#include "base/LargeNumber.h"
 #include "data/DataProblems.h"
 #include "data/DepartmentStaffHireCost.h"
 #include "data/DepartmentStaffHireCostListReplica.h"
-#include "hospital/DepartmentType.h"
+#include "types/DepartmentType.h"
 
 namespace Management::Hospital::Json::Replica {
 

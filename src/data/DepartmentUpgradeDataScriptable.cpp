@@ -2,7 +2,7 @@
 
 #include "data/AssetFiles.h"
 #include "data/JsonValue.h"
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 #include "platform/Log.h"
 
 namespace Management::Hospital::Scriptable {

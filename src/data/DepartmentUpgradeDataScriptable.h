@@ -6,7 +6,7 @@
 #include "data/DataProblems.h"
 #include "data/DepartmentUpgradeIconDataScriptable.h"
 #include "data/JsonReader.h"
-#include "hospital/DepartmentType.h"
+#include "types/DepartmentType.h"
 #include "platform/TextAsset.h"
 
 namespace Management::Hospital::Scriptable {

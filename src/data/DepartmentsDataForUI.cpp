@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 
 namespace Management::UI::Admin {
 

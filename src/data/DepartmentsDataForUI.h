@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/LargeNumber.h"
+#include "base/LargeNumber.h"
 #include "data/DepartmentDataUIBase.h"
-#include "hospital/DepartmentType.h"
+#include "types/DepartmentType.h"
 
 namespace Management::UI::Admin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/LargeNumber.h"
+#include "base/LargeNumber.h"
 
 namespace Arch::Save {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LargeNumber.h"
-#include "hospital/DepartmentType.h"
+#include "base/LargeNumber.h"
+#include "types/DepartmentType.h"
 #include "persistence/DoctorEntity.h"
 #include "persistence/SaveCodec.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 #include "platform/Log.h"
 
 namespace Management::SaveLoad {

@@ -1,8 +1,8 @@
 #pragma once
 #include <deque>
 
-#include "core/LargeNumber.h"
-#include "hospital/DepartmentType.h"
+#include "base/LargeNumber.h"
+#include "types/DepartmentType.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "persistence/SaveCodec.h"
 

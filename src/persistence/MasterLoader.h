@@ -11,7 +11,7 @@
 #include "persistence/PlayerScoreModel.h"
 #include "persistence/PromoCode.h"
 #include "persistence/SaveCodec.h"
-#include "progression/PrestigeLocationType.h"
+#include "types/PrestigeLocationType.h"
 
 namespace Management::SaveLoad {
 

@@ -4,7 +4,7 @@
 
 #include "persistence/FieldReader.h"
 #include "persistence/MasterLoader.h"
-#include "platform/EnumNames.h"
+#include "base/EnumNames.h"
 
 namespace Arch::Save {
 

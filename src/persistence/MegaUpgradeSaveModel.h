@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "persistence/SaveCodec.h"
-#include "progression/MegaUpgradeTypes.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::SaveLoad {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "persistence/SaveCodec.h"
-#include "tutorial/FTUEType.h"
+#include "types/FTUEType.h"
 
 namespace Management::SaveLoad {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/LargeNumber.h"
+#include "base/LargeNumber.h"
 #include "persistence/SaveCodec.h"
-#include "progression/PrestigeLocationType.h"
+#include "types/PrestigeLocationType.h"
 
 namespace Management::SaveLoad {
 

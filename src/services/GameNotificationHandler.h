@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "hospital/DepartmentType.h"
-#include "services/NotificationType.h"
+#include "types/DepartmentType.h"
+#include "types/NotificationType.h"
 
 namespace Management::GameNotifications {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/NotificationType.h"
+#include "types/NotificationType.h"
 
 namespace Management::GameNotifications {
 

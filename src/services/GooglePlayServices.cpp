@@ -1,7 +1,7 @@
 #include "services/GooglePlayServices.h"
 
-#include "core/Config.h"
-#include "core/GameManager.h"
+#include "types/Config.h"
+#include "game/GameManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"

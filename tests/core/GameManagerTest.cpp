@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/CommandLine.h"
-#include "core/GameManager.h"
+#include "game/CommandLine.h"
+#include "game/GameManager.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"

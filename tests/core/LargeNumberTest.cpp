@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LargeNumber.h"
-#include "core/Utils.h"
+#include "base/LargeNumber.h"
+#include "base/Utils.h"
 #include "platform/Log.h"
 
 namespace {

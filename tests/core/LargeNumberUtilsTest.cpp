@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/LargeNumberUtils.h"
+#include "base/LargeNumberUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/GameplayDataCheck.h"
+#include "game/GameplayDataCheck.h"
 #include "platform/Paths.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "core/GameHost.h"
-#include "core/GameManager.h"
-#include "core/StateController.h"
+#include "game/GameHost.h"
+#include "game/GameManager.h"
+#include "game/StateController.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/MasterLoader.h"

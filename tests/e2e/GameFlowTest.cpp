@@ -9,8 +9,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Random.h"
 #include "services/GooglePlayServices.h"
-#include "ui/PopupGeneric.h"
-#include "ui/UiHolder.h"
+#include "view/ui/PopupGeneric.h"
+#include "view/ui/UiHolder.h"
 
 using Arch::Core::SubStates;
 using Management::GameManager;

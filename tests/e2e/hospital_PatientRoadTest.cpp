@@ -5,12 +5,12 @@
 #include <set>
 
 #include "GameBootFixture.h"
-#include "hospital/Department.h"
-#include "hospital/HospitalBuilding.h"
-#include "hospital/HospitalInvariants.h"
-#include "hospital/HospitalLedger.h"
-#include "hospital/HospitalManager.h"
-#include "patients/PatientBase.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalInvariants.h"
+#include "sim/hospital/HospitalLedger.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/patients/PatientBase.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::DepartmentType;

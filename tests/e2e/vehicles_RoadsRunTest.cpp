@@ -5,16 +5,16 @@
 #include <set>
 
 #include "GameBootFixture.h"
-#include "patients/PatientBase.h"
-#include "vehicles/CarBase.h"
+#include "sim/patients/PatientBase.h"
+#include "sim/vehicles/CarBase.h"
 #include "vehicles/LotSnapshot.h"
-#include "vehicles/OutsideParkingCarQueue.h"
-#include "vehicles/ParkingManager.h"
-#include "vehicles/ParkingSlot.h"
-#include "vehicles/ParkingSlotHandler.h"
-#include "vehicles/ParkingUnit.h"
-#include "vehicles/SpawnPointToParkingPathFinder.h"
-#include "vehicles/UndergroundParking.h"
+#include "sim/vehicles/OutsideParkingCarQueue.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/ParkingUnit.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/UndergroundParking.h"
 
 using Management::Car::CarBase;
 using State = CarBase::CarState;

@@ -1,6 +1,6 @@
 #include "HospitalTestSupport.h"
-#include "hospital/DepartmentDoctorSeat.h"
-#include "hospital/HospitalManager.h"
+#include "sim/hospital/DepartmentDoctorSeat.h"
+#include "sim/hospital/HospitalManager.h"
 
 using Management::Hospital::BaseDepartment;
 using Management::Hospital::HospitalManager;

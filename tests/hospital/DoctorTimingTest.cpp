@@ -1,6 +1,6 @@
 #include "HospitalTestSupport.h"
-#include "hospital/DoctorDataContainer.h"
-#include "hospital/DoctorEvents.h"
+#include "sim/hospital/DoctorDataContainer.h"
+#include "sim/hospital/DoctorEvents.h"
 #include "platform/Time.h"
 
 namespace {

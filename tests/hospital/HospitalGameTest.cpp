@@ -1,16 +1,16 @@
 // The hospital inside the real game: a fresh start, a full clinic, the pharmacy's coin, the
 // restore of a saved hospital.
 #include "e2e/GameBootFixture.h"
-#include "hospital/Department.h"
-#include "hospital/EntityAnimator.h"
-#include "hospital/HospitalBuilding.h"
-#include "hospital/HospitalInvariants.h"
-#include "hospital/HospitalManager.h"
-#include "hospital/PaymentDepartment.h"
-#include "hospital/PharmacyDepartment.h"
-#include "patients/PatientBase.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/EntityAnimator.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalInvariants.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/hospital/PharmacyDepartment.h"
+#include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
-#include "vehicles/InHospitalPathFinder.h"
+#include "sim/vehicles/InHospitalPathFinder.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::Department;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/JsonReader.h"
-#include "hospital/Department.h"
-#include "hospital/Doctor.h"
-#include "hospital/EntityAnimator.h"
-#include "patients/HumanPatient.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/Doctor.h"
+#include "sim/hospital/EntityAnimator.h"
+#include "sim/patients/HumanPatient.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"

@@ -1,8 +1,8 @@
 #include "HospitalTestSupport.h"
-#include "hospital/ConditionalRevealer.h"
-#include "hospital/HospitalBuildingRevealer.h"
-#include "hospital/InspectionAreaManger.h"
-#include "hospital/ParkingRevealer.h"
+#include "sim/hospital/ConditionalRevealer.h"
+#include "sim/hospital/HospitalBuildingRevealer.h"
+#include "sim/hospital/InspectionAreaManger.h"
+#include "sim/hospital/ParkingRevealer.h"
 #include "platform/Log.h"
 
 using Management::Hospital::InspectionBase;

@@ -1,7 +1,7 @@
 #include "HospitalTestSupport.h"
-#include "core/GameManager.h"
-#include "patients/PatientExpressionBox.h"
-#include "patients/PatientTypeScriptable.h"
+#include "game/GameManager.h"
+#include "sim/patients/PatientExpressionBox.h"
+#include "sim/patients/PatientTypeScriptable.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 

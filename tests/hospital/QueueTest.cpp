@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "HospitalTestSupport.h"
-#include "core/GameManager.h"
-#include "hospital/Cashier.h"
-#include "hospital/PaymentDepartment.h"
-#include "hospital/QueueBase.h"
+#include "game/GameManager.h"
+#include "sim/hospital/Cashier.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/hospital/QueueBase.h"
 
 using HospitalTest::MakePatient;
 using Management::Hospital::PaymentCallbackKey;

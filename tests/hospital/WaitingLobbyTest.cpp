@@ -1,6 +1,6 @@
 #include "HospitalTestSupport.h"
-#include "core/GameManager.h"
-#include "hospital/WaitingLobbySeats.h"
+#include "game/GameManager.h"
+#include "sim/hospital/WaitingLobbySeats.h"
 
 using HospitalTest::MakePatient;
 using Management::Hospital::WaitingLobby;

@@ -2,8 +2,8 @@
 // router that keeps presses on widgets away from the world.
 #include <gtest/gtest.h>
 
-#include "input/GestureInput.h"
-#include "input/InputRouter.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
 #include "ui/UiTestSupport.h"
 
 using Engine::Vector2;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "input/GestureInput.h"
-#include "input/OrthoCamera.h"
-#include "input/PlayerInputManager.h"
-#include "input/TapCollider.h"
+#include "game/GameManager.h"
+#include "view/input/GestureInput.h"
+#include "view/input/OrthoCamera.h"
+#include "view/input/PlayerInputManager.h"
+#include "view/input/TapCollider.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/LargeNumber.h"
+#include "base/LargeNumber.h"
 #include "persistence/MasterLoader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"

@@ -1,11 +1,11 @@
 // The money effects: pooled coin bursts and payment figures, and rewards that fly to the header.
 #include "UiTestSupport.h"
 #include "platform/Scene.h"
-#include "presentation/FloatingVFXHandler.h"
-#include "presentation/HUDPaymentHoverVFXHandler.h"
-#include "presentation/ParticleEffect.h"
-#include "presentation/VFXController.h"
-#include "presentation/VFXNumberHover.h"
+#include "view/presentation/FloatingVFXHandler.h"
+#include "view/presentation/HUDPaymentHoverVFXHandler.h"
+#include "view/presentation/ParticleEffect.h"
+#include "view/presentation/VFXController.h"
+#include "view/presentation/VFXNumberHover.h"
 
 using namespace Management::vfx;
 using Engine::GameObject;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "core/Config.h"
-#include "input/PlayerInputManager.h"
+#include "types/Config.h"
+#include "view/input/PlayerInputManager.h"
 #include "persistence/PlayerScoreModel.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -14,12 +14,12 @@
 #include "platform/UIButton.h"
 #include "platform/UIRect.h"
 #include "platform/World.h"
-#include "ui/PopupGeneric.h"
-#include "ui/UINotificationHUDButton.h"
-#include "ui/UI_Button.h"
-#include "ui/UiHUD.h"
-#include "ui/UiHolder.h"
-#include "ui/UiPlayerIncomeTab.h"
+#include "view/ui/PopupGeneric.h"
+#include "view/ui/UINotificationHUDButton.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiPlayerIncomeTab.h"
 
 using namespace Management::UI;
 using Engine::GameObject;

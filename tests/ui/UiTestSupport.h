@@ -11,7 +11,7 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
-#include "ui/UiComponents.h"
+#include "view/ui/UiComponents.h"
 
 // A fresh world with the widget types registered and a 1280x720 screen.
 class WidgetTest : public EngineTest {

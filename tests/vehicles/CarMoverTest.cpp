@@ -6,10 +6,10 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
-#include "vehicles/Car.h"
-#include "vehicles/CarMover.h"
-#include "vehicles/ParkingSlot.h"
-#include "vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/Car.h"
+#include "sim/vehicles/CarMover.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 
 using Engine::Vector3;
 using Management::Car::Car;

@@ -7,10 +7,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "vehicles/ParkingSlot.h"
-#include "vehicles/ParkingSlotHandler.h"
-#include "vehicles/SpawnPointToParkingPathFinder.h"
-#include "vehicles/UndergroundParking.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/UndergroundParking.h"
 
 namespace VehicleTest {
 

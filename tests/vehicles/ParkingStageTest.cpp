@@ -5,8 +5,8 @@
 #include "LotSnapshot.h"
 #include "VehicleSceneFixture.h"
 #include "services/Analytics.h"
-#include "vehicles/ParkingCountDisplayBoard.h"
-#include "vehicles/ParkingTransformUpdater.h"
+#include "sim/vehicles/ParkingCountDisplayBoard.h"
+#include "sim/vehicles/ParkingTransformUpdater.h"
 
 using namespace VehicleTest;
 using Engine::Vector3;

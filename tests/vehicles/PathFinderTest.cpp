@@ -4,8 +4,8 @@
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "vehicles/InHospitalPathFinder.h"
-#include "vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/InHospitalPathFinder.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 
 using Engine::Vector3;
 using Management::Hospital::DepartmentType;

@@ -1,0 +1,124 @@
+#include "game/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace Management {
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool ParseUnsigned(const std::string& s, unsigned long long& out) {
+    if (s.empty() || s[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoull(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: wardly [options]\n"
+           "       wardly save show      print the local saved game as readable JSON\n"
+           "       wardly data check     validate every designer document\n"
+           "\n"
+           "Options:\n"
+           "  --headless           run without a window (also used when no display exists)\n"
+           "  --seconds S          game seconds to run headless (default 60)\n"
+           "  --fps N              fixed frame rate of the headless run (default 60, 1-1000)\n"
+           "  --seed N             seed of the game's random numbers\n"
+           "  --data-dir DIR       folder of saves and settings (default $XDG_DATA_HOME/wardly)\n"
+           "  --assets DIR         folder of the designer data (default: found automatically)\n"
+           "  --offline            Play Games unavailable: sign-in fails, play offline\n"
+           "  --no-tutorial        a new game starts with the tutorial finished\n"
+           "  --log FILE           write the log to FILE (default: standard error)\n"
+           "  --quiet              only error lines in the log\n"
+           "  --status-json FILE   write a summary of the run to FILE at the end\n"
+           "  --help               this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string* error) {
+    CommandLine cl;
+    auto fail = [&](const std::string& m) -> std::optional<CommandLine> {
+        if (error) *error = m;
+        return std::nullopt;
+    };
+    size_t i = 0;
+    if (args.size() >= 2 && args[0] == "save" && args[1] == "show") {
+        cl.command = Command::SaveShow;
+        i = 2;
+    } else if (args.size() >= 2 && args[0] == "data" && args[1] == "check") {
+        cl.command = Command::DataCheck;
+        i = 2;
+    } else if (!args.empty() && (args[0] == "save" || args[0] == "data")) {
+        return fail("unknown command '" + args[0] + (args.size() > 1 ? " " + args[1] : "") +
+                    "' (try 'save show' or 'data check')");
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            cl.command = Command::Help;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--offline") {
+            cl.offline = true;
+        } else if (a == "--no-tutorial") {
+            cl.noTutorial = true;
+        } else if (a == "--quiet") {
+            cl.quiet = true;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0 || s > 1e7)
+                return fail("--seconds needs a number of seconds from 0 to 10000000, got '" + v + "'");
+            cl.seconds = s;
+            cl.secondsGiven = true;
+        } else if (a == "--fps") {
+            long long n = 0;
+            if (!value(v) || !ParseInt(v, n) || n < 1 || n > 1000)
+                return fail("--fps needs a whole number from 1 to 1000, got '" + v + "'");
+            cl.fps = static_cast<int>(n);
+        } else if (a == "--seed") {
+            unsigned long long n = 0;
+            if (!value(v) || !ParseUnsigned(v, n))
+                return fail("--seed needs a whole number of 0 or more, got '" + v + "'");
+            cl.seed = n;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir) || cl.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (a == "--assets") {
+            if (!value(cl.assetsDir) || cl.assetsDir.empty()) return fail("--assets needs a folder");
+        } else if (a == "--log") {
+            if (!value(cl.logFile) || cl.logFile.empty()) return fail("--log needs a file name");
+        } else if (a == "--status-json") {
+            if (!value(cl.statusJson) || cl.statusJson.empty())
+                return fail("--status-json needs a file name");
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    return cl;
+}
+
+}  // namespace Management

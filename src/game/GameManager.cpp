@@ -1,0 +1,362 @@
+#include "game/GameManager.h"
+
+#include <exception>
+
+#include "game/StateController.h"
+#include "data/JsonReader.h"
+#include "sim/hospital/DoctorEvents.h"
+#include "sim/hospital/HospitalManager.h"
+#include "persistence/KEYS.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/World.h"
+#include "services/GooglePlayServices.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/presentation/HUDPaymentHoverVFXHandler.h"
+#include "view/presentation/VFXController.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiUtilities.h"
+#include "sim/vehicles/HelicopterEvents.h"
+#include "sim/vehicles/ParkingManager.h"
+
+namespace Management {
+
+using Arch::Core::SubStates;
+using Hospital::DepartmentType;
+using Doctor::DoctorType;
+
+GameManager::GameManager() = default;
+
+SaveLoad::MasterLoader& GameManager::MasterLoader() {
+    if (!masterLoader) masterLoader = std::make_unique<SaveLoad::MasterLoader>(10);
+    return *masterLoader;
+}
+
+void GameManager::Initilize(Arch::Core::StateController* _stateController) {
+    boosterHandler = std::make_unique<BoosterHandler>();
+    stateController = _stateController;
+    LoadHospitalDepartmentStaffAndSalaryData();
+}
+
+void GameManager::LoadHospitalDepartmentStaffAndSalaryData() {
+    const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
+    if (!data) {
+        Engine::Log::Error("Game Error!! Hospital data asset is not set; staff tables not loaded");
+        return;
+    }
+    departmentStaffAndSalaryData = Arch::Json::JsonReader::LoadJson<
+        Hospital::Json::DepartmenStaffAndSalarytData>(data->DepartmentStaffAndSalaryJson().text);
+    auto hire = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentStaffHireCost>(
+        data->DepartmentStaffhireCostJson().text);
+    if (hire) departmentStaffHireCost.emplace(*hire);
+}
+
+void GameManager::OnEnable() {
+    diagnosisToken = Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
+        [this](DoctorType t) { OnDiagnosisOver(t); });
+    helicopterToken =
+        Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
+    addBoosterToken = AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+}
+
+void GameManager::OnDisable() {
+    Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
+    Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
+    AddBooster.Unsubscribe(addBoosterToken);
+    // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when
+    // this manager is reloading the scene itself after an absence.
+    if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting)
+        SaveGameData(false);
+}
+
+void GameManager::OnStateChange(Arch::Core::StateController* sc) {
+    switch (sc->CurrSubState()) {
+        case SubStates::PregameLoad:
+            refHospitalManager = sc->HospitalManager();
+            refUIHolder = sc->UiHolder();
+            refFTUEManager = sc->FTUEManager();
+            refParkingManager = sc->ParkingManager();
+            InitilizeGameNotification();
+            LoadGameData();
+            break;
+        case SubStates::PrestigeSceneLoad: {
+            auto loc = MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+            prestigeData = sc->PrestigeDataCollection() ? sc->PrestigeDataCollection()->GetData(loc)
+                                                        : nullptr;
+            AddPrestigeScene();
+            break;
+        }
+        case SubStates::PregameLevelSet:
+            if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
+                !MasterLoader().PlayerScoreModel().IsFirstTimeGame())
+                ExamineAndLoadGame(sc);
+            break;
+        case SubStates::PregameFinished: {
+            CalculateIncomePerMin();
+            const bool tutorial = refFTUEManager && refFTUEManager->IsFTUERunning();
+            if (!MasterLoader().PlayerScoreModel().TotalIncome().IsZero() && !tutorial &&
+                !TraveledToNewDestination && refUIHolder)
+                refUIHolder->ShowWelcomeScreen();
+            if (!tutorial) {
+                carSpawnRoutine = StartRoutine(InitiateCarSpawinning(sc));
+                InitiateBoosterUpdate();
+            }
+            CheckFor2XTimer();
+            break;
+        }
+        case SubStates::FTUE_PART_ONE_FINISHED:
+            carSpawnRoutine = StartRoutine(InitiateCarSpawinning(sc));
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::InitilizeGameNotification() {
+    UI::UiHolder* holder = refUIHolder;
+    gameNotificationHandler = std::make_unique<GameNotifications::GameNotificationHandler>(
+        [holder](int count) {
+            if (holder) holder->UpdateNotificationCount(count);
+        });
+}
+
+void GameManager::AddPrestigeScene() {
+    using Prestige::PrestigeLocationType;
+    std::string name = "Village";
+    switch (MasterLoader().PlayerScoreModel().CurrentPrestigeLocation()) {
+        case PrestigeLocationType::CITY: name = "City"; break;
+        case PrestigeLocationType::METROPOLIS: name = "Metropolis"; break;
+        case PrestigeLocationType::NEW_YORK: name = "NewYork"; break;
+        case PrestigeLocationType::LONDON: name = "London"; break;
+        default: break;
+    }
+    StartRoutine(LoadAdditiveScene(name));
+}
+
+Engine::Routine GameManager::LoadAdditiveScene(std::string sceneName) {
+    auto op = Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
+    while (!op->isDone) co_await Engine::Wait::NextFrame();
+    stateController->ChangeSubState(SubStates::PregameInit);
+}
+
+Engine::Routine GameManager::RelaodScene() {
+    co_await Engine::Wait::EndOfFrame();
+    if (refUIHolder && refUIHolder->GetUiUtilities()) refUIHolder->GetUiUtilities()->ShowSplashScreen();
+    Engine::Scene* active = Engine::World::Get().ActiveScene();
+    int index = active ? active->buildIndex() : 0;
+    auto op = Engine::SceneManager::LoadSceneAsync(index, Engine::LoadSceneMode::Single);
+    // The load replaces this scene, which ends this routine with it.
+    while (!op->isDone) co_await Engine::Wait::NextFrame();
+}
+
+void GameManager::OnDiagnosisOver(DoctorType) {
+    MasterLoader().PlayerScoreModel().UpdatePatientTreatemtnCount(1);
+}
+
+void GameManager::CbOnAddBooster(BoosterType) {
+    // Booster offers are decided by the booster routine, which arrives with the boosters.
+}
+
+void GameManager::OnHelicopterlanded() {}
+
+// ---- income and currencies ----
+
+void GameManager::AddIntoTotalIncome(const LargeNumber& paymentAmount) {
+    MasterLoader().PlayerScoreModel().AddCash(paymentAmount);
+    if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
+    if (OnPlayerIncomeUpdated.HasListeners()) OnPlayerIncomeUpdated.Raise();
+}
+
+void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               const Engine::Vector3& hudPositionWorldSpace) {
+    AddIntoTotalIncome(paymentAmount);
+    if (auto* numbers = stateController ? stateController->HUDPaymentVFXHandler() : nullptr)
+        numbers->ShowHoverVFX(paymentAmount, hudPositionWorldSpace);
+}
+
+void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               vfx::VFXController* refVFXController,
+                                               const Engine::Vector3& vfxPositionWorldSpace) {
+    AddIntoTotalIncomeWithHUDVfx(paymentAmount, vfxPositionWorldSpace);
+    if (refVFXController) refVFXController->PlayVFX(vfxPositionWorldSpace);
+}
+
+void GameManager::AddDiamonds(int diamonds) {
+    MasterLoader().PlayerScoreModel().AddDiamonds(diamonds);
+    if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
+    SaveGameData(true);
+}
+
+void GameManager::AddDiamonds(double diamonds) { AddDiamonds(static_cast<int>(diamonds)); }
+
+void GameManager::CalculateIncomePerMin() {
+    incomePerMin = refHospitalManager ? refHospitalManager->GetIncomeOfAllActiveDepartments()
+                                      : LargeNumber();
+}
+
+// ---- saving and loading ----
+
+void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave) {
+    try {
+        auto& config = MasterLoader().PlayerGameConfig();
+        config.SetLastPlayedTime(Engine::WallClock::NowTicks());
+        config.IncreaseSaveAttemptCount();
+        ProceedToLocalSave(masterLoader.get(), std::move(cbOnLocalSave));
+        auto* gps = Services::GooglePlayServices::Instance();
+        if (isIntentionalSave && gps && gps->IsUserAuthenticated()) gps->WriteScore(MasterLoader());
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("Game Error! ") + e.what());
+    }
+}
+
+void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::function<void(bool)> cb) {
+    if (!loader) return;
+    Arch::Save::GameBinarySaveManager::SaveGame(loader, SaveLoad::KEYS::KEY_MASYER_LOADER,
+                                                [cb](bool ok) {
+                                                    if (cb) cb(ok);
+                                                });
+}
+
+void GameManager::LoadGameData() {
+    auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
+    masterLoader = local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr;
+    if (!PLAY_OFFLINE && !TraveledToNewDestination) StartRoutine(ReadFromCloud());
+    StartRoutine(PostLoadValidation());
+}
+
+Engine::Routine GameManager::PostLoadValidation() {
+    if (!masterLoader) {
+        masterLoader = std::make_unique<SaveLoad::MasterLoader>(Engine::Random::Range(10, 15));
+        if (SkipTutorialForNewGames)
+            masterLoader->PlayerGameConfig().SetFtueType(FTUE::FTUEType::FTUE_FINISHED);
+        Engine::Log::Info("New game created");
+    }
+    if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
+    co_await Engine::Wait::EndOfFrame();
+    stateController->ChangeSubState(SubStates::PrestigeSceneLoad);
+}
+
+Engine::Routine GameManager::ReadFromCloud() {
+    struct CloudRead {
+        bool breakLoop = false;
+        std::unique_ptr<SaveLoad::MasterLoader> copy;
+    };
+    auto state = std::make_shared<CloudRead>();
+    bool requestSent = false;
+    int polls = 0;  // timeoutTime = polls x 0.1 s, counted whole so 30 s is exact
+    for (;;) {
+        if (state->breakLoop) {
+            OverrideCloudSaveOnLocalSave(std::move(state->copy));
+            co_return;
+        }
+        if (!requestSent) {
+            requestSent = true;
+            auto* gps = Services::GooglePlayServices::Instance();
+            if (gps) {
+                gps->ReadFromGoogleCloud([state](std::optional<SaveLoad::MasterLoader> copy) {
+                    if (state->breakLoop) return;  // delivered after the routine gave up
+                    if (copy) state->copy = std::make_unique<SaveLoad::MasterLoader>(std::move(*copy));
+                    state->breakLoop = true;
+                });
+            } else {
+                state->breakLoop = true;
+            }
+        }
+        co_await Engine::Wait::Seconds(0.1);
+        if (++polls >= 300) state->breakLoop = true;
+    }
+}
+
+void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
+    if (!cloud) return;
+    if (!masterLoader) {
+        masterLoader = std::move(cloud);
+        Engine::Log::Info("Cloud saved game taken (no local game)");
+        return;
+    }
+    const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
+    const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
+    if (cloudCount >= localCount) {
+        masterLoader = std::move(cloud);
+        Engine::Log::Info("Cloud saved game taken (save " + std::to_string(cloudCount) +
+                          " over local " + std::to_string(localCount) + ")");
+    }
+}
+
+double GameManager::PlayerGameReponTime() const {
+    if (!masterLoader) return 0;
+    int64_t last = masterLoader->PlayerGameConfig().LastPlayedTime();
+    return static_cast<double>(Engine::WallClock::NowTicks() - last) /
+           static_cast<double>(Engine::WallClock::TicksPerMinute);
+}
+
+void GameManager::OnGameFocused(bool hasFocus) {
+    try {
+        if (hasFocus) {
+            const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
+            const double threshold = data ? data->WelcomeBackRewardMinTimeInMinute() : 3.0;
+            if (PlayerGameReponTime() >= threshold) {
+                isPurposefullyRestarting = true;
+                StartRoutine(RelaodScene());
+            }
+        } else {
+            SaveGameData(false);
+        }
+    } catch (...) {
+        Engine::Log::Info("Excepetion occured in while loading back");
+    }
+}
+
+// ---- staff kinds ----
+
+namespace {
+constexpr std::pair<DepartmentType, DoctorType> kDoctorOfDepartment[] = {
+    {DepartmentType::ENT, DoctorType::ENT},
+    {DepartmentType::DENTIST, DoctorType::DENTIST},
+    {DepartmentType::SURGEON, DoctorType::SURGEON},
+    {DepartmentType::GYNAECOLOGIST, DoctorType::GYNAECOLOGIST},
+    {DepartmentType::PEDIATRICS, DoctorType::PEDIATRICS},
+    {DepartmentType::EYE_SPECILIST, DoctorType::EYE_SPECILIST},
+    {DepartmentType::ORTHOPEDICS, DoctorType::ORTHOPEDICS},
+    {DepartmentType::NURSING, DoctorType::NURSING},
+    {DepartmentType::STERILIZATION, DoctorType::STERILIZATION},
+    {DepartmentType::IN_PATIENT, DoctorType::IN_PATIENT},
+    {DepartmentType::RADIOLOGY, DoctorType::RADIOLOGY_SPECIALIST},
+    {DepartmentType::HOUSE_KEEPING, DoctorType::HOUSE_KEEPING},
+    {DepartmentType::BLOOD_BANK, DoctorType::BLOOD_BANK},
+    {DepartmentType::VIROLOGY, DoctorType::VIROLOGY_SPECIALIST},
+    {DepartmentType::CASUALTY, DoctorType::CASUALTY},
+    {DepartmentType::DIETARY, DoctorType::DIETRY},
+};
+}  // namespace
+
+DoctorType GameManager::WhichDoctor(DepartmentType departmentType) {
+    for (auto& [d, doc] : kDoctorOfDepartment)
+        if (d == departmentType) return doc;
+    Engine::Log::Error("Doctor case not present in GameManager.WhichDoctor method: " +
+                       Engine::EnumName(departmentType));
+    return DoctorType::NONE;
+}
+
+DepartmentType GameManager::WhichDepartment(DoctorType doctorType) {
+    for (auto& [d, doc] : kDoctorOfDepartment)
+        if (doc == doctorType) return d;
+    Engine::Log::Error("Department case not set in WhichDepartment: " + Engine::EnumName(doctorType));
+    return DepartmentType::NONE;
+}
+
+// ---- periodic routines ----
+
+void GameManager::InitiateBoosterUpdate() {
+    // The periodic booster offers arrive with the boosters; nothing to run before them.
+}
+
+void GameManager::CheckFor2XTimer() {
+    const int64_t end = MasterLoader().PlayerScoreModel().GetAdCampaignDateTime();
+    isAdCampaignRunning = end > Engine::WallClock::NowTicks();
+}
+
+}  // namespace Management

@@ -1,0 +1,220 @@
+// The game manager's people: patients from the pool, doctors and cashiers, and the restore of
+// a lived-in hospital.
+#include <algorithm>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/Cashier.h"
+#include "sim/hospital/ConsulationDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/Doctor.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/hospital/PharmacyDepartment.h"
+#include "sim/patients/PatientBase.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/SceneLoader.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlot.h"
+
+namespace Management {
+
+using Patient::PatientBase;
+
+namespace {
+
+Hospital::HospitalBuilding* Building(Arch::Core::StateController* sc) {
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    return hm ? hm->GetHospitalBuilding() : nullptr;
+}
+
+}  // namespace
+
+PatientBase* GameManager::GetPatientFromPool() const {
+    for (PatientBase* p : patientPoolList)
+        if (p->IsInactive()) return p;
+    return nullptr;
+}
+
+PatientBase* GameManager::SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                          Arch::Core::StateController* sc) {
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    const auto* data = hm && hm->PatientScriptable()
+                           ? hm->PatientScriptable()->GetPatientData(Patient::PatientType::HUMAN)
+                           : nullptr;
+    if (!data) {
+        Engine::Log::Error("patient not specified in scriptable");
+        return nullptr;
+    }
+    PatientBase* patient = GetPatientFromPool();
+    if (!patient) {
+        auto templateName = data->GetRandomPatient();
+        if (!templateName) {
+            Engine::Log::Error("patient base is not specified in spcriptable");
+            return nullptr;
+        }
+        Engine::GameObject* go =
+            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, gameObject()->scene());
+        patient = go ? go->GetComponent<PatientBase>() : nullptr;
+        if (!patient) {
+            Engine::Log::Error("Game Error!! Patient template '" + *templateName +
+                               "' has no patient on it");
+            return nullptr;
+        }
+    }
+    patient->Initilize(sc);
+    patient->SetBaseCar(carBase);
+    if (spawnTransform) {
+        patient->transform().SetPosition(spawnTransform->position());
+        patient->transform().SetRotation(spawnTransform->rotation());
+    }
+    if (std::find(patientPoolList.begin(), patientPoolList.end(), patient) == patientPoolList.end())
+        patientPoolList.push_back(patient);
+    return patient;
+}
+
+PatientBase* GameManager::SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                       Arch::Core::StateController* sc) {
+    PatientBase* patient = SpawnNewPatient(carBase, spawnTransform, sc);
+    Hospital::HospitalBuilding* building = Building(sc);
+    if (patient && building)
+        patient->MoveTowardsHospital(
+            building->GetPathTowardsHospital(patient->transform().position()));
+    return patient;
+}
+
+PatientBase* GameManager::SpawnPatientAtPoint(Engine::Transform* spawnTransform,
+                                              Arch::Core::StateController* sc) {
+    return SpawnPatient(nullptr, spawnTransform, sc);
+}
+
+void GameManager::SpawnDoctor(Hospital::DepartmentType departmentType,
+                              Arch::Core::StateController* sc) {
+    SpawnDoctor(WhichDoctor(departmentType), sc);
+}
+
+void GameManager::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::StateController* sc) {
+    const Hospital::DepartmentType type = WhichDepartment(doctorType);
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
+    if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return;
+    Hospital::HospitalBuilding* building = Building(sc);
+    Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
+    if (!department) {
+        Engine::Log::Error("Department not set for : " + Engine::EnumName(type));
+        return;
+    }
+    const auto* data = doctors ? doctors->GetDoctorData(doctorType) : nullptr;
+    if (!data) {
+        Engine::Log::Error("Game Error!! No doctor template for " + Engine::EnumName(doctorType));
+        return;
+    }
+    Engine::Transform* place = department->GrabTheDoctorPosition();
+    if (!place) {
+        Engine::Log::Error("Game Error!! No free doctor place at " + Engine::EnumName(type));
+        return;
+    }
+    Engine::GameObject* go =
+        Engine::SceneLoader::InstantiatePrefab(data->doctorTemplate, place->gameObject());
+    auto* doctor = go ? go->GetComponent<Doctor::Doctor>() : nullptr;
+    if (!doctor) {
+        Engine::Log::Error("Game Error!! Doctor template '" + data->doctorTemplate +
+                           "' has no doctor on it");
+        return;
+    }
+    doctor->InitStateController(sc);
+    doctor->Initilize(department, doctorType);
+    department->AddDoctor(doctor);
+}
+
+Hospital::Cashier* GameManager::SpawnCashierInPaymentDepartment(
+    Hospital::PaymentDepartment* paymentDepartment, Hospital::PaymentCallbackKey paymentKey) {
+    if (!paymentDepartment) return nullptr;
+    Engine::Transform* place = paymentDepartment->GrabThePosition();
+    if (!place) {
+        Engine::Log::Error("Game Error!! No free cashier place at " +
+                           Engine::EnumName(paymentDepartment->departmentType));
+        return nullptr;
+    }
+    Engine::GameObject* go = Engine::SceneLoader::InstantiatePrefab(
+        paymentDepartment->cashierTemplate, place->gameObject());
+    auto* cashier = go ? go->GetComponent<Hospital::Cashier>() : nullptr;
+    if (!cashier) {
+        Engine::Log::Error("Game Error!! Cashier template '" + paymentDepartment->cashierTemplate +
+                           "' has no cashier on it");
+        return nullptr;
+    }
+    cashier->InitStateController(stateController);
+    cashier->Initilize(paymentDepartment);
+    paymentDepartment->AddCashier(cashier, paymentKey);
+    return cashier;
+}
+
+void GameManager::SpawnCashierInConsulationDepartment(Arch::Core::StateController* sc) {
+    Hospital::HospitalBuilding* building = Building(sc);
+    if (building)
+        SpawnCashierInPaymentDepartment(building->ConsultationDepartments(),
+                                        Hospital::ConsulationDepartment::PaymentCBKey());
+}
+
+void GameManager::SpawnCashierInPharmacyDepartment(Arch::Core::StateController* sc) {
+    Hospital::HospitalBuilding* building = Building(sc);
+    if (building)
+        SpawnCashierInPaymentDepartment(building->PharmacyDepartments(),
+                                        Hospital::PharmacyDepartment::PaymentCBKey());
+}
+
+bool GameManager::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
+    if (!gameLoadProbability)
+        gameLoadProbability = SaveLoad::GameLoadProbability::LoadAsset(Engine::Paths::AssetsDir());
+    const auto* record = gameLoadProbability ? gameLoadProbability->Find(probabilityType) : nullptr;
+    if (!record) return false;
+    return Engine::Random::Range(0, 100) <= record->percentage;
+}
+
+void GameManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
+    core::GameLoadDictionary dictonary;
+    Parking::ParkingManager* parking = sc ? sc->ParkingManager() : nullptr;
+    if (parking) {
+        auto restored = parking->ExamineAndLoadGame(sc);
+        dictonary.CarCount = restored.carCount;
+        for (Car::CarBase* car : restored.carList) {
+            Engine::Transform* at =
+                car && car->ParkingSlot() ? car->ParkingSlot()->ActorSpawnPoint() : nullptr;
+            dictonary.CarList.push_back({car, at});
+        }
+    }
+    SpawnsPatientsInArray(sc, dictonary);
+    if (auto* hm = sc ? sc->HospitalManager() : nullptr) {
+        hm->PreloadsDoctorWithPatients(dictonary.PatientList, dictonary.UsedPatientList);
+        hm->PreloadsInTheWaitingLobby(dictonary.PatientList, dictonary.UsedPatientList);
+        hm->PreloadsInConsulationFeesQueue(dictonary.PatientList, dictonary.UsedPatientList);
+        hm->PreloadsInPharmacyQueue(dictonary.PatientList, dictonary.UsedPatientList);
+        hm->PreloadInspectAndReturnHome(dictonary.PatientList, dictonary.UsedPatientList);
+    }
+    std::vector<Car::CarBase*> cars;
+    for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);
+    PreloadInactiveUndergroundCars(sc, cars);
+}
+
+void GameManager::SpawnsPatientsInArray(Arch::Core::StateController* sc,
+                                        core::GameLoadDictionary& dictonary) {
+    for (const auto& parked : dictonary.CarList)
+        if (PatientBase* p = SpawnNewPatient(parked.car, parked.actorSpawnPoint, sc))
+            dictonary.PatientList.push_back(p);
+}
+
+PatientBase* GameManager::GetFTUEPatient() const {
+    return patientPoolList.empty() ? nullptr : patientPoolList.front();
+}
+
+void GameManager::FTUEPreloadPatients() {
+    ExamineAndLoadGame(stateController);
+}
+
+}  // namespace Management

@@ -1,0 +1,48 @@
+#include "sim/GameLoadProbability.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace Management::SaveLoad {
+
+const GameLoadProbabilityContainer* GameLoadProbability::Find(GameProbabilityType type) const {
+    for (const auto& r : gameLoadProbability)
+        if (r.probabilityType == type) return &r;
+    return nullptr;
+}
+
+std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        Engine::Log::Error("Game Error!! The restore probabilities are not a JSON object");
+        return std::nullopt;
+    }
+    GameLoadProbability out;
+    for (const auto& r : j.value("gameLoadProbability", nlohmann::json::array())) {
+        auto type = Engine::EnumParse<GameProbabilityType>(r.value("probabilityType", ""));
+        const auto pct = r.find("percentage");
+        if (!type || pct == r.end() || !pct->is_number_integer()) {
+            Engine::Log::Error("Game Error!! Bad restore probability record: " + r.dump());
+            continue;
+        }
+        out.gameLoadProbability.push_back({*type, pct->get<int32_t>()});
+    }
+    return out;
+}
+
+std::optional<GameLoadProbability> GameLoadProbability::LoadAsset(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/data/" + AssetFileName;
+    std::ifstream in(path);
+    if (!in) {
+        Engine::Log::Error("Game Error!! Restore probabilities not found: " + path);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJson(ss.str());
+}
+
+}  // namespace Management::SaveLoad

@@ -1,0 +1,70 @@
+#include "sim/hospital/AdminDepartment.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "data/AdminDepartmentsScriptable.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+
+namespace Management::Hospital {
+
+using GameNotifications::NotificationType;
+
+void AdminDepartment::LoadDepartment(Arch::Core::StateController* sc) {
+    refStateController = sc;
+    adminDepartmentScriptable = sc ? sc->AdminDepartmentScriptable() : nullptr;
+    OnPlayerIncomeUpdated();
+}
+
+void AdminDepartment::OnEnable() {
+    incomeToken = GameManager::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
+}
+
+void AdminDepartment::OnDisable() {
+    GameManager::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
+    incomeToken = 0;
+}
+
+void AdminDepartment::ShowMark(bool show) {
+    if (exclamationMark) exclamationMark->SetActive(show);
+    GameManager* gm = refStateController ? refStateController->GameManager() : nullptr;
+    auto* notes = gm ? gm->GetGameNotificationHandler() : nullptr;
+    if (!notes) return;
+    if (show)
+        notes->AddNotification(DepartmentType::NONE,
+                               NotificationType::ADMIN_NEW_DEPARTMENT_READY_FOR_UNLOCK);
+    else
+        notes->RemoveNotification(DepartmentType::NONE,
+                                  NotificationType::ADMIN_NEW_DEPARTMENT_READY_FOR_UNLOCK);
+}
+
+void AdminDepartment::OnPlayerIncomeUpdated() {
+    auto* hm = refStateController ? refStateController->HospitalManager() : nullptr;
+    const bool inGame =
+        refStateController && refStateController->CurrState() == Arch::Core::State::INGAME;
+    if (hm && adminDepartmentScriptable && inGame) {
+        for (const auto& entry : adminDepartmentScriptable->DepartmentDataList()) {
+            if (entry.DepartmentType() == DepartmentType::ENT) continue;
+            if (!hm->CanBuyDepartment(entry)) continue;
+            ShowMark(true);
+            return;
+        }
+    }
+    ShowMark(false);
+}
+
+void AdminDepartment::LoadFields(const nlohmann::json& f) {
+    BaseDepartment::LoadFields(f);
+    markPath = Engine::SceneFields::String(f, "exclamationMark", markPath);
+}
+
+void AdminDepartment::ResolveReferences() {
+    BaseDepartment::ResolveReferences();
+    exclamationMark = markPath.empty() ? nullptr : FindRefObject(*this, markPath);
+}
+
+}  // namespace Management::Hospital

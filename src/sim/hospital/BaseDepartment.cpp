@@ -1,0 +1,129 @@
+#include "sim/hospital/BaseDepartment.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/StateController.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "view/presentation/VFXContainer.h"
+#include "view/presentation/VFXController.h"
+
+namespace Management::Hospital {
+
+int BaseDepartment::UpgradeContentIndex() const {
+    if (!upgradeContent || !departmentUpgradeJson) return -1;
+    const auto& steps = departmentUpgradeJson->upgradable_contents;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].level == upgradeContent->level &&
+            steps[i].upgrade_name == upgradeContent->upgrade_name &&
+            steps[i].income_multiplyer == upgradeContent->income_multiplyer)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<BaseDepartment::UpgradableContent> BaseDepartment::GetUpgradeContentFromLevel(
+    int level) const {
+    if (!departmentUpgradeJson || departmentUpgradeJson->upgradable_contents.empty())
+        return std::nullopt;
+    const auto& steps = departmentUpgradeJson->upgradable_contents;
+    size_t best = 0;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].level <= level) best = i;
+    return steps[best];
+}
+
+void BaseDepartment::UpgradeDepartmentAssetsWhileGameLoad() {
+    if (!upgradeUnlockList.empty()) UnhideDepartmetnObjects(UpgradeContentIndex());
+}
+
+void BaseDepartment::UnhideDepartmetnObjects(int index) {
+    if (index < 0 || index >= static_cast<int>(upgradeUnlockList.size())) return;
+    for (int i = 0; i < index; ++i)
+        for (Engine::GameObject* go : upgradeUnlockList[i].objectList)
+            if (go) go->SetActive(true);
+}
+
+float BaseDepartment::GetSalaryUpgtadeInPercent(int i) const {
+    if (maxCanReduceWorkTimeByPercent <= 0) return 1.f;
+    return reduceWorkTimeByPercent * static_cast<float>(i) / maxCanReduceWorkTimeByPercent;
+}
+
+float BaseDepartment::GetWorkTime(int salaryIncreaseIndex) const {
+    // A cap of 0 would divide by zero: such a department is at its minimum time already.
+    const float t =
+        maxCanReduceWorkTimeByPercent > 0
+            ? Engine::Clamp01(reduceWorkTimeByPercent * static_cast<float>(salaryIncreaseIndex) /
+                              maxCanReduceWorkTimeByPercent)
+            : 1.f;
+    return initialWorkTime + (minWorkTime - initialWorkTime) * t;
+}
+
+void BaseDepartment::FetchDepartmentJson() {
+    const auto* data =
+        refStateController ? refStateController->DepartmentUpgradeScriptable() : nullptr;
+    if (data) departmentUpgradeJson = data->GetJsonModel<DepartmentUpgrades>(departmentType);
+    if (!departmentUpgradeJson)
+        Engine::Log::Error("Game Error!! Json for department type :" +
+                           Engine::EnumName(departmentType) + " is not set");
+}
+
+void BaseDepartment::PrepareMoneyEffect() {
+    if (!vfxController) vfxController = GetComponent<vfx::VFXController>();
+    if (!vfxController) vfxController = gameObject()->AddComponent<vfx::VFXController>();
+    if (auto* effects = refStateController ? refStateController->VFXContainer() : nullptr)
+        vfxController->Initilize(effects->GetTemplate(vfx::VFXType::MONEY_PARTICLE));
+}
+
+void BaseDepartment::PlayMoneyEffect(const Engine::Vector3& position) const {
+    if (!vfxController) return;
+    const auto* effects = refStateController ? refStateController->VFXContainer() : nullptr;
+    const float lift = effects ? effects->CashParticleYOffset() : 2.f;
+    vfxController->PlayVFX({position.x, position.y + lift, position.z});
+}
+
+void BaseDepartment::LoadFields(const nlohmann::json& f) {
+    using Engine::SceneFields;
+    if (auto it = f.find("departmentType"); it != f.end() && it->is_string()) {
+        if (auto t = Engine::EnumParse<DepartmentType>(it->get<std::string>()))
+            departmentType = *t;
+        else
+            Engine::Log::Error("Game Error!! Unknown department type: " + it->get<std::string>());
+    }
+    if (auto it = f.find("uiType"); it != f.end() && it->is_string()) {
+        if (auto t = Engine::EnumParse<UI::UiType>(it->get<std::string>())) uiType = *t;
+    }
+    isDiagnosisCabin = SceneFields::Bool(f, "isDiagnosisCabin", isDiagnosisCabin);
+    initialWorkTime = SceneFields::Float(f, "initialWorkTime", initialWorkTime);
+    reduceWorkTimeByPercent =
+        SceneFields::Float(f, "reduceWorkTimeByPercent", reduceWorkTimeByPercent);
+    maxCanReduceWorkTimeByPercent =
+        SceneFields::Float(f, "maxCanReduceWorkTimeByPercent", maxCanReduceWorkTimeByPercent);
+    minWorkTime = SceneFields::Float(f, "minWorkTime", minWorkTime);
+    entryPointPath = SceneFields::String(f, "entryPointTrans", entryPointPath);
+    if (f.contains("pathTowardsDoor"))
+        pathTowardsDoorPaths = SceneFields::Strings(f, "pathTowardsDoor");
+    if (f.contains("pathTowardsChairNearCabin"))
+        pathTowardsChairPaths = SceneFields::Strings(f, "pathTowardsChairNearCabin");
+    if (auto it = f.find("upgradeUnlockList"); it != f.end() && it->is_array()) {
+        upgradeUnlockPaths.clear();
+        for (const auto& entry : *it) {
+            std::vector<std::string> paths;
+            if (entry.is_array())
+                for (const auto& p : entry)
+                    if (p.is_string()) paths.push_back(p.get<std::string>());
+            upgradeUnlockPaths.push_back(std::move(paths));
+        }
+    }
+}
+
+void BaseDepartment::ResolveReferences() {
+    entryPointTrans = FindRefTransform(*this, entryPointPath);
+    pathTowardsDoor = FindRefTransforms(*this, pathTowardsDoorPaths);
+    pathTowardsChairNearCabin = FindRefTransforms(*this, pathTowardsChairPaths);
+    upgradeUnlockList.clear();
+    for (const auto& paths : upgradeUnlockPaths)
+        upgradeUnlockList.push_back(UnlockItems{FindRefObjects(*this, paths)});
+}
+
+}  // namespace Management::Hospital

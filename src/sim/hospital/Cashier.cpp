@@ -1,0 +1,123 @@
+#include "sim/hospital/Cashier.h"
+
+#include <algorithm>
+
+#include "types/Config.h"
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/EntityAnimator.h"
+#include "sim/hospital/HospitalLedger.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/IWorkProgressView.h"
+#include "sim/hospital/MegaUpgradeValues.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/patients/PatientBase.h"
+#include "platform/GameObject.h"
+#include "sim/tutorial/FTUEManager.h"
+
+namespace Management::Hospital {
+
+using FTUE::FTUEType;
+
+void Cashier::Awake() {
+    anim = GetComponent<Core::EntityAnimator>();
+    if (!anim) anim = gameObject()->AddComponent<Core::EntityAnimator>();
+    _uiUpdator = GetComponentInChildren<Core::IWorkProgressView>(true);
+}
+
+void Cashier::OnEnable() {
+    boosterToken = GameManager::OnCashierBoosterActivated.Subscribe(
+        [this](bool on) { OnCashierBoosterActivated(on); });
+    ResetUI();
+}
+
+void Cashier::OnDisable() {
+    GameManager::OnCashierBoosterActivated.Unsubscribe(boosterToken);
+    boosterToken = 0;
+}
+
+GameManager* Cashier::Game() const {
+    return refStateController ? refStateController->GameManager() : nullptr;
+}
+
+void Cashier::UpdateImageAmount(float amount) {
+    if (_uiUpdator) _uiUpdator->UpdateImageAmount(amount);
+}
+
+void Cashier::ResetUI() {
+    if (_uiUpdator) _uiUpdator->ResetUI();
+}
+
+float Cashier::ReceptionWorkTime(float w, int level, float value) {
+    if (level <= 0) return w;
+    return w + w * (value / -100.f * static_cast<float>(level));
+}
+
+float Cashier::GetWorkTime(bool considerBooster) {
+    GameManager* gm = Game();
+    if (considerBooster && gm && gm->IsCashierTimeBoosterRunning())
+        return static_cast<float>(Config::BOOSTER_TIMER);
+    if (!paymentDepartment) return 2.f;
+    const auto* record = gm ? gm->MasterLoader().HospitalDepartmentSaveModel().GetData(
+                                  paymentDepartment->departmentType)
+                            : nullptr;
+    if (!record) return paymentDepartment->GetWorkTime(0);
+    const float w = paymentDepartment->GetWorkTime(record->SalaryIncreaseIndexCount());
+    if (paymentDepartment->departmentType == DepartmentType::PHARMASY) return w;
+    const int level = gm->MasterLoader().MegaUpgradeSaveModel().RoboticAttendantsLevels();
+    const auto value = MegaUpgradeValues::Get(MegaUpgradeValues::Type::ROBOTIC_ATTENDANTS);
+    return value ? ReceptionWorkTime(w, level, *value) : w;
+}
+
+void Cashier::InitilizePayment(PatientBase* patient, PaymentCallback callback) {
+    if (!initPayement || !gameObject()->activeInHierarchy()) return;
+    paymentRoutine = StartRoutine(PaymentRoutine(patient, std::move(callback)));
+}
+
+Engine::Routine Cashier::PaymentRoutine(PatientBase* patient, PaymentCallback callback) {
+    if (anim) anim->SetBool("Working", true);
+    const float t = std::max(0.1f, GetWorkTime(true));
+    paymentProsessStatus = PaymentProcessStatus::PAYMENT_IN_PROGESS;
+    co_await InitilizeTiming(t, nullptr);
+    ResetUI();
+    if (anim) anim->SetBool("Working", false);
+    auto* ftue = refStateController ? refStateController->FTUEManager() : nullptr;
+    if (ftue && ftue->IsFTUERunning() &&
+        (ftue->CurrentFTUEType() == FTUEType::PATIENT_MEETS_RECEPTION ||
+         ftue->CurrentFTUEType() == FTUEType::CONSULTATION_IMPROVE_INFO)) {
+        co_await FTUEBypassCode(patient, std::move(callback));
+        co_return;
+    }
+    OnPaymentCompleted(patient, callback);
+    paymentProsessStatus = PaymentProcessStatus::PAYMENT_FINISHED;
+}
+
+Engine::Routine Cashier::FTUEBypassCode(PatientBase* patient, PaymentCallback callback) {
+    auto* ftue = refStateController ? refStateController->FTUEManager() : nullptr;
+    while (ftue && ftue->IsFTUERunning() &&
+           ftue->CurrentFTUEType() == FTUEType::PATIENT_MEETS_RECEPTION)
+        co_await Engine::Wait::Seconds(1);
+    while (ftue && ftue->IsFTUERunning() &&
+           ftue->CurrentFTUEType() == FTUEType::CONSULTATION_IMPROVE_INFO)
+        co_await Engine::Wait::Seconds(1);
+    OnPaymentCompleted(patient, callback);
+    paymentProsessStatus = PaymentProcessStatus::PAYMENT_FINISHED;
+}
+
+void Cashier::OnPaymentCompleted(PatientBase* patient, const PaymentCallback& callback) {
+    GameManager* gm = Game();
+    if (paymentDepartment && paymentDepartment->departmentType != DepartmentType::PHARMASY && gm &&
+        refStateController->HospitalManager()) {
+        const LargeNumber fee = refStateController->HospitalManager()->CalculateConsultationFees();
+        gm->AddIntoTotalIncomeWithHUDVfx(fee, patient->transform().position());
+        HospitalLedger::Get().AddFee(fee);
+    }
+    if (callback) callback(patient);
+}
+
+void Cashier::OnCashierBoosterActivated(bool isActivated) {
+    if (isActivated) treatmentTime = static_cast<float>(Config::BOOSTER_TIMER);
+    speedBoosterParticle = isActivated;
+}
+
+}  // namespace Management::Hospital

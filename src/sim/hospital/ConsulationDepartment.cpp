@@ -1,0 +1,45 @@
+#include "sim/hospital/ConsulationDepartment.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "sim/patients/PatientBase.h"
+#include "platform/SceneLoader.h"
+
+namespace Management::Hospital {
+
+void ConsulationDepartment::Initilize(PaymentCallbackKey) {
+    paymentCallbackKey = PaymentCallbackKey::CONSULTATION_CALLKBACK;
+    PaymentDepartment::Initilize(paymentCallbackKey);
+    if (!refStateController) return;
+    if (GameManager* gm = refStateController->GameManager())
+        gm->SpawnCashierInConsulationDepartment(refStateController);
+    if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
+        hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);
+}
+
+void ConsulationDepartment::UnlockAsset(int index) {
+    if (index >= 0 && index < static_cast<int>(screens.size()) && screens[index])
+        screens[index]->SetActive(true);
+}
+
+void ConsulationDepartment::CbOnPaymentComplated(PatientBase* patient) {
+    PaymentDepartment::CbOnPaymentComplated(patient);
+    patient->GotowardsDoctor(false);
+}
+
+void ConsulationDepartment::LoadFields(const nlohmann::json& f) {
+    PaymentDepartment::LoadFields(f);
+    if (f.contains("screens")) screenPaths = Engine::SceneFields::Strings(f, "screens");
+}
+
+void ConsulationDepartment::ResolveReferences() {
+    PaymentDepartment::ResolveReferences();
+    screens = FindRefObjects(*this, screenPaths);
+}
+
+}  // namespace Management::Hospital

@@ -1,0 +1,103 @@
+#include "sim/hospital/Doctor.h"
+
+#include <algorithm>
+
+#include "types/Config.h"
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/EntityAnimator.h"
+#include "sim/hospital/IWorkProgressView.h"
+#include "sim/patients/PatientBase.h"
+#include "platform/GameObject.h"
+
+namespace Management::Doctor {
+
+void Doctor::Awake() {
+    anim = GetComponent<Hospital::Core::EntityAnimator>();
+    if (!anim) anim = gameObject()->AddComponent<Hospital::Core::EntityAnimator>();
+    _uiUpdator = GetComponentInChildren<Hospital::Core::IWorkProgressView>(true);
+}
+
+void Doctor::OnEnable() {
+    boosterToken = GameManager::OnDoctorBoosterActivated.Subscribe(
+        [this](bool on) { OnDoctorBoosterActivated(on); });
+    ResetUI();
+}
+
+void Doctor::OnDisable() {
+    GameManager::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
+    boosterToken = 0;
+}
+
+void Doctor::InitStateController(Arch::Core::StateController* sc) {
+    BaseEntity::InitStateController(sc);
+    refGameManager = sc ? sc->GameManager() : nullptr;
+}
+
+void Doctor::Loadvars() {
+    refGameManager = refStateController ? refStateController->GameManager() : nullptr;
+}
+
+void Doctor::UpdateImageAmount(float amount) {
+    BaseEntity::UpdateImageAmount(amount);
+    if (_uiUpdator) _uiUpdator->UpdateImageAmount(amount);
+}
+
+void Doctor::ResetUI() {
+    BaseEntity::ResetUI();
+    if (_uiUpdator) _uiUpdator->ResetUI();
+}
+
+void Doctor::Initilize(Hospital::Department* dept, DoctorType type) {
+    department = dept;
+    doctorType = type;
+}
+
+void Doctor::UpdateAnimation(bool isSitting) {
+    if (anim) anim->SetBool(STR_ANIM_PARAM_SITTING, isSitting);
+}
+
+float Doctor::GetWorkTime(bool considerBooster) {
+    if (considerBooster && refGameManager && refGameManager->IsDoctorTimeBoosterRunning())
+        return static_cast<float>(Config::BOOSTER_TIMER);
+    return department ? department->GetTreatmentTime() : 0.f;
+}
+
+void Doctor::ReadyAndStartDiagonis() {
+    StartRoutine(StartTreatment());
+}
+
+Engine::Routine Doctor::StartTreatment() {
+    const float t = GetWorkTime(true);
+    const bool booster = refGameManager && refGameManager->IsDoctorTimeBoosterRunning();
+    if (t > 0.1f && !booster && anim) anim->SetBool(STR_ANIM_PARAM_TREATING_PATIENT, true);
+    // The bubble goes through UpdateImageAmount, which forwards to it once.
+    co_await InitilizeTiming(t, nullptr);
+    if (anim) anim->SetBool(STR_ANIM_PARAM_TREATING_PATIENT, false);
+    ResetUI();
+    if (department) {
+        const Engine::Vector3 at =
+            patientBase ? patientBase->transform().position() : transform().position();
+        department->ReceiveCashFromPatient(at);
+    }
+    if (patientBase) {
+        patientBase->CompleteTreatment();
+        ++currentPatientCount;
+    }
+    patientBase = nullptr;
+    OnDiagnosisOver();
+}
+
+void Doctor::OnDiagnosisOver() {
+    currentPatientCount = std::max(0, currentPatientCount - 1);
+    if (department) department->MissionAttendPatients();
+    Cb_OnDiagnosisOver.Raise(doctorType);
+}
+
+void Doctor::OnDoctorBoosterActivated(bool isActivated) {
+    if (isActivated) treatmentTime = static_cast<float>(Config::BOOSTER_TIMER);
+    speedBoosterParticle = isActivated;
+}
+
+}  // namespace Management::Doctor

@@ -1,0 +1,63 @@
+#include "sim/hospital/DoctorDataContainer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace Management::Doctor {
+
+const DoctorDataContainer::DoctorData* DoctorDataContainer::GetDoctorData(DoctorType type) const {
+    for (const auto& d : doctorDataList)
+        if (d.doctorType == type) return &d;
+    return nullptr;
+}
+
+bool DoctorDataContainer::CanIgnoreDoctorSpawnning(Hospital::DepartmentType type) const {
+    return std::find(departmentsIgnoresDocotorSpawinning.begin(),
+                     departmentsIgnoresDocotorSpawinning.end(),
+                     type) != departmentsIgnoresDocotorSpawinning.end();
+}
+
+std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        Engine::Log::Error("Game Error!! The doctor data is not a JSON object");
+        return std::nullopt;
+    }
+    DoctorDataContainer out;
+    for (const auto& e : j.value("doctorDataList", nlohmann::json::array())) {
+        auto type = Engine::EnumParse<DoctorType>(e.value("doctorType", ""));
+        if (!type) {
+            Engine::Log::Error("Game Error!! Unknown doctor type in the doctor data: " + e.dump());
+            continue;
+        }
+        out.doctorDataList.push_back({e.value("name", ""), *type, e.value("template", "")});
+    }
+    for (const auto& d : j.value("departmentsIgnoresDocotorSpawinning", nlohmann::json::array())) {
+        auto type = d.is_string()
+                        ? Engine::EnumParse<Hospital::DepartmentType>(d.get<std::string>())
+                        : std::nullopt;
+        if (type)
+            out.departmentsIgnoresDocotorSpawinning.push_back(*type);
+        else
+            Engine::Log::Error("Game Error!! Unknown department in the doctor data: " + d.dump());
+    }
+    return out;
+}
+
+std::optional<DoctorDataContainer> DoctorDataContainer::LoadAsset(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/data/" + AssetFileName;
+    std::ifstream in(path);
+    if (!in) {
+        Engine::Log::Error("Game Error!! Doctor data not found: " + path);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJson(ss.str());
+}
+
+}  // namespace Management::Doctor

@@ -1,0 +1,225 @@
+#include "sim/hospital/HospitalBuilding.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/AdminDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuildingRevealer.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "sim/vehicles/InHospitalPathFinder.h"
+
+namespace Management::Hospital {
+
+using Arch::Core::SubStates;
+
+void HospitalBuilding::OnStateChange(Arch::Core::StateController* sc) {
+    if (sc->CurrSubState() != SubStates::PregameInit) return;
+    stateController = sc;
+    refGameManager = sc->GameManager();
+    UnlockDepartment(DepartmentType::ENT, nullptr, false);
+    for (PaymentDepartment* counter : {pharmacyDepartments, consulationDepartments}) {
+        if (!counter) continue;
+        counter->hospitalManager = refHospitalManager;
+        counter->LoadDepartment(sc);
+        counter->Initilize(counter == pharmacyDepartments
+                               ? PaymentCallbackKey::PHARMACY_CALLBACK
+                               : PaymentCallbackKey::CONSULTATION_CALLKBACK);
+    }
+    if (adminDepartment) adminDepartment->LoadDepartment(sc);
+    LoadGameData();
+    LoadDepartmentData();
+}
+
+void HospitalBuilding::UnlockDepartment(DepartmentType type, std::function<void(bool)> cb,
+                                        bool isLoadGame) {
+    Department* department = GetDepartment(type);
+    if (isLoadGame && department && department->IsUnlocked()) return;
+    if (!department) {
+        Engine::Log::Error("Game Error!! Department not set in the departent list for unlock");
+        if (cb) cb(false);
+        return;
+    }
+    if (!isLoadGame && refGameManager) {
+        auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+        if (!model.ContainsKey(type)) model.UnlockDepartment(type);
+    }
+    department->LoadDepartment(stateController);
+    department->UnlockDepartment();
+    if (hospitalBuildingRevealer) hospitalBuildingRevealer->RevealBuilding(type, departments);
+    department->LoadUpgradeContent(1);
+    department->CalculateDepartmentIncome(1);
+    if (cb) cb(true);
+    HospitalManager::OnNewDepartmentUnlocked.Raise(type);
+}
+
+std::vector<Department*> HospitalBuilding::GetUnlockedDepartments() const {
+    std::vector<Department*> out;
+    for (Department* d : departments)
+        if (d->IsUnlocked() && d->isDiagnosisCabin) out.push_back(d);
+    return out;
+}
+
+std::vector<Department*> HospitalBuilding::GetAllUnlockedDepatments() const {
+    std::vector<Department*> out;
+    for (Department* d : departments)
+        if (d->IsUnlocked()) out.push_back(d);
+    return out;
+}
+
+Department* HospitalBuilding::GetDepartment(DepartmentType type) const {
+    for (Department* d : departments)
+        if (d->departmentType == type) return d;
+    return nullptr;
+}
+
+Department* HospitalBuilding::GetDepartment(Doctor::DoctorType doctorType) const {
+    return GetDepartment(GameManager::WhichDepartment(doctorType));
+}
+
+bool HospitalBuilding::IsDepartmentUnlocked(DepartmentType type) const {
+    const Department* d = GetDepartment(type);
+    return d && d->IsUnlocked();
+}
+
+std::string HospitalBuilding::GetDepartmentName(DepartmentType type) const {
+    const Department* d = GetDepartment(type);
+    return d && d->DepartmentUpgradeJson() ? d->DepartmentUpgradeJson()->department : "";
+}
+
+void HospitalBuilding::UnlockPaymentDepartment(DepartmentType type) {
+    if (!refGameManager) return;
+    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    if (!model.ContainsKey(type)) model.UnlockDepartment(type);
+}
+
+void HospitalBuilding::SaveGameDataWithUpdatePatientTreatmentCount(DepartmentType type) {
+    if (refGameManager)
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(type,
+                                                                                            1);
+}
+
+void HospitalBuilding::SaveGameDataWithStaffHiring(DepartmentType type) {
+    if (refGameManager)
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateStaff(type, 1);
+}
+
+void HospitalBuilding::SaveGameDataWithWaitingSeats(DepartmentType type) {
+    if (refGameManager)
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateWaitingSeats(type, 1);
+}
+
+void HospitalBuilding::SaveGameDataWithWaitingChairUnlocked(DepartmentType type) {
+    if (refGameManager)
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UnlockWaitingChair(type);
+}
+
+std::vector<Engine::Vector3> HospitalBuilding::GetPathTowardsHospital(
+    const Engine::Vector3& position) const {
+    const Engine::Vector3 gate = entryGate ? entryGate->position() : Engine::Vector3{};
+    return {position, {position.x, position.y, gate.z}, gate};
+}
+
+std::vector<Engine::Vector3> HospitalBuilding::GetPathTowrdsCar(const Engine::Vector3& car) const {
+    const Engine::Vector3 gate = entryGate ? entryGate->position() : Engine::Vector3{};
+    return {gate, {car.x, car.y, gate.z}, car};
+}
+
+void HospitalBuilding::LoadDoctorEntityFromSavedFile(
+    DepartmentType type, const std::vector<SaveLoad::DoctorEntity>& entityList) {
+    Department* d = GetDepartment(type);
+    if (!d) return;
+    for (size_t i = 0; i < entityList.size(); ++i)
+        d->SetDoctorEntityExternally(entityList[i], static_cast<int>(i));
+}
+
+void HospitalBuilding::UpdateSavedDataIntoDepartment(const SaveLoad::HospitalDepartentSave& entry) {
+    Department* d = GetDepartment(entry.DepartmentType());
+    if (!d) {
+        Engine::Log::Error("GAME_ERROR: Department: '" + Engine::EnumName(entry.DepartmentType()) +
+                           "' Not found in the department list");
+        return;
+    }
+    d->GetWaitingLobby().LoadWaitingSetsData(entry.UnlockedWaitingSeats());
+    d->UnlockWaitingChair(true);
+}
+
+void HospitalBuilding::LoadSavedDataOnPaymentDepartment(
+    const SaveLoad::HospitalDepartentSave& entry) {
+    if (!refGameManager) return;
+    const bool reception = entry.DepartmentType() == DepartmentType::CONSULTATION_FEES;
+    for (int i = 2; i <= entry.StaffCount(); ++i) {
+        if (reception)
+            refGameManager->SpawnCashierInConsulationDepartment(stateController);
+        else
+            refGameManager->SpawnCashierInPharmacyDepartment(stateController);
+    }
+}
+
+void HospitalBuilding::LoadGameData() {
+    if (!refGameManager) return;
+    // A copy: unlocking may add records while this walks the list.
+    const auto records =
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
+    for (const SaveLoad::HospitalDepartentSave& record : records) {
+        const DepartmentType type = record.DepartmentType();
+        if (type == DepartmentType::CONSULTATION_FEES || type == DepartmentType::PHARMASY) {
+            LoadSavedDataOnPaymentDepartment(record);
+            continue;
+        }
+        if (!record.IsDepartmentUnlocked()) continue;
+        UnlockDepartment(type, nullptr, true);
+        Department* d = GetDepartment(type);
+        const int seats = d ? d->TotalStaffSlots() : 5;
+        for (int i = 2; i <= record.StaffCount() && i <= seats; ++i)
+            refGameManager->SpawnDoctor(type, stateController);
+        if (!record.DoctorEntityList().empty())
+            LoadDoctorEntityFromSavedFile(type, record.DoctorEntityList());
+        UpdateSavedDataIntoDepartment(record);
+    }
+}
+
+void HospitalBuilding::LoadDepartmentData() {
+    if (!refGameManager) {
+        Engine::Log::Error("Game Error!! Cannot load department data");
+        return;
+    }
+    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    for (Department* d : departments) {
+        if (!d->IsUnlocked()) continue;
+        const auto* record = model.GetData(d->departmentType);
+        if (!record) continue;
+        d->LoadUpgradeContent(record->CurrLevel());
+        d->CalculateDepartmentIncome(record->CurrLevel());
+        d->UpgradeDepartmentAssetsWhileGameLoad();
+    }
+}
+
+void HospitalBuilding::LoadFields(const nlohmann::json& f) {
+    using Engine::SceneFields;
+    gatePath = SceneFields::String(f, "entryGate", gatePath);
+    if (f.contains("departments")) departmentPaths = SceneFields::Strings(f, "departments");
+    pharmacyPath = SceneFields::String(f, "pharmacyDepartments", pharmacyPath);
+    receptionPath = SceneFields::String(f, "consulationDepartments", receptionPath);
+    adminPath = SceneFields::String(f, "adminDepartment", adminPath);
+    revealerPath = SceneFields::String(f, "hospitalBuildingRevealer", revealerPath);
+    pathFinderPath = SceneFields::String(f, "inHospitalpathFinder", pathFinderPath);
+}
+
+void HospitalBuilding::ResolveReferences() {
+    entryGate = FindRefTransform(*this, gatePath);
+    departments = FindRefComponents<Department>(*this, departmentPaths);
+    pharmacyDepartments = FindRefComponent<PaymentDepartment>(*this, pharmacyPath);
+    consulationDepartments = FindRefComponent<PaymentDepartment>(*this, receptionPath);
+    adminDepartment = FindRefComponent<AdminDepartment>(*this, adminPath);
+    hospitalBuildingRevealer =
+        FindRefComponent<Revealer::HospitalBuildingRevealer>(*this, revealerPath);
+    inHospitalpathFinder = FindRefComponent<Pathfind::InHospitalPathFinder>(*this, pathFinderPath);
+}
+
+}  // namespace Management::Hospital

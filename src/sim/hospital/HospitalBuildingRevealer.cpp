@@ -1,0 +1,74 @@
+#include "sim/hospital/HospitalBuildingRevealer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "sim/hospital/ConditionalRevealer.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+
+namespace Management::Hospital::Revealer {
+
+void HospitalBuildingRevealer::ToggleObjectArray(const std::vector<Engine::GameObject*>& objects,
+                                                 bool flag) {
+    for (Engine::GameObject* go : objects)
+        if (go) go->SetActive(flag);
+}
+
+void HospitalBuildingRevealer::RevealBuilding(DepartmentType type,
+                                              const std::vector<Department*>& departments) {
+    const BuildingElements* e = nullptr;
+    for (const auto& el : buildingElementList)
+        if (el.departmentType == type) {
+            e = &el;
+            break;
+        }
+    if (!e) return;
+    ToggleObjectArray(e->objectsToHide, false);
+    ToggleObjectArray(e->objectsToUnhide, true);
+    for (const auto* list : {&e->objectsToUnhide, &e->objectRevealers}) {
+        for (Engine::GameObject* go : *list) {
+            if (!go) continue;
+            std::vector<ConditionalRevealer*> revealers;
+            go->GetComponentsInChildren(revealers, false);
+            for (ConditionalRevealer* r : revealers) {
+                Engine::Log::Info("Revealer condition: " + r->Condition());
+                r->AnalyzeConditionAndUpdateResult(departments);
+            }
+        }
+    }
+}
+
+void HospitalBuildingRevealer::LoadFields(const nlohmann::json& f) {
+    auto it = f.find("buildingElementList");
+    if (it == f.end() || !it->is_array()) return;
+    paths.clear();
+    for (const auto& el : *it) {
+        Paths p;
+        auto type = Engine::EnumParse<DepartmentType>(el.value("departmentType", ""));
+        if (!type) {
+            Engine::Log::Error("Game Error!! Unknown department in the building elements: " +
+                               el.value("departmentType", ""));
+            continue;
+        }
+        p.type = *type;
+        p.unhide = Engine::SceneFields::Strings(el, "objectsToUnhide");
+        p.hide = Engine::SceneFields::Strings(el, "objectsToHide");
+        p.revealers = Engine::SceneFields::Strings(el, "objectRevealers");
+        paths.push_back(std::move(p));
+    }
+}
+
+void HospitalBuildingRevealer::ResolveReferences() {
+    buildingElementList.clear();
+    for (const Paths& p : paths) {
+        BuildingElements e;
+        e.departmentType = p.type;
+        e.objectsToUnhide = Hospital::FindRefObjects(*this, p.unhide);
+        e.objectsToHide = Hospital::FindRefObjects(*this, p.hide);
+        e.objectRevealers = Hospital::FindRefObjects(*this, p.revealers);
+        buildingElementList.push_back(std::move(e));
+    }
+}
+
+}  // namespace Management::Hospital::Revealer

@@ -1,0 +1,125 @@
+#include "sim/hospital/HospitalComponents.h"
+
+#include <functional>
+
+#include "game/GameManager.h"
+#include "types/GameProbabilityType.h"
+#include "game/StateController.h"
+#include "sim/hospital/AdminDepartment.h"
+#include "sim/hospital/Cashier.h"
+#include "sim/hospital/ConditionalRevealer.h"
+#include "sim/hospital/ConsulationDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/DepartmentDoctorSeat.h"
+#include "sim/hospital/Doctor.h"
+#include "sim/hospital/EntityAnimator.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalBuildingRevealer.h"
+#include "sim/hospital/HospitalInvariants.h"
+#include "sim/hospital/HospitalLedger.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/InspectionArea.h"
+#include "sim/hospital/InspectionAreaManger.h"
+#include "sim/hospital/MegaUpgradeValues.h"
+#include "sim/hospital/ParkingRevealer.h"
+#include "sim/hospital/PharmacyDepartment.h"
+#include "sim/hospital/WaitingLobbySeats.h"
+#include "sim/hospital/WorkProgressBar.h"
+#include "sim/patients/HumanPatient.h"
+#include "sim/patients/PatientExpressionBox.h"
+#include "sim/patients/ScriptedPatientArrivals.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "sim/vehicles/VehicleHooks.h"
+
+namespace Management::Hospital {
+
+namespace {
+
+// Scene markers without data or behaviour.
+class DepartmentInspection : public Engine::Component {};
+class FreeRomePointManager : public Engine::Component {};
+
+void InstallVehicleHooks() {
+    using Car::VehicleHooks;
+    VehicleHooks::SpawnPatient = [](Car::CarBase* car, Engine::Transform* at,
+                                    Arch::Core::StateController* sc) {
+        if (GameManager* gm = sc ? sc->GameManager() : nullptr) gm->SpawnPatient(car, at, sc);
+    };
+    VehicleHooks::SpawnPatientAtPoint = [](Engine::Transform* at, Arch::Core::StateController* sc) {
+        if (GameManager* gm = sc ? sc->GameManager() : nullptr) gm->SpawnPatientAtPoint(at, sc);
+    };
+    VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::StateController* sc) {
+        GameManager* gm = sc ? sc->GameManager() : nullptr;
+        return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
+    };
+    VehicleHooks::MegaUpgradeValue = [](MegaUpgradeValues::Type t) {
+        return MegaUpgradeValues::Get(t);
+    };
+}
+
+}  // namespace
+
+void RegisterHospitalComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<HospitalBuilding>("HospitalBuilding");
+    ComponentRegistry::Register<Department>("Department");
+    for (const std::string& kind : Department::ClinicKinds()) {
+        ComponentRegistry::Register(kind, [kind] {
+            auto d = std::make_unique<Department>();
+            d->SetClinicKind(kind);
+            return d;
+        });
+    }
+    ComponentRegistry::Register<DepartmentDoctorSeat>("DepartmentDoctorSeat");
+    ComponentRegistry::Register<WaitingLobbySeats>("WaitingLobbySeats");
+    ComponentRegistry::Register<ConsulationDepartment>("ConsulationDepartment");
+    ComponentRegistry::Register<PharmacyDepartment>("PharmacyDepartment");
+    ComponentRegistry::Register<AdminDepartment>("AdminDepartment");
+    ComponentRegistry::Register<InspectionArea>("InspectionArea");
+    ComponentRegistry::Register<DepartmentInspection>("DepartmentInspection");
+    ComponentRegistry::Register<FreeRomePointManager>("FreeRomePointManager");
+    ComponentRegistry::Register<Doctor::Doctor>("GeneralDoctor");
+    ComponentRegistry::Register<Cashier>("Cashier");
+    ComponentRegistry::Register<Patient::HumanPatient>("HumanPatient");
+    ComponentRegistry::Register<Patient::PatientExpressionBox>("PatientExpressionBox");
+    ComponentRegistry::Register<Patient::ScriptedPatientArrivals>("ScriptedPatientArrivals");
+    ComponentRegistry::Register<Core::EntityAnimator>("EntityAnimator");
+    ComponentRegistry::Register<Core::WorkProgressBar>("WorkProgressBar");
+    ComponentRegistry::Register<Revealer::ConditionalRevealer>("ConditionalRevealer");
+    ComponentRegistry::Register<Revealer::ParkingRevealer>("ParkingRevealer");
+    ComponentRegistry::Register<Revealer::HospitalBuildingRevealer>("HospitalBuildingRevealer");
+    InstallVehicleHooks();
+}
+
+void ReportHospitalStatus(nlohmann::json& status) {
+    auto& world = Engine::World::Get();
+    auto* hm = world.FindObjectOfType<HospitalManager>(true);
+    GameManager* gm = world.FindObjectOfType<GameManager>(true);
+    if (!hm || !gm || !hm->GetHospitalBuilding()) return;
+    nlohmann::json departments = nlohmann::json::array();
+    auto& saved = gm->MasterLoader().HospitalDepartmentSaveModel();
+    for (const Department* d : hm->GetAllUnlockedDepartmemts()) {
+        const auto* record = saved.GetData(d->departmentType);
+        departments.push_back({{"type", Engine::EnumName(d->departmentType)},
+                               {"level", record ? record->CurrLevel() : 1},
+                               {"staff", d->CurrStaff()},
+                               {"treated", record ? record->PatientTreated() : 0},
+                               {"waiting", d->WaitingCount()}});
+    }
+    status["departments"] = departments;
+    nlohmann::json byState = nlohmann::json::object();
+    for (const Patient::PatientBase* p : gm->PatientPoolList()) {
+        const std::string name = Engine::EnumName(p->GetPatientState());
+        byState[name] = byState.value(name, 0) + 1;
+    }
+    status["patientsByState"] = byState;
+    status["patientPool"] = gm->PatientPoolList().size();
+    const HospitalLedger& ledger = HospitalLedger::Get();
+    status["feesPaid"] = ledger.feesPaid.ToString();
+    status["treatmentIncomePaid"] = ledger.incomePaid.ToString();
+    status["invariantViolations"] = HospitalInvariants::Check(*hm, *gm).size();
+}
+
+}  // namespace Management::Hospital

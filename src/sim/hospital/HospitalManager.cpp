@@ -1,0 +1,211 @@
+#include "sim/hospital/HospitalManager.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "data/AdminDepartmentsScriptable.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/Doctor.h"
+#include "sim/hospital/DoctorEvents.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalLedger.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/patients/PatientBase.h"
+#include "sim/patients/ScriptedPatientArrivals.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SceneLoader.h"
+#include "sim/progression/MissionsManager.h"
+#include "sim/tutorial/FTUEManager.h"
+
+namespace Management::Hospital {
+
+void HospitalManager::Initilize(Arch::Core::StateController* sc) {
+    stateController = sc;
+    HospitalLedger::Reset();
+    if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
+    const std::string assets = Engine::Paths::AssetsDir();
+    if (!patientScriptable) patientScriptable = Patient::PatientTypeScriptable::LoadAsset(assets);
+    if (!doctorDataContainer) doctorDataContainer = Doctor::DoctorDataContainer::LoadAsset(assets);
+}
+
+void HospitalManager::OnStateChange(Arch::Core::StateController* sc) {
+    if (hospitalBuilding) hospitalBuilding->OnStateChange(sc);
+    // Patients on foot start with the car spawn loop: after the tutorial, or at once without it.
+    const bool tutorial = sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+    const auto s = sc->CurrSubState();
+    if (scriptedArrivals && ((s == Arch::Core::SubStates::PregameFinished && !tutorial) ||
+                             s == Arch::Core::SubStates::FTUE_PART_ONE_FINISHED))
+        scriptedArrivals->Begin(sc);
+}
+
+void HospitalManager::OnEnable() {
+    diagnosisToken = Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
+        [this](Doctor::DoctorType t) { CbOnDiagnosisComplated(t); });
+}
+
+void HospitalManager::OnDisable() {
+    Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
+    diagnosisToken = 0;
+}
+
+// ---- departments ----
+
+std::vector<Department*> HospitalManager::GetUnlockedDepartments() const {
+    return hospitalBuilding ? hospitalBuilding->GetUnlockedDepartments()
+                            : std::vector<Department*>{};
+}
+
+std::vector<Department*> HospitalManager::GetAllUnlockedDepartmemts() const {
+    return hospitalBuilding ? hospitalBuilding->GetAllUnlockedDepatments()
+                            : std::vector<Department*>{};
+}
+
+bool HospitalManager::IsDepartmentUnlocked(DepartmentType type) const {
+    return hospitalBuilding && hospitalBuilding->IsDepartmentUnlocked(type);
+}
+
+Department* HospitalManager::GetDepartment(DepartmentType type) const {
+    Department* d = hospitalBuilding ? hospitalBuilding->GetDepartment(type) : nullptr;
+    return d && d->IsUnlocked() ? d : nullptr;
+}
+
+Doctor::Doctor* HospitalManager::GetDoctor(Doctor::DoctorType doctorType) const {
+    Department* d = hospitalBuilding ? hospitalBuilding->GetDepartment(doctorType) : nullptr;
+    return d ? d->GetDoctorIfAvailable() : nullptr;
+}
+
+Doctor::Doctor* HospitalManager::GetDoctor(DepartmentType type, int index) const {
+    Department* d = hospitalBuilding ? hospitalBuilding->GetDepartment(type) : nullptr;
+    return d ? d->GetDoctorByIndex(index) : nullptr;
+}
+
+LargeNumber HospitalManager::GetIncomeOfAllActiveDepartments() const {
+    LargeNumber sum;
+    for (const Department* d : GetAllUnlockedDepartmemts()) sum += d->GetAverageIncomePerMin();
+    return sum;
+}
+
+DepartmentType HospitalManager::GetLatestUnlockedDepartment() const {
+    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    if (!gm) return DepartmentType::ENT;
+    const auto& list = gm->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
+    return list.empty() ? DepartmentType::ENT : list.back().DepartmentType();
+}
+
+DepartmentType HospitalManager::GetUpcomingDepartment() const {
+    const auto* admin = stateController ? stateController->AdminDepartmentScriptable() : nullptr;
+    if (!admin) return DepartmentType::NONE;
+    for (const auto& entry : admin->DepartmentDataList())
+        if (!IsDepartmentUnlocked(entry.DepartmentType())) return entry.DepartmentType();
+    return DepartmentType::NONE;
+}
+
+// ---- lines and fees ----
+
+std::optional<AddQueueResult> HospitalManager::StandQueueInConsultationFees(PatientBase* patient) {
+    return StandInQueue(patient,
+                        hospitalBuilding ? hospitalBuilding->ConsultationDepartments() : nullptr);
+}
+
+std::optional<AddQueueResult> HospitalManager::StandQueueInPharmacy(PatientBase* patient) {
+    return StandInQueue(patient,
+                        hospitalBuilding ? hospitalBuilding->PharmacyDepartments() : nullptr);
+}
+
+std::optional<AddQueueResult> HospitalManager::StandInQueue(PatientBase* patient,
+                                                            PaymentDepartment* counter) {
+    if (!counter || !counter->CanAddToWaitQueue()) return std::nullopt;
+    return counter->AddToQueue(patient);
+}
+
+LargeNumber HospitalManager::ConsultationFee(int consultationFees,
+                                             const std::vector<int>& multipliers,
+                                             int campaignMultiplier, float percentage) {
+    LargeNumber f(consultationFees);
+    for (int m : multipliers) f = f * LargeNumber(m);
+    f = f * LargeNumber(campaignMultiplier);
+    return f * static_cast<double>(percentage / 100.f);
+}
+
+LargeNumber HospitalManager::CalculateConsultationFees() const {
+    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    if (!gm || !gm->DepartmentStaffAndSalaryData()) return LargeNumber();
+    std::vector<int> multipliers;
+    for (const Department* d : GetAllUnlockedDepartmemts())
+        multipliers.push_back(d->UpgradeContent() ? d->UpgradeContent()->income_multiplyer : 1);
+    const auto& data = *gm->DepartmentStaffAndSalaryData();
+    return ConsultationFee(data.ConsultationFees, multipliers, gm->IncomeMultiplyer(),
+                           data.ConsultationFeesPercentage);
+}
+
+// ---- unlocking ----
+
+void HospitalManager::UnlockNewDepartment(DepartmentType type, std::function<void(bool)> cb) {
+    if (hospitalBuilding) hospitalBuilding->UnlockDepartment(type, std::move(cb), false);
+    CheckMissions();
+}
+
+void HospitalManager::CheckMissions() {
+    auto* missions = stateController ? stateController->MissionManager() : nullptr;
+    if (!missions) return;
+    for (MissionEnum m :
+         {MissionEnum::Dentist_duet, MissionEnum::That_looks_gooood, MissionEnum::Babies_day_out,
+          MissionEnum::Pediatrics, MissionEnum::MrBones, MissionEnum::Radioactive,
+          MissionEnum::Operations, MissionEnum::OCD, MissionEnum::Yummy,
+          MissionEnum::Tummy_full_and_healthy})
+        missions->EvaluateMission(m);
+}
+
+bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& entry) const {
+    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    if (!gm) return false;
+    return gm->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
+           !IsDepartmentUnlocked(entry.DepartmentType()) &&
+           IsDependentDepartmentsAlreadyUnlocked(entry.DependentDepartments());
+}
+
+bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& text) const {
+    if (text.empty()) return true;
+    std::stringstream ss(text);
+    std::string piece;
+    while (std::getline(ss, piece, ';')) {
+        auto type = Engine::EnumParse<DepartmentType>(piece);
+        if (!type || !IsDepartmentUnlocked(*type)) return false;
+    }
+    return true;
+}
+
+// ---- treatments ----
+
+void HospitalManager::CbOnDiagnosisComplated(Doctor::DoctorType doctorType) {
+    if (hospitalBuilding)
+        hospitalBuilding->SaveGameDataWithUpdatePatientTreatmentCount(
+            GameManager::WhichDepartment(doctorType));
+    StartDiagnosisToNextPatient(doctorType);
+}
+
+void HospitalManager::StartDiagnosisToNextPatient(Doctor::DoctorType doctorType) {
+    Department* d = hospitalBuilding ? hospitalBuilding->GetDepartment(doctorType) : nullptr;
+    if (!d) {
+        Engine::Log::Error("department is null");
+        return;
+    }
+    d->AssistNextPatient();
+}
+
+void HospitalManager::LoadFields(const nlohmann::json& f) {
+    buildingPath = Engine::SceneFields::String(f, "hospitalBuilding", buildingPath);
+    arrivalsPath = Engine::SceneFields::String(f, "scriptedArrivals", arrivalsPath);
+}
+
+void HospitalManager::ResolveReferences() {
+    hospitalBuilding =
+        FindRefComponent<::Management::Hospital::HospitalBuilding>(*this, buildingPath);
+    scriptedArrivals = FindRefComponent<Patient::ScriptedPatientArrivals>(*this, arrivalsPath);
+}
+
+}  // namespace Management::Hospital

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "sim/iManagerBase.h"
+#include "sim/hospital/InspectionArea.h"
+#include "platform/Component.h"
+
+namespace Management::Hospital {
+
+// The hospital-wide inspection areas where turned-away patients stand before leaving.
+class InspectionAreaManger : public Engine::Component, public Arch::Core::iManagerBase {
+  public:
+    void Initilize(Arch::Core::StateController* _stateController) override;
+    void OnStateChange(Arch::Core::StateController*) override {}
+    void ExamineAndLoadGame(Arch::Core::StateController*) {}
+    void SaveGameData() {}
+
+    // A random spot of the first area of that kind; the origin (and an error line) when the
+    // scene has none.
+    Engine::Vector3 GetRandomPositionFromArea(InspectionArea::InspectionAreaPoint areaPoint) const;
+    const std::vector<InspectionArea*>& Areas() const { return inspectionArea; }
+
+  private:
+    Arch::Core::StateController* stateController = nullptr;
+    std::vector<InspectionArea*> inspectionArea;
+};
+
+}  // namespace Management::Hospital

@@ -1,0 +1,97 @@
+#include "sim/patients/PatientTypeScriptable.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Visual.h"
+
+namespace Management::Patient {
+
+std::optional<std::string> PatientDataHolder::GetRandomPatient() const {
+    if (patients.empty()) return std::nullopt;
+    return patients[Engine::Random::Range(0, static_cast<int>(patients.size()))];
+}
+
+const PatientDataHolder* PatientTypeScriptable::GetPatientData(PatientType type) const {
+    for (const auto& h : patientDataHolders)
+        if (h.patientType == type) return &h;
+    return nullptr;
+}
+
+std::optional<std::string> PatientTypeScriptable::GetRandomPatient(PatientType type) const {
+    const PatientDataHolder* h = GetPatientData(type);
+    return h ? h->GetRandomPatient() : std::nullopt;
+}
+
+std::optional<std::string> PatientTypeScriptable::GetExpressionSprite(MoodState mood) const {
+    for (const auto& e : humanExpressionDataList)
+        if (e.moodState == mood) return e.sprite.empty() ? std::nullopt : std::optional(e.sprite);
+    return std::nullopt;
+}
+
+std::optional<uint32_t> PatientTypeScriptable::GetMoodColor(MoodState mood) const {
+    for (const auto& e : humanExpressionDataList)
+        if (e.moodState == mood) return e.color;
+    return std::nullopt;
+}
+
+bool PatientTypeScriptable::IsGoingTowardsPharmacy() const {
+    return patientGoingPharmacyProbability >= static_cast<float>(Engine::Random::Range(0, 100));
+}
+
+std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        Engine::Log::Error("Game Error!! The patient data is not a JSON object");
+        return std::nullopt;
+    }
+    PatientTypeScriptable out;
+    for (const auto& h : j.value("patientDataHolders", nlohmann::json::array())) {
+        PatientDataHolder holder;
+        auto type = Engine::EnumParse<PatientType>(h.value("patientType", "HUMAN"));
+        if (!type) {
+            Engine::Log::Error("Game Error!! Unknown patient type in the patient data");
+            continue;
+        }
+        holder.patientType = *type;
+        for (const auto& p : h.value("patients", nlohmann::json::array()))
+            if (p.is_string()) holder.patients.push_back(p.get<std::string>());
+        out.patientDataHolders.push_back(std::move(holder));
+    }
+    for (const auto& e : j.value("humanExpressionDataList", nlohmann::json::array())) {
+        auto mood = Engine::EnumParse<MoodState>(e.value("moodState", ""));
+        if (!mood) {
+            Engine::Log::Error("Game Error!! Unknown mood in the patient data: " + e.dump());
+            continue;
+        }
+        HumanExpressionData d;
+        d.moodState = *mood;
+        d.sprite = e.value("sprite", "");
+        d.color = Engine::Visual::ParseColor(e.value("color", ""), d.color);
+        out.humanExpressionDataList.push_back(std::move(d));
+    }
+    if (auto it = j.find("patientWalkTime"); it != j.end() && it->is_number())
+        out.patientWalkTime = std::max(0.f, it->get<float>());
+    if (auto it = j.find("patientGoingPharmacyProbability"); it != j.end() && it->is_number())
+        out.patientGoingPharmacyProbability = it->get<float>();
+    out.tempPatient = j.value("tempPatient", "");
+    return out;
+}
+
+std::optional<PatientTypeScriptable> PatientTypeScriptable::LoadAsset(
+    const std::string& assetsDir) {
+    const std::string path = assetsDir + "/data/" + AssetFileName;
+    std::ifstream in(path);
+    if (!in) {
+        Engine::Log::Error("Game Error!! Patient data not found: " + path);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJson(ss.str());
+}
+
+}  // namespace Management::Patient

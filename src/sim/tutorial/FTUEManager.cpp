@@ -1,0 +1,37 @@
+#include "sim/tutorial/FTUEManager.h"
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace Management::FTUE {
+
+void FTUEManager::OnStateChange(Arch::Core::StateController* sc) {
+    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->GameManager()) return;
+    auto& config = sc->GameManager()->MasterLoader().PlayerGameConfig();
+    isFTUERunning = !config.Is_FTUE_Played();
+    currentFTUEType = config.FtueType();
+    if (isFTUERunning && !HasStepTable()) {
+        // Without its step table the tutorial could never end, and a new hospital would wait
+        // forever for its first car: mark it played and start like a returning player.
+        Engine::Log::Error("Tutorial steps are not available: the tutorial is skipped");
+        config.SetFtueType(FTUEType::FTUE_FINISHED);
+        isFTUERunning = false;
+        currentFTUEType = FTUEType::FTUE_FINISHED;
+    }
+}
+
+bool FTUEManager::HasStepTable() const {
+    return std::filesystem::exists(Engine::Paths::AssetsDir() + "/data/tutorial_steps.json");
+}
+
+void FTUEManager::ShowFTUE(FTUEType type) {
+    if (type == FTUEType::FTUE_FINISHED) return;
+    currentFTUEType = type;
+    Engine::Log::Info("Tutorial step: " + Engine::EnumName(type));
+}
+
+}  // namespace Management::FTUE

@@ -1,0 +1,56 @@
+#include "sim/vehicles/Bus.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "platform/SceneLoader.h"
+#include "view/presentation/GameAudioManager.h"
+#include "sim/vehicles/CarSpawner.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+
+namespace Management::Car {
+
+void Bus::SpwanPatients() {
+    StartRoutine(LetPassengersOut());
+}
+
+Engine::Routine Bus::LetPassengersOut() {
+    if (stateController && stateController->GameAudioManager())
+        stateController->GameAudioManager()->PlaySound(Audio::AudioType::BUS_COMING, 0);
+    co_await SpawnMultiplePatients(patientsToSpawnFromBus + GetMegaUpgradePatientCount(),
+                                   spawnDelayInSec);
+    CarReturnToExit();
+}
+
+int Bus::GetMegaUpgradePatientCount() const {
+    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    if (!gm) return 0;
+    const int level = gm->MasterLoader().MegaUpgradeSaveModel().PatientsOnBus();
+    return level > 0 ? 5 * level : 0;
+}
+
+void Bus::GofromTheHospital() {
+    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    CarBase::OnReverseTaken();
+    IS_BUS_IN_THE_SCENE = false;
+    if (gm) gm->GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = true;
+}
+
+void Bus::CalculatePositionsToGoBack() {
+    positions.clear();
+    Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;
+    Pathfind::SpawnPointToParkingPathFinder* roads = pm ? pm->WaypointPathFinder() : nullptr;
+    if (!roads || !pm->CarSpawner()) return;
+    positions = roads->getWaypointsInVector3List(roads->BusStandExit(),
+                                                 pm->CarSpawner()->GetExitPointForBus(), true);
+}
+
+void Bus::LoadFields(const nlohmann::json& fields) {
+    patientsToSpawnFromBus =
+        Engine::SceneFields::Int(fields, "patientsToSpawnFromBus", patientsToSpawnFromBus);
+    spawnDelayInSec = Engine::SceneFields::Float(fields, "spawnDelayInSec", spawnDelayInSec);
+}
+
+}  // namespace Management::Car

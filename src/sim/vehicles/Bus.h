@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "sim/vehicles/CarBase.h"
+
+namespace Management::Car {
+
+// The vehicle of the bus-of-patients booster: drives to the bus stand, lets its passengers out
+// one after another and drives away.
+class Bus : public CarBase {
+  public:
+    // Set while a bus is at or driving to the stand; not reset by a scene reload.
+    static inline bool IS_BUS_IN_THE_SCENE = false;
+
+    int32_t patientsToSpawnFromBus = 10;
+    float spawnDelayInSec = 2;
+
+    void SpwanPatients() override;
+    void GofromTheHospital() override;
+    void CalculatePositionsToGoBack() override;
+    // 5 more passengers per level of the patients-on-bus mega upgrade.
+    int GetMegaUpgradePatientCount() const;
+
+    void LoadFields(const nlohmann::json& fields) override;
+
+  private:
+    Engine::Routine LetPassengersOut();
+};
+
+}  // namespace Management::Car

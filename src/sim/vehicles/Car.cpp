@@ -1,0 +1,54 @@
+#include "sim/vehicles/Car.h"
+
+#include <algorithm>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/vehicles/CarSpawner.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/VehicleHooks.h"
+
+namespace Management::Car {
+
+void Car::SpwanPatients() {
+    RefreshParkingDisplay();
+    VehicleHooks::LetOut(this, ActorSpawnPoint(), stateController);
+    const int n = MultiplePatientSpawnProbability();
+    if (n > 0) {
+        StartRoutine(SpawnMultiplePatients(n, 2));
+        return;
+    }
+    // Underground cars are not kept in the scene while their patient is inside.
+    if (IsParkedUnderground()) ChangeState(CarState::INACTIVE);
+}
+
+void Car::OnReverseTaken() {
+    // The game manager is needed after the base call starts the drive home.
+    Arch::Core::StateController* sc = stateController;
+    CarBase::OnReverseTaken();
+    if (!sc) return;
+    if (Parking::ParkingManager* pm = sc->ParkingManager(); pm && pm->ParkingSlotHandler())
+        pm->ParkingSlotHandler()->UpdateParkingSlotDisplayCount();
+    if (sc->GameManager()) sc->GameManager()->OnParkingSlotIsEmpty();
+}
+
+void Car::CalculatePositionsToGoBack() {
+    positions.clear();
+    Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;
+    Pathfind::SpawnPointToParkingPathFinder* roads = pm ? pm->WaypointPathFinder() : nullptr;
+    if (!roads || !parkingSlot) return;
+    Engine::Transform* exitGate = roads->FindGatePosition(false);
+    if (!exitGate) return;
+    positions = parkingSlot->GetDirectionPointTowardsThisSlot(exitGate->position(),
+                                                              transform().position(), true);
+    std::reverse(positions.begin(), positions.end());
+    Engine::Transform* exitPoint =
+        pm->CarSpawner() ? pm->CarSpawner()->GetRandomExitPoint() : nullptr;
+    auto road = roads->getWaypointsInVector3List(exitGate, exitPoint, true);
+    positions.insert(positions.end(), road.begin(), road.end());
+}
+
+}  // namespace Management::Car

@@ -1,0 +1,197 @@
+#include "sim/vehicles/CarMover.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+
+namespace Management::Car {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+
+namespace {
+const std::vector<Vector3> kNoPoints;
+const CarMoverDataContainer kDefaultTuning;
+}  // namespace
+
+const std::vector<Vector3>& CarMover::waypoints() const {
+    return carBase ? carBase->MovePositions() : kNoPoints;
+}
+
+const CarMoverDataContainer& CarMover::Tuning() const {
+    return carMoverDataContainer ? *carMoverDataContainer : kDefaultTuning;
+}
+
+void CarMover::LoadFields(const nlohmann::json& fields) {
+    const std::string asset = Engine::SceneFields::String(fields, "carMoverDataContainer");
+    if (!asset.empty()) carMoverDataContainer = &CarMoverDataContainer::Shared(asset);
+}
+
+Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
+    isMoving = true;
+    const CarMoverDataContainer& tuning = Tuning();
+    float moveSpeed = tuning.moveSpeed;
+    float turnSpeed = tuning.turnSpeed;
+    float distanceCheck = tuning.cornorDistanceCheck;
+    bool updateLastIndex = false;  // on the last leg into the slot
+    // With no points there is nothing to steer at: glide onto the slot, or end at once.
+    bool finalIndex = waypoints().empty();
+    bool isReached = false;
+    Engine::Transform& t = transform();
+    for (;;) {
+        if (isReached) {
+            ResetVars();
+            if (onDestination) onDestination();
+            co_return;
+        }
+        if (!carBase) co_return;
+        const auto& points = carBase->MovePositions();
+        const int count = static_cast<int>(points.size());
+        const float dt = Engine::Time::deltaTime();
+        Vector3 pos = t.position();
+        Quaternion rot = t.rotation();
+
+        if (!finalIndex)
+            pos += (rot * Vector3::Forward()) * (dt * moveSpeed);
+        else if (destination)
+            pos = Vector3::Lerp(pos, destination->position(), Engine::Clamp01(dt * moveSpeed));
+
+        if (!updateLastIndex && moveTowardsIndex < count)
+            rot = Quaternion::Slerp(rot, Quaternion::LookRotation(points[moveTowardsIndex] - pos),
+                                    dt * turnSpeed);
+        else if (destination)
+            rot = Quaternion::Slerp(rot, destination->rotation(), dt * turnSpeed);
+        t.SetPosition(pos);
+        t.SetRotation(rot);
+
+        if (!finalIndex) {
+            if (moveTowardsIndex < count &&
+                Vector3::Distance(pos, points[moveTowardsIndex]) < distanceCheck) {
+                ++moveTowardsIndex;
+                if (destination && !updateLastIndex && moveTowardsIndex >= count - 1) {
+                    distanceCheck = tuning.lastPositionCheck;
+                    moveSpeed = tuning.carParkingSpeed;
+                    turnSpeed = tuning.carParkingTurnSpeed;
+                    updateLastIndex = true;
+                    // A one-point drive has no last leg left to drive: glide at once.
+                    if (moveTowardsIndex >= count) finalIndex = true;
+                } else if (moveTowardsIndex >= count) {
+                    finalIndex = true;
+                }
+                co_await Engine::Wait::NextFrame();
+                continue;
+            }
+            if (!finalIndex) {
+                co_await Engine::Wait::NextFrame();
+                continue;
+            }
+        }
+        if (destination &&
+            Vector3::Distance(pos, destination->position()) < tuning.parkingSlotDistanceCheck) {
+            moveTowardsIndex = 0;
+            isReached = true;
+            co_await Engine::Wait::NextFrame();
+            continue;
+        }
+        if (!destination) {
+            moveTowardsIndex = 0;
+            isReached = true;
+        }
+        co_await Engine::Wait::NextFrame();
+    }
+}
+
+Engine::Routine CarMover::OnReverseUpdate(std::function<void()> onDestination) {
+    isMoving = true;
+    bool isReached = false;
+    const CarMoverDataContainer& tuning = Tuning();
+    Engine::Transform& t = transform();
+    for (;;) {
+        if (isReached) {
+            ResetVars();
+            if (onDestination) onDestination();
+            co_return;
+        }
+        if (!carBase) co_return;
+        const auto& points = carBase->MovePositions();
+        const int count = static_cast<int>(points.size());
+        if (moveTowardsIndex >= count) {
+            // Nothing (left) to back towards.
+            isReached = true;
+            continue;
+        }
+        const float dt = Engine::Time::deltaTime();
+        Vector3 pos = t.position();
+        Quaternion rot = t.rotation();
+        pos -= (rot * Vector3::Forward()) * (dt * tuning.moveSpeed);
+        rot = Quaternion::Slerp(rot, Quaternion::LookRotation(pos - points.back()),
+                                dt * tuning.turnSpeed);
+        t.SetPosition(pos);
+        t.SetRotation(rot);
+        if (Vector3::Distance(pos, points[moveTowardsIndex]) <
+            tuning.cornorDistanceCheckInReverse) {
+            ++moveTowardsIndex;
+            if (moveTowardsIndex >= count) isReached = true;
+        }
+        co_await Engine::Wait::NextFrame();
+    }
+}
+
+void CarMover::MoveTowardsParkingQueue(const Vector3& position, float reachDuration,
+                                       std::function<void()> carReachedCallback) {
+    KillTweens();
+    Engine::TweenHandle glide = Engine::Tween::Move(gameObject(), position, reachDuration);
+    if (carReachedCallback) glide.OnComplete(std::move(carReachedCallback));
+}
+
+void CarMover::KillTweens() {
+    Engine::Tween::Kill(gameObject());
+}
+
+void CarMover::CompleteTweens() {
+    Engine::Tween::Kill(gameObject(), true);
+}
+
+float CarMover::RoundHalfToEven(float v) {
+    // The default floating-point rounding mode rounds halves to even.
+    return std::nearbyint(v);
+}
+
+void CarMover::FollowGate(const Vector3& oldPosition, const Vector3& newPosition) {
+    Vector3 p = transform().position();
+    if (RoundHalfToEven(p.x) != RoundHalfToEven(oldPosition.x)) return;
+    p.x = newPosition.x;
+    transform().SetPosition(p);
+}
+
+void CarMover::OnEntryGatePositionUpdated(const Vector3& oldPosition, const Vector3& newPosition) {
+    FollowGate(oldPosition, newPosition);
+}
+
+void CarMover::OnExitGatePositionUpdtaed(const Vector3& oldPosition, const Vector3& newPosition) {
+    if (!carBase || carBase->Car_State() != CarBase::CarState::MOVING_TOWARDS_HOME) return;
+    FollowGate(oldPosition, newPosition);
+}
+
+void CarMover::OnEnable() {
+    using Pathfind::SpawnPointToParkingPathFinder;
+    entryGateToken = SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Subscribe(
+        [this](Vector3 o, Vector3 n) { OnEntryGatePositionUpdated(o, n); });
+    exitGateToken = SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Subscribe(
+        [this](Vector3 o, Vector3 n) { OnExitGatePositionUpdtaed(o, n); });
+}
+
+void CarMover::OnDisable() {
+    using Pathfind::SpawnPointToParkingPathFinder;
+    SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Unsubscribe(entryGateToken);
+    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Unsubscribe(exitGateToken);
+    entryGateToken = exitGateToken = 0;
+}
+
+}  // namespace Management::Car

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "sim/vehicles/CarMoverDataContainer.h"
+
+namespace Management::Car {
+
+class CarBase;
+
+// Moves its vehicle without physics: every frame it pushes the vehicle along its own facing and
+// turns it smoothly towards the next point, so cars take corners in arcs. The last leg into a
+// slot is slower and ends with a glide onto the slot; leaving, the car backs out with the same
+// rule run in reverse. The queue outside the gate uses timed glides instead.
+class CarMover : public Engine::Component {
+  public:
+    const CarMoverDataContainer* carMoverDataContainer = nullptr;
+    Engine::Transform* destination = nullptr;  // the slot being driven to; none driving home
+    int32_t moveTowardsIndex = 0;
+    bool isTakingReverse = false;
+    bool isMoving = false;
+    CarBase* carBase = nullptr;
+
+    bool IsTakingReverse() const { return isTakingReverse; }
+    bool IsMoving() const { return isMoving; }
+    const std::vector<Engine::Vector3>& waypoints() const;
+    const CarMoverDataContainer& Tuning() const;
+
+    // Forward drive through the vehicle's points; onDestination runs once when it ends.
+    Engine::Routine OnUpdate(std::function<void()> onDestination);
+    // Backs out, keeping the rear pointed at the last point.
+    Engine::Routine OnReverseUpdate(std::function<void()> onDestination);
+    // Glides to a queue place; carReachedCallback (if any) runs when the glide completes.
+    void MoveTowardsParkingQueue(const Engine::Vector3& position, float reachDuration,
+                                 std::function<void()> carReachedCallback);
+    // Kills any glide of the vehicle (its completion call is dropped).
+    void KillTweens();
+    // Finishes any glide at once, running its completion call.
+    void CompleteTweens();
+    void ResetVars() { isMoving = false; }
+    void Initilize(CarBase* _carBase) { carBase = _carBase; }
+
+    void OnEntryGatePositionUpdated(const Engine::Vector3& oldPosition,
+                                    const Engine::Vector3& newPosition);
+    void OnExitGatePositionUpdtaed(const Engine::Vector3& oldPosition,
+                                   const Engine::Vector3& newPosition);
+
+    void LoadFields(const nlohmann::json& fields) override;
+
+    // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static float RoundHalfToEven(float v);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void FollowGate(const Engine::Vector3& oldPosition, const Engine::Vector3& newPosition);
+
+    Engine::EventToken entryGateToken = 0, exitGateToken = 0;
+};
+
+}  // namespace Management::Car

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/iManagerBase.h"
+#include "platform/Component.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/CarDataContainer.h"
+#include "types/CarType.h"
+
+namespace Management::Car {
+
+// Owns the road's spawn and exit points and brings vehicles into the scene: a free one from the
+// pool, or a new one from a random template of the catalogue.
+class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
+  public:
+    std::vector<Engine::Transform*> spawnPoints;  // indexed by CarBase::SpawnPoint
+    // Entry 0 is the exit used while a bus is in the scene, entry 2 the bus's exit.
+    std::vector<Engine::Transform*> exitPoints;
+
+    void Initilize(Arch::Core::StateController* _stateController) override {
+        stateController = _stateController;
+    }
+    void OnStateChange(Arch::Core::StateController*) override {}
+
+    const std::vector<Engine::Transform*>& SpawnPoints() const { return spawnPoints; }
+    // The vehicle catalogue; none when it could not be read.
+    const std::optional<CarDataContainer>& CarDataScriptable() const { return carDataContainer; }
+    void SetCarDataScriptable(std::optional<CarDataContainer> data) {
+        carDataContainer = std::move(data);
+    }
+
+    Engine::Transform* GetTransformBySpawnPoint(CarBase::SpawnPoint spawnPoint) const;
+    // Puts the pooled vehicle (or a new one of the type) on the spawn point, or on a random
+    // entry when none is given (the tutorial entry for the tutorial's car).
+    CarBase* SpwanCar(Arch::Core::StateController* _stateController, CarType carType,
+                      CarBase* carInstanceFromPool, Engine::Transform* spawnPoint, bool isFTUE);
+    static int GetRandomIndex(int length);
+    Engine::Transform* GetRandomExitPoint() const;
+    Engine::Transform* GetExitPointForBus() const;
+
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
+
+  private:
+    CarBase* CreateVehicle(CarType carType);
+
+    Arch::Core::StateController* stateController = nullptr;
+    std::optional<CarDataContainer> carDataContainer;
+    std::vector<std::string> spawnPaths, exitPaths;
+};
+
+}  // namespace Management::Car

@@ -1,0 +1,25 @@
+#include "sim/vehicles/OutsideParkingCarQueue.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/SceneLoader.h"
+#include "sim/vehicles/SceneRefs.h"
+
+namespace Management::Car {
+
+void OutsideParkingCarQueue::Initilize(Arch::Core::StateController* stateController) {
+    refStateController = stateController;
+    carQueueHelper = std::make_unique<::Management::Car::CarQueueHelper>(
+        &transform(), transform().forward(), kQueueLength, kQueueSpacing, [](int) {});
+}
+
+void OutsideParkingCarQueue::LoadFields(const nlohmann::json& fields) {
+    spawnPointPath = Engine::SceneFields::String(fields, "spawnPoint");
+}
+
+void OutsideParkingCarQueue::ResolveReferences() {
+    spawnPoint = FindSceneTransform(*this, spawnPointPath);
+    if (!spawnPoint) spawnPoint = &transform();
+}
+
+}  // namespace Management::Car

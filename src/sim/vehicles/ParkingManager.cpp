@@ -1,0 +1,119 @@
+#include "sim/vehicles/ParkingManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "data/JsonReader.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "sim/vehicles/CarSpawner.h"
+#include "sim/vehicles/OutsideParkingCarQueue.h"
+#include "sim/vehicles/ParkingRevealers.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/SceneRefs.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/VehicleHooks.h"
+
+namespace Management::Parking {
+
+void ParkingManager::Initilize(Arch::Core::StateController* sc) {
+    stateController = sc;
+    if (parkingSlotHandler) parkingSlotHandler->Initilize(sc);
+    if (outsideparkingQueue) outsideparkingQueue->Initilize(sc);
+}
+
+void ParkingManager::OnStateChange(Arch::Core::StateController* sc) {
+    if (sc->CurrSubState() == Arch::Core::SubStates::PregameLevelSet) LoadGameData();
+    if (parkingSlotHandler) parkingSlotHandler->OnStateChange(sc);
+}
+
+void ParkingManager::LoadGameData() {
+    const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
+    if (!data) {
+        Engine::Log::Error("Game Error!! Hospital data asset is not set; no parking table");
+        return;
+    }
+    parkingJson = Arch::Json::JsonReader::LoadJson<Hospital::Json::ParkingJsonModel>(
+        data->ParkingJson().text);
+}
+
+UndergroundParking* ParkingManager::UndergroundParking() const {
+    return parkingSlotHandler ? parkingSlotHandler->UndergroundParking() : nullptr;
+}
+
+void ParkingManager::SetCarToSlot(ParkingSlot* slot, Car::CarBase* car) {
+    if (slot) slot->SetCarBase(car);
+}
+
+std::vector<Engine::Vector3> ParkingManager::GetDirectionTowoardsParking(
+    Car::CarBase::SpawnPoint spawnPoint, bool isEntryGate) const {
+    if (!carSpawner || !waypointPathFinder) return {};
+    Engine::Transform* s = carSpawner->GetTransformBySpawnPoint(spawnPoint);
+    Engine::Transform* g = waypointPathFinder->FindGatePosition(isEntryGate);
+    return isEntryGate ? waypointPathFinder->getWaypointsInVector3List(s, g, true)
+                       : waypointPathFinder->getWaypointsInVector3List(g, s, true);
+}
+
+std::vector<Engine::Vector3> ParkingManager::GetDirectionTowardsBusStand(
+    Car::CarBase::SpawnPoint spawnPoint) const {
+    if (!carSpawner || !waypointPathFinder) return {};
+    return waypointPathFinder->getWaypointsInVector3List(
+        carSpawner->GetTransformBySpawnPoint(spawnPoint), waypointPathFinder->BusStand(), true);
+}
+
+void ParkingManager::AnalyzeAndRevealParking(ParkingRevealIndex index) {
+    RevealParkingObjects(parkingRevealerArr, index);
+}
+
+void ParkingManager::IncreasePatientPerMinAfterAdvertisement() {
+    if (!stateController || !stateController->GameManager()) return;
+    stateController->GameManager()->MasterLoader().ParkingUnitSaveModel().IncreasePatientsPerMinBy(
+        1);
+}
+
+bool ParkingManager::IsMaxUpgraded() const {
+    if (!stateController || !stateController->GameManager() || !parkingJson) return false;
+    const auto& saved = stateController->GameManager()->MasterLoader().ParkingUnitSaveModel();
+    return saved.GetPatientPerMinWithoutOffset() >= parkingJson->AdvertisementMaxPatientsPerMinute;
+}
+
+ParkingManager::RestoredCars ParkingManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
+    RestoredCars restored;
+    GameManager* gm = sc ? sc->GameManager() : nullptr;
+    if (!gm || !parkingSlotHandler) return restored;
+    restored.carCount = parkingSlotHandler->GetCountOfUnlockedParkingSlots();
+    for (int i = 0; i < restored.carCount; ++i) {
+        if (!Car::VehicleHooks::CarSpawnChance(sc)) continue;
+        Car::CarBase* car = gm->GetCarBySpawned(sc, false);
+        if (!car) break;
+        car->SetCarIntoParking(true);
+        car->PlaceCarAtParkingSlotPosition();
+        restored.carList.push_back(car);
+    }
+    return restored;
+}
+
+void ParkingManager::LoadFields(const nlohmann::json& fields) {
+    handlerPath = Engine::SceneFields::String(fields, "parkingSlotHandler");
+    pathFinderPath = Engine::SceneFields::String(fields, "waypointPathFinder");
+    spawnerPath = Engine::SceneFields::String(fields, "carSpawner");
+    queuePath = Engine::SceneFields::String(fields, "outsideparkingQueue");
+    revealerPaths = Engine::SceneFields::Strings(fields, "parkingRevealerArr");
+}
+
+void ParkingManager::ResolveReferences() {
+    parkingSlotHandler = Car::FindSceneComponent<Parking::ParkingSlotHandler>(*this, handlerPath);
+    waypointPathFinder =
+        Car::FindSceneComponent<Pathfind::SpawnPointToParkingPathFinder>(*this, pathFinderPath);
+    carSpawner = Car::FindSceneComponent<Car::CarSpawner>(*this, spawnerPath);
+    outsideparkingQueue = Car::FindSceneComponent<Car::OutsideParkingCarQueue>(*this, queuePath);
+    parkingRevealerArr.clear();
+    for (const auto& p : revealerPaths)
+        if (Engine::GameObject* go = Car::FindSceneObject(*this, p))
+            parkingRevealerArr.push_back(go);
+}
+
+}  // namespace Management::Parking

@@ -1,0 +1,79 @@
+#include "sim/vehicles/UndergroundParking.h"
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlot.h"
+#include "sim/vehicles/SceneRefs.h"
+
+namespace Management::Parking {
+
+bool UndergroundParking::IsParkingUnlocked() const {
+    return gameObject() && gameObject()->activeInHierarchy();
+}
+
+int UndergroundParking::MaxSlots() const {
+    if (parkingManager && parkingManager->ParkingJson())
+        return parkingManager->ParkingJson()->MaxUndergroundParkingSlots;
+    Engine::Log::Error("Game Error!! The parking table is not loaded: no underground limit");
+    return INT_MAX;
+}
+
+void UndergroundParking::UnlockTheParking(int count, bool) {
+    UnlockNewSlots(count);
+}
+
+void UndergroundParking::UnlockNewSlots(int count) {
+    const int max = MaxSlots();
+    slotCount += count;
+    if (slotCount >= max) slotCount = max;
+}
+
+bool UndergroundParking::IsMaxSlotsUnlocked() const {
+    return slotCount >= MaxSlots();
+}
+
+void UndergroundParking::CbOnCarGoingBackHome() {
+    // A car leaves that the counters never saw (it was not assigned here in this scene): keep
+    // the counters from going below zero, which would hand out places that do not exist.
+    if (carCount <= 0 || carCountCurrentlyInTheParking <= 0)
+        Engine::Log::Error("Game Error!! Underground car left without being counted");
+    if (carCount > 0) --carCount;
+    if (carCountCurrentlyInTheParking > 0) --carCountCurrentlyInTheParking;
+}
+
+Engine::Vector3 UndergroundParking::GetParkingEntryGate() const {
+    return parkingEntryGate ? parkingEntryGate->position() : transform().position();
+}
+
+void UndergroundParking::LoadFields(const nlohmann::json& fields) {
+    entryGatePath = Engine::SceneFields::String(fields, "parkingEntryGate");
+    exitGatePath = Engine::SceneFields::String(fields, "parkingExitGate");
+    slotPath = Engine::SceneFields::String(fields, "parkingSlot");
+    managerPath = Engine::SceneFields::String(fields, "parkingManager");
+}
+
+void UndergroundParking::ResolveReferences() {
+    parkingEntryGate = Car::FindSceneTransform(*this, entryGatePath);
+    parkingExitGate = Car::FindSceneTransform(*this, exitGatePath);
+    parkingSlot = Car::FindSceneComponent<Parking::ParkingSlot>(*this, slotPath);
+    parkingManager = Car::FindSceneComponent<ParkingManager>(*this, managerPath);
+}
+
+void UndergroundParking::OnEnable() {
+    if (goingHomeToken) return;
+    goingHomeToken =
+        Car::CarBase::CbOnCarGoingHomeBack.Subscribe([this] { CbOnCarGoingBackHome(); });
+}
+
+void UndergroundParking::OnDestroy() {
+    Car::CarBase::CbOnCarGoingHomeBack.Unsubscribe(goingHomeToken);
+    goingHomeToken = 0;
+}
+
+}  // namespace Management::Parking

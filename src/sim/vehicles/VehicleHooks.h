@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "types/MegaUpgradeTypes.h"
+
+namespace Arch::Core {
+class StateController;
+}
+namespace Engine {
+class Transform;
+}
+
+namespace Management::Car {
+
+class CarBase;
+
+// The points where the roads meet the rest of the game: patient spawning, the restore's car
+// chance and the mega-upgrade values. Each goes to the game manager (or the upgrade values) unless
+// a stand-in is set, which tests use to drive vehicles without a hospital.
+struct VehicleHooks {
+    using SpawnPatientFn = std::function<void(CarBase* car, Engine::Transform* spawnTransform,
+                                              Arch::Core::StateController* stateController)>;
+    using SpawnPatientAtPointFn = std::function<void(Engine::Transform* spawnTransform,
+                                                     Arch::Core::StateController* stateController)>;
+
+    static inline SpawnPatientFn SpawnPatient;
+    static inline SpawnPatientAtPointFn SpawnPatientAtPoint;
+    static inline std::function<bool(Arch::Core::StateController*)> IsCarSpawnProbabilityTrue;
+    static inline std::function<std::optional<float>(Scriptable::MegaUpgradeTypes)>
+        MegaUpgradeValue;
+
+    // A patient who came with `car` and later walks back to it.
+    static void LetOut(CarBase* car, Engine::Transform* spawnTransform,
+                       Arch::Core::StateController* stateController);
+    // A patient on foot (bus passengers, family members).
+    static void LetOutOnFoot(Engine::Transform* spawnTransform,
+                             Arch::Core::StateController* stateController);
+    // Whether a free place of a restored lot gets a parked car.
+    static bool CarSpawnChance(Arch::Core::StateController* stateController);
+    static std::optional<float> UpgradeValue(Scriptable::MegaUpgradeTypes type);
+};
+
+}  // namespace Management::Car

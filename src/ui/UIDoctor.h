@@ -1,9 +1,0 @@
-#pragma once
-#include "ui/UIUpdator.h"
-
-namespace Management::UI {
-
-// The progress bubble of a doctor; it behaves as the base.
-class UIDoctor : public UIUpdator {};
-
-}  // namespace Management::UI

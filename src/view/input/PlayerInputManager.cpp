@@ -1,0 +1,414 @@
+#include "view/input/PlayerInputManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/AdminDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/hospital/PharmacyDepartment.h"
+#include "view/input/GestureInput.h"
+#include "view/input/OrthoCamera.h"
+#include "view/input/TapCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/UIScreen.h"
+#include "platform/World.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiUtilities.h"
+#include "sim/vehicles/ParkingUnit.h"
+
+namespace Management {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using FTUE::FTUEType;
+using UI::UiType;
+
+PlayerInputManager::PlayerInputManager() {
+    wantsUpdate_ = true;
+    wantsLateUpdate_ = true;
+    input = &GestureInput::Main();
+}
+
+Engine::Transform* PlayerInputManager::CameraTrans() const {
+    return camera ? &camera->transform() : nullptr;
+}
+
+UI::UiHolder* PlayerInputManager::Holder() const {
+    return _stateController ? _stateController->UiHolder() : nullptr;
+}
+
+bool PlayerInputManager::TutorialRunning() const {
+    auto* ftue = _stateController ? _stateController->FTUEManager() : nullptr;
+    return ftue && ftue->IsFTUERunning();
+}
+
+// ---- set-up ----
+
+void PlayerInputManager::LoadFields(const nlohmann::json& f) {
+    using Engine::SceneFields;
+    tapTime = SceneFields::Float(f, "tapTime", tapTime);
+    holdTime = SceneFields::Float(f, "holdTime", holdTime);
+    layerMask = SceneFields::Int(f, "layerMask", layerMask);
+    wheelZoomStep = SceneFields::Float(f, "wheelZoomStep", wheelZoomStep);
+    panSpeed = SceneFields::Float(f, "panSpeed", panSpeed);
+    panSpeedX = SceneFields::Float(f, "panSpeedX", panSpeedX);
+    cameraPanningSpeedX = SceneFields::Float(f, "cameraPanningSpeedX", cameraPanningSpeedX);
+    cameraPanningSpeedZ = SceneFields::Float(f, "cameraPanningSpeedZ", cameraPanningSpeedZ);
+    focusedSize = SceneFields::Float(f, "focusedSize", focusedSize);
+    focusAnimTime = SceneFields::Float(f, "focusAnimTime", focusAnimTime);
+    cameraFocusYOffset = SceneFields::Float(f, "cameraFocusYOffset", cameraFocusYOffset);
+    cameraOffsetWhileFocusOnDepartment = SceneFields::Vec3(f, "cameraOffsetWhileFocusOnDepartment",
+                                                           cameraOffsetWhileFocusOnDepartment);
+    if (f.contains("cameraOffsetWhileFocusOnDepartmentPortrait"))
+        cameraOffsetWhileFocusOnDepartmentPortrait =
+            SceneFields::Vec3(f, "cameraOffsetWhileFocusOnDepartmentPortrait");
+    if (auto it = f.find("zoomBound"); it != f.end() && it->is_array() && it->size() == 2 &&
+                                       (*it)[0].is_number() && (*it)[1].is_number()) {
+        zoomBound[0] = (*it)[0].get<float>();
+        zoomBound[1] = (*it)[1].get<float>();
+    }
+    stateControllerPath = SceneFields::String(f, "_stateController", stateControllerPath);
+    cameraPath = SceneFields::String(f, "camera", cameraPath);
+    if (auto it = f.find("cameraLimitArr"); it != f.end() && it->is_array()) {
+        cameraLimitArr.clear();
+        for (auto& entry : *it) {
+            CameraLimit limit;
+            for (const std::string& name : SceneFields::Strings(entry, "limitByDepartmentArr")) {
+                if (auto t = Engine::EnumParse<Hospital::DepartmentType>(name))
+                    limit.limitByDepartmentArr.push_back(*t);
+                else
+                    Engine::Log::Error("PlayerInputManager: unknown department '" + name +
+                                       "' in a camera limit");
+            }
+            limit.cameraLimitA = SceneFields::Vec3(entry, "cameraLimitA");
+            limit.cameraLimitB = SceneFields::Vec3(entry, "cameraLimitB");
+            cameraLimitArr.push_back(limit);
+        }
+    }
+}
+
+void PlayerInputManager::ResolveReferences() {
+    Engine::Scene* scene = gameObject()->scene();
+    if (!stateControllerPath.empty() && scene) {
+        Engine::GameObject* go = scene->Find(stateControllerPath);
+        _stateController = go ? go->GetComponent<Arch::Core::StateController>() : nullptr;
+        if (!_stateController)
+            Engine::Log::Error("PlayerInputManager: no state controller at '" +
+                               stateControllerPath + "'");
+    }
+    if (!cameraPath.empty() && scene) {
+        Engine::GameObject* go = scene->Find(cameraPath);
+        camera = go ? go->GetComponent<OrthoCamera>() : nullptr;
+        if (!camera) Engine::Log::Error("PlayerInputManager: no camera at '" + cameraPath + "'");
+    }
+}
+
+void PlayerInputManager::OnEnable() {
+    resetToken = GameManager::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
+    unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
+        [this](Hospital::DepartmentType type) { FindCameraLimit(type); });
+}
+
+void PlayerInputManager::OnDisable() {
+    GameManager::OnFocusCameraReset.Unsubscribe(resetToken);
+    Hospital::HospitalManager::OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
+    resetToken = unlockToken = 0;
+}
+
+void PlayerInputManager::Start() {
+    if (camera) {
+        positionFinal = camera->transform().position();
+        defaultCameraOrthographicSize = currCameraOrthoSize = camera->orthographicSize;
+        newPanX = positionFinal.x;
+        newPanZ = positionFinal.z;
+    }
+    FindCameraLimit(Hospital::DepartmentType::ENT);
+}
+
+// ---- frame input ----
+
+bool PlayerInputManager::InputBlocked() const {
+    UI::UiHolder* holder = Holder();
+    if (!holder) return false;
+    if (holder->GetUiUtilities() && holder->GetUiUtilities()->IsLoadingSpinnerActivated())
+        return true;
+    if (holder->IsPopupActive()) return true;
+    if (holder->CurrActiveUI() != UiType::HUD && !TutorialRunning()) return true;
+    return holder->IgnoreTouchWhenNotificationClicked();
+}
+
+void PlayerInputManager::Update() {
+    if (!input) return;
+    if (input->BackKeyHeld()) OnDeviceBackButtonClicked.Raise();
+    if (InputBlocked()) return;
+    if (input->TouchCount() > 1 && !TutorialRunning()) {
+        PinchZoom();
+        return;
+    }
+    if (input->ScrollWheel() != 0 && !TutorialRunning()) WheelZoom(input->ScrollWheel());
+    TapOrDrag();
+}
+
+void PlayerInputManager::PinchZoom() {
+    if (!camera) return;
+    const TouchState& a = input->GetTouch(0);
+    const TouchState& b = input->GetTouch(1);
+    float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Magnitude();
+    float now = (a.position - b.position).Magnitude();
+    SetOrthoSize(camera->orthographicSize - (now - before) * 0.01f);
+}
+
+void PlayerInputManager::WheelZoom(float notches) {
+    if (!camera) return;
+    SetOrthoSize(camera->orthographicSize - notches * wheelZoomStep);
+}
+
+void PlayerInputManager::SetOrthoSize(float size) {
+    camera->orthographicSize = Engine::Clamp(size, zoomBound[0], zoomBound[1]);
+}
+
+void PlayerInputManager::TapOrDrag() {
+    Vector2 viewport =
+        camera ? camera->ScreenToViewportPoint(input->PointerPosition()) : Vector2{0, 0};
+    if (input->GetPrimaryDown()) {
+        // The tutorial may be driving the camera itself: the player's press takes it over.
+        currTime = 0;
+        lastPanPosition = viewport;
+    }
+    if (input->GetPrimary()) {
+        currTime += Engine::Time::deltaTime();
+        if (currTime > holdTime && !isCameraFocusing) {
+            userPanningTheCamera = true;
+            PanCamera(viewport);
+        }
+    } else {
+        userPanningTheCamera = false;
+    }
+    if (!input->GetPrimaryUp() || currTime >= tapTime) return;
+    UI::UiHolder* holder = Holder();
+    bool onHud = holder && holder->CurrActiveUI() == UiType::HUD;
+    bool tutorialAllows = TutorialRunning() && holder && !holder->IsUIOpenedDuringFTUE();
+    if (onHud || tutorialAllows || !holder) {
+        FindDepartmentTouch();
+        currTime = 0;
+    }
+}
+
+void PlayerInputManager::FindDepartmentTouch() {
+    if (!camera) return;
+    Ray ray = camera->ScreenPointToRay(input->PointerPosition());
+    RaycastHit h;
+    if (!TapCollider::Raycast(ray, 100.f, layerMask, h)) return;
+    hit = h;
+    if (OpenDepartmentUI()) return;
+    if (OpenPayementDepartmentUI()) return;
+    if (OpenParkingUI()) return;
+    OpenAdminUI();
+    // The investor standing in the hospital arrives with the boosters.
+}
+
+bool PlayerInputManager::TapInTutorialRange(int from, int to) const {
+    if (!TutorialRunning()) return false;
+    int step = static_cast<int>(_stateController->FTUEManager()->CurrentFTUEType());
+    return step >= from && step <= to;
+}
+
+namespace {
+
+int Step(FTUEType t) {
+    return static_cast<int>(t);
+}
+
+template <class T>
+T* TappedComponent(const RaycastHit& hit) {
+    return hit.gameObject ? hit.gameObject->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace
+
+bool PlayerInputManager::TutorialStepIs(FTUEType step) const {
+    return TutorialRunning() && _stateController->FTUEManager()->CurrentFTUEType() == step;
+}
+
+// The camera moves onto a building only when its screen really opened: a focus without a
+// screen would never be reset and would keep the camera from panning.
+void PlayerInputManager::FocusIfOpened(UiType opened, Engine::Transform* target) {
+    UI::UiHolder* holder = Holder();
+    if (holder && holder->CurrActiveUI() == opened) FocusCameraToDepartment(target);
+}
+
+bool PlayerInputManager::OpenDepartmentUI() {
+    UI::UiHolder* holder = Holder();
+    if (!holder) return false;
+    // The tutorial's "step completed" flag arrives with the tutorial: until then its step
+    // DEPARTMENT_IMPROVE_INFO_4 counts as not completed.
+    if (TapInTutorialRange(Step(FTUEType::PARKING_FULL_WARNING),
+                           Step(FTUEType::ADVERTISEMENT_IMPROVE_INFO_2)) ||
+        TapInTutorialRange(Step(FTUEType::CONSULTATION_CLICK),
+                           Step(FTUEType::FTUE_FINISHING_INFO)) ||
+        TutorialStepIs(FTUEType::DEPARTMENT_IMPROVE_INFO_4))
+        return false;
+    auto* department = TappedComponent<Hospital::Department>(hit);
+    if (!department) return false;
+    if (TapInTutorialRange(0, Step(FTUEType::DEPARTMENT_IMPROVE_INFO_3))) return false;
+    if (department->uiType == UiType::Admin_Department)
+        holder->ShowUi(department->uiType, false, true, false, false);
+    else
+        holder->ShowUiWithDepartmentInfo(department->uiType, department);
+    FocusIfOpened(department->uiType, &department->transform());
+    return true;
+}
+
+bool PlayerInputManager::OpenPayementDepartmentUI() {
+    UI::UiHolder* holder = Holder();
+    auto* payment = TappedComponent<Hospital::PaymentDepartment>(hit);
+    if (!holder || !payment) return false;
+    if (payment->departmentType != Hospital::DepartmentType::CONSULTATION_FEES) {
+        if (auto* pharmacy = dynamic_cast<Hospital::PharmacyDepartment*>(payment))
+            pharmacy->CollectAutoGeneratedIncome();
+        return true;
+    }
+    if (TutorialRunning() && !TutorialStepIs(FTUEType::CONSULTATION_CLICK)) return false;
+    holder->ShowUiWithDepartmentInfo(payment->uiType, payment);
+    FocusIfOpened(payment->uiType, &payment->transform());
+    return true;
+}
+
+bool PlayerInputManager::OpenParkingUI() {
+    UI::UiHolder* holder = Holder();
+    if (!holder) return false;
+    if (TapInTutorialRange(Step(FTUEType::WELCOME_MESSAGE), Step(FTUEType::PARKING_FULL_WARNING)) ||
+        TapInTutorialRange(Step(FTUEType::CONSULTATION_CLICK),
+                           Step(FTUEType::FTUE_FINISHING_INFO)) ||
+        TutorialStepIs(FTUEType::PARKING_UI_CLOSE))
+        return false;
+    auto* unit = TappedComponent<Parking::ParkingUnit>(hit);
+    if (!unit) return false;
+    holder->ShowParkingInfo(UiType::Parking);
+    FocusIfOpened(UiType::Parking, &unit->transform());
+    return true;
+}
+
+bool PlayerInputManager::OpenAdminUI() {
+    UI::UiHolder* holder = Holder();
+    auto* admin = TappedComponent<Hospital::AdminDepartment>(hit);
+    if (!holder || !admin) return false;
+    if (TutorialRunning() && !TutorialStepIs(FTUEType::HOSPITAL_ADMIN_OPEN_CLICK)) return false;
+    holder->ShowUi(admin->uiType, false, true, false, false);
+    FocusIfOpened(admin->uiType, &admin->transform());
+    return true;
+}
+
+bool PlayerInputManager::AllowUserToDragCameraDuringFTUE() const {
+    // The tutorial's own permission to drag arrives with the tutorial; until then it never
+    // lets the player drag during its steps.
+    return false;
+}
+
+bool PlayerInputManager::AllowOpeningUIInFTUE(Engine::Component*) const {
+    return false;
+}
+
+// ---- camera ----
+
+void PlayerInputManager::FindCameraLimit(Hospital::DepartmentType type) {
+    for (const CameraLimit& limit : cameraLimitArr) {
+        const auto& list = limit.limitByDepartmentArr;
+        if (std::find(list.begin(), list.end(), type) != list.end()) currCameraLimit = limit;
+    }
+}
+
+void PlayerInputManager::PanCamera(Vector2 p) {
+    float dx = lastPanPosition.x - p.x;
+    float dy = lastPanPosition.y - p.y;
+    positionFinal.x += panSpeedX * (dx - dy);
+    positionFinal.z += panSpeed * (dx + dy);
+    lastPanPosition = p;
+}
+
+void PlayerInputManager::LateUpdate() {
+    forceDraggedByUser = false;
+    if (!camera) return;
+    if (TutorialRunning() && !(userPanningTheCamera && AllowUserToDragCameraDuringFTUE())) return;
+    forceDraggedByUser = true;
+    if (currCameraLimit) {
+        const Vector3& a = currCameraLimit->cameraLimitA;
+        const Vector3& b = currCameraLimit->cameraLimitB;
+        if (positionFinal.x >= a.x) positionFinal.x = a.x;
+        if (positionFinal.x <= b.x) positionFinal.x = b.x;
+        if (positionFinal.z >= a.z) positionFinal.z = a.z;
+        if (positionFinal.z <= b.z) positionFinal.z = b.z;
+    }
+    Engine::Transform& t = camera->transform();
+    Vector3 pos = t.position();
+    float dt = Engine::Time::deltaTime();
+    newPanX = Engine::Lerp(pos.x, positionFinal.x, Engine::Clamp01(cameraPanningSpeedX * dt));
+    newPanZ = Engine::Lerp(pos.z, positionFinal.z, Engine::Clamp01(cameraPanningSpeedZ * dt));
+    t.SetPosition({newPanX, pos.y, newPanZ});
+}
+
+void PlayerInputManager::TweenOrthoSize(float to, bool endsFocus) {
+    if (!camera) return;
+    OrthoCamera* cam = camera;
+    auto handle =
+        Engine::Tween::Value(camera->gameObject(), camera->orthographicSize, to, focusAnimTime,
+                             [cam](float v) { cam->orthographicSize = v; });
+    if (endsFocus) handle.OnComplete([this] { isCameraFocusing = false; });
+    zoomTween = handle;
+}
+
+Vector3 PlayerInputManager::FocusOffset() const {
+    bool portrait = Engine::UIScreen::Height() > Engine::UIScreen::Width();
+    return portrait && cameraOffsetWhileFocusOnDepartmentPortrait
+               ? *cameraOffsetWhileFocusOnDepartmentPortrait
+               : cameraOffsetWhileFocusOnDepartment;
+}
+
+void PlayerInputManager::FocusCameraToDepartment(Engine::Transform* focusPoint) {
+    if (camera) lastPosition = camera->transform().position();
+    if (!focusPoint) return;
+    isCameraFocusing = true;
+    TweenOrthoSize(focusedSize, false);
+    Vector3 q = focusPoint->position();
+    _departmentPosition = {q.x + cameraFocusYOffset, q.y, q.z - cameraFocusYOffset};
+    Vector3 offset = FocusOffset();
+    positionFinal.x = q.x + cameraFocusYOffset + offset.x;
+    positionFinal.z = q.z - cameraFocusYOffset + offset.z;
+}
+
+void PlayerInputManager::FocusCameraOnDepartment(const Vector3& p) {
+    Vector3 offset = FocusOffset();
+    positionFinal.x = p.x + offset.x;
+    positionFinal.z = p.z + offset.z;
+    _departmentPosition = p;
+}
+
+void PlayerInputManager::ResetCamera() {
+    positionFinal = lastPosition;
+    TweenOrthoSize(defaultCameraOrthographicSize, true);
+}
+
+void PlayerInputManager::UpdateCameraPosition(const Vector3& p) {
+    float y = camera ? camera->transform().position().y : positionFinal.y;
+    positionFinal = {p.x, y, p.z};
+}
+
+void PlayerInputManager::UpdateCameraPositionImmediately(const Vector3& p) {
+    UpdateCameraPosition(p);
+    if (camera) camera->transform().SetPosition(positionFinal);
+}
+
+void PlayerInputManager::ResetFinalPositionToCurrent() {
+    if (camera) positionFinal = camera->transform().position();
+}
+
+}  // namespace Management

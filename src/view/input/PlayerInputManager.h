@@ -1,0 +1,141 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "types/DepartmentType.h"
+#include "view/input/CameraLimit.h"
+#include "view/input/RaycastHit.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/TweenHandle.h"
+#include "types/FTUEType.h"
+#include "types/UiType.h"
+
+namespace Arch::Core {
+class StateController;
+}
+
+namespace Management {
+
+class GestureInput;
+class OrthoCamera;
+namespace UI {
+class UiHolder;
+}
+
+// Taps, drags and pinches on the hospital, and the camera that eases towards a target kept
+// inside the rectangle of the unlocked departments. A short tap opens what it hits, a long press
+// pans, two fingers (or the wheel) zoom; the back key becomes a game event.
+class PlayerInputManager : public Engine::Component {
+  public:
+    PlayerInputManager();
+
+    static inline Engine::Event<> OnDeviceBackButtonClicked;
+
+    // Input (defaults; the scene's values govern).
+    float tapTime = 0.5f;
+    float holdTime = 1.f;
+    int layerMask = -1;
+    // Size change per wheel notch: the mouse's stand-in for a pinch.
+    float wheelZoomStep = 0.5f;
+
+    // Camera.
+    float panSpeed = 10.f, panSpeedX = 10.f;
+    float cameraPanningSpeedX = 6.f, cameraPanningSpeedZ = 12.f;
+    std::vector<CameraLimit> cameraLimitArr;
+    float zoomBound[2] = {8.f, 13.f};
+    float focusedSize = 8.f;
+    float focusAnimTime = 1.f;
+    float cameraFocusYOffset = 10.f;
+    Engine::Vector3 cameraOffsetWhileFocusOnDepartment{0, 0, 0};
+    // Used instead on screens taller than wide, where the panels sit at the bottom; none: the
+    // same offset in both shapes.
+    std::optional<Engine::Vector3> cameraOffsetWhileFocusOnDepartmentPortrait;
+
+    bool ForcedCameraPanningByUser() const { return forceDraggedByUser; }
+    bool UserPanningTheCamera() const { return userPanningTheCamera; }
+    bool IsCameraFocusing() const { return isCameraFocusing; }
+    float CameraFocusAnimTime() const { return focusAnimTime; }
+    Engine::Transform* CameraTrans() const;
+    OrthoCamera* Camera() const { return camera; }
+    const Engine::Vector3& PositionFinal() const { return positionFinal; }
+    const std::optional<CameraLimit>& CurrCameraLimit() const { return currCameraLimit; }
+    float DefaultCameraOrthographicSize() const { return defaultCameraOrthographicSize; }
+    const Engine::Vector3& DepartmentPosition() const { return _departmentPosition; }
+    float CurrTime() const { return currTime; }
+    const RaycastHit& LastHit() const { return hit; }
+
+    // Input.
+    void FindDepartmentTouch();
+    bool OpenDepartmentUI();
+    bool OpenPayementDepartmentUI();
+    bool OpenParkingUI();
+    bool OpenAdminUI();
+    bool AllowUserToDragCameraDuringFTUE() const;
+    bool AllowOpeningUIInFTUE(Engine::Component* department) const;
+
+    // Camera.
+    void FindCameraLimit(Hospital::DepartmentType cameraLimitByDepartment);
+    void PanCamera(Engine::Vector2 newPanPosition);
+    void FocusCameraToDepartment(Engine::Transform* focusPoint);
+    void FocusCameraOnDepartment(const Engine::Vector3& departmentPosition);
+    void ResetCamera();
+    void UpdateCameraPosition(const Engine::Vector3& cameraPos);
+    void UpdateCameraPositionImmediately(const Engine::Vector3& cameraPos);
+    void ResetFinalPositionToCurrent();
+
+    // Test seams: where input comes from, and the state controller.
+    void SetGestureInput(GestureInput* in) { input = in; }
+    void SetStateController(Arch::Core::StateController* sc) { _stateController = sc; }
+    void SetCamera(OrthoCamera* cam) { camera = cam; }
+
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+  private:
+    UI::UiHolder* Holder() const;
+    bool TutorialRunning() const;
+    bool InputBlocked() const;
+    void PinchZoom();
+    void WheelZoom(float notches);
+    void SetOrthoSize(float size);
+    void TweenOrthoSize(float to, bool endsFocus);
+    void TapOrDrag();
+    Engine::Vector3 FocusOffset() const;
+    bool TapInTutorialRange(int from, int to) const;
+    bool TutorialStepIs(FTUE::FTUEType step) const;
+    void FocusIfOpened(UI::UiType opened, Engine::Transform* target);
+
+    GestureInput* input = nullptr;
+    Arch::Core::StateController* _stateController = nullptr;
+    std::string stateControllerPath, cameraPath;
+    OrthoCamera* camera = nullptr;
+
+    float currTime = 0;
+    RaycastHit hit;
+    bool userPanningTheCamera = false;
+    bool forceDraggedByUser = false;
+
+    Engine::Vector3 positionFinal;
+    Engine::Vector2 lastPanPosition;
+    std::optional<CameraLimit> currCameraLimit;
+    float defaultCameraOrthographicSize = 10.f, currCameraOrthoSize = 10.f;
+    bool isCameraFocusing = false;
+    Engine::Vector3 lastPosition;
+    Engine::Vector3 _departmentPosition;
+    float newPanX = 0, newPanZ = 0;
+    Engine::TweenHandle zoomTween;
+
+    Engine::EventToken resetToken = 0, unlockToken = 0;
+};
+
+}  // namespace Management

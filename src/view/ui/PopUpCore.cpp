@@ -1,0 +1,71 @@
+#include "view/ui/PopUpCore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "types/Config.h"
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+#include "platform/Tween.h"
+#include "platform/UICanvas.h"
+#include "platform/World.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+void PopUpCore::LoadFields(const nlohmann::json& f) {
+    animTime = Engine::SceneFields::Float(f, "animTime", animTime);
+    if (auto t = Engine::EnumParse<PopupType>(Engine::SceneFields::String(f, "popupType")))
+        popupType = *t;
+    refs.Load(f);
+}
+
+void PopUpCore::ResolveReferences() {
+    canvas = GetComponent<Engine::UICanvas>();
+}
+
+void PopUpCore::OnEnable() {
+    // Becoming visible adds one and takes the new value, so the first popup draws at 501.
+    sortOrder = ++Config::POPUP_DEPTH_LEVEL;
+    if (canvas) canvas->sortOrder = sortOrder;
+}
+
+void PopUpCore::OnDisable() {
+    --Config::POPUP_DEPTH_LEVEL;
+}
+
+void PopUpCore::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void*) {
+    uiHolder = _uiHolder;
+    cbOnResult = std::move(onResultCallback);
+    if (uiHolder) uiHolder->AddIntoPopupList(this);
+}
+
+void PopUpCore::CbOnBtnClicked(int btnIndex) {
+    if (cbOnResult) cbOnResult(btnIndex, nullptr);
+}
+
+void PopUpCore::Close() {
+    if (closing) return;
+    closing = true;
+    StartRoutine(ClosePopup());
+}
+
+Engine::Routine PopUpCore::ClosePopup() {
+    co_await Engine::Wait::EndOfFrame();
+    if (uiHolder) uiHolder->RemoveFromPopupList(this);
+    Engine::World::Get().DestroyImmediate(gameObject());
+}
+
+void PopUpCore::PlayOpenAnimation(Engine::GameObject* baseTrans, std::function<void()> cb) {
+    Engine::GameObject* target = baseTrans ? baseTrans : gameObject();
+    target->transform().localScale = {0.8f, 0.8f, 0.8f};
+    auto h = Engine::Tween::Scale(target, 1.f, animTime);
+    if (cb) h.OnComplete(std::move(cb));
+}
+
+void PopUpCore::PlayCloseAnimation(Engine::GameObject* baseTrans, std::function<void()> cb) {
+    Engine::GameObject* target = baseTrans ? baseTrans : gameObject();
+    auto h = Engine::Tween::Scale(target, 0.8f, animTime);
+    if (cb) h.OnComplete(std::move(cb));
+}
+
+}  // namespace Management::UI

@@ -1,0 +1,81 @@
+#include "view/ui/UiComponents.h"
+
+#include "view/input/OrthoCamera.h"
+#include "view/input/PlayerInputManager.h"
+#include "view/input/TapCollider.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/UIAnimator.h"
+#include "platform/UIButton.h"
+#include "platform/UICanvas.h"
+#include "platform/UIImage.h"
+#include "platform/UIInputField.h"
+#include "platform/UIRect.h"
+#include "platform/UIScrollArea.h"
+#include "platform/UISlider.h"
+#include "platform/UIText.h"
+#include "platform/UIToggle.h"
+#include "view/presentation/FloatingVFXHandler.h"
+#include "view/presentation/HUDPaymentHoverVFXHandler.h"
+#include "view/presentation/ParticleEffect.h"
+#include "view/presentation/VFXContainer.h"
+#include "view/presentation/VFXController.h"
+#include "view/presentation/VFXNumberHover.h"
+#include "view/ui/PopupGeneric.h"
+#include "view/ui/UIDoctor.h"
+#include "view/ui/UINotificationHUDButton.h"
+#include "view/ui/UIPatient.h"
+#include "view/ui/UIToggleButton.h"
+#include "view/ui/UIUpdator.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Slider.h"
+#include "view/ui/UiCoreHolder.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiPlayerIncomeTab.h"
+#include "view/ui/UiUtilities.h"
+#include "view/ui/Ui_Department.h"
+
+namespace Management::UI {
+
+void RegisterUiComponents() {
+    using Engine::ComponentRegistry;
+    // The widget model.
+    ComponentRegistry::Register<Engine::UIRect>("UIRect");
+    ComponentRegistry::Register<Engine::UICanvas>("UICanvas");
+    ComponentRegistry::Register<Engine::UIImage>("UIImage");
+    ComponentRegistry::Register<Engine::UIText>("UIText");
+    ComponentRegistry::Register<Engine::UIButton>("UIButton");
+    ComponentRegistry::Register<Engine::UISlider>("UISlider");
+    ComponentRegistry::Register<Engine::UIToggle>("UIToggle");
+    ComponentRegistry::Register<Engine::UIInputField>("UIInputField");
+    ComponentRegistry::Register<Engine::UIScrollArea>("UIScrollArea");
+    ComponentRegistry::Register<Engine::UIAnimator>("UIAnimator");
+    // Screens, popups and their widgets.
+    ComponentRegistry::Register<UiHolder>("UiHolder");
+    ComponentRegistry::Register<UiCoreHolder>("UiCoreHolder");
+    ComponentRegistry::Register<UiUtilities>("UiUtilities");
+    ComponentRegistry::Register<UiPlayerIncomeTab>("UiPlayerIncomeTab");
+    ComponentRegistry::Register<UiHUD>("UiHUD");
+    ComponentRegistry::Register<UINotificationHUDButton>("UINotificationHUDButton");
+    ComponentRegistry::Register<PopupGeneric>("PopupGeneric");
+    ComponentRegistry::Register<UI_Button>("UI_Button");
+    ComponentRegistry::Register<UI_Slider>("UI_Slider");
+    ComponentRegistry::Register<UIToggleButton>("UIToggleButton");
+    ComponentRegistry::Register<UIUpdator>("UIUpdator");
+    ComponentRegistry::Register<UIDoctor>("UIDoctor");
+    ComponentRegistry::Register<UIPatient>("UIPatient");
+    ComponentRegistry::Register<Ui_Department>("Ui_Department");
+    // Input and camera.
+    ComponentRegistry::Register<PlayerInputManager>("PlayerInputManager");
+    ComponentRegistry::Register<OrthoCamera>("OrthoCamera");
+    ComponentRegistry::Register<TapCollider>("TapCollider");
+    // Money effects.
+    ComponentRegistry::Register<vfx::VFXContainer>("VFXContainer");
+    ComponentRegistry::Register<vfx::VFXController>("VFXController");
+    ComponentRegistry::Register<vfx::ParticleEffect>("ParticleEffect");
+    ComponentRegistry::Register<vfx::VFXNumberHover>("VFXNumberHover");
+    ComponentRegistry::Register<vfx::HUDPaymentHoverVFXHandler>("HUDPaymentHoverVFXHandler");
+    ComponentRegistry::Register<vfx::FloatingVFXHandler>("FloatingVFXHandler");
+}
+
+}  // namespace Management::UI

@@ -1,0 +1,223 @@
+#include "view/ui/UiHolder.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "game/StateController.h"
+#include "sim/hospital/Department.h"
+#include "view/input/PlayerInputManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/ui/PopupGeneric.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiPlayerIncomeTab.h"
+#include "view/ui/UiUtilities.h"
+#include "view/ui/Ui_Department.h"
+
+namespace Management::UI {
+
+void UiHolder::LoadFields(const nlohmann::json& f) {
+    if (auto it = f.find("popupContainer"); it != f.end()) popupContainer.LoadFields(*it);
+    popupPlaneDistance = Engine::SceneFields::Int(f, "popupPlaneDistance", popupPlaneDistance);
+    uiCloseSliderValue = Engine::SceneFields::Float(f, "uiCloseSliderValue", uiCloseSliderValue);
+}
+
+void UiHolder::ResolveReferences() {
+    for (Engine::GameObject* child : gameObject()->children()) {
+        if (!uiUtilities) uiUtilities = child->GetComponent<UiUtilities>();
+        if (!refUiPlayerIncomeTab) refUiPlayerIncomeTab = child->GetComponent<UiPlayerIncomeTab>();
+    }
+}
+
+void UiHolder::Initilize(Arch::Core::StateController* _stateController) {
+    stateController = _stateController;
+    uiElements.clear();
+    for (Engine::GameObject* child : gameObject()->children()) {
+        auto* screen = child->GetComponent<UiCoreHolder>();
+        if (!screen) {
+            Engine::Log::Error("Screen holder child '" + child->name() + "' carries no screen");
+            continue;
+        }
+        screen->SetReferenceOfParent(this);
+        uiElements.push_back(screen);
+    }
+}
+
+void UiHolder::OnEnable() {
+    backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
+        [this] { OnDeviceBackButtonClicked(); });
+}
+
+void UiHolder::OnDisable() {
+    PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
+    backToken = 0;
+}
+
+void UiHolder::OnStateChange(Arch::Core::StateController* sc) {
+    if (sc->CurrSubState() != Arch::Core::SubStates::IngameInit) return;
+    if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
+    ReloadPlayerScoreInHeaderUI();
+    AfterTraveledToNewDestination();
+}
+
+bool UiHolder::HasScreen(UiType type) const {
+    return std::any_of(uiElements.begin(), uiElements.end(),
+                       [type](UiCoreHolder* e) { return e->GetUiType() == type; });
+}
+
+void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMenuSound*/,
+                      bool keepHUD, bool hideFTUEUI) {
+    if (uiType == UiType::FTUE) {
+        if (auto* ftue = GetUI<UiCoreHolder>(UiType::FTUE)) ftue->ToggleUI(true);
+        return;
+    }
+    if (uiType != UiType::HUD && uiType != UiType::Hire_Admin &&
+        !(currActiveUI == UiType::NONE || currActiveUI == UiType::HUD ||
+          currActiveUI == UiType::Welcome_Back_Screen))
+        return;
+    // Switching to a screen the scene does not have would hide everything and leave nothing
+    // that the back key could close.
+    if (uiType != UiType::HUD && uiType != UiType::NONE && !HasScreen(uiType)) {
+        Engine::Log::Error("ShowUi: no screen of type " + Engine::EnumName(uiType));
+        return;
+    }
+    currActiveUI = uiType;
+    for (UiCoreHolder* e : uiElements) {
+        UiType t = e->GetUiType();
+        if (t == UiType::FTUE && !hideFTUEUI) continue;
+        if (t == UiType::Utilities) continue;
+        if (t == UiType::HUD && keepHUD) continue;
+        if (t == UiType::Player_Score_Header && !forceHidePlayerScoreTab) continue;
+        e->ToggleUI(t == uiType);
+    }
+}
+
+float UiHolder::GetSoundDelayTime() const {
+    bool panel = currActiveUI == UiType::Hospital_Department || currActiveUI == UiType::Parking ||
+                 currActiveUI == UiType::Reception;
+    return panel ? 0.3f : 0.f;
+}
+
+UiCoreHolder* UiHolder::GetActiveCoreUI() const {
+    for (UiCoreHolder* e : uiElements)
+        if (e->GetUiType() == currActiveUI) return e;
+    return nullptr;
+}
+
+void UiHolder::ShowPlayerScoreTab() {
+    if (auto* tab = GetUI<UiCoreHolder>(UiType::Player_Score_Header)) tab->ToggleUI(true);
+}
+
+void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::Department* department) {
+    if (!CanOpenUI()) return;
+    ShowUi(uiType, false, true, false, false);
+    if (currActiveUI != uiType) return;
+    if (auto* panel = GetUI<Ui_Department>(uiType)) panel->LoadDepartmentData(department);
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (department && department->uiType == UiType::Hospital_Department &&
+        department->departmentType == Hospital::DepartmentType::ENT && ftue &&
+        ftue->IsFTUERunning() &&
+        ftue->CurrentFTUEType() == FTUE::FTUEType::DEPARTMENT_IMPROVE_CLICK)
+        ftue->ShowFTUE(FTUE::FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+}
+
+void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment*) {
+    // The reception panel and its data arrive with the reception panel.
+    if (!CanOpenUI()) return;
+    ShowUi(uiType, false, true, false, false);
+}
+
+void UiHolder::ShowParkingInfo(UiType uiType) {
+    ShowUi(uiType, false, true, false, false);
+}
+
+void UiHolder::CloseAllOpenHUDInFTUE() {
+    for (UiCoreHolder* e : uiElements) {
+        UiType t = e->GetUiType();
+        if (t == UiType::Player_Score_Header || t == UiType::Utilities || t == UiType::FTUE)
+            continue;
+        e->ToggleUI(false);
+    }
+    currActiveUI = UiType::NONE;
+}
+
+namespace {
+bool IsPanel(UiType t) {
+    return t != UiType::HUD && t != UiType::FTUE && t != UiType::Player_Score_Header &&
+           t != UiType::Utilities;
+}
+}  // namespace
+
+void UiHolder::CloseAllUIOtherThanHUD() {
+    for (UiCoreHolder* e : uiElements)
+        if (IsPanel(e->GetUiType()) && e->gameObject()->activeSelf()) e->CbOnBackBtnClicked();
+}
+
+bool UiHolder::IsUIOpenedDuringFTUE() const {
+    return std::any_of(uiElements.begin(), uiElements.end(), [](UiCoreHolder* e) {
+        return IsPanel(e->GetUiType()) && e->gameObject()->activeSelf();
+    });
+}
+
+void UiHolder::OnDeviceBackButtonClicked() {
+    if (currActiveUI == UiType::HUD) return;
+    if (UiCoreHolder* screen = GetActiveCoreUI()) screen->CbOnBackBtnClicked();
+}
+
+void UiHolder::AddIntoPopupList(PopUpCore* popup) {
+    activePopupList.push_back(popup);
+}
+
+void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
+    activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
+                          activePopupList.end());
+}
+
+void UiHolder::CloseAllPopups() {
+    for (PopUpCore* p : std::vector<PopUpCore*>(activePopupList)) p->Close();
+}
+
+void UiHolder::ShowInternetConnectionErrorPopup() {
+    if (popupInternetConnection) return;
+    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    if (!popup) return;
+    popupInternetConnection = popup;
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupInternetConnection) popupInternetConnection->Close();
+            popupInternetConnection = nullptr;
+        },
+        UICamera());
+    popup->UpdateContent("!!ERROR!!",
+                         "Either your device is not connected with internet or ads not loaded yet",
+                         "Ok", "");
+}
+
+void UiHolder::ReloadPlayerScoreInHeaderUI() {
+    if (!refUiPlayerIncomeTab || !stateController || !stateController->GameManager()) return;
+    refUiPlayerIncomeTab->UpdatePlayerScore(
+        stateController->GameManager()->MasterLoader().PlayerScoreModel());
+}
+
+void UiHolder::UpdateNotificationCount(int count) {
+    notificationCount = count;
+    if (auto* hud = GetUI<UiHUD>(UiType::HUD)) hud->UpdateNotificationCount(count);
+}
+
+void UiHolder::ShowWelcomeScreen() {
+    // The welcome-back screen itself comes with the offline-earnings screen; the request is
+    // recorded so the flow and its tests can see it.
+    welcomeScreenRequested = true;
+    Engine::Log::Info("Welcome back screen requested");
+}
+
+void UiHolder::AfterTraveledToNewDestination() {
+    if (!GameManager::TraveledToNewDestination) return;
+    GameManager::TraveledToNewDestination = false;
+}
+
+}  // namespace Management::UI

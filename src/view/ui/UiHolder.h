@@ -1,0 +1,117 @@
+#pragma once
+#include <vector>
+
+#include "sim/iManagerBase.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "types/BoosterType.h"
+#include "view/ui/PopupContainer.h"
+#include "types/UiType.h"
+
+namespace Management::Hospital {
+class Department;
+class PaymentDepartment;
+}  // namespace Management::Hospital
+
+namespace Management::UI {
+
+class UiCoreHolder;
+class UiUtilities;
+class UiPlayerIncomeTab;
+class PopUpCore;
+class PopupGeneric;
+
+// Decides which screen is visible, keeps the open popups, tells the input layer whether a
+// screen or popup is up, and offers the splash screen and the popup templates. Every direct
+// child object carries one screen.
+class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
+  public:
+    void Initilize(Arch::Core::StateController* _stateController) override;
+    void OnStateChange(Arch::Core::StateController* _stateController) override;
+
+    Arch::Core::StateController* GetStateController() const { return stateController; }
+    UiType CurrActiveUI() const { return currActiveUI; }
+    UiUtilities* GetUiUtilities() const { return uiUtilities; }
+    UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
+    const PopupContainer& GetPopupContainer() const { return popupContainer; }
+    // Popups are drawn on their own surfaces above the screens; there is no separate camera.
+    void* UICamera() const { return nullptr; }
+    int PopupPlaneDistance() const { return popupPlaneDistance; }
+    float UiCloseSliderValue() const { return uiCloseSliderValue; }
+    bool IgnoreTouchWhenNotificationClicked() const { return ignoreTouchWhenNotificationClicked; }
+    void SetIgnoreTouchWhenNotificationClicked(bool v) { ignoreTouchWhenNotificationClicked = v; }
+    std::vector<BoosterType>& TimeoutBoosterList() { return timeoutBoosterList; }
+    const std::vector<UiCoreHolder*>& UiElements() const { return uiElements; }
+
+    void ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenuSound, bool keepHUD,
+                bool hideFTUEUI);
+    bool CanOpenUI() const { return currActiveUI == UiType::NONE || currActiveUI == UiType::HUD; }
+    float GetSoundDelayTime() const;
+    UiCoreHolder* GetActiveCoreUI() const;
+    template <class T>
+    T* GetUI(UiType type) const;
+    void ShowPlayerScoreTab();
+    void ShowUiWithDepartmentInfo(UiType uiType, Hospital::Department* department);
+    void ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment* paymentDepartment);
+    void ShowParkingInfo(UiType uiType);
+    void CloseAllAndOpenHUD(bool hideFTUEUI) {
+        ShowUi(UiType::HUD, false, false, false, hideFTUEUI);
+    }
+    void CloseAllOpenHUDInFTUE();
+    void CloseAllUIOtherThanHUD();
+    bool IsUIOpenedDuringFTUE() const;
+    void ShowHireAdmingUi() { ShowUi(UiType::Hire_Admin, false, true, false, false); }
+
+    void AddIntoPopupList(PopUpCore* popup);
+    void RemoveFromPopupList(PopUpCore* popup);
+    bool IsPopupActive() const { return !activePopupList.empty(); }
+    const std::vector<PopUpCore*>& ActivePopups() const { return activePopupList; }
+    void CloseAllPopups();
+    void ShowInternetConnectionErrorPopup();
+
+    void ReloadPlayerScoreInHeaderUI();
+    void UpdateNotificationCount(int count);
+    int NotificationCount() const { return notificationCount; }
+    void ShowWelcomeScreen();
+    bool WelcomeScreenRequested() const { return welcomeScreenRequested; }
+    void AfterTraveledToNewDestination();
+
+    void OnDeviceBackButtonClicked();
+
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool HasScreen(UiType type) const;
+
+    UiUtilities* uiUtilities = nullptr;
+    std::vector<UiCoreHolder*> uiElements;
+    Arch::Core::StateController* stateController = nullptr;
+    UiType currActiveUI = UiType::NONE;
+    PopupContainer popupContainer;
+    UiPlayerIncomeTab* refUiPlayerIncomeTab = nullptr;
+    int popupPlaneDistance = 10;
+    bool ignoreTouchWhenNotificationClicked = false;
+    std::vector<PopUpCore*> activePopupList;
+    PopupGeneric* popupInternetConnection = nullptr;
+    float uiCloseSliderValue = 2.5f;
+    std::vector<BoosterType> timeoutBoosterList;
+    bool welcomeScreenRequested = false;
+    int notificationCount = 0;
+    Engine::EventToken backToken = 0;
+};
+
+}  // namespace Management::UI
+
+#include "view/ui/UiCoreHolder.h"
+
+template <class T>
+T* Management::UI::UiHolder::GetUI(UiType type) const {
+    for (UiCoreHolder* e : uiElements)
+        if (e->GetUiType() == type) return dynamic_cast<T*>(e);
+    return nullptr;
+}

@@ -1,0 +1,636 @@
+#include "view/ui/Ui_Department.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "game/GameManager.h"
+#include "base/LargeNumberUtils.h"
+#include "game/StateController.h"
+#include "base/Utils.h"
+#include "data/DepartmentUpgradeDataScriptable.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/MegaUpgradeValues.h"
+#include "persistence/HospitalDepartentSave.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "view/presentation/FloatingVFXHandler.h"
+#include "services/Analytics.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/ui/UIToggleButton.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Slider.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiPlayerIncomeTab.h"
+
+namespace Management::UI {
+
+using FTUE::FTUEType;
+using Hospital::DepartmentType;
+using Scriptable::MegaUpgradeTypes;
+
+namespace {
+
+constexpr float kCashCheckSeconds = 2.f;
+
+std::string Money(const LargeNumber& v) {
+    return LargeNumberUtils::ToMesureString(v, true);
+}
+
+// A float as the game's default number text: up to seven significant digits, no exponent for
+// the values shown here (40 -> "40", 2.5 -> "2.5").
+std::string DefaultFloat(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    return buf;
+}
+
+std::string OneDecimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+const LargeNumber kNoPrice = LargeNumber(-1);
+
+}  // namespace
+
+// ---- set-up ----
+
+void Ui_Department::ResolveReferences() {
+    UI_DepartmentBase::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
+    imgCurrUpgradeIcon = refs.Get<Engine::UIImage>(root, "imgCurrUpgradeIcon");
+    txtDepartmentTitle = text("txtDepartmentTitle");
+    txtUpgradeTitle = text("txtUpgradeTitle");
+    txtUpgradeDescription = text("txtUpgradeDescription");
+    txtLevelValue = text("txtLevelValue");
+    txtStaffValue = text("txtStaffValue");
+    txtBaseIncomeValue = text("txtBaseIncomeValue");
+    txtTreatmentTime = text("txtTreatmentTime");
+    txtNextUpgradeLevelValue = text("txtNextUpgradeLevelValue");
+    txtCurrentDepartmentIncome = text("txtCurrentDepartmentIncome");
+    txtNextUpgradeIncome = text("txtNextUpgradeIncome");
+    txtStaffHireInfo = text("txtStaffHireInfo");
+    txtStaffHireValue = text("txtStaffHireValue");
+    txtDepartmentUpgradeRquiredValue = text("txtDepartmentUpgradeRquiredValue");
+    txtStaffSalaryRequiredValue = text("txtStaffSalaryRequiredValue");
+    txtStaffSalaryMax = text("txtStaffSalaryMax");
+    txtWaitingLobbyValue = text("txtWaitingLobbyValue");
+    txtWaiitngSeatsMax = text("txtWaiitngSeatsMax");
+    sliderNextUpgrade = refs.Get<UI_Slider>(root, "sliderNextUpgrade");
+    sliderStaffHire = refs.Get<UI_Slider>(root, "sliderStaffHire");
+    sliderStaffSalaryHike = refs.Get<UI_Slider>(root, "sliderStaffSalaryHike");
+    sliderWaitingSeats = refs.Get<UI_Slider>(root, "sliderWaitingSeats");
+    btnDeaprtmentUpgrade = refs.Get<UI_Button>(root, "btnDeaprtmentUpgrade");
+    btnStaffHire = refs.Get<UI_Button>(root, "btnStaffHire");
+    btnStaffSalary = refs.Get<UI_Button>(root, "btnStaffSalary");
+    btnWaitingSeat = refs.Get<UI_Button>(root, "btnWaitingSeat");
+    btnClose = refs.Get<UI_Button>(root, "btnClose");
+    btnToggleWaitingChair = refs.Get<UIToggleButton>(root, "btnToggleWaitingChair");
+    maxWaitingSeatsIcon = refs.Object(root, "maxWaitingSeatsIcon");
+    vfxItemUnlocked = refs.Object(root, "vfxItemUnlocked");
+}
+
+void Ui_Department::Awake() {
+    UI_DepartmentBase::Awake();
+    BindPressRelease(
+        btnDeaprtmentUpgrade, [this] { CbOnDepartmentUpdateButtonDown(); },
+        [this] { CbOnDepartmentUpdateButtonUp(); });
+    BindPressRelease(
+        btnStaffSalary, [this] { CbOnStaffSalayHikeDown(); }, [this] { CbOnStaffSalayHikeUp(); });
+    BindPressRelease(
+        btnWaitingSeat, [this] { CbOnWaitingSeatsUnlockDown(); },
+        [this] { CbOnWaiintSeatUnlockUp(); });
+    BindClick(btnStaffHire, [this] { CbOnStaffHireClicked(); });
+    if (btnToggleWaitingChair)
+        BindClick(btnToggleWaitingChair->Button(), [this] { CbOnWaitingChairUnlockClicked(); });
+    BindClick(btnClose, [this] { CbOnBackBtnClicked(); });
+}
+
+void Ui_Department::OnEnable() {
+    UI_DepartmentBase::OnEnable();
+    SwitchTab(0);
+}
+
+void Ui_Department::OnDisable() {
+    UI_DepartmentBase::OnDisable();
+    cashCheckRoutine = 0;
+    department = nullptr;
+    hospitalDepartmentData = nullptr;
+    upgradeContent.reset();
+    newLevelUnlockaValue = kNoPrice;
+}
+
+// ---- helpers ----
+
+bool Ui_Department::TutorialRunning() const {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    return sc && sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+}
+
+bool Ui_Department::TutorialAt(FTUEType step) const {
+    return TutorialRunning() &&
+           uiHolder->GetStateController()->FTUEManager()->CurrentFTUEType() == step;
+}
+
+MegaUpgradeTypes Ui_Department::GetMegaUpgradeType(DepartmentType type) {
+    switch (type) {
+        case DepartmentType::ENT:
+            return MegaUpgradeTypes::ENT_RnD;
+        case DepartmentType::DENTIST:
+            return MegaUpgradeTypes::DENTAL_RnD;
+        case DepartmentType::SURGEON:
+            return MegaUpgradeTypes::SURGERY_RnD;
+        case DepartmentType::GYNAECOLOGIST:
+            return MegaUpgradeTypes::GYNECOLOGY_RnD;
+        case DepartmentType::PEDIATRICS:
+            return MegaUpgradeTypes::PEDIATRICS_RnD;
+        case DepartmentType::EYE_SPECILIST:
+            return MegaUpgradeTypes::EYE_DEPARTMENT_RnD;
+        case DepartmentType::ORTHOPEDICS:
+            return MegaUpgradeTypes::ORTHOPEDIC_RnD;
+        case DepartmentType::PHARMASY:
+            return MegaUpgradeTypes::PHARMACY_RnD;
+        case DepartmentType::NURSING:
+            return MegaUpgradeTypes::NURSING_RnD;
+        case DepartmentType::IN_PATIENT:
+            return MegaUpgradeTypes::INPATIENT_RnD;
+        case DepartmentType::RADIOLOGY:
+            return MegaUpgradeTypes::RADIOLOGY_RnD;
+        case DepartmentType::HOUSE_KEEPING:
+            return MegaUpgradeTypes::HOUSEKEEPING_RnD;
+        case DepartmentType::BLOOD_BANK:
+            return MegaUpgradeTypes::BLOOD_BANK_RnD;
+        case DepartmentType::VIROLOGY:
+            return MegaUpgradeTypes::VIROLOGY_RnD;
+        case DepartmentType::CASUALTY:
+            return MegaUpgradeTypes::CASUALTY_RnD;
+        case DepartmentType::DIETARY:
+            return MegaUpgradeTypes::DIETARY_RnD;
+        default:
+            return MegaUpgradeTypes::TAX_BENIFITS;  // no discount
+    }
+}
+
+// The discount of a mega upgrade as a fraction: its data value in percent times its level.
+float Ui_Department::MegaUpgradeFraction(MegaUpgradeTypes type) const {
+    if (!refGameManager) return 0.f;
+    int level = refGameManager->MasterLoader().MegaUpgradeSaveModel().GetLevel(type);
+    auto value = Hospital::MegaUpgradeValues::Get(type);
+    if (level <= 0 || !value) return 0.f;
+    return *value / 100.f * static_cast<float>(level);
+}
+
+LargeNumber Ui_Department::Discounted(const LargeNumber& price, float fraction) {
+    LargeNumber p = price - price * static_cast<double>(fraction);
+    return p < LargeNumber(0) ? LargeNumber(0) : p;
+}
+
+void Ui_Department::SetText(Engine::UIText* t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+
+std::string Ui_Department::TextOf(const std::string& field) const {
+    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    return t ? t->text : std::string();
+}
+
+bool Ui_Department::IsEnoughCash(const LargeNumber& price) const {
+    return refGameManager && refGameManager->MasterLoader().PlayerScoreModel().IsEnoughCash(price);
+}
+
+void Ui_Department::Pay(const LargeNumber& price) {
+    refGameManager->MasterLoader().PlayerScoreModel().DeductCash(price);
+    if (uiHolder) uiHolder->ReloadPlayerScoreInHeaderUI();
+}
+
+void Ui_Department::AddInvestment(const LargeNumber& price) {
+    refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateTotalInvestment(
+        department->departmentType, price);
+}
+
+void Ui_Department::RemoveUpgradeNotification() {
+    if (auto* n = refGameManager->GetGameNotificationHandler())
+        n->RemoveNotification(department->departmentType,
+                              GameNotifications::NotificationType::DEPARTMENT_UPGRADE_NEEDED);
+}
+
+Hospital::HospitalBuilding* Ui_Department::Building() const {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    return hm ? hm->GetHospitalBuilding() : nullptr;
+}
+
+void Ui_Department::RefreshIncome() {
+    refGameManager->CalculateIncomePerMin();
+    if (uiHolder && uiHolder->PlayerIncomeTab()) uiHolder->PlayerIncomeTab()->UpdateIncomePerMin();
+}
+
+// ---- loading ----
+
+void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    refGameManager = sc ? sc->GameManager() : nullptr;
+    saveNeeded = false;
+    newLevelUnlockaValue = kNoPrice;
+    department = d;
+    if (!department) {
+        Engine::Log::Error("Ui_Department: base departent is null in");
+        return;
+    }
+    hospitalDepartmentData =
+        refGameManager ? refGameManager->MasterLoader().HospitalDepartmentSaveModel().GetData(
+                             department->departmentType)
+                       : nullptr;
+    const auto& table = department->DepartmentUpgradeJson();
+    if (!hospitalDepartmentData || !table || table->upgradable_contents.empty()) {
+        // Nothing to price without the record and the table: the panel shows, nothing sells.
+        Engine::Log::Error("Ui_Department: no saved record or upgrade table for " +
+                           Engine::EnumName(department->departmentType));
+        if (btnDeaprtmentUpgrade) btnDeaprtmentUpgrade->SetInteractable(false);
+        if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
+        hospitalDepartmentData = nullptr;
+        return;
+    }
+    SetText(txtDepartmentTitle, table->department);
+    UpdateDepartmentData();
+    LoadNextUpgradeData();
+    UpdateNextStaffHireCost();
+    UpdateStaffHireUI();
+    UpdateStaffCost();
+    UpdateWaitingSeatCost();
+    UpdateWaitingSeatUI();
+    if (btnToggleWaitingChair && btnToggleWaitingChair->Button())
+        btnToggleWaitingChair->Button()->SetText(
+            Money(LargeNumber(table->extra_waiting_chair_cost)));
+    if (!TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE)) UpdateDepartmentUpgradeButton();
+}
+
+void Ui_Department::UpdateDepartmentData() {
+    upgradeContent = department->GetUpgradeContentFromLevel(hospitalDepartmentData->CurrLevel());
+    department->LoadUpgradeContent(upgradeContent);
+}
+
+void Ui_Department::LoadNextUpgradeData() {
+    const auto& table = *department->DepartmentUpgradeJson();
+    const int level = hospitalDepartmentData->CurrLevel();
+    const int index = department->UpgradeContentIndex();
+    department->UnhideDepartmetnObjects(index);
+    const auto& contents = table.upgradable_contents;
+    SetText(txtLevelValue, std::to_string(level));
+    SetText(txtBaseIncomeValue, Money(LargeNumber(table.base_income)));
+    SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
+    SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
+    SetText(txtStaffValue, std::to_string(hospitalDepartmentData->StaffCount()) + "/" +
+                               std::to_string(department->GetTotalStaffSlots()));
+    if (upgradeContent) {
+        SetText(txtUpgradeTitle, upgradeContent->upgrade_name);
+        SetText(txtUpgradeDescription, upgradeContent->description);
+    }
+    if (index < 0 || index + 1 >= static_cast<int>(contents.size())) {
+        // The last tier: nothing more to sell on this tab.
+        newLevelUnlockaValue = kNoPrice;
+        if (btnDeaprtmentUpgrade) {
+            btnDeaprtmentUpgrade->SetText("MAX");
+            btnDeaprtmentUpgrade->SetInteractable(false);
+        }
+        SetText(txtNextUpgradeIncome, "");
+        SetText(txtNextUpgradeLevelValue, "-");
+        return;
+    }
+    const auto& next = contents[index + 1];
+    UpdateNextLevelUnlockValue(level, table.initital_cost, next.cost_multiplier);
+    bool free = TutorialAt(FTUEType::DEPARTMENT_IMPROVE_CLICK) ||
+                TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE) || newLevelUnlockaValue.IsZero();
+    if (btnDeaprtmentUpgrade)
+        btnDeaprtmentUpgrade->SetText(free ? "FREE" : Money(newLevelUnlockaValue));
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    if (imgCurrUpgradeIcon && sc && sc->DepartmentUpgradeScriptable())
+        imgCurrUpgradeIcon->overrideSprite =
+            sc->DepartmentUpgradeScriptable()->GetIconFromIndex(department->departmentType, index);
+    SetText(txtStaffSalaryMax, DefaultFloat(department->MaxCanReduceWorkTimeByPercent()) + "%");
+    SetText(txtNextUpgradeIncome, "X" + std::to_string(next.income_multiplyer));
+    SetText(txtNextUpgradeLevelValue, std::to_string(next.level));
+    if (sliderNextUpgrade) {
+        sliderNextUpgrade->SetMinValue(
+            static_cast<float>(upgradeContent ? upgradeContent->level : 0));
+        sliderNextUpgrade->SetMaxValue(static_cast<float>(next.level));
+        sliderNextUpgrade->SetValue(static_cast<float>(level));
+    }
+    if (!TutorialRunning()) {
+        if (btnDeaprtmentUpgrade) btnDeaprtmentUpgrade->SetInteractable(true);
+        if (btnStaffSalary) btnStaffSalary->SetInteractable(true);
+    }
+}
+
+// ---- prices ----
+
+void Ui_Department::UpdateNextLevelUnlockValue(int level, double initialCost,
+                                               float costMultiplier) {
+    LargeNumber price;
+    if (level <= 1)
+        price = LargeNumber(0);
+    else if (level == 2)
+        price = LargeNumber(initialCost);
+    else
+        price =
+            Utils::CalculateCostWithMultiplier(level - 2, LargeNumber(initialCost), costMultiplier);
+    MegaUpgradeTypes mega = GetMegaUpgradeType(department->departmentType);
+    if (mega != MegaUpgradeTypes::TAX_BENIFITS)
+        price = Discounted(price, MegaUpgradeFraction(mega));
+    newLevelUnlockaValue = price;
+}
+
+void Ui_Department::UpdateDepartmentUpgradeButton() {
+    if (!btnDeaprtmentUpgrade || newLevelUnlockaValue == kNoPrice) return;
+    if (IsEnoughCash(newLevelUnlockaValue)) {
+        btnDeaprtmentUpgrade->SetInteractable(true);
+        return;
+    }
+    btnDeaprtmentUpgrade->SetInteractable(false);
+    StartCashCheck();
+}
+
+void Ui_Department::UpdateNextStaffHireCost() {
+    const auto& table = refGameManager->DepartmentStaffHireCost();
+    LargeNumber price =
+        table ? table->GetStaffHireCost(department->departmentType, department->CurrStaff())
+              : LargeNumber(0);
+    newStaffHireCost = Discounted(price, MegaUpgradeFraction(MegaUpgradeTypes::RECEPTION_BONUS));
+}
+
+void Ui_Department::UpdateStaffHireUI() {
+    float percent = department->GetStaffPercentage();
+    if (sliderStaffHire) {
+        sliderStaffHire->SetMaxValue(100);
+        sliderStaffHire->SetValue(percent);
+    }
+    SetText(txtStaffHireInfo, std::to_string(department->CurrStaff()) + " / " +
+                                  std::to_string(department->TotalStaffSlots()));
+    if (btnStaffHire) btnStaffHire->SetText(percent >= 100 ? "MAX" : Money(newStaffHireCost));
+}
+
+void Ui_Department::UpdateStaffHireButton() {
+    if (!btnStaffHire) return;
+    btnStaffHire->SetInteractable(department->GetStaffPercentage() < 100 &&
+                                  IsEnoughCash(newStaffHireCost));
+}
+
+void Ui_Department::UpdateStaffCost() {
+    const auto& table = *department->DepartmentUpgradeJson();
+    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    int index = model.GetSalaryIndex(department->departmentType);
+    LargeNumber price = Utils::CalculateCostWithMultiplier(
+        index + 1, LargeNumber(table.salary_hike_initial_cost), table.salary_hike_cost_multiply_by);
+    employeeSalaryCost = Discounted(price, MegaUpgradeFraction(MegaUpgradeTypes::STAFF_BENIFITS));
+    if (btnStaffSalary) btnStaffSalary->SetText(Money(employeeSalaryCost));
+    if (sliderStaffSalaryHike)
+        sliderStaffSalaryHike->SetValue(department->GetSalaryUpgtadeInPercent(index));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(IsEnoughCash(employeeSalaryCost));
+}
+
+void Ui_Department::UpdateWaitingSeatCost() {
+    const auto& table = *department->DepartmentUpgradeJson();
+    // In 64 bits: the product of three 32-bit numbers must not wrap into a negative price.
+    int64_t cost = static_cast<int64_t>(department->GetWaitingLobby().GetUnlockedSeatCount()) *
+                   table.waiting_lobby_unlock_initial_cost * table.waiting_lobby_multiply_by;
+    waitingSeatCost = LargeNumber(cost);
+}
+
+void Ui_Department::UpdateWaitingSeatUI() {
+    auto& lobby = department->GetWaitingLobby();
+    int total = lobby.GetTotalSeatsCount();
+    int unlocked = lobby.GetUnlockedSeatCount();
+    float fraction = total > 0 ? static_cast<float>(unlocked) / static_cast<float>(total) : 1.f;
+    SetText(txtWaiitngSeatsMax, std::to_string(total));
+    if (sliderWaitingSeats) sliderWaitingSeats->SetValue(fraction);
+    if (btnWaitingSeat) {
+        btnWaitingSeat->SetText(Money(waitingSeatCost));
+        btnWaitingSeat->SetInteractable(IsEnoughCash(waitingSeatCost));
+    }
+    bool full = fraction >= 1.f;
+    if (btnWaitingSeat) btnWaitingSeat->gameObject()->SetActive(!full);
+    if (maxWaitingSeatsIcon) maxWaitingSeatsIcon->SetActive(full);
+    if (full) StopContinousUpdate();
+}
+
+// ---- purchases ----
+
+void Ui_Department::CbOnDepartmentUpdateButtonDown() {
+    StartContinousUpdate(btnDeaprtmentUpgrade,
+                         [this](bool fast) { CbOnBuyUpgradeDepartmentClicked(fast); });
+}
+void Ui_Department::CbOnDepartmentUpdateButtonUp() {
+    StopContinousUpdate();
+}
+void Ui_Department::CbOnStaffSalayHikeDown() {
+    StartContinousUpdate(btnStaffSalary,
+                         [this](bool fast) { CbOnBtnEmployeeSalaryHikeClicked(fast); });
+}
+void Ui_Department::CbOnStaffSalayHikeUp() {
+    StopContinousUpdate();
+}
+void Ui_Department::CbOnWaitingSeatsUnlockDown() {
+    StartContinousUpdate(btnWaitingSeat, [this](bool fast) { WaitingSeatUpdate(fast); });
+}
+void Ui_Department::CbOnWaiintSeatUnlockUp() {
+    StopContinousUpdate();
+}
+
+void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/) {
+    if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
+    if (newLevelUnlockaValue == kNoPrice) return;
+    const bool tutorialUpgrade = TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+    const LargeNumber price = newLevelUnlockaValue;
+    if (!tutorialUpgrade && !IsEnoughCash(price)) {
+        UpdateDepartmentUpgradeButton();
+        return;
+    }
+    if (!tutorialUpgrade) Pay(price);  // the tutorial's upgrade is free
+    hospitalDepartmentData->UpdateCurrLevel(1);
+    const int level = hospitalDepartmentData->CurrLevel();
+    UpdateDepartmentData();
+    if (tutorialUpgrade && department->departmentType == DepartmentType::ENT) {
+        uiHolder->GetStateController()->FTUEManager()->ShowFTUE(FTUEType::DEPARTMENT_UI_CLOSE);
+        StopContinousUpdate();
+    }
+    RemoveUpgradeNotification();
+    department->CalculateDepartmentIncome(level);
+    RefreshIncome();
+    AddInvestment(price);
+    LoadNextUpgradeData();
+    if (upgradeContent && upgradeContent->level == level) {
+        auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+        auto* fx = sc ? sc->FloatingVFx() : nullptr;
+        if (fx && vfxItemUnlocked)
+            fx->PlayVFX(vfx::FloatingVFXHandler::ScreenPointOf(vfxItemUnlocked),
+                        vfx::VFXType::ITEM_UPGRADE);
+    }
+    SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
+    saveNeeded = true;
+}
+
+void Ui_Department::CbOnStaffHireClicked() {
+    if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
+    if (newStaffHireCost == kNoPrice) return;
+    if (!IsEnoughCash(newStaffHireCost) || department->GetStaffPercentage() >= 100) {
+        UpdateStaffHireButton();
+        return;
+    }
+    Pay(newStaffHireCost);
+    if (auto* building = Building())
+        building->SaveGameDataWithStaffHiring(department->departmentType);
+    department->HireStaff();
+    UpdateNextStaffHireCost();
+    UpdateStaffHireUI();
+    SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
+    SetText(txtStaffValue, std::to_string(hospitalDepartmentData->StaffCount()) + "/" +
+                               std::to_string(department->GetTotalStaffSlots()));
+    RefreshIncome();
+    UpdateStaffHireButton();
+    saveNeeded = true;
+}
+
+void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/) {
+    if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
+    if (!IsEnoughCash(employeeSalaryCost)) {
+        if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
+        StartCashCheck();
+        return;
+    }
+    if (!department->IsSalaryUpgradeAvailable(hospitalDepartmentData->SalaryIncreaseIndexCount())) {
+        if (btnStaffSalary) {
+            btnStaffSalary->SetInteractable(false);
+            btnStaffSalary->SetText("MAX");
+        }
+        return;
+    }
+    const LargeNumber price = employeeSalaryCost;
+    Pay(price);
+    hospitalDepartmentData->IncreaseSalaryIndex();
+    AddInvestment(price);
+    UpdateStaffCost();
+    RefreshIncome();
+    SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
+    saveNeeded = true;
+}
+
+void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
+    if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
+    if (!IsEnoughCash(waitingSeatCost)) {
+        if (btnWaitingSeat) btnWaitingSeat->SetInteractable(false);
+        StartCashCheck();
+        return;
+    }
+    const LargeNumber price = waitingSeatCost;
+    Pay(price);
+    department->GetWaitingLobby().UnlockNewSeats();
+    if (auto* building = Building())
+        building->SaveGameDataWithWaitingSeats(department->departmentType);
+    RemoveUpgradeNotification();
+    AddInvestment(price);
+    UpdateWaitingSeatCost();
+    UpdateWaitingSeatUI();
+    saveNeeded = true;
+}
+
+void Ui_Department::CbOnWaitingChairUnlockClicked() {
+    if (!department || !hospitalDepartmentData) return;
+    const LargeNumber price(department->DepartmentUpgradeJson()->extra_waiting_chair_cost);
+    if (!IsEnoughCash(price)) return;
+    Pay(price);
+    if (auto* building = Building())
+        building->SaveGameDataWithWaitingChairUnlocked(department->departmentType);
+    department->PurchasedWaitingChair();
+    saveNeeded = true;  // a purchase like the others: saved when the panel closes
+    UpdateChairTab();
+}
+
+// ---- tabs, the cash check, closing ----
+
+void Ui_Department::UpdateChairTab() {
+    if (!btnToggleWaitingChair || !department || !refGameManager) return;
+    bool bought =
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
+            department->departmentType);
+    btnToggleWaitingChair->MarkAsPurchased(bought);
+    if (!bought && btnToggleWaitingChair->Button() && department->DepartmentUpgradeJson())
+        btnToggleWaitingChair->Button()->SetInteractable(IsEnoughCash(
+            LargeNumber(department->DepartmentUpgradeJson()->extra_waiting_chair_cost)));
+}
+
+void Ui_Department::CbOnUIPanelSwitchClicked(int index) {
+    if (TutorialRunning()) return;
+    SwitchPanel(index);
+}
+
+void Ui_Department::SwitchPanel(int index) {
+    UI_DepartmentBase::CbOnUIPanelSwitchClicked(index);
+    if (!department || !hospitalDepartmentData) return;
+    switch (index) {
+        case 1:
+            UpdateStaffHireUI();
+            UpdateStaffHireButton();
+            break;
+        case 2:
+            if (!department->IsSalaryUpgradeAvailable(
+                    hospitalDepartmentData->SalaryIncreaseIndexCount()) &&
+                btnStaffSalary) {
+                btnStaffSalary->SetInteractable(false);
+                btnStaffSalary->SetText("MAX");
+            }
+            break;
+        case 4:
+            UpdateChairTab();
+            break;
+        default:
+            break;
+    }
+}
+
+void Ui_Department::StartCashCheck() {
+    if (IsCashCheckRunning() || !gameObject()->activeInHierarchy()) return;
+    cashCheckRoutine = StartRoutine(CheckForEnoughCash());
+}
+
+Engine::Routine Ui_Department::CheckForEnoughCash() {
+    if (TutorialRunning()) co_return;
+    for (;;) {
+        co_await Engine::Wait::Seconds(kCashCheckSeconds);
+        if (!department || !hospitalDepartmentData) continue;
+        if (btnDeaprtmentUpgrade && newLevelUnlockaValue != kNoPrice &&
+            IsEnoughCash(newLevelUnlockaValue))
+            btnDeaprtmentUpgrade->SetInteractable(true);
+        if (btnStaffSalary && IsEnoughCash(employeeSalaryCost) &&
+            department->IsSalaryUpgradeAvailable(
+                hospitalDepartmentData->SalaryIncreaseIndexCount()))
+            btnStaffSalary->SetInteractable(true);
+        if (btnWaitingSeat && IsEnoughCash(waitingSeatCost)) btnWaitingSeat->SetInteractable(true);
+    }
+}
+
+void Ui_Department::CbOnBackBtnClicked() {
+    if (isAnimationPlaying || IsClosing()) return;
+    GameManager::OnFocusCameraReset.Raise();
+    if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
+        Services::Analytics::SendEvent(
+            "DEPARTMENT_UPGRADE",
+            {{"Department", Engine::EnumName(department->departmentType)},
+             {"Department_Level", std::to_string(hospitalDepartmentData->CurrLevel())}});
+        refGameManager->SaveGameData(true);
+        saveNeeded = false;
+    }
+    if (department) department->CheckMissionsAfterUIClose();
+    UI_DepartmentBase::CbOnBackBtnClicked();
+    if (TutorialAt(FTUEType::DEPARTMENT_UI_CLOSE))
+        uiHolder->GetStateController()->FTUEManager()->ShowFTUE(
+            FTUEType::DEPARTMENT_IMPROVE_INFO_4);
+}
+
+}  // namespace Management::UI
