@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/Log.h"
+#include "base/Diagnostics.h"
 
 namespace {
 
@@ -529,7 +529,7 @@ LargeNumber& LargeNumber::operator*=(const LargeNumber& o) {
 
 LargeNumber& LargeNumber::operator/=(const LargeNumber& o) {
     if (o.mantissa == 0.0) {
-        Engine::Log::Error("LargeNumber: division by zero, result set to 0");
+        Base::ReportError("LargeNumber: division by zero, result set to 0");
         return *this = LargeNumber();
     }
     if (mantissa == 0.0) return *this;
@@ -554,7 +554,7 @@ LargeNumber LargeNumber::Pow(int64_t power) const {
     if (power == 0) return LargeNumber(1);
     if (mantissa == 0.0) {
         if (power < 0)
-            Engine::Log::Error("LargeNumber: zero raised to a negative power, result set to 0");
+            Base::ReportError("LargeNumber: zero raised to a negative power, result set to 0");
         return LargeNumber();
     }
     const bool invert = power < 0;

@@ -120,8 +120,8 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["incomePerMin"] = gm->IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["carSpawnAttempts"] = gm->CarSpawnAttempts();
-        Hospital::ReportHospitalStatus(s);
-        Car::ReportVehicleStatus(s);
+        Hospital::ReportHospitalStatus(s, *gm);
+        Car::ReportVehicleStatus(s, *gm);
         lastStatus = s;
     }
     if (!s.contains("subState")) {

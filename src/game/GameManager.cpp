@@ -15,8 +15,6 @@
 #include "platform/World.h"
 #include "services/GooglePlayServices.h"
 #include "sim/tutorial/FTUEManager.h"
-#include "view/presentation/HUDPaymentHoverVFXHandler.h"
-#include "view/presentation/VFXController.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiUtilities.h"
 #include "sim/vehicles/HelicopterEvents.h"
@@ -28,30 +26,13 @@ using Arch::Core::SubStates;
 using Hospital::DepartmentType;
 using Doctor::DoctorType;
 
-GameManager::GameManager() = default;
+GameManager::GameManager() : GameSession(this) {}
 
-SaveLoad::MasterLoader& GameManager::MasterLoader() {
-    if (!masterLoader) masterLoader = std::make_unique<SaveLoad::MasterLoader>(10);
-    return *masterLoader;
-}
-
-void GameManager::Initilize(Arch::Core::StateController* _stateController) {
-    boosterHandler = std::make_unique<BoosterHandler>();
-    stateController = _stateController;
-    LoadHospitalDepartmentStaffAndSalaryData();
-}
-
-void GameManager::LoadHospitalDepartmentStaffAndSalaryData() {
-    const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
-    if (!data) {
-        Engine::Log::Error("Game Error!! Hospital data asset is not set; staff tables not loaded");
-        return;
-    }
-    departmentStaffAndSalaryData = Arch::Json::JsonReader::LoadJson<
-        Hospital::Json::DepartmenStaffAndSalarytData>(data->DepartmentStaffAndSalaryJson().text);
-    auto hire = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentStaffHireCost>(
-        data->DepartmentStaffhireCostJson().text);
-    if (hire) departmentStaffHireCost.emplace(*hire);
+void GameManager::Initilize(Arch::Core::GameContext* _stateController) {
+    ResetBoosters();
+    // The game's flow belongs to the state controller, the only context there is.
+    stateController = static_cast<Arch::Core::StateController*>(_stateController);
+    BindContext(_stateController);
 }
 
 void GameManager::OnEnable() {
@@ -60,23 +41,27 @@ void GameManager::OnEnable() {
     helicopterToken =
         Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
     addBoosterToken = AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+    Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
+        return HasMasterLoader() ? &MasterLoader() : nullptr;
+    };
 }
 
 void GameManager::OnDisable() {
     Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
     Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
     AddBooster.Unsubscribe(addBoosterToken);
+    Services::GooglePlayServices::LiveGame = nullptr;
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when
     // this manager is reloading the scene itself after an absence.
     if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting)
         SaveGameData(false);
 }
 
-void GameManager::OnStateChange(Arch::Core::StateController* sc) {
+void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
     switch (sc->CurrSubState()) {
         case SubStates::PregameLoad:
             refHospitalManager = sc->HospitalManager();
-            refUIHolder = sc->UiHolder();
+            refUIHolder = stateController->UiHolder();
             refFTUEManager = sc->FTUEManager();
             refParkingManager = sc->ParkingManager();
             InitilizeGameNotification();
@@ -84,8 +69,8 @@ void GameManager::OnStateChange(Arch::Core::StateController* sc) {
             break;
         case SubStates::PrestigeSceneLoad: {
             auto loc = MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
-            prestigeData = sc->PrestigeDataCollection() ? sc->PrestigeDataCollection()->GetData(loc)
-                                                        : nullptr;
+            SetPrestigeData(sc->PrestigeDataCollection() ? sc->PrestigeDataCollection()->GetData(loc)
+                                                         : nullptr);
             AddPrestigeScene();
             break;
         }
@@ -117,10 +102,9 @@ void GameManager::OnStateChange(Arch::Core::StateController* sc) {
 
 void GameManager::InitilizeGameNotification() {
     UI::UiHolder* holder = refUIHolder;
-    gameNotificationHandler = std::make_unique<GameNotifications::GameNotificationHandler>(
-        [holder](int count) {
-            if (holder) holder->UpdateNotificationCount(count);
-        });
+    CreateGameNotifications([holder](int count) {
+        if (holder) holder->UpdateNotificationCount(count);
+    });
 }
 
 void GameManager::AddPrestigeScene() {
@@ -152,50 +136,11 @@ Engine::Routine GameManager::RelaodScene() {
     while (!op->isDone) co_await Engine::Wait::NextFrame();
 }
 
-void GameManager::OnDiagnosisOver(DoctorType) {
-    MasterLoader().PlayerScoreModel().UpdatePatientTreatemtnCount(1);
-}
-
 void GameManager::CbOnAddBooster(BoosterType) {
     // Booster offers are decided by the booster routine, which arrives with the boosters.
 }
 
 void GameManager::OnHelicopterlanded() {}
-
-// ---- income and currencies ----
-
-void GameManager::AddIntoTotalIncome(const LargeNumber& paymentAmount) {
-    MasterLoader().PlayerScoreModel().AddCash(paymentAmount);
-    if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
-    if (OnPlayerIncomeUpdated.HasListeners()) OnPlayerIncomeUpdated.Raise();
-}
-
-void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
-                                               const Engine::Vector3& hudPositionWorldSpace) {
-    AddIntoTotalIncome(paymentAmount);
-    if (auto* numbers = stateController ? stateController->HUDPaymentVFXHandler() : nullptr)
-        numbers->ShowHoverVFX(paymentAmount, hudPositionWorldSpace);
-}
-
-void GameManager::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
-                                               vfx::VFXController* refVFXController,
-                                               const Engine::Vector3& vfxPositionWorldSpace) {
-    AddIntoTotalIncomeWithHUDVfx(paymentAmount, vfxPositionWorldSpace);
-    if (refVFXController) refVFXController->PlayVFX(vfxPositionWorldSpace);
-}
-
-void GameManager::AddDiamonds(int diamonds) {
-    MasterLoader().PlayerScoreModel().AddDiamonds(diamonds);
-    if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
-    SaveGameData(true);
-}
-
-void GameManager::AddDiamonds(double diamonds) { AddDiamonds(static_cast<int>(diamonds)); }
-
-void GameManager::CalculateIncomePerMin() {
-    incomePerMin = refHospitalManager ? refHospitalManager->GetIncomeOfAllActiveDepartments()
-                                      : LargeNumber();
-}
 
 // ---- saving and loading ----
 
@@ -222,16 +167,17 @@ void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::functi
 
 void GameManager::LoadGameData() {
     auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
-    masterLoader = local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr;
+    SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr);
     if (!PLAY_OFFLINE && !TraveledToNewDestination) StartRoutine(ReadFromCloud());
     StartRoutine(PostLoadValidation());
 }
 
 Engine::Routine GameManager::PostLoadValidation() {
     if (!masterLoader) {
-        masterLoader = std::make_unique<SaveLoad::MasterLoader>(Engine::Random::Range(10, 15));
+        auto fresh = std::make_unique<SaveLoad::MasterLoader>(Engine::Random::Range(10, 15));
         if (SkipTutorialForNewGames)
-            masterLoader->PlayerGameConfig().SetFtueType(FTUE::FTUEType::FTUE_FINISHED);
+            fresh->PlayerGameConfig().SetFtueType(FTUE::FTUEType::FTUE_FINISHED);
+        SetMasterLoader(std::move(fresh));
         Engine::Log::Info("New game created");
     }
     if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
@@ -273,14 +219,14 @@ Engine::Routine GameManager::ReadFromCloud() {
 void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
     if (!cloud) return;
     if (!masterLoader) {
-        masterLoader = std::move(cloud);
+        SetMasterLoader(std::move(cloud));
         Engine::Log::Info("Cloud saved game taken (no local game)");
         return;
     }
     const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
     const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
     if (cloudCount >= localCount) {
-        masterLoader = std::move(cloud);
+        SetMasterLoader(std::move(cloud));
         Engine::Log::Info("Cloud saved game taken (save " + std::to_string(cloudCount) +
                           " over local " + std::to_string(localCount) + ")");
     }
@@ -308,44 +254,6 @@ void GameManager::OnGameFocused(bool hasFocus) {
     } catch (...) {
         Engine::Log::Info("Excepetion occured in while loading back");
     }
-}
-
-// ---- staff kinds ----
-
-namespace {
-constexpr std::pair<DepartmentType, DoctorType> kDoctorOfDepartment[] = {
-    {DepartmentType::ENT, DoctorType::ENT},
-    {DepartmentType::DENTIST, DoctorType::DENTIST},
-    {DepartmentType::SURGEON, DoctorType::SURGEON},
-    {DepartmentType::GYNAECOLOGIST, DoctorType::GYNAECOLOGIST},
-    {DepartmentType::PEDIATRICS, DoctorType::PEDIATRICS},
-    {DepartmentType::EYE_SPECILIST, DoctorType::EYE_SPECILIST},
-    {DepartmentType::ORTHOPEDICS, DoctorType::ORTHOPEDICS},
-    {DepartmentType::NURSING, DoctorType::NURSING},
-    {DepartmentType::STERILIZATION, DoctorType::STERILIZATION},
-    {DepartmentType::IN_PATIENT, DoctorType::IN_PATIENT},
-    {DepartmentType::RADIOLOGY, DoctorType::RADIOLOGY_SPECIALIST},
-    {DepartmentType::HOUSE_KEEPING, DoctorType::HOUSE_KEEPING},
-    {DepartmentType::BLOOD_BANK, DoctorType::BLOOD_BANK},
-    {DepartmentType::VIROLOGY, DoctorType::VIROLOGY_SPECIALIST},
-    {DepartmentType::CASUALTY, DoctorType::CASUALTY},
-    {DepartmentType::DIETARY, DoctorType::DIETRY},
-};
-}  // namespace
-
-DoctorType GameManager::WhichDoctor(DepartmentType departmentType) {
-    for (auto& [d, doc] : kDoctorOfDepartment)
-        if (d == departmentType) return doc;
-    Engine::Log::Error("Doctor case not present in GameManager.WhichDoctor method: " +
-                       Engine::EnumName(departmentType));
-    return DoctorType::NONE;
-}
-
-DepartmentType GameManager::WhichDepartment(DoctorType doctorType) {
-    for (auto& [d, doc] : kDoctorOfDepartment)
-        if (doc == doctorType) return d;
-    Engine::Log::Error("Department case not set in WhichDepartment: " + Engine::EnumName(doctorType));
-    return DepartmentType::NONE;
 }
 
 // ---- periodic routines ----

@@ -16,6 +16,7 @@
 #include "view/presentation/FloatingVFXHandler.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/presentation/HUDPaymentHoverVFXHandler.h"
+#include "view/presentation/ScreenEffects.h"
 #include "view/presentation/VFXContainer.h"
 #include "sim/progression/MissionsManager.h"
 #include "services/GooglePlayServices.h"
@@ -80,6 +81,19 @@ void StateController::ResolveReferences() {
             Resolve(referencePaths, key, self, hudPaymentHoverVFXHandler);
         if (std::string(key) == "floatingVFX") Resolve(referencePaths, key, self, floatingVFX);
     }
+    BindSimulation();
+}
+
+void StateController::BindSimulation() {
+    session = gameManager;
+    screenEffects = std::make_unique<Management::vfx::ScreenEffects>(
+        vfxContainer, hudPaymentHoverVFXHandler, gameAudioManager);
+    effects = screenEffects.get();
+    if (playerInputManager) {
+        playerInputManager->SetStateController(this);
+        playerInputManager->SetUiHolder(uiHolder);
+    }
+    if (uiHolder) uiHolder->SetFloatingVFx(floatingVFX);
 }
 
 void StateController::Awake() {
@@ -90,26 +104,8 @@ void StateController::Awake() {
         prestigeDataCollection = std::make_shared<Management::Prestige::PrestigeDataCollection>(*p);
 }
 
-const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
-StateController::DepartmentUpgradeScriptable() const {
-    return designerData && designerData->departmentUpgradeScriptable
-               ? &*designerData->departmentUpgradeScriptable
-               : nullptr;
-}
-const Management::Hospital::Scriptable::HospitalJsonDataScriptable*
-StateController::HospitalJsonDataScriptable() const {
-    return designerData && designerData->hospitalJsonDataScriptable
-               ? &*designerData->hospitalJsonDataScriptable
-               : nullptr;
-}
-const Management::UI::Admin::AdminDepartmentsScriptable* StateController::AdminDepartmentScriptable()
-    const {
-    return designerData && designerData->adminDepartmentsScriptable
-               ? &*designerData->adminDepartmentsScriptable
-               : nullptr;
-}
-const Management::Prestige::PrestigeDataCollection* StateController::PrestigeDataCollection() const {
-    return prestigeDataCollection.get();
+void StateController::RequestSave(bool isIntentionalSave) {
+    if (gameManager) gameManager->SaveGameData(isIntentionalSave);
 }
 
 void StateController::OnEnable() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "types/State.h"
+#include "sim/GameContext.h"
+#include "sim/WorldEffects.h"
 #include "sim/iManagerBase.h"
 #include "data/DesignerData.h"
 #include "platform/Component.h"
@@ -32,21 +34,13 @@ namespace Arch::Core {
 // The spine of the gameplay scene: hands every manager and data asset to the others, walks the
 // game from sign-in to play through the sub-states, and fans every change out to the managers
 // in registration order.
-class StateController : public Engine::Component {
+class StateController : public Engine::Component, public GameContext {
 public:
     // Scene references (object paths in the scene data).
     Management::PlayerInputManager* PlayerInputManager() const { return playerInputManager; }
     Management::GameManager* GameManager() const { return gameManager; }
-    Management::Car::CarSpawner* CarSpawner() const { return carSpawner; }
-    Management::Parking::ParkingManager* ParkingManager() const { return parkingManager; }
-    Management::Hospital::HospitalManager* HospitalManager() const { return hospitalManager; }
     Management::UI::UiHolder* UiHolder() const { return uiHolder; }
-    Management::Hospital::InspectionAreaManger* InspectionAreaManager() const {
-        return inspectionAreaMgr;
-    }
     Management::Audio::GameAudioManager* GameAudioManager() const { return gameAudioManager; }
-    Management::FTUE::FTUEManager* FTUEManager() const { return ftueManager; }
-    Management::MissionsManager* MissionManager() const { return missionManager; }
     // Money effects (optional references: a scene without them shows no effects).
     Management::vfx::VFXContainer* VFXContainer() const { return vfxContainer; }
     Management::vfx::HUDPaymentHoverVFXHandler* HUDPaymentVFXHandler() const {
@@ -54,16 +48,7 @@ public:
     }
     Management::vfx::FloatingVFXHandler* FloatingVFx() const { return floatingVFX; }
 
-    // Designer data assets (read once from the assets folder when the controller is created).
-    const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
-    DepartmentUpgradeScriptable() const;
-    const Management::Hospital::Scriptable::HospitalJsonDataScriptable* HospitalJsonDataScriptable()
-        const;
-    const Management::UI::Admin::AdminDepartmentsScriptable* AdminDepartmentScriptable() const;
-    const Management::Prestige::PrestigeDataCollection* PrestigeDataCollection() const;
 
-    State CurrState() const { return currentState; }
-    SubStates CurrSubState() const { return currSubState; }
 
     void ChangeSubState(SubStates _subState);
     void DispatchEvent();
@@ -83,6 +68,9 @@ public:
     // Fan-outs made so far (the flow's tests read it).
     int DispatchCount() const { return dispatchCount; }
 
+    // GameContext: the game's flow writes the save.
+    void RequestSave(bool isIntentionalSave) override;
+
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
 
@@ -93,29 +81,21 @@ protected:
     void OnDisable() override;
 
 private:
+    // Hands the simulation its session and the screen's effects.
+    void BindSimulation();
     Management::UI::PopupGeneric* OpenGenericPopup(
         std::function<void(int, const std::any*)> onResult, const std::string& title,
         const std::string& message, const std::string& btn1, const std::string& btn2);
 
     Management::PlayerInputManager* playerInputManager = nullptr;
     Management::GameManager* gameManager = nullptr;
-    Management::Car::CarSpawner* carSpawner = nullptr;
-    Management::Parking::ParkingManager* parkingManager = nullptr;
-    Management::Hospital::HospitalManager* hospitalManager = nullptr;
     Management::UI::UiHolder* uiHolder = nullptr;
-    Management::Hospital::InspectionAreaManger* inspectionAreaMgr = nullptr;
     Management::Audio::GameAudioManager* gameAudioManager = nullptr;
-    Management::FTUE::FTUEManager* ftueManager = nullptr;
-    Management::MissionsManager* missionManager = nullptr;
     Management::vfx::VFXContainer* vfxContainer = nullptr;
     Management::vfx::HUDPaymentHoverVFXHandler* hudPaymentHoverVFXHandler = nullptr;
     Management::vfx::FloatingVFXHandler* floatingVFX = nullptr;
 
-    std::shared_ptr<Management::Scriptable::DesignerData> designerData;
-    std::shared_ptr<Management::Prestige::PrestigeDataCollection> prestigeDataCollection;
 
-    State currentState = State::PREGAME;
-    SubStates currSubState = SubStates::User_Login;
     // CbOnStateChange: the registered managers, called in registration order.
     std::vector<iManagerBase*> CbOnStateChange;
     Management::UI::PopupGeneric* popupGeneric = nullptr;
@@ -123,6 +103,7 @@ private:
 
     std::map<std::string, std::string> referencePaths;
     Engine::EventToken focusToken = 0;
+    std::unique_ptr<Management::WorldEffects> screenEffects;
     int dispatchCount = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "base/Diagnostics.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -43,6 +45,11 @@ void Write(LogLevel level, std::string_view text) {
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+namespace {
+// The big numbers report through the log once the engine is linked in.
+const bool kBaseErrorsToLog = (Base::SetErrorReporter(&Log::Error), true);
+}  // namespace
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
 

@@ -1,7 +1,6 @@
 #include "services/GooglePlayServices.h"
 
 #include "types/Config.h"
-#include "game/GameManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"
@@ -129,9 +128,8 @@ void GooglePlayServices::WriteScore(SaveLoad::MasterLoader& masterLoaderSave) {
         PlayGames::ReadSavedGame(game, [snapshot, game](PlayGames::Status rst,
                                                         std::optional<std::string>) {
             if (rst != PlayGames::Status::Success) return;
-            auto* gm = Engine::World::Get().FindObjectOfType<GameManager>(true);
-            const SaveLoad::MasterLoader* graph =
-                gm && gm->HasMasterLoader() ? &gm->MasterLoader() : snapshot.get();
+            const SaveLoad::MasterLoader* live = LiveGame ? LiveGame() : nullptr;
+            const SaveLoad::MasterLoader* graph = live ? live : snapshot.get();
             auto bytes = ObjectToByteArray(graph);
             if (!bytes) {
                 Analytics::SendEvent("GAME_ERROR : Google Save Failed");

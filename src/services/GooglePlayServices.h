@@ -17,6 +17,9 @@ public:
     static constexpr double AuthenticationWaitTimeSeconds = 10.0;
 
     static GooglePlayServices* Instance();
+    // The game in memory at the moment a cloud write serialises it; the game manager sets it
+    // while it lives. Empty (or answering none): the snapshot taken at the call is written.
+    static inline std::function<const SaveLoad::MasterLoader*()> LiveGame;
 
     bool IsUserAuthenticated() const;
     void ProcessSignIn(SignInCallback cbOnSigninCallback, bool isSilentLogin);

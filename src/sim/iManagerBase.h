@@ -2,14 +2,14 @@
 
 namespace Arch::Core {
 
-class StateController;
+class GameContext;
 
 // The contract of every manager of the gameplay scene.
 class iManagerBase {
 public:
     virtual ~iManagerBase() = default;
-    virtual void Initilize(StateController* _stateController) = 0;
-    virtual void OnStateChange(StateController* _stateController) = 0;
+    virtual void Initilize(GameContext* _stateController) = 0;
+    virtual void OnStateChange(GameContext* _stateController) = 0;
     virtual void LoadGameData() {}
     virtual void OnGameFocused(bool /*focus*/) {}
 };

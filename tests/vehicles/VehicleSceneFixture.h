@@ -144,7 +144,7 @@ class VehicleSceneTest : public EngineTest {
     void InstallHooks() {
         using namespace Management::Car;
         VehicleHooks::SpawnPatient = [this](CarBase* car, Engine::Transform* t,
-                                            Arch::Core::StateController*) {
+                                            Arch::Core::GameContext*) {
             PatientStandIn::Visit v;
             v.underground = car->ParkingSlot() && car->ParkingSlot()->IsUndergroundParkingSlot();
             v.car = v.underground ? nullptr : car;
@@ -153,7 +153,7 @@ class VehicleSceneTest : public EngineTest {
             patients.drivers.push_back(v);
         };
         VehicleHooks::SpawnPatientAtPoint = [this](Engine::Transform* t,
-                                                   Arch::Core::StateController*) {
+                                                   Arch::Core::GameContext*) {
             patients.onFoot.push_back(t ? t->position() : Engine::Vector3{});
         };
     }

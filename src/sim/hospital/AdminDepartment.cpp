@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/HospitalSceneRefs.h"
@@ -14,24 +14,24 @@ namespace Management::Hospital {
 
 using GameNotifications::NotificationType;
 
-void AdminDepartment::LoadDepartment(Arch::Core::StateController* sc) {
+void AdminDepartment::LoadDepartment(Arch::Core::GameContext* sc) {
     refStateController = sc;
     adminDepartmentScriptable = sc ? sc->AdminDepartmentScriptable() : nullptr;
     OnPlayerIncomeUpdated();
 }
 
 void AdminDepartment::OnEnable() {
-    incomeToken = GameManager::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
+    incomeToken = GameSession::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
 }
 
 void AdminDepartment::OnDisable() {
-    GameManager::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
+    GameSession::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
     incomeToken = 0;
 }
 
 void AdminDepartment::ShowMark(bool show) {
     if (exclamationMark) exclamationMark->SetActive(show);
-    GameManager* gm = refStateController ? refStateController->GameManager() : nullptr;
+    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
     auto* notes = gm ? gm->GetGameNotificationHandler() : nullptr;
     if (!notes) return;
     if (show)

@@ -17,7 +17,7 @@ class AdminDepartment : public BaseDepartment {
     const UI::Admin::AdminDepartmentsScriptable* adminDepartmentScriptable = nullptr;
     Engine::GameObject* exclamationMark = nullptr;
 
-    void LoadDepartment(Arch::Core::StateController* stateController) override;
+    void LoadDepartment(Arch::Core::GameContext* stateController) override;
     void OnPlayerIncomeUpdated();
 
     void LoadFields(const nlohmann::json& fields) override;

@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
-#include "view/presentation/VFXContainer.h"
-#include "view/presentation/VFXController.h"
+#include "sim/WorldEffects.h"
 
 namespace Management::Hospital {
 
@@ -69,17 +68,13 @@ void BaseDepartment::FetchDepartmentJson() {
 }
 
 void BaseDepartment::PrepareMoneyEffect() {
-    if (!vfxController) vfxController = GetComponent<vfx::VFXController>();
-    if (!vfxController) vfxController = gameObject()->AddComponent<vfx::VFXController>();
-    if (auto* effects = refStateController ? refStateController->VFXContainer() : nullptr)
-        vfxController->Initilize(effects->GetTemplate(vfx::VFXType::MONEY_PARTICLE));
+    if (auto* fx = refStateController ? refStateController->Effects() : nullptr)
+        fx->PrepareMoneyEffect(gameObject());
 }
 
 void BaseDepartment::PlayMoneyEffect(const Engine::Vector3& position) const {
-    if (!vfxController) return;
-    const auto* effects = refStateController ? refStateController->VFXContainer() : nullptr;
-    const float lift = effects ? effects->CashParticleYOffset() : 2.f;
-    vfxController->PlayVFX({position.x, position.y + lift, position.z});
+    if (auto* fx = refStateController ? refStateController->Effects() : nullptr)
+        fx->PlayMoneyEffect(gameObject(), position);
 }
 
 void BaseDepartment::LoadFields(const nlohmann::json& f) {

@@ -12,10 +12,7 @@
 #include "types/UiType.h"
 
 namespace Arch::Core {
-class StateController;
-}
-namespace Management::vfx {
-class VFXController;
+class GameContext;
 }
 
 namespace Management::Hospital {
@@ -38,7 +35,7 @@ class BaseDepartment : public Engine::Component {
     Engine::Transform* entryPointTrans = nullptr;
     std::vector<Engine::Transform*> pathTowardsDoor;
     std::vector<Engine::Transform*> pathTowardsChairNearCabin;
-    Arch::Core::StateController* refStateController = nullptr;
+    Arch::Core::GameContext* refStateController = nullptr;
 
     const std::optional<UpgradableContent>& UpgradeContent() const { return upgradeContent; }
     const std::optional<DepartmentUpgrades>& DepartmentUpgradeJson() const {
@@ -51,7 +48,7 @@ class BaseDepartment : public Engine::Component {
     // Index of the current step in the document's steps; -1 when none is set.
     int UpgradeContentIndex() const;
 
-    virtual void LoadDepartment(Arch::Core::StateController* stateController) {
+    virtual void LoadDepartment(Arch::Core::GameContext* stateController) {
         refStateController = stateController;
     }
     virtual void LoadUpgradeContent(const std::optional<UpgradableContent>& content) {
@@ -74,7 +71,6 @@ class BaseDepartment : public Engine::Component {
     // Reads the department's document from the designer data; logs and leaves none when absent.
     void FetchDepartmentJson();
     // The money particles played where a payment is made.
-    vfx::VFXController* vfxController = nullptr;
     void PrepareMoneyEffect();
     void PlayMoneyEffect(const Engine::Vector3& position) const;
 

@@ -6,7 +6,7 @@
 #include "platform/Routine.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management::Hospital::Core {
@@ -26,14 +26,14 @@ class BaseEntity : public Engine::Component {
         SICK = 5,
     };
 
-    virtual void InitStateController(Arch::Core::StateController* stateController) {
+    virtual void InitStateController(Arch::Core::GameContext* stateController) {
         refStateController = stateController;
     }
     virtual void UpdateImageAmount(float /*amount*/) {}
     virtual void ResetUI() {}
     virtual void ChangeMoodState(MoodState /*mood*/) {}
 
-    Arch::Core::StateController* RefStateController() const { return refStateController; }
+    Arch::Core::GameContext* RefStateController() const { return refStateController; }
     // Length of the work in progress; the timer reads it anew every frame, so changing it while
     // the timer runs changes when it ends.
     float TreatmentTime() const { return treatmentTime; }
@@ -44,7 +44,7 @@ class BaseEntity : public Engine::Component {
     Engine::Routine InitilizeTiming(float workTime, IWorkProgressView* uiUpdator);
 
   protected:
-    Arch::Core::StateController* refStateController = nullptr;
+    Arch::Core::GameContext* refStateController = nullptr;
     float treatmentTime = 0;
 };
 

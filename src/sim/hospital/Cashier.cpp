@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "types/Config.h"
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalManager.h"
@@ -26,18 +26,18 @@ void Cashier::Awake() {
 }
 
 void Cashier::OnEnable() {
-    boosterToken = GameManager::OnCashierBoosterActivated.Subscribe(
+    boosterToken = GameSession::OnCashierBoosterActivated.Subscribe(
         [this](bool on) { OnCashierBoosterActivated(on); });
     ResetUI();
 }
 
 void Cashier::OnDisable() {
-    GameManager::OnCashierBoosterActivated.Unsubscribe(boosterToken);
+    GameSession::OnCashierBoosterActivated.Unsubscribe(boosterToken);
     boosterToken = 0;
 }
 
-GameManager* Cashier::Game() const {
-    return refStateController ? refStateController->GameManager() : nullptr;
+GameSession* Cashier::Game() const {
+    return refStateController ? refStateController->Session() : nullptr;
 }
 
 void Cashier::UpdateImageAmount(float amount) {
@@ -54,7 +54,7 @@ float Cashier::ReceptionWorkTime(float w, int level, float value) {
 }
 
 float Cashier::GetWorkTime(bool considerBooster) {
-    GameManager* gm = Game();
+    GameSession* gm = Game();
     if (considerBooster && gm && gm->IsCashierTimeBoosterRunning())
         return static_cast<float>(Config::BOOSTER_TIMER);
     if (!paymentDepartment) return 2.f;
@@ -105,7 +105,7 @@ Engine::Routine Cashier::FTUEBypassCode(PatientBase* patient, PaymentCallback ca
 }
 
 void Cashier::OnPaymentCompleted(PatientBase* patient, const PaymentCallback& callback) {
-    GameManager* gm = Game();
+    GameSession* gm = Game();
     if (paymentDepartment && paymentDepartment->departmentType != DepartmentType::PHARMASY && gm &&
         refStateController->HospitalManager()) {
         const LargeNumber fee = refStateController->HospitalManager()->CalculateConsultationFees();

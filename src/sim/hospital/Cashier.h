@@ -9,7 +9,7 @@
 #include "platform/Routine.h"
 
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Patient {
 class PatientBase;
@@ -59,7 +59,7 @@ class Cashier : public Core::BaseEntity, public Core::IHospitalStaffEntity {
   private:
     Engine::Routine PaymentRoutine(PatientBase* patient, PaymentCallback callback);
     Engine::Routine FTUEBypassCode(PatientBase* patient, PaymentCallback callback);
-    GameManager* Game() const;
+    GameSession* Game() const;
 
     Core::IWorkProgressView* _uiUpdator = nullptr;
     Core::EntityAnimator* anim = nullptr;

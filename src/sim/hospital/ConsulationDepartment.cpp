@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/HospitalSceneRefs.h"
@@ -16,7 +16,7 @@ void ConsulationDepartment::Initilize(PaymentCallbackKey) {
     paymentCallbackKey = PaymentCallbackKey::CONSULTATION_CALLKBACK;
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (!refStateController) return;
-    if (GameManager* gm = refStateController->GameManager())
+    if (GameSession* gm = refStateController->Session())
         gm->SpawnCashierInConsulationDepartment(refStateController);
     if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
         hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);

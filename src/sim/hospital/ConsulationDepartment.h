@@ -18,7 +18,7 @@ class ConsulationDepartment : public PaymentDepartment {
 
     void Initilize(PaymentCallbackKey key) override;
     void UnlockAsset(int index) override;
-    void LoadDepartment(Arch::Core::StateController* stateController) override {
+    void LoadDepartment(Arch::Core::GameContext* stateController) override {
         refStateController = stateController;
     }
     void CbOnPaymentComplated(PatientBase* patient) override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/DepartmentDoctorSeat.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
@@ -150,9 +150,9 @@ void Department::BuildSeatData() {
         cabinOutsideWaitingPosition, direction, 1, 10.f, [this](int n) { CbOnPatientAdded(n); });
 }
 
-void Department::LoadDepartment(Arch::Core::StateController* sc) {
+void Department::LoadDepartment(Arch::Core::GameContext* sc) {
     refStateController = sc;
-    refGameManager = sc ? sc->GameManager() : nullptr;
+    refGameManager = sc ? sc->Session() : nullptr;
     waitingLobby.initilize(this);
     inspectionBase.Initilize(&transform());
     calculatedPathToDoor.clear();
@@ -166,7 +166,7 @@ void Department::UnlockDepartment() {
     FetchDepartmentJson();
     if (!arrDoctorPositions.empty() && refGameManager)
         refGameManager->SpawnDoctor(departmentType, refStateController);
-    doctorType = GameManager::WhichDoctor(departmentType);
+    doctorType = GameSession::WhichDoctor(departmentType);
     if (refGameManager &&
         refGameManager->MasterLoader().HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
             departmentType))

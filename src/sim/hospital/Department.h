@@ -19,7 +19,7 @@
 #include "types/MissionEnum.h"
 
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Doctor {
 class Doctor;
@@ -91,7 +91,7 @@ class Department : public BaseDepartment {
     Engine::Transform* cabinOutsideWaitingPosition = nullptr;
     Engine::GameObject* waitingChair = nullptr;
     std::unique_ptr<DepartmentQueueHelper> departmentQueueHelper;
-    GameManager* refGameManager = nullptr;
+    GameSession* refGameManager = nullptr;
     std::vector<Doctor*> doctorList;
 
     // ---- properties ----
@@ -109,7 +109,7 @@ class Department : public BaseDepartment {
     bool CanAddIntoQueue() const;
 
     // ---- BaseDepartment ----
-    void LoadDepartment(Arch::Core::StateController* stateController) override;
+    void LoadDepartment(Arch::Core::GameContext* stateController) override;
     void LoadUpgradeContent(const std::optional<UpgradableContent>& content) override {
         upgradeContent = content;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "types/Config.h"
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/IWorkProgressView.h"
@@ -20,23 +20,23 @@ void Doctor::Awake() {
 }
 
 void Doctor::OnEnable() {
-    boosterToken = GameManager::OnDoctorBoosterActivated.Subscribe(
+    boosterToken = GameSession::OnDoctorBoosterActivated.Subscribe(
         [this](bool on) { OnDoctorBoosterActivated(on); });
     ResetUI();
 }
 
 void Doctor::OnDisable() {
-    GameManager::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
+    GameSession::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
     boosterToken = 0;
 }
 
-void Doctor::InitStateController(Arch::Core::StateController* sc) {
+void Doctor::InitStateController(Arch::Core::GameContext* sc) {
     BaseEntity::InitStateController(sc);
-    refGameManager = sc ? sc->GameManager() : nullptr;
+    refGameManager = sc ? sc->Session() : nullptr;
 }
 
 void Doctor::Loadvars() {
-    refGameManager = refStateController ? refStateController->GameManager() : nullptr;
+    refGameManager = refStateController ? refStateController->Session() : nullptr;
 }
 
 void Doctor::UpdateImageAmount(float amount) {

@@ -8,7 +8,7 @@
 #include "platform/Routine.h"
 
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Hospital {
 class Department;
@@ -39,7 +39,7 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     Hospital::Core::EntityAnimator* Animator() const { return anim; }
     bool IsSpeedParticlePlaying() const { return speedBoosterParticle; }
 
-    void InitStateController(Arch::Core::StateController* stateController) override;
+    void InitStateController(Arch::Core::GameContext* stateController) override;
     void UpdateImageAmount(float amount) override;
     void ResetUI() override;
 
@@ -73,7 +73,7 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     int currentPatientCount = 0;
     Hospital::Department* department = nullptr;
     bool speedBoosterParticle = false;
-    GameManager* refGameManager = nullptr;
+    GameSession* refGameManager = nullptr;
     Engine::EventToken boosterToken = 0;
 };
 

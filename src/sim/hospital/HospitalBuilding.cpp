@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
@@ -18,10 +18,10 @@ namespace Management::Hospital {
 
 using Arch::Core::SubStates;
 
-void HospitalBuilding::OnStateChange(Arch::Core::StateController* sc) {
+void HospitalBuilding::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != SubStates::PregameInit) return;
     stateController = sc;
-    refGameManager = sc->GameManager();
+    refGameManager = sc->Session();
     UnlockDepartment(DepartmentType::ENT, nullptr, false);
     for (PaymentDepartment* counter : {pharmacyDepartments, consulationDepartments}) {
         if (!counter) continue;
@@ -79,7 +79,7 @@ Department* HospitalBuilding::GetDepartment(DepartmentType type) const {
 }
 
 Department* HospitalBuilding::GetDepartment(Doctor::DoctorType doctorType) const {
-    return GetDepartment(GameManager::WhichDepartment(doctorType));
+    return GetDepartment(GameSession::WhichDepartment(doctorType));
 }
 
 bool HospitalBuilding::IsDepartmentUnlocked(DepartmentType type) const {

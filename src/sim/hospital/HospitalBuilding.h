@@ -12,10 +12,10 @@
 #include "platform/Transform.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Pathfind {
 class InHospitalPathFinder;
@@ -44,7 +44,7 @@ class HospitalBuilding : public Engine::Component {
     AdminDepartment* adminDepartment = nullptr;
     Revealer::HospitalBuildingRevealer* hospitalBuildingRevealer = nullptr;
     Pathfind::InHospitalPathFinder* inHospitalpathFinder = nullptr;
-    GameManager* refGameManager = nullptr;
+    GameSession* refGameManager = nullptr;
 
     Engine::Transform* EntryGate() const { return entryGate; }
     const std::vector<Department*>& Departments() const { return departments; }
@@ -53,7 +53,7 @@ class HospitalBuilding : public Engine::Component {
     ::Management::Hospital::AdminDepartment* GetAdminDepartment() const { return adminDepartment; }
     Pathfind::InHospitalPathFinder* InHospitalPathFinder() const { return inHospitalpathFinder; }
 
-    void OnStateChange(Arch::Core::StateController* stateController);
+    void OnStateChange(Arch::Core::GameContext* stateController);
     void UnlockDepartment(DepartmentType type, std::function<void(bool)> callbackUnlockedFunc,
                           bool isLoadGame);
     std::vector<Department*> GetUnlockedDepartments() const;
@@ -83,7 +83,7 @@ class HospitalBuilding : public Engine::Component {
     void ResolveReferences() override;
 
   private:
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     std::string gatePath, pharmacyPath, receptionPath, adminPath, revealerPath, pathFinderPath;
     std::vector<std::string> departmentPaths;
 };

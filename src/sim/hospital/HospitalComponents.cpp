@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "types/GameProbabilityType.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConditionalRevealer.h"
@@ -44,14 +44,14 @@ class FreeRomePointManager : public Engine::Component {};
 void InstallVehicleHooks() {
     using Car::VehicleHooks;
     VehicleHooks::SpawnPatient = [](Car::CarBase* car, Engine::Transform* at,
-                                    Arch::Core::StateController* sc) {
-        if (GameManager* gm = sc ? sc->GameManager() : nullptr) gm->SpawnPatient(car, at, sc);
+                                    Arch::Core::GameContext* sc) {
+        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatient(car, at, sc);
     };
-    VehicleHooks::SpawnPatientAtPoint = [](Engine::Transform* at, Arch::Core::StateController* sc) {
-        if (GameManager* gm = sc ? sc->GameManager() : nullptr) gm->SpawnPatientAtPoint(at, sc);
+    VehicleHooks::SpawnPatientAtPoint = [](Engine::Transform* at, Arch::Core::GameContext* sc) {
+        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatientAtPoint(at, sc);
     };
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::StateController* sc) {
-        GameManager* gm = sc ? sc->GameManager() : nullptr;
+    VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::GameContext* sc) {
+        GameSession* gm = sc ? sc->Session() : nullptr;
         return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
     };
     VehicleHooks::MegaUpgradeValue = [](MegaUpgradeValues::Type t) {
@@ -93,10 +93,10 @@ void RegisterHospitalComponents() {
     InstallVehicleHooks();
 }
 
-void ReportHospitalStatus(nlohmann::json& status) {
+void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
     auto& world = Engine::World::Get();
     auto* hm = world.FindObjectOfType<HospitalManager>(true);
-    GameManager* gm = world.FindObjectOfType<GameManager>(true);
+    GameSession* gm = &game;
     if (!hm || !gm || !hm->GetHospitalBuilding()) return;
     nlohmann::json departments = nlohmann::json::array();
     auto& saved = gm->MasterLoader().HospitalDepartmentSaveModel();

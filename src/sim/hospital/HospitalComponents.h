@@ -1,11 +1,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace Management { class GameSession; }
+
 namespace Management::Hospital {
 
 // Component types of the hospital and its patients, for the scene data.
 void RegisterHospitalComponents();
 // The hospital's figures for the headless summary.
-void ReportHospitalStatus(nlohmann::json& status);
+void ReportHospitalStatus(nlohmann::json& status, GameSession& game);
 
 }  // namespace Management::Hospital

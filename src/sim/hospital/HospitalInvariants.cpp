@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -120,7 +120,7 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> HospitalInvariants::Check(const HospitalManager& hospital,
-                                                   const GameManager& game) {
+                                                   const GameSession& game) {
     Checker c;
     const HospitalBuilding* b = hospital.GetHospitalBuilding();
     if (!b) return {"no hospital building"};

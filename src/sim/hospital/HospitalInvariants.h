@@ -3,7 +3,7 @@
 #include <vector>
 
 namespace Management {
-class GameManager;
+class GameSession;
 }
 
 namespace Management::Hospital {
@@ -16,7 +16,7 @@ class HospitalManager;
 // hold nothing. Each finding is one line of text.
 class HospitalInvariants {
   public:
-    static std::vector<std::string> Check(const HospitalManager& hospital, const GameManager& game);
+    static std::vector<std::string> Check(const HospitalManager& hospital, const GameSession& game);
 };
 
 }  // namespace Management::Hospital

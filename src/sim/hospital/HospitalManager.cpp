@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
@@ -23,7 +23,7 @@
 
 namespace Management::Hospital {
 
-void HospitalManager::Initilize(Arch::Core::StateController* sc) {
+void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     HospitalLedger::Reset();
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
@@ -32,7 +32,7 @@ void HospitalManager::Initilize(Arch::Core::StateController* sc) {
     if (!doctorDataContainer) doctorDataContainer = Doctor::DoctorDataContainer::LoadAsset(assets);
 }
 
-void HospitalManager::OnStateChange(Arch::Core::StateController* sc) {
+void HospitalManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (hospitalBuilding) hospitalBuilding->OnStateChange(sc);
     // Patients on foot start with the car spawn loop: after the tutorial, or at once without it.
     const bool tutorial = sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
@@ -90,7 +90,7 @@ LargeNumber HospitalManager::GetIncomeOfAllActiveDepartments() const {
 }
 
 DepartmentType HospitalManager::GetLatestUnlockedDepartment() const {
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     if (!gm) return DepartmentType::ENT;
     const auto& list = gm->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
     return list.empty() ? DepartmentType::ENT : list.back().DepartmentType();
@@ -132,7 +132,7 @@ LargeNumber HospitalManager::ConsultationFee(int consultationFees,
 }
 
 LargeNumber HospitalManager::CalculateConsultationFees() const {
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     if (!gm || !gm->DepartmentStaffAndSalaryData()) return LargeNumber();
     std::vector<int> multipliers;
     for (const Department* d : GetAllUnlockedDepartmemts())
@@ -161,7 +161,7 @@ void HospitalManager::CheckMissions() {
 }
 
 bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& entry) const {
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     if (!gm) return false;
     return gm->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
            !IsDepartmentUnlocked(entry.DepartmentType()) &&
@@ -184,7 +184,7 @@ bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& t
 void HospitalManager::CbOnDiagnosisComplated(Doctor::DoctorType doctorType) {
     if (hospitalBuilding)
         hospitalBuilding->SaveGameDataWithUpdatePatientTreatmentCount(
-            GameManager::WhichDepartment(doctorType));
+            GameSession::WhichDepartment(doctorType));
     StartDiagnosisToNextPatient(doctorType);
 }
 

@@ -39,15 +39,15 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
     using PatientBase = Management::Patient::PatientBase;
 
     // iManagerBase
-    void Initilize(Arch::Core::StateController* _stateController) override;
-    void OnStateChange(Arch::Core::StateController* _stateController) override;
-    void ExamineAndLoadGame(Arch::Core::StateController*) {}
+    void Initilize(Arch::Core::GameContext* _stateController) override;
+    void OnStateChange(Arch::Core::GameContext* _stateController) override;
+    void ExamineAndLoadGame(Arch::Core::GameContext*) {}
     void SaveGameData() {}
 
     ::Management::Hospital::HospitalBuilding* GetHospitalBuilding() const {
         return hospitalBuilding;
     }
-    Arch::Core::StateController* StateController() const { return stateController; }
+    Arch::Core::GameContext* StateController() const { return stateController; }
     const Patient::PatientTypeScriptable* PatientScriptable() const {
         return patientScriptable ? &*patientScriptable : nullptr;
     }
@@ -113,7 +113,7 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
     void OnDisable() override;
 
   private:
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     ::Management::Hospital::HospitalBuilding* hospitalBuilding = nullptr;
     std::optional<Patient::PatientTypeScriptable> patientScriptable;
     std::optional<Doctor::DoctorDataContainer> doctorDataContainer;

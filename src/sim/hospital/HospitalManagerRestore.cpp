@@ -2,9 +2,9 @@
 // created for the parked cars, each placing a random share of them at one station.
 #include <algorithm>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "types/GameProbabilityType.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/patients/PatientBase.h"
@@ -20,8 +20,8 @@ void MoveToUsed(Patient::PatientBase* p, PatientList& patients, PatientList& use
     used.push_back(p);
 }
 
-bool Chance(Arch::Core::StateController* sc, SaveLoad::GameProbabilityType type) {
-    GameManager* gm = sc ? sc->GameManager() : nullptr;
+bool Chance(Arch::Core::GameContext* sc, SaveLoad::GameProbabilityType type) {
+    GameSession* gm = sc ? sc->Session() : nullptr;
     return gm && gm->IsProbabilityTrue(type);
 }
 

@@ -5,7 +5,7 @@
 
 namespace Management::Hospital {
 
-void InspectionAreaManger::Initilize(Arch::Core::StateController* sc) {
+void InspectionAreaManger::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     inspectionArea.clear();
     gameObject()->GetComponentsInChildren(inspectionArea);

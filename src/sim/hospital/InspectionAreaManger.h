@@ -10,9 +10,9 @@ namespace Management::Hospital {
 // The hospital-wide inspection areas where turned-away patients stand before leaving.
 class InspectionAreaManger : public Engine::Component, public Arch::Core::iManagerBase {
   public:
-    void Initilize(Arch::Core::StateController* _stateController) override;
-    void OnStateChange(Arch::Core::StateController*) override {}
-    void ExamineAndLoadGame(Arch::Core::StateController*) {}
+    void Initilize(Arch::Core::GameContext* _stateController) override;
+    void OnStateChange(Arch::Core::GameContext*) override {}
+    void ExamineAndLoadGame(Arch::Core::GameContext*) {}
     void SaveGameData() {}
 
     // A random spot of the first area of that kind; the origin (and an error line) when the
@@ -21,7 +21,7 @@ class InspectionAreaManger : public Engine::Component, public Arch::Core::iManag
     const std::vector<InspectionArea*>& Areas() const { return inspectionArea; }
 
   private:
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     std::vector<InspectionArea*> inspectionArea;
 };
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/patients/PatientBase.h"
@@ -104,7 +104,7 @@ void PaymentDepartment::PrcoeedPayment(PatientBase* patient) {
 }
 
 void PaymentDepartment::CbOnPaymentComplated(PatientBase* patient) {
-    if (auto* gm = refStateController ? refStateController->GameManager() : nullptr)
+    if (auto* gm = refStateController ? refStateController->Session() : nullptr)
         gm->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(departmentType, 1);
     if (patient) PlayMoneyEffect(patient->transform().position());
 }

@@ -1,6 +1,6 @@
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "sim/patients/PatientBase.h"
 
 namespace Management::Hospital {
@@ -30,7 +30,7 @@ AddQueueResult PaymentDepartmentQueueHelper::AddToQueue(PatientBase* patient) {
 
 void PaymentDepartmentQueueHelper::AnalyzeForPaymentTimerBooster() {
     if (maxQueueLength / 2 < GetPatientWaitCount())
-        GameManager::AddBooster.Raise(BoosterType::Cashier_Time_Booster);
+        GameSession::AddBooster.Raise(BoosterType::Cashier_Time_Booster);
 }
 
 void PaymentDepartmentQueueHelper::FuncCallbackFromPatient(Engine::Transform* patientTransform) {

@@ -29,7 +29,7 @@ class PharmacyDepartment : public PaymentDepartment {
     float FillAmount() const { return fillAmount; }
 
     void Initilize(PaymentCallbackKey key) override;
-    void LoadDepartment(Arch::Core::StateController* stateController) override {
+    void LoadDepartment(Arch::Core::GameContext* stateController) override {
         refStateController = stateController;
     }
     void CbOnPaymentComplated(PatientBase* patient) override;

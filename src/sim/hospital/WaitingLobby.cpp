@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/patients/PatientBase.h"
@@ -90,7 +90,7 @@ std::optional<HandOverDictionary> WaitingLobby::AddIntoWaitingQueue(PatientBase*
 
 void WaitingLobby::AnalyzeIfDocorSpeedUpRequired() {
     if (static_cast<int>(seatTrans.size()) / 2 < static_cast<int>(waitingSeatQueue.size()))
-        GameManager::AddBooster.Raise(BoosterType::Doctor_Time_Booster);
+        GameSession::AddBooster.Raise(BoosterType::Doctor_Time_Booster);
 }
 
 WaitingLobby::PatientBase* WaitingLobby::GetPatient() {

@@ -6,7 +6,7 @@ namespace Management::Patient {
 // The one kind of patient.
 class HumanPatient : public PatientBase {
   public:
-    void Initilize(Arch::Core::StateController* stateController) override {
+    void Initilize(Arch::Core::GameContext* stateController) override {
         PatientBase::Initilize(stateController);
     }
     void ReloadRandomDisease() { SetDisease(); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
@@ -51,7 +51,7 @@ void PatientBase::Awake() {
 
 // ---- taken into use ----
 
-void PatientBase::Initilize(Arch::Core::StateController* sc) {
+void PatientBase::Initilize(Arch::Core::GameContext* sc) {
     refStateController = sc;
     refHospitalManager = sc ? sc->HospitalManager() : nullptr;
     refHospitalBuilding = refHospitalManager ? refHospitalManager->GetHospitalBuilding() : nullptr;
@@ -59,7 +59,7 @@ void PatientBase::Initilize(Arch::Core::StateController* sc) {
         refHospitalBuilding ? refHospitalBuilding->InHospitalPathFinder() : nullptr;
     refParkingManager = sc ? sc->ParkingManager() : nullptr;
     refFTUEManager = sc ? sc->FTUEManager() : nullptr;
-    refGameManager = sc ? sc->GameManager() : nullptr;
+    refGameManager = sc ? sc->Session() : nullptr;
     ChangeState(PatientState::INITILIZE);
     patientYPos = transform().position().y;
 }

@@ -15,7 +15,7 @@
 #include "platform/TweenHandle.h"
 
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Car {
 class CarBase;
@@ -69,7 +69,7 @@ class PatientBase : public Hospital::Core::BaseEntity {
     static inline Engine::Event<PatientBase*, PatientState> OnPatientStateChanged;
 
     // ---- taken into use ----
-    virtual void Initilize(Arch::Core::StateController* stateController);
+    virtual void Initilize(Arch::Core::GameContext* stateController);
     virtual void SetBaseCar(Car::CarBase* car);
     void MoveTowardsHospital(Points points);
     bool IsInactive() const { return patientState == PatientState::INACTIVE; }
@@ -175,7 +175,7 @@ class PatientBase : public Hospital::Core::BaseEntity {
     Pathfind::InHospitalPathFinder* refInHospitalPathFinder = nullptr;
     Parking::ParkingManager* refParkingManager = nullptr;
     FTUE::FTUEManager* refFTUEManager = nullptr;
-    GameManager* refGameManager = nullptr;
+    GameSession* refGameManager = nullptr;
     MoodState moodState = MoodState::NORMAL;
     float patientYPos = 0;
     int16_t doctorPositionIndex = -1;

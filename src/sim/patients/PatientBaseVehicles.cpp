@@ -1,7 +1,7 @@
 // The car side of a patient's visit: which car it came in, the walk back to it, and handing the
 // car back to the road when the patient is done.
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "types/SessionFlags.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -12,8 +13,8 @@
 
 namespace Management::Patient {
 
-void ScriptedPatientArrivals::Begin(Arch::Core::StateController* sc) {
-    if (!GameManager::ScriptedPatientArrivals || IsRunning()) return;
+void ScriptedPatientArrivals::Begin(Arch::Core::GameContext* sc) {
+    if (!SessionFlags::Get().ScriptedPatientArrivals || IsRunning()) return;
     if (arrivalPoints.empty()) {
         Engine::Log::Error("Game Error!! Scripted patient arrivals have no arrival point");
         return;
@@ -26,13 +27,13 @@ void ScriptedPatientArrivals::Stop() {
     StopRoutine(routine);
 }
 
-Engine::Routine ScriptedPatientArrivals::Arrive(Arch::Core::StateController* sc) {
+Engine::Routine ScriptedPatientArrivals::Arrive(Arch::Core::GameContext* sc) {
     for (;;) {
-        GameManager* gm = sc ? sc->GameManager() : nullptr;
+        GameSession* gm = sc ? sc->Session() : nullptr;
         if (!gm) co_return;
         const int r = gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
         co_await Engine::Wait::Seconds(r > 0 ? 60 / r + 1 : 1);
-        if (!GameManager::ScriptedPatientArrivals) co_return;
+        if (!SessionFlags::Get().ScriptedPatientArrivals) co_return;
         Engine::Transform* at =
             arrivalPoints[Engine::Random::Range(0, static_cast<int>(arrivalPoints.size()))];
         if (gm->SpawnPatientAtPoint(at, sc)) ++arrivals;

@@ -7,19 +7,19 @@
 #include "platform/Transform.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management::Patient {
 
 // Patients who arrive on foot at the pace of the car spawn loop, one every (60 div rate) + 1
-// seconds, at a random one of its points. It runs only while GameManager::ScriptedPatientArrivals
+// seconds, at a random one of its points. It runs only while SessionFlags::Get().ScriptedPatientArrivals
 // is on, so that the hospital runs without cars.
 class ScriptedPatientArrivals : public Engine::Component {
   public:
     std::vector<Engine::Transform*> arrivalPoints;
 
-    void Begin(Arch::Core::StateController* stateController);
+    void Begin(Arch::Core::GameContext* stateController);
     void Stop();
     bool IsRunning() const { return IsRoutineRunning(routine); }
     int Arrivals() const { return arrivals; }
@@ -28,7 +28,7 @@ class ScriptedPatientArrivals : public Engine::Component {
     void ResolveReferences() override;
 
   private:
-    Engine::Routine Arrive(Arch::Core::StateController* stateController);
+    Engine::Routine Arrive(Arch::Core::GameContext* stateController);
     std::vector<std::string> pointPaths;
     Engine::RoutineHandle routine = 0;
     int arrivals = 0;

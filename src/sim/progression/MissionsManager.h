@@ -8,11 +8,11 @@ namespace Management {
 // The list of missions and the current one.
 class MissionsManager : public Engine::Component, public Arch::Core::iManagerBase {
 public:
-    Arch::Core::StateController* refStateController = nullptr;
-    void Initilize(Arch::Core::StateController* _stateController) override {
+    Arch::Core::GameContext* refStateController = nullptr;
+    void Initilize(Arch::Core::GameContext* _stateController) override {
         refStateController = _stateController;
     }
-    void OnStateChange(Arch::Core::StateController*) override {}
+    void OnStateChange(Arch::Core::GameContext*) override {}
     // Progress of the current mission is judged when the missions arrive; the hospital already
     // reports its events here.
     void EvaluateMission(MissionEnum missionEnum) { lastEvaluated = missionEnum; ++evaluations; }

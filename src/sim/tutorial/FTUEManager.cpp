@@ -1,7 +1,7 @@
 #include "sim/tutorial/FTUEManager.h"
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -9,9 +9,9 @@
 
 namespace Management::FTUE {
 
-void FTUEManager::OnStateChange(Arch::Core::StateController* sc) {
-    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->GameManager()) return;
-    auto& config = sc->GameManager()->MasterLoader().PlayerGameConfig();
+void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
+    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
+    auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
     isFTUERunning = !config.Is_FTUE_Played();
     currentFTUEType = config.FtueType();
     if (isFTUERunning && !HasStepTable()) {

@@ -9,10 +9,10 @@ namespace Management::FTUE {
 // the tutorial runs; its steps arrive with the tutorial.
 class FTUEManager : public Engine::Component, public Arch::Core::iManagerBase {
 public:
-    void Initilize(Arch::Core::StateController* _stateController) override {
+    void Initilize(Arch::Core::GameContext* _stateController) override {
         stateController = _stateController;
     }
-    void OnStateChange(Arch::Core::StateController* _stateController) override;
+    void OnStateChange(Arch::Core::GameContext* _stateController) override;
     bool IsFTUERunning() const { return isFTUERunning; }
     FTUEType CurrentFTUEType() const { return currentFTUEType; }
     void ShowFTUE(FTUEType type);
@@ -20,7 +20,7 @@ public:
     bool HasStepTable() const;
 
 private:
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     bool isFTUERunning = false;
     FTUEType currentFTUEType = FTUEType::NONE;
 };

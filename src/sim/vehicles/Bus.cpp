@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "platform/SceneLoader.h"
-#include "view/presentation/GameAudioManager.h"
+#include "sim/WorldEffects.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
@@ -17,22 +17,22 @@ void Bus::SpwanPatients() {
 }
 
 Engine::Routine Bus::LetPassengersOut() {
-    if (stateController && stateController->GameAudioManager())
-        stateController->GameAudioManager()->PlaySound(Audio::AudioType::BUS_COMING, 0);
+    if (auto* fx = stateController ? stateController->Effects() : nullptr)
+        fx->PlaySound(Audio::AudioType::BUS_COMING);
     co_await SpawnMultiplePatients(patientsToSpawnFromBus + GetMegaUpgradePatientCount(),
                                    spawnDelayInSec);
     CarReturnToExit();
 }
 
 int Bus::GetMegaUpgradePatientCount() const {
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     if (!gm) return 0;
     const int level = gm->MasterLoader().MegaUpgradeSaveModel().PatientsOnBus();
     return level > 0 ? 5 * level : 0;
 }
 
 void Bus::GofromTheHospital() {
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     CarBase::OnReverseTaken();
     IS_BUS_IN_THE_SCENE = false;
     if (gm) gm->GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
@@ -27,12 +27,12 @@ void Car::SpwanPatients() {
 
 void Car::OnReverseTaken() {
     // The game manager is needed after the base call starts the drive home.
-    Arch::Core::StateController* sc = stateController;
+    Arch::Core::GameContext* sc = stateController;
     CarBase::OnReverseTaken();
     if (!sc) return;
     if (Parking::ParkingManager* pm = sc->ParkingManager(); pm && pm->ParkingSlotHandler())
         pm->ParkingSlotHandler()->UpdateParkingSlotDisplayCount();
-    if (sc->GameManager()) sc->GameManager()->OnParkingSlotIsEmpty();
+    if (sc->Session()) sc->Session()->OnParkingSlotIsEmpty();
 }
 
 void Car::CalculatePositionsToGoBack() {

@@ -1,7 +1,7 @@
 #include "sim/vehicles/CarBase.h"
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -27,12 +27,12 @@ void CarBase::Awake() {
         Engine::Log::Error("Game Error!! Vehicle '" + gameObject()->name() + "' has no car mover");
 }
 
-void CarBase::Initilize(Arch::Core::StateController* controller) {
+void CarBase::Initilize(Arch::Core::GameContext* controller) {
     ChangeState(CarState::INITLIZATION);
     stateController = controller;
 }
 
-void CarBase::PlugInStateController(Arch::Core::StateController* controller) {
+void CarBase::PlugInStateController(Arch::Core::GameContext* controller) {
     stateController = controller;
 }
 
@@ -193,7 +193,7 @@ void CarBase::SpawnFTUEPatient() {
 
 int CarBase::MultiplePatientSpawnProbability() const {
     const int a = Engine::Random::Range(0, 100);
-    GameManager* gm = stateController ? stateController->GameManager() : nullptr;
+    GameSession* gm = stateController ? stateController->Session() : nullptr;
     const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
     if (!gm || !data) return 0;
     const int p = data->MultiplePatientSpawnProbability();

@@ -12,7 +12,7 @@
 #include "sim/vehicles/ParkingArea.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 namespace Management::Parking {
 class ParkingSlot;
@@ -61,11 +61,11 @@ class CarBase : public Engine::Component {
     const std::vector<Engine::Vector3>& MovePositions() const { return positions; }
     CarState Car_State() const { return carState; }
     CarMover* GetCarMover() const { return carMover; }
-    Arch::Core::StateController* GetStateController() const { return stateController; }
+    Arch::Core::GameContext* GetStateController() const { return stateController; }
     int32_t PathIndex() const { return pathIndex; }
 
-    virtual void Initilize(Arch::Core::StateController* controller);
-    virtual void PlugInStateController(Arch::Core::StateController* controller);
+    virtual void Initilize(Arch::Core::GameContext* controller);
+    virtual void PlugInStateController(Arch::Core::GameContext* controller);
     virtual void SpwanPatients() {}
     virtual void MoveCarToDestination(std::vector<Engine::Vector3> points);
     virtual void MoveTowardsParkingQueue(const Engine::Vector3& point);
@@ -111,7 +111,7 @@ class CarBase : public Engine::Component {
     std::vector<Engine::Vector3> positions;
     CarState carState = CarState::INITLIZATION;
     CarMover* carMover = nullptr;
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     int32_t pathIndex = 0;
 };
 

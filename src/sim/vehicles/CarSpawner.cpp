@@ -63,7 +63,7 @@ CarBase* CarSpawner::CreateVehicle(CarType carType) {
     return car;
 }
 
-CarBase* CarSpawner::SpwanCar(Arch::Core::StateController*, CarType carType,
+CarBase* CarSpawner::SpwanCar(Arch::Core::GameContext*, CarType carType,
                               CarBase* carInstanceFromPool, Engine::Transform* spawnPoint,
                               bool isFTUE) {
     Engine::Log::Info(std::string("spawned car at ftue: ") + (isFTUE ? "True" : "False"));

@@ -19,10 +19,10 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
     // Entry 0 is the exit used while a bus is in the scene, entry 2 the bus's exit.
     std::vector<Engine::Transform*> exitPoints;
 
-    void Initilize(Arch::Core::StateController* _stateController) override {
+    void Initilize(Arch::Core::GameContext* _stateController) override {
         stateController = _stateController;
     }
-    void OnStateChange(Arch::Core::StateController*) override {}
+    void OnStateChange(Arch::Core::GameContext*) override {}
 
     const std::vector<Engine::Transform*>& SpawnPoints() const { return spawnPoints; }
     // The vehicle catalogue; none when it could not be read.
@@ -34,7 +34,7 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
     Engine::Transform* GetTransformBySpawnPoint(CarBase::SpawnPoint spawnPoint) const;
     // Puts the pooled vehicle (or a new one of the type) on the spawn point, or on a random
     // entry when none is given (the tutorial entry for the tutorial's car).
-    CarBase* SpwanCar(Arch::Core::StateController* _stateController, CarType carType,
+    CarBase* SpwanCar(Arch::Core::GameContext* _stateController, CarType carType,
                       CarBase* carInstanceFromPool, Engine::Transform* spawnPoint, bool isFTUE);
     static int GetRandomIndex(int length);
     Engine::Transform* GetRandomExitPoint() const;
@@ -46,7 +46,7 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
   private:
     CarBase* CreateVehicle(CarType carType);
 
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     std::optional<CarDataContainer> carDataContainer;
     std::vector<std::string> spawnPaths, exitPaths;
 };

@@ -7,7 +7,7 @@
 
 namespace Management::Car {
 
-void OutsideParkingCarQueue::Initilize(Arch::Core::StateController* stateController) {
+void OutsideParkingCarQueue::Initilize(Arch::Core::GameContext* stateController) {
     refStateController = stateController;
     carQueueHelper = std::make_unique<::Management::Car::CarQueueHelper>(
         &transform(), transform().forward(), kQueueLength, kQueueSpacing, [](int) {});

@@ -6,7 +6,7 @@
 #include "sim/vehicles/CarQueueHelper.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management::Car {
@@ -20,12 +20,12 @@ class OutsideParkingCarQueue : public Engine::Component {
 
     Engine::Transform* spawnPoint = nullptr;
     std::unique_ptr<::Management::Car::CarQueueHelper> carQueueHelper;
-    Arch::Core::StateController* refStateController = nullptr;
+    Arch::Core::GameContext* refStateController = nullptr;
 
     Engine::Transform* SpawnPoint() const { return spawnPoint; }
     ::Management::Car::CarQueueHelper* CarQueueHelper() const { return carQueueHelper.get(); }
 
-    void Initilize(Arch::Core::StateController* stateController);
+    void Initilize(Arch::Core::GameContext* stateController);
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "data/JsonReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,13 +19,13 @@
 
 namespace Management::Parking {
 
-void ParkingManager::Initilize(Arch::Core::StateController* sc) {
+void ParkingManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     if (parkingSlotHandler) parkingSlotHandler->Initilize(sc);
     if (outsideparkingQueue) outsideparkingQueue->Initilize(sc);
 }
 
-void ParkingManager::OnStateChange(Arch::Core::StateController* sc) {
+void ParkingManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() == Arch::Core::SubStates::PregameLevelSet) LoadGameData();
     if (parkingSlotHandler) parkingSlotHandler->OnStateChange(sc);
 }
@@ -69,20 +69,20 @@ void ParkingManager::AnalyzeAndRevealParking(ParkingRevealIndex index) {
 }
 
 void ParkingManager::IncreasePatientPerMinAfterAdvertisement() {
-    if (!stateController || !stateController->GameManager()) return;
-    stateController->GameManager()->MasterLoader().ParkingUnitSaveModel().IncreasePatientsPerMinBy(
+    if (!stateController || !stateController->Session()) return;
+    stateController->Session()->MasterLoader().ParkingUnitSaveModel().IncreasePatientsPerMinBy(
         1);
 }
 
 bool ParkingManager::IsMaxUpgraded() const {
-    if (!stateController || !stateController->GameManager() || !parkingJson) return false;
-    const auto& saved = stateController->GameManager()->MasterLoader().ParkingUnitSaveModel();
+    if (!stateController || !stateController->Session() || !parkingJson) return false;
+    const auto& saved = stateController->Session()->MasterLoader().ParkingUnitSaveModel();
     return saved.GetPatientPerMinWithoutOffset() >= parkingJson->AdvertisementMaxPatientsPerMinute;
 }
 
-ParkingManager::RestoredCars ParkingManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
+ParkingManager::RestoredCars ParkingManager::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
     RestoredCars restored;
-    GameManager* gm = sc ? sc->GameManager() : nullptr;
+    GameSession* gm = sc ? sc->Session() : nullptr;
     if (!gm || !parkingSlotHandler) return restored;
     restored.carCount = parkingSlotHandler->GetCountOfUnlockedParkingSlots();
     for (int i = 0; i < restored.carCount; ++i) {

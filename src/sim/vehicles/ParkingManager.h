@@ -41,8 +41,8 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
         std::vector<Car::CarBase*> carList;
     };
 
-    void Initilize(Arch::Core::StateController* _stateController) override;
-    void OnStateChange(Arch::Core::StateController* _stateController) override;
+    void Initilize(Arch::Core::GameContext* _stateController) override;
+    void OnStateChange(Arch::Core::GameContext* _stateController) override;
     void LoadGameData() override;
 
     Parking::ParkingSlotHandler* ParkingSlotHandler() const { return parkingSlotHandler; }
@@ -57,7 +57,7 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
     void SetParkingJson(std::optional<Hospital::Json::ParkingJsonModel> json) {
         parkingJson = std::move(json);
     }
-    Arch::Core::StateController* RefStateController() const { return stateController; }
+    Arch::Core::GameContext* RefStateController() const { return stateController; }
     Car::OutsideParkingCarQueue* OutsideParrkingQueue() const { return outsideparkingQueue; }
 
     void SetCarToSlot(ParkingSlot* slot, Car::CarBase* car);
@@ -70,13 +70,13 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
     void IncreasePatientPerMinAfterAdvertisement();
     bool IsMaxUpgraded() const;
     // Places the parked cars of a restored game, each place with the restore's car chance.
-    RestoredCars ExamineAndLoadGame(Arch::Core::StateController* _stateController);
+    RestoredCars ExamineAndLoadGame(Arch::Core::GameContext* _stateController);
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
 
   private:
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
     std::optional<Hospital::Json::ParkingJsonModel> parkingJson;
     std::string handlerPath, pathFinderPath, spawnerPath, queuePath;
     std::vector<std::string> revealerPaths;

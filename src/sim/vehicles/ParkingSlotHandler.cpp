@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -33,19 +33,19 @@ bool ParkingSlotHandler::IsUndergroundOpen() const {
     return undergroundParking && undergroundParking->IsParkingUnlocked();
 }
 
-void ParkingSlotHandler::Initilize(Arch::Core::StateController* controller) {
+void ParkingSlotHandler::Initilize(Arch::Core::GameContext* controller) {
     refStateController = controller;
     for (ParkingUnit* unit : parkingUnitList) unit->Initilize();
 }
 
-void ParkingSlotHandler::OnStateChange(Arch::Core::StateController* controller) {
+void ParkingSlotHandler::OnStateChange(Arch::Core::GameContext* controller) {
     if (controller->CurrSubState() == Arch::Core::SubStates::PregameLevelSet) LoadGameData();
     if (controller->CurrSubState() == Arch::Core::SubStates::IngameInit)
         UpdateParkingSlotDisplayCount();
 }
 
 void ParkingSlotHandler::LoadGameData() {
-    GameManager* gm = refStateController ? refStateController->GameManager() : nullptr;
+    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
     if (!gm) return;
     const auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
     const auto stage = static_cast<ParkingRevealIndex>(saved.parkingRevealIndex);
@@ -151,7 +151,7 @@ void ParkingSlotHandler::UnlockParkingUnit() {
 }
 
 void ParkingSlotHandler::SaveParkingUnitData() {
-    GameManager* gm = refStateController ? refStateController->GameManager() : nullptr;
+    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
     if (!gm) return;
     auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
     saved.parkingRevealIndex = static_cast<int32_t>(currParkingRvealIndex);

@@ -7,7 +7,7 @@
 #include "types/ParkingRevealIndex.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management::Parking {
@@ -29,7 +29,7 @@ class ParkingSlotHandler : public Engine::Component {
     ParkingSlot* busParkingSlot = nullptr;
     ParkingCountDisplayBoard* parkingCountDisplayBoard = nullptr;
     ParkingRevealIndex currParkingRvealIndex = ParkingRevealIndex::PARKING_1;
-    Arch::Core::StateController* refStateController = nullptr;
+    Arch::Core::GameContext* refStateController = nullptr;
 
     // The number of unlocked places, raised whenever it changes.
     static inline Engine::Event<int> CbOnParkingCountUpdate;
@@ -38,8 +38,8 @@ class ParkingSlotHandler : public Engine::Component {
     ParkingSlot* BusParkingSlot() const { return busParkingSlot; }
     ParkingRevealIndex CurrParkingRvealIndex() const { return currParkingRvealIndex; }
 
-    void Initilize(Arch::Core::StateController* controller);
-    void OnStateChange(Arch::Core::StateController* controller);
+    void Initilize(Arch::Core::GameContext* controller);
+    void OnStateChange(Arch::Core::GameContext* controller);
     void LoadGameData();
 
     // A free slot (ground slots first, then the underground entrance), or none.
@@ -57,7 +57,7 @@ class ParkingSlotHandler : public Engine::Component {
     void SaveParkingUnitData();
     void SaveGameData() {}
     void OnGameFocused(bool) {}
-    void ExamineAndLoadGame(Arch::Core::StateController*) {}
+    void ExamineAndLoadGame(Arch::Core::GameContext*) {}
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

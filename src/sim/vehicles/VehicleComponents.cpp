@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "sim/hospital/ParkingRevealer.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/World.h"
@@ -62,9 +62,9 @@ void CountStates(const std::vector<CarBase*>& pool, nlohmann::json& byState) {
 
 }  // namespace
 
-void ReportVehicleStatus(nlohmann::json& status) {
+void ReportVehicleStatus(nlohmann::json& status, GameSession& game) {
     auto& world = Engine::World::Get();
-    if (auto* gm = world.FindObjectOfType<GameManager>(true)) {
+    if (GameSession* gm = &game) {
         nlohmann::json byState = nlohmann::json::object();
         CountStates(gm->CarPoolList(), byState);
         CountStates(gm->BusPoolList(), byState);

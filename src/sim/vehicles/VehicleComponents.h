@@ -1,11 +1,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace Management { class GameSession; }
+
 namespace Management::Car {
 
 // Component types of the roads, vehicles and parking, for the scene data.
 void RegisterVehicleComponents();
 // The vehicles' figures for the headless summary.
-void ReportVehicleStatus(nlohmann::json& status);
+void ReportVehicleStatus(nlohmann::json& status, GameSession& game);
 
 }  // namespace Management::Car

@@ -1,46 +1,46 @@
 #include "sim/vehicles/VehicleHooks.h"
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "types/GameProbabilityType.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/MegaUpgradeValues.h"
 #include "platform/Log.h"
 
 namespace Management::Car {
 
 namespace {
-GameManager* Manager(Arch::Core::StateController* sc) {
-    return sc ? sc->GameManager() : nullptr;
+GameSession* Manager(Arch::Core::GameContext* sc) {
+    return sc ? sc->Session() : nullptr;
 }
 }  // namespace
 
 void VehicleHooks::LetOut(CarBase* car, Engine::Transform* spawnTransform,
-                          Arch::Core::StateController* sc) {
+                          Arch::Core::GameContext* sc) {
     if (SpawnPatient) {
         SpawnPatient(car, spawnTransform, sc);
         return;
     }
-    if (GameManager* gm = Manager(sc))
+    if (GameSession* gm = Manager(sc))
         gm->SpawnPatient(car, spawnTransform, sc);
     else
         Engine::Log::Error("Game Error!! A parked car has no game manager to let its patient out");
 }
 
 void VehicleHooks::LetOutOnFoot(Engine::Transform* spawnTransform,
-                                Arch::Core::StateController* sc) {
+                                Arch::Core::GameContext* sc) {
     if (SpawnPatientAtPoint) {
         SpawnPatientAtPoint(spawnTransform, sc);
         return;
     }
-    if (GameManager* gm = Manager(sc))
+    if (GameSession* gm = Manager(sc))
         gm->SpawnPatientAtPoint(spawnTransform, sc);
     else
         Engine::Log::Error("Game Error!! A parked vehicle has no game manager to let patients out");
 }
 
-bool VehicleHooks::CarSpawnChance(Arch::Core::StateController* sc) {
+bool VehicleHooks::CarSpawnChance(Arch::Core::GameContext* sc) {
     if (IsCarSpawnProbabilityTrue) return IsCarSpawnProbabilityTrue(sc);
-    GameManager* gm = Manager(sc);
+    GameSession* gm = Manager(sc);
     return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
 }
 

@@ -5,7 +5,7 @@
 #include "types/MegaUpgradeTypes.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 namespace Engine {
 class Transform;
@@ -20,24 +20,24 @@ class CarBase;
 // a stand-in is set, which tests use to drive vehicles without a hospital.
 struct VehicleHooks {
     using SpawnPatientFn = std::function<void(CarBase* car, Engine::Transform* spawnTransform,
-                                              Arch::Core::StateController* stateController)>;
+                                              Arch::Core::GameContext* stateController)>;
     using SpawnPatientAtPointFn = std::function<void(Engine::Transform* spawnTransform,
-                                                     Arch::Core::StateController* stateController)>;
+                                                     Arch::Core::GameContext* stateController)>;
 
     static inline SpawnPatientFn SpawnPatient;
     static inline SpawnPatientAtPointFn SpawnPatientAtPoint;
-    static inline std::function<bool(Arch::Core::StateController*)> IsCarSpawnProbabilityTrue;
+    static inline std::function<bool(Arch::Core::GameContext*)> IsCarSpawnProbabilityTrue;
     static inline std::function<std::optional<float>(Scriptable::MegaUpgradeTypes)>
         MegaUpgradeValue;
 
     // A patient who came with `car` and later walks back to it.
     static void LetOut(CarBase* car, Engine::Transform* spawnTransform,
-                       Arch::Core::StateController* stateController);
+                       Arch::Core::GameContext* stateController);
     // A patient on foot (bus passengers, family members).
     static void LetOutOnFoot(Engine::Transform* spawnTransform,
-                             Arch::Core::StateController* stateController);
+                             Arch::Core::GameContext* stateController);
     // Whether a free place of a restored lot gets a parked car.
-    static bool CarSpawnChance(Arch::Core::StateController* stateController);
+    static bool CarSpawnChance(Arch::Core::GameContext* stateController);
     static std::optional<float> UpgradeValue(Scriptable::MegaUpgradeTypes type);
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
@@ -43,7 +43,7 @@ Engine::Transform* PlayerInputManager::CameraTrans() const {
 }
 
 UI::UiHolder* PlayerInputManager::Holder() const {
-    return _stateController ? _stateController->UiHolder() : nullptr;
+    return uiHolder;
 }
 
 bool PlayerInputManager::TutorialRunning() const {
@@ -98,13 +98,8 @@ void PlayerInputManager::LoadFields(const nlohmann::json& f) {
 
 void PlayerInputManager::ResolveReferences() {
     Engine::Scene* scene = gameObject()->scene();
-    if (!stateControllerPath.empty() && scene) {
-        Engine::GameObject* go = scene->Find(stateControllerPath);
-        _stateController = go ? go->GetComponent<Arch::Core::StateController>() : nullptr;
-        if (!_stateController)
-            Engine::Log::Error("PlayerInputManager: no state controller at '" +
-                               stateControllerPath + "'");
-    }
+    // The state controller named by `_stateController` binds itself (SetStateController and
+    // SetUiHolder) when it resolves its own references.
     if (!cameraPath.empty() && scene) {
         Engine::GameObject* go = scene->Find(cameraPath);
         camera = go ? go->GetComponent<OrthoCamera>() : nullptr;
@@ -113,13 +108,13 @@ void PlayerInputManager::ResolveReferences() {
 }
 
 void PlayerInputManager::OnEnable() {
-    resetToken = GameManager::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
+    resetToken = GameSession::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
     unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
         [this](Hospital::DepartmentType type) { FindCameraLimit(type); });
 }
 
 void PlayerInputManager::OnDisable() {
-    GameManager::OnFocusCameraReset.Unsubscribe(resetToken);
+    GameSession::OnFocusCameraReset.Unsubscribe(resetToken);
     Hospital::HospitalManager::OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
     resetToken = unlockToken = 0;
 }

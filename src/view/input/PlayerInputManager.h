@@ -14,7 +14,7 @@
 #include "types/UiType.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management {
@@ -88,7 +88,8 @@ class PlayerInputManager : public Engine::Component {
 
     // Test seams: where input comes from, and the state controller.
     void SetGestureInput(GestureInput* in) { input = in; }
-    void SetStateController(Arch::Core::StateController* sc) { _stateController = sc; }
+    void SetStateController(Arch::Core::GameContext* sc) { _stateController = sc; }
+    void SetUiHolder(UI::UiHolder* holder) { uiHolder = holder; }
     void SetCamera(OrthoCamera* cam) { camera = cam; }
 
     void LoadFields(const nlohmann::json& fields) override;
@@ -116,7 +117,8 @@ class PlayerInputManager : public Engine::Component {
     void FocusIfOpened(UI::UiType opened, Engine::Transform* target);
 
     GestureInput* input = nullptr;
-    Arch::Core::StateController* _stateController = nullptr;
+    Arch::Core::GameContext* _stateController = nullptr;
+    UI::UiHolder* uiHolder = nullptr;
     std::string stateControllerPath, cameraPath;
     OrthoCamera* camera = nullptr;
 

@@ -6,7 +6,7 @@
 #include "types/VFXType.h"
 
 namespace Arch::Core {
-class StateController;
+class GameContext;
 }
 
 namespace Management::vfx {
@@ -27,7 +27,7 @@ class FloatingVFXHandler : public Engine::Component {
     Engine::Vector3 ConvertToUICameraPosition(const Engine::Vector3& uiPosition) const {
         return uiPosition;
     }
-    void SetStateController(Arch::Core::StateController* sc) { stateController = sc; }
+    void SetStateController(Arch::Core::GameContext* sc) { stateController = sc; }
     // The screen point of a widget object (its rectangle's centre in the last layout).
     static Engine::Vector3 ScreenPointOf(Engine::GameObject* widget);
 
@@ -42,7 +42,7 @@ class FloatingVFXHandler : public Engine::Component {
     Engine::GameObject* coinPlaceholder = nullptr;
     Engine::GameObject* gemsPlaceholder = nullptr;
     VFXContainer* container = nullptr;
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
 };
 
 }  // namespace Management::vfx

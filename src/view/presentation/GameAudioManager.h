@@ -8,10 +8,10 @@ namespace Management::Audio {
 // Music and sound effects.
 class GameAudioManager : public Engine::Component, public Arch::Core::iManagerBase {
 public:
-    void Initilize(Arch::Core::StateController* _stateController) override {
+    void Initilize(Arch::Core::GameContext* _stateController) override {
         stateController = _stateController;
     }
-    void OnStateChange(Arch::Core::StateController*) override {}
+    void OnStateChange(Arch::Core::GameContext*) override {}
     // Plays one effect after `playDelay` seconds; the clips arrive with the audio, until then
     // the request is only counted.
     void PlaySound(AudioType audioType, float playDelay) {
@@ -25,7 +25,7 @@ public:
 private:
     int requests = 0;
     AudioType lastRequested = AudioType::BACKGROUND_MUSIC;
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
 };
 
 }  // namespace Management::Audio

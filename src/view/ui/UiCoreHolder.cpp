@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "types/Config.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameSession.h"
+#include "types/SessionFlags.h"
+#include "sim/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "view/input/PlayerInputManager.h"
 #include "platform/GameObject.h"
@@ -32,7 +33,7 @@ void UiHolder::ResolveReferences() {
     }
 }
 
-void UiHolder::Initilize(Arch::Core::StateController* _stateController) {
+void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     stateController = _stateController;
     uiElements.clear();
     for (Engine::GameObject* child : gameObject()->children()) {
@@ -56,7 +57,7 @@ void UiHolder::OnDisable() {
     backToken = 0;
 }
 
-void UiHolder::OnStateChange(Arch::Core::StateController* sc) {
+void UiHolder::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != Arch::Core::SubStates::IngameInit) return;
     if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
     ReloadPlayerScoreInHeaderUI();
@@ -198,9 +199,9 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
 }
 
 void UiHolder::ReloadPlayerScoreInHeaderUI() {
-    if (!refUiPlayerIncomeTab || !stateController || !stateController->GameManager()) return;
+    if (!refUiPlayerIncomeTab || !stateController || !stateController->Session()) return;
     refUiPlayerIncomeTab->UpdatePlayerScore(
-        stateController->GameManager()->MasterLoader().PlayerScoreModel());
+        stateController->Session()->MasterLoader().PlayerScoreModel());
 }
 
 void UiHolder::UpdateNotificationCount(int count) {
@@ -216,8 +217,8 @@ void UiHolder::ShowWelcomeScreen() {
 }
 
 void UiHolder::AfterTraveledToNewDestination() {
-    if (!GameManager::TraveledToNewDestination) return;
-    GameManager::TraveledToNewDestination = false;
+    if (!SessionFlags::Get().TraveledToNewDestination) return;
+    SessionFlags::Get().TraveledToNewDestination = false;
 }
 
 }  // namespace Management::UI

@@ -8,6 +8,7 @@
 #include "view/ui/PopupContainer.h"
 #include "types/UiType.h"
 
+namespace Management::vfx { class FloatingVFXHandler; }
 namespace Management::Hospital {
 class Department;
 class PaymentDepartment;
@@ -26,10 +27,13 @@ class PopupGeneric;
 // child object carries one screen.
 class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
   public:
-    void Initilize(Arch::Core::StateController* _stateController) override;
-    void OnStateChange(Arch::Core::StateController* _stateController) override;
+    void Initilize(Arch::Core::GameContext* _stateController) override;
+    void OnStateChange(Arch::Core::GameContext* _stateController) override;
 
-    Arch::Core::StateController* GetStateController() const { return stateController; }
+    Arch::Core::GameContext* GetStateController() const { return stateController; }
+    // The item-unlock sparkles of the panels (optional).
+    vfx::FloatingVFXHandler* FloatingVFx() const { return floatingVFx; }
+    void SetFloatingVFx(vfx::FloatingVFXHandler* fx) { floatingVFx = fx; }
     UiType CurrActiveUI() const { return currActiveUI; }
     UiUtilities* GetUiUtilities() const { return uiUtilities; }
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
@@ -90,7 +94,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
 
     UiUtilities* uiUtilities = nullptr;
     std::vector<UiCoreHolder*> uiElements;
-    Arch::Core::StateController* stateController = nullptr;
+    Arch::Core::GameContext* stateController = nullptr;
+    vfx::FloatingVFXHandler* floatingVFx = nullptr;
     UiType currActiveUI = UiType::NONE;
     PopupContainer popupContainer;
     UiPlayerIncomeTab* refUiPlayerIncomeTab = nullptr;

@@ -1,8 +1,8 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "base/LargeNumberUtils.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "persistence/PlayerScoreModel.h"
 #include "platform/UIText.h"
 #include "view/ui/UiHolder.h"
@@ -24,7 +24,7 @@ void UiPlayerIncomeTab::UpdatePlayerScore(const SaveLoad::PlayerScoreModel& mode
 
 void UiPlayerIncomeTab::UpdateIncomePerMin() {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
-    GameManager* gm = sc ? sc->GameManager() : nullptr;
+    GameSession* gm = sc ? sc->Session() : nullptr;
     if (!gm || !txtPerMinIncome) return;
     txtPerMinIncome->SetText(LargeNumberUtils::ToMesureString(gm->IncomePerMin(), true) + "/Min");
 }

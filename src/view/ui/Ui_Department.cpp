@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "game/GameManager.h"
+#include "sim/GameSession.h"
 #include "base/LargeNumberUtils.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
 #include "base/Utils.h"
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "sim/hospital/Department.h"
@@ -236,7 +236,7 @@ void Ui_Department::RefreshIncome() {
 
 void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
-    refGameManager = sc ? sc->GameManager() : nullptr;
+    refGameManager = sc ? sc->Session() : nullptr;
     saveNeeded = false;
     newLevelUnlockaValue = kNoPrice;
     department = d;
@@ -466,8 +466,7 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
     AddInvestment(price);
     LoadNextUpgradeData();
     if (upgradeContent && upgradeContent->level == level) {
-        auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
-        auto* fx = sc ? sc->FloatingVFx() : nullptr;
+        auto* fx = uiHolder ? uiHolder->FloatingVFx() : nullptr;
         if (fx && vfxItemUnlocked)
             fx->PlayVFX(vfx::FloatingVFXHandler::ScreenPointOf(vfxItemUnlocked),
                         vfx::VFXType::ITEM_UPGRADE);
@@ -617,13 +616,13 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 
 void Ui_Department::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
-    GameManager::OnFocusCameraReset.Raise();
+    GameSession::OnFocusCameraReset.Raise();
     if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
         Services::Analytics::SendEvent(
             "DEPARTMENT_UPGRADE",
             {{"Department", Engine::EnumName(department->departmentType)},
              {"Department_Level", std::to_string(hospitalDepartmentData->CurrLevel())}});
-        refGameManager->SaveGameData(true);
+        uiHolder->GetStateController()->RequestSave(true);
         saveNeeded = false;
     }
     if (department) department->CheckMissionsAfterUIClose();

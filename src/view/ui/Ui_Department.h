@@ -14,7 +14,7 @@ class UIImage;
 class UIText;
 }  // namespace Engine
 namespace Management {
-class GameManager;
+class GameSession;
 }
 namespace Management::Hospital {
 class Department;
@@ -113,7 +113,7 @@ class Ui_Department : public UI_DepartmentBase {
     LargeNumber newLevelUnlockaValue = -1, newStaffHireCost = -1, employeeSalaryCost = -1,
                 waitingSeatCost = -1;
     bool saveNeeded = false;
-    GameManager* refGameManager = nullptr;
+    GameSession* refGameManager = nullptr;
     Engine::RoutineHandle cashCheckRoutine = 0;
 
     Engine::UIImage* imgCurrUpgradeIcon = nullptr;

@@ -1,9 +1,9 @@
-// The game manager's people: patients from the pool, doctors and cashiers, and the restore of
-// a lived-in hospital.
+#include "sim/hospital/PeopleSpawner.h"
+
 #include <algorithm>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/Department.h"
@@ -22,27 +22,27 @@
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
 
-namespace Management {
+namespace Management::Hospital {
 
 using Patient::PatientBase;
 
 namespace {
 
-Hospital::HospitalBuilding* Building(Arch::Core::StateController* sc) {
+Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     return hm ? hm->GetHospitalBuilding() : nullptr;
 }
 
 }  // namespace
 
-PatientBase* GameManager::GetPatientFromPool() const {
+PatientBase* PeopleSpawner::GetPatientFromPool() const {
     for (PatientBase* p : patientPoolList)
         if (p->IsInactive()) return p;
     return nullptr;
 }
 
-PatientBase* GameManager::SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
-                                          Arch::Core::StateController* sc) {
+PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                          Arch::Core::GameContext* sc) {
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* data = hm && hm->PatientScriptable()
                            ? hm->PatientScriptable()->GetPatientData(Patient::PatientType::HUMAN)
@@ -59,7 +59,7 @@ PatientBase* GameManager::SpawnNewPatient(Car::CarBase* carBase, Engine::Transfo
             return nullptr;
         }
         Engine::GameObject* go =
-            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, gameObject()->scene());
+            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, session.Owner()->gameObject()->scene());
         patient = go ? go->GetComponent<PatientBase>() : nullptr;
         if (!patient) {
             Engine::Log::Error("Game Error!! Patient template '" + *templateName +
@@ -78,8 +78,8 @@ PatientBase* GameManager::SpawnNewPatient(Car::CarBase* carBase, Engine::Transfo
     return patient;
 }
 
-PatientBase* GameManager::SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
-                                       Arch::Core::StateController* sc) {
+PatientBase* PeopleSpawner::SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                       Arch::Core::GameContext* sc) {
     PatientBase* patient = SpawnNewPatient(carBase, spawnTransform, sc);
     Hospital::HospitalBuilding* building = Building(sc);
     if (patient && building)
@@ -88,18 +88,18 @@ PatientBase* GameManager::SpawnPatient(Car::CarBase* carBase, Engine::Transform*
     return patient;
 }
 
-PatientBase* GameManager::SpawnPatientAtPoint(Engine::Transform* spawnTransform,
-                                              Arch::Core::StateController* sc) {
+PatientBase* PeopleSpawner::SpawnPatientAtPoint(Engine::Transform* spawnTransform,
+                                              Arch::Core::GameContext* sc) {
     return SpawnPatient(nullptr, spawnTransform, sc);
 }
 
-void GameManager::SpawnDoctor(Hospital::DepartmentType departmentType,
-                              Arch::Core::StateController* sc) {
-    SpawnDoctor(WhichDoctor(departmentType), sc);
+void PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
+                              Arch::Core::GameContext* sc) {
+    SpawnDoctor(GameSession::WhichDoctor(departmentType), sc);
 }
 
-void GameManager::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::StateController* sc) {
-    const Hospital::DepartmentType type = WhichDepartment(doctorType);
+void PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
+    const Hospital::DepartmentType type = GameSession::WhichDepartment(doctorType);
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
     if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return;
@@ -132,7 +132,7 @@ void GameManager::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::StateCo
     department->AddDoctor(doctor);
 }
 
-Hospital::Cashier* GameManager::SpawnCashierInPaymentDepartment(
+Hospital::Cashier* PeopleSpawner::SpawnCashierInPaymentDepartment(
     Hospital::PaymentDepartment* paymentDepartment, Hospital::PaymentCallbackKey paymentKey) {
     if (!paymentDepartment) return nullptr;
     Engine::Transform* place = paymentDepartment->GrabThePosition();
@@ -149,27 +149,27 @@ Hospital::Cashier* GameManager::SpawnCashierInPaymentDepartment(
                            "' has no cashier on it");
         return nullptr;
     }
-    cashier->InitStateController(stateController);
+    cashier->InitStateController(session.Context());
     cashier->Initilize(paymentDepartment);
     paymentDepartment->AddCashier(cashier, paymentKey);
     return cashier;
 }
 
-void GameManager::SpawnCashierInConsulationDepartment(Arch::Core::StateController* sc) {
+void PeopleSpawner::SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc) {
     Hospital::HospitalBuilding* building = Building(sc);
     if (building)
         SpawnCashierInPaymentDepartment(building->ConsultationDepartments(),
                                         Hospital::ConsulationDepartment::PaymentCBKey());
 }
 
-void GameManager::SpawnCashierInPharmacyDepartment(Arch::Core::StateController* sc) {
+void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc) {
     Hospital::HospitalBuilding* building = Building(sc);
     if (building)
         SpawnCashierInPaymentDepartment(building->PharmacyDepartments(),
                                         Hospital::PharmacyDepartment::PaymentCBKey());
 }
 
-bool GameManager::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
+bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     if (!gameLoadProbability)
         gameLoadProbability = SaveLoad::GameLoadProbability::LoadAsset(Engine::Paths::AssetsDir());
     const auto* record = gameLoadProbability ? gameLoadProbability->Find(probabilityType) : nullptr;
@@ -177,7 +177,7 @@ bool GameManager::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityTyp
     return Engine::Random::Range(0, 100) <= record->percentage;
 }
 
-void GameManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
+void PeopleSpawner::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
     core::GameLoadDictionary dictonary;
     Parking::ParkingManager* parking = sc ? sc->ParkingManager() : nullptr;
     if (parking) {
@@ -199,22 +199,19 @@ void GameManager::ExamineAndLoadGame(Arch::Core::StateController* sc) {
     }
     std::vector<Car::CarBase*> cars;
     for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);
-    PreloadInactiveUndergroundCars(sc, cars);
+    session.Fleet().PreloadInactiveUndergroundCars(sc, cars);
 }
 
-void GameManager::SpawnsPatientsInArray(Arch::Core::StateController* sc,
+void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
                                         core::GameLoadDictionary& dictonary) {
     for (const auto& parked : dictonary.CarList)
         if (PatientBase* p = SpawnNewPatient(parked.car, parked.actorSpawnPoint, sc))
             dictonary.PatientList.push_back(p);
 }
 
-PatientBase* GameManager::GetFTUEPatient() const {
+PatientBase* PeopleSpawner::GetFTUEPatient() const {
     return patientPoolList.empty() ? nullptr : patientPoolList.front();
 }
 
-void GameManager::FTUEPreloadPatients() {
-    ExamineAndLoadGame(stateController);
-}
 
-}  // namespace Management
+}  // namespace Management::Hospital

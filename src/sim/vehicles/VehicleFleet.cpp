@@ -1,9 +1,9 @@
-// The game manager's vehicle duties: the spawn loop, spawn attempts, the vehicle pools, the
-// queue outside the gate and the bus.
+#include "sim/vehicles/VehicleFleet.h"
+
 #include <algorithm>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "sim/tutorial/FTUEManager.h"
@@ -18,19 +18,17 @@
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
 
-namespace Management {
+namespace Management::Car {
 
-using Car::CarBase;
-using Car::CarType;
 
 namespace {
 
-Parking::ParkingSlotHandler* SlotHandler(Arch::Core::StateController* sc) {
+Parking::ParkingSlotHandler* SlotHandler(Arch::Core::GameContext* sc) {
     Parking::ParkingManager* pm = sc ? sc->ParkingManager() : nullptr;
     return pm ? pm->ParkingSlotHandler() : nullptr;
 }
 
-Car::CarQueueHelper* OutsideQueue(Arch::Core::StateController* sc) {
+Car::CarQueueHelper* OutsideQueue(Arch::Core::GameContext* sc) {
     Parking::ParkingManager* pm = sc ? sc->ParkingManager() : nullptr;
     Car::OutsideParkingCarQueue* q = pm ? pm->OutsideParrkingQueue() : nullptr;
     return q ? q->CarQueueHelper() : nullptr;
@@ -55,16 +53,16 @@ bool AssignSlot(CarBase* car, Parking::ParkingSlot* slot, Parking::ParkingSlotHa
 
 }  // namespace
 
-Engine::Routine GameManager::InitiateCarSpawinning(Arch::Core::StateController* sc) {
+Engine::Routine VehicleFleet::InitiateCarSpawinning(Arch::Core::GameContext* sc) {
     for (;;) {
-        const int r = MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+        const int r = session.MasterLoader().ParkingUnitSaveModel().patientsPerMin;
         const int wait = r > 0 ? 60 / r + 1 : 1;  // integer division; no rate still waits 1 s
         co_await Engine::Wait::Seconds(wait);
         SpawnCar(sc, false);
     }
 }
 
-void GameManager::SpawnCar(Arch::Core::StateController* sc, bool isFTUE) {
+void VehicleFleet::SpawnCar(Arch::Core::GameContext* sc, bool isFTUE) {
     ++carSpawnAttempts;
     Parking::ParkingSlotHandler* handler = SlotHandler(sc);
     if (!handler) return;
@@ -85,19 +83,19 @@ void GameManager::SpawnCar(Arch::Core::StateController* sc, bool isFTUE) {
         ftue->CurrentFTUEType() == FTUE::FTUEType::DEPARTMENT_IMPROVE_INFO_4)
         ftue->ShowFTUE(FTUE::FTUEType::PARKING_FULL_WARNING);
     Parking::ParkingManager* pm = sc->ParkingManager();
-    if (pm && !pm->IsMaxUpgraded() && gameNotificationHandler)
-        gameNotificationHandler->AddNotification(Hospital::DepartmentType::NONE,
+    if (pm && !pm->IsMaxUpgraded() && session.GetGameNotificationHandler())
+        session.GetGameNotificationHandler()->AddNotification(Hospital::DepartmentType::NONE,
                                                  GameNotifications::NotificationType::PARKING_FULL);
 }
 
-CarBase* GameManager::GetCarFromPool(CarType carType) const {
+CarBase* VehicleFleet::GetCarFromPool(CarType carType) const {
     const auto& pool = carType == CarType::BUS ? busPoolList : carPoolList;
     for (CarBase* v : pool)
         if (v->IsInactive()) return v;
     return nullptr;
 }
 
-CarBase* GameManager::GetCar(Arch::Core::StateController* sc, CarType carType,
+CarBase* VehicleFleet::GetCar(Arch::Core::GameContext* sc, CarType carType,
                              Engine::Transform* spawnPoint, bool isFTUE) {
     Engine::Log::Info("spawning car");
     Car::CarSpawner* spawner = sc ? sc->CarSpawner() : nullptr;
@@ -109,7 +107,7 @@ CarBase* GameManager::GetCar(Arch::Core::StateController* sc, CarType carType,
     return car;
 }
 
-CarBase* GameManager::GetCarBySpawned(Arch::Core::StateController* sc, bool isFTUE) {
+CarBase* VehicleFleet::GetCarBySpawned(Arch::Core::GameContext* sc, bool isFTUE) {
     Parking::ParkingSlotHandler* handler = SlotHandler(sc);
     CarBase* car = handler ? GetCar(sc, CarType::NORMAL_CAR, nullptr, isFTUE) : nullptr;
     if (!car) return nullptr;
@@ -136,7 +134,7 @@ CarBase* GameManager::GetCarBySpawned(Arch::Core::StateController* sc, bool isFT
     return car;
 }
 
-void GameManager::QueuedCarMovingTowardsParkingSlot(Arch::Core::StateController* sc) {
+void VehicleFleet::QueuedCarMovingTowardsParkingSlot(Arch::Core::GameContext* sc) {
     Car::CarQueueHelper* queue = OutsideQueue(sc);
     Parking::ParkingSlotHandler* handler = SlotHandler(sc);
     CarBase* car = queue ? queue->GetFirstCarElementReference() : nullptr;
@@ -160,7 +158,7 @@ void GameManager::QueuedCarMovingTowardsParkingSlot(Arch::Core::StateController*
     car->MoveCarToDestination();
 }
 
-void GameManager::SpawnCarsInQueue(Arch::Core::StateController* sc) {
+void VehicleFleet::SpawnCarsInQueue(Arch::Core::GameContext* sc) {
     Car::CarQueueHelper* queue = OutsideQueue(sc);
     Parking::ParkingManager* pm = sc ? sc->ParkingManager() : nullptr;
     if (!queue || !pm || queue->IsQueueFull()) return;
@@ -179,24 +177,23 @@ void GameManager::SpawnCarsInQueue(Arch::Core::StateController* sc) {
     AddOnce(carPoolList, car);
 }
 
-void GameManager::OnParkingSlotIsEmpty() {
-    QueuedCarMovingTowardsParkingSlot(stateController);
-    if (Car::CarQueueHelper* queue = OutsideQueue(stateController)) queue->RearrangeTheQueueCars();
+void VehicleFleet::OnParkingSlotIsEmpty() {
+    QueuedCarMovingTowardsParkingSlot(session.Context());
+    if (Car::CarQueueHelper* queue = OutsideQueue(session.Context())) queue->RearrangeTheQueueCars();
 }
 
-void GameManager::PreloadInactiveUndergroundCars(Arch::Core::StateController*,
+void VehicleFleet::PreloadInactiveUndergroundCars(Arch::Core::GameContext*,
                                                  const std::vector<CarBase*>& carList) {
     for (CarBase* car : carList)
         if (car->IsParkedUnderground()) car->SetAsInactive();
 }
 
-void GameManager::ActivateBusOfPatientsBooster() {
-    if (boosterHandler)
-        boosterHandler->BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = false;
-    if (CarBase* bus = GetBusBySpawned(stateController)) bus->MoveCarToDestination();
+void VehicleFleet::ActivateBusOfPatientsBooster() {
+    session.GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = false;
+    if (CarBase* bus = GetBusBySpawned(session.Context())) bus->MoveCarToDestination();
 }
 
-CarBase* GameManager::GetBusBySpawned(Arch::Core::StateController* sc) {
+CarBase* VehicleFleet::GetBusBySpawned(Arch::Core::GameContext* sc) {
     Parking::ParkingSlotHandler* handler = SlotHandler(sc);
     Parking::ParkingSlot* slot = handler ? handler->BusParkingSlot() : nullptr;
     if (!slot) {
@@ -218,10 +215,10 @@ CarBase* GameManager::GetBusBySpawned(Arch::Core::StateController* sc) {
     return bus;
 }
 
-void GameManager::OverrideBusSpawnPoint(CarBase* bus) {
+void VehicleFleet::OverrideBusSpawnPoint(CarBase* bus) {
     if (!bus) return;
     bus->SetSpawn_Point(CarBase::SpawnPoint::SPAWN_POINT_1);
-    Car::CarSpawner* spawner = stateController ? stateController->CarSpawner() : nullptr;
+    Car::CarSpawner* spawner = session.Context() ? session.Context()->CarSpawner() : nullptr;
     Engine::Transform* p =
         spawner ? spawner->GetTransformBySpawnPoint(CarBase::SpawnPoint::SPAWN_POINT_1) : nullptr;
     if (!p) return;
@@ -229,4 +226,4 @@ void GameManager::OverrideBusSpawnPoint(CarBase* bus) {
     bus->transform().SetRotation(p->rotation());
 }
 
-}  // namespace Management
+}  // namespace Management::Car

@@ -1,0 +1,27 @@
+#include "sim/GameContext.h"
+
+namespace Arch::Core {
+
+const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
+GameContext::DepartmentUpgradeScriptable() const {
+    return designerData && designerData->departmentUpgradeScriptable
+               ? &*designerData->departmentUpgradeScriptable
+               : nullptr;
+}
+const Management::Hospital::Scriptable::HospitalJsonDataScriptable*
+GameContext::HospitalJsonDataScriptable() const {
+    return designerData && designerData->hospitalJsonDataScriptable
+               ? &*designerData->hospitalJsonDataScriptable
+               : nullptr;
+}
+const Management::UI::Admin::AdminDepartmentsScriptable* GameContext::AdminDepartmentScriptable()
+    const {
+    return designerData && designerData->adminDepartmentsScriptable
+               ? &*designerData->adminDepartmentsScriptable
+               : nullptr;
+}
+const Management::Prestige::PrestigeDataCollection* GameContext::PrestigeDataCollection() const {
+    return prestigeDataCollection.get();
+}
+
+}  // namespace Arch::Core

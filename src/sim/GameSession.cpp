@@ -1,0 +1,139 @@
+#include "sim/GameSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/JsonReader.h"
+#include "platform/Component.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "sim/GameContext.h"
+#include "sim/WorldEffects.h"
+#include "sim/hospital/HospitalManager.h"
+
+namespace Management {
+
+using Hospital::DepartmentType;
+using Doctor::DoctorType;
+
+GameSession::GameSession(Engine::Component* o)
+    : wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
+      purchases(
+          wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),
+      owner(o),
+      people(*this),
+      fleet(*this) {}
+
+GameSession::~GameSession() = default;
+
+SaveLoad::MasterLoader& GameSession::MasterLoader() {
+    if (!masterLoader) SetMasterLoader(std::make_unique<SaveLoad::MasterLoader>(10));
+    return *masterLoader;
+}
+
+void GameSession::SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader) {
+    masterLoader = std::move(loader);
+    if (masterLoader) wallet.OpenBook();
+}
+
+void GameSession::BindContext(Arch::Core::GameContext* ctx) {
+    context = ctx;
+    LoadHospitalDepartmentStaffAndSalaryData();
+}
+
+void GameSession::ResetBoosters() { boosterHandler = std::make_unique<BoosterHandler>(); }
+
+void GameSession::LoadHospitalDepartmentStaffAndSalaryData() {
+    const auto* data = context ? context->HospitalJsonDataScriptable() : nullptr;
+    if (!data) {
+        Engine::Log::Error("Game Error!! Hospital data asset is not set; staff tables not loaded");
+        return;
+    }
+    departmentStaffAndSalaryData = Arch::Json::JsonReader::LoadJson<
+        Hospital::Json::DepartmenStaffAndSalarytData>(data->DepartmentStaffAndSalaryJson().text);
+    auto hire = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentStaffHireCost>(
+        data->DepartmentStaffhireCostJson().text);
+    if (hire) departmentStaffHireCost.emplace(*hire);
+}
+
+void GameSession::CreateGameNotifications(std::function<void(int)> onCountChanged) {
+    gameNotificationHandler =
+        std::make_unique<GameNotifications::GameNotificationHandler>(std::move(onCountChanged));
+}
+
+void GameSession::OnDiagnosisOver(DoctorType) {
+    MasterLoader().PlayerScoreModel().UpdatePatientTreatemtnCount(1);
+}
+
+// ---- income and currencies ----
+
+void GameSession::AddIntoTotalIncome(const LargeNumber& paymentAmount, Economy::MoneySource source) {
+    wallet.Earn(paymentAmount, source);
+    if (OnPlayerIncomeUpdated.HasListeners()) OnPlayerIncomeUpdated.Raise();
+}
+
+void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               const Engine::Vector3& hudPositionWorldSpace,
+                                               Economy::MoneySource source) {
+    AddIntoTotalIncome(paymentAmount, source);
+    if (WorldEffects* fx = context ? context->Effects() : nullptr)
+        fx->ShowPaymentFigure(paymentAmount, hudPositionWorldSpace);
+}
+
+void GameSession::AddDiamonds(int diamonds) {
+    wallet.EarnGems(diamonds, Economy::MoneySource::REWARD);
+    SaveAfterChange(true);
+}
+
+void GameSession::AddDiamonds(double diamonds) {
+    // Whole gems, towards zero; the wallet clamps what does not fit the count.
+    const double whole = std::trunc(std::isfinite(diamonds) ? diamonds : 0.0);
+    const double capped = std::clamp(whole, -9.0e18, 9.0e18);
+    wallet.EarnGems(static_cast<int64_t>(capped), Economy::MoneySource::REWARD);
+    SaveAfterChange(true);
+}
+
+void GameSession::CalculateIncomePerMin() {
+    auto* hm = context ? context->HospitalManager() : nullptr;
+    incomePerMin = hm ? hm->GetIncomeOfAllActiveDepartments() : LargeNumber();
+}
+
+// ---- staff kinds ----
+
+namespace {
+constexpr std::pair<DepartmentType, DoctorType> kDoctorOfDepartment[] = {
+    {DepartmentType::ENT, DoctorType::ENT},
+    {DepartmentType::DENTIST, DoctorType::DENTIST},
+    {DepartmentType::SURGEON, DoctorType::SURGEON},
+    {DepartmentType::GYNAECOLOGIST, DoctorType::GYNAECOLOGIST},
+    {DepartmentType::PEDIATRICS, DoctorType::PEDIATRICS},
+    {DepartmentType::EYE_SPECILIST, DoctorType::EYE_SPECILIST},
+    {DepartmentType::ORTHOPEDICS, DoctorType::ORTHOPEDICS},
+    {DepartmentType::NURSING, DoctorType::NURSING},
+    {DepartmentType::STERILIZATION, DoctorType::STERILIZATION},
+    {DepartmentType::IN_PATIENT, DoctorType::IN_PATIENT},
+    {DepartmentType::RADIOLOGY, DoctorType::RADIOLOGY_SPECIALIST},
+    {DepartmentType::HOUSE_KEEPING, DoctorType::HOUSE_KEEPING},
+    {DepartmentType::BLOOD_BANK, DoctorType::BLOOD_BANK},
+    {DepartmentType::VIROLOGY, DoctorType::VIROLOGY_SPECIALIST},
+    {DepartmentType::CASUALTY, DoctorType::CASUALTY},
+    {DepartmentType::DIETARY, DoctorType::DIETRY},
+};
+}  // namespace
+
+DoctorType GameSession::WhichDoctor(DepartmentType departmentType) {
+    for (auto& [d, doc] : kDoctorOfDepartment)
+        if (d == departmentType) return doc;
+    Engine::Log::Error("Doctor case not present in GameManager.WhichDoctor method: " +
+                       Engine::EnumName(departmentType));
+    return DoctorType::NONE;
+}
+
+DepartmentType GameSession::WhichDepartment(DoctorType doctorType) {
+    for (auto& [d, doc] : kDoctorOfDepartment)
+        if (doc == doctorType) return d;
+    Engine::Log::Error("Department case not set in WhichDepartment: " + Engine::EnumName(doctorType));
+    return DepartmentType::NONE;
+}
+
+}  // namespace Management

@@ -1,0 +1,222 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/LargeNumber.h"
+#include "data/DepartmenStaffAndSalarytData.h"
+#include "data/DepartmentStaffHireCostReplica.h"
+#include "persistence/MasterLoader.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/GameLoadDictionary.h"
+#include "sim/GameLoadProbability.h"
+#include "sim/economy/Purchase.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/PrestigeDataCollection.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "types/BoosterType.h"
+#include "types/DepartmentType.h"
+#include "types/DoctorType.h"
+#include "types/PaymentCallbackKey.h"
+
+namespace Engine { class Component; class Transform; }
+namespace Arch::Core { class GameContext; }
+
+namespace Management {
+
+namespace Hospital { class Cashier; class PaymentDepartment; }
+namespace Patient { class PatientBase; }
+namespace Car { class CarBase; }
+
+// The game in play, as the simulation sees it: the saved game in memory, the wallet and its
+// purchases, the income, boosters and notifications, the people and the vehicles. The game
+// manager is this plus the game's flow (loading, saving, scenes).
+class GameSession {
+public:
+    explicit GameSession(Engine::Component* owner);
+    virtual ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Arch::Core::GameContext* Context() const { return context; }
+    Engine::Component* Owner() const { return owner; }
+
+    // The saved game; a fresh one (arrival rate 10) when none is held yet.
+    SaveLoad::MasterLoader& MasterLoader();
+    bool HasMasterLoader() const { return masterLoader != nullptr; }
+    void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
+
+    // Cash and gems move only through the wallet; purchases only through Purchases().
+    Economy::Wallet& Wallet() { return wallet; }
+    const Economy::Wallet& Wallet() const { return wallet; }
+    Economy::Purchases& Purchases() { return purchases; }
+
+    // Income and currencies.
+    int IncomeMultiplyer() const { return isAdCampaignRunning ? adCampaignMultiplyer : 1; }
+    bool IsAdCampaignRunning() const { return isAdCampaignRunning; }
+    void SetAdCampaignRunning(bool running) { isAdCampaignRunning = running; }
+    const LargeNumber& IncomePerMin() const { return incomePerMin; }
+    void AddIntoTotalIncome(const LargeNumber& paymentAmount,
+                            Economy::MoneySource source = Economy::MoneySource::TREATMENT);
+    // The payment with its floating figure at the position (towards the header).
+    void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                      const Engine::Vector3& hudPositionWorldSpace,
+                                      Economy::MoneySource source = Economy::MoneySource::TREATMENT);
+    void AddDiamonds(int diamonds);
+    void AddDiamonds(double diamonds);
+    void CalculateIncomePerMin();
+
+    BoosterHandler& GetBoosterHandler() { return *boosterHandler; }
+    bool IsDoctorTimeBoosterRunning() const {
+        return boosterHandler && boosterHandler->IsDoctorTimeBoosterRunning();
+    }
+    bool IsCashierTimeBoosterRunning() const {
+        return boosterHandler && boosterHandler->IsCashierTimeBoosterRunning();
+    }
+    const std::optional<Hospital::Json::DepartmenStaffAndSalarytData>& DepartmentStaffAndSalaryData()
+        const {
+        return departmentStaffAndSalaryData;
+    }
+    const std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica>&
+    DepartmentStaffHireCost() const {
+        return departmentStaffHireCost;
+    }
+    bool UpdateInvestorBoosterTimer() const { return updateInvestorBoosterTimer; }
+    void SetUpdateInvestorBoosterTimer(bool v) { updateInvestorBoosterTimer = v; }
+    GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
+        return gameNotificationHandler.get();
+    }
+    const Prestige::PrestigeDataCollection::PrestigeData* PrestigeData() const {
+        return prestigeData;
+    }
+    void LoadHospitalDepartmentStaffAndSalaryData();
+    void OnDiagnosisOver(Doctor::DoctorType doctorType);
+
+    static Doctor::DoctorType WhichDoctor(Hospital::DepartmentType departmentType);
+    static Hospital::DepartmentType WhichDepartment(Doctor::DoctorType doctorType);
+
+    // ---- people (the hospital's spawner) ----
+    Hospital::PeopleSpawner& People() { return people; }
+    void ExamineAndLoadGame(Arch::Core::GameContext* sc) { people.ExamineAndLoadGame(sc); }
+    Patient::PatientBase* SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                          Arch::Core::GameContext* sc) {
+        return people.SpawnNewPatient(carBase, spawnTransform, sc);
+    }
+    Patient::PatientBase* SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                       Arch::Core::GameContext* sc) {
+        return people.SpawnPatient(carBase, spawnTransform, sc);
+    }
+    Patient::PatientBase* SpawnPatientAtPoint(Engine::Transform* spawnTransform,
+                                              Arch::Core::GameContext* sc) {
+        return people.SpawnPatientAtPoint(spawnTransform, sc);
+    }
+    void SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
+        people.SpawnDoctor(doctorType, sc);
+    }
+    void SpawnDoctor(Hospital::DepartmentType departmentType, Arch::Core::GameContext* sc) {
+        people.SpawnDoctor(departmentType, sc);
+    }
+    Hospital::Cashier* SpawnCashierInPaymentDepartment(Hospital::PaymentDepartment* paymentDepartment,
+                                                       Hospital::PaymentCallbackKey paymentKey) {
+        return people.SpawnCashierInPaymentDepartment(paymentDepartment, paymentKey);
+    }
+    void SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc) {
+        people.SpawnCashierInConsulationDepartment(sc);
+    }
+    void SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc) {
+        people.SpawnCashierInPharmacyDepartment(sc);
+    }
+    bool IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
+        return people.IsProbabilityTrue(probabilityType);
+    }
+    void SpawnsPatientsInArray(Arch::Core::GameContext* sc, core::GameLoadDictionary& dictonary) {
+        people.SpawnsPatientsInArray(sc, dictonary);
+    }
+    Patient::PatientBase* GetPatientFromPool() const { return people.GetPatientFromPool(); }
+    Patient::PatientBase* GetFTUEPatient() const { return people.GetFTUEPatient(); }
+    void FTUEPreloadPatients() { people.ExamineAndLoadGame(context); }
+    const std::vector<Patient::PatientBase*>& PatientPoolList() const {
+        return people.PatientPoolList();
+    }
+    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
+        people.SetGameLoadProbability(std::move(probability));
+    }
+
+    // ---- vehicles (the fleet) ----
+    Car::VehicleFleet& Fleet() { return fleet; }
+    Engine::Routine InitiateCarSpawinning(Arch::Core::GameContext* sc) {
+        return fleet.InitiateCarSpawinning(sc);
+    }
+    void SpawnCar(Arch::Core::GameContext* sc, bool isFTUE) { fleet.SpawnCar(sc, isFTUE); }
+    int CarSpawnAttempts() const { return fleet.CarSpawnAttempts(); }
+    Car::CarBase* GetCarFromPool(Car::CarType carType) const { return fleet.GetCarFromPool(carType); }
+    Car::CarBase* GetCar(Arch::Core::GameContext* sc, Car::CarType carType,
+                         Engine::Transform* spawnPoint, bool isFTUE) {
+        return fleet.GetCar(sc, carType, spawnPoint, isFTUE);
+    }
+    Car::CarBase* GetCarBySpawned(Arch::Core::GameContext* sc, bool isFTUE) {
+        return fleet.GetCarBySpawned(sc, isFTUE);
+    }
+    void QueuedCarMovingTowardsParkingSlot(Arch::Core::GameContext* sc) {
+        fleet.QueuedCarMovingTowardsParkingSlot(sc);
+    }
+    void SpawnCarsInQueue(Arch::Core::GameContext* sc) { fleet.SpawnCarsInQueue(sc); }
+    void OnParkingSlotIsEmpty() { fleet.OnParkingSlotIsEmpty(); }
+    void PreloadInactiveUndergroundCars(Arch::Core::GameContext* sc,
+                                        const std::vector<Car::CarBase*>& carList) {
+        fleet.PreloadInactiveUndergroundCars(sc, carList);
+    }
+    void ActivateBusOfPatientsBooster() { fleet.ActivateBusOfPatientsBooster(); }
+    Car::CarBase* GetBusBySpawned(Arch::Core::GameContext* sc) { return fleet.GetBusBySpawned(sc); }
+    void OverrideBusSpawnPoint(Car::CarBase* bus) { fleet.OverrideBusSpawnPoint(bus); }
+    const std::vector<Car::CarBase*>& CarPoolList() const { return fleet.CarPoolList(); }
+    const std::vector<Car::CarBase*>& BusPoolList() const { return fleet.BusPoolList(); }
+
+    // Process-wide members; they outlive a scene reload.
+    static inline Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
+    static inline Engine::Event<int64_t> On2XTimerUpdate;
+    static inline Engine::Event<> OnPlayerIncomeUpdated;
+    static inline Engine::Event<> OnFocusCameraReset;
+    static inline Engine::Event<bool> OnDoctorBoosterActivated;
+    static inline Engine::Event<bool> OnCashierBoosterActivated;
+    static inline Engine::Event<BoosterType> AddBooster;
+
+protected:
+    // Binds the session to the game's context and reads its staff tables.
+    void BindContext(Arch::Core::GameContext* ctx);
+    void SetPrestigeData(const Prestige::PrestigeDataCollection::PrestigeData* data) {
+        prestigeData = data;
+    }
+    void CreateGameNotifications(std::function<void(int)> onCountChanged);
+    void ResetBoosters();
+    // Asks the game's flow to write the saved game (the end of a purchase batch, gems).
+    virtual void SaveAfterChange(bool isIntentionalSave) = 0;
+
+    std::unique_ptr<SaveLoad::MasterLoader> masterLoader;
+    bool isAdCampaignRunning = false;
+    int adCampaignMultiplyer = 2;
+    std::unique_ptr<BoosterHandler> boosterHandler;
+
+private:
+    Engine::Component* owner = nullptr;
+    Arch::Core::GameContext* context = nullptr;
+    LargeNumber incomePerMin;
+    std::optional<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;
+    std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica> departmentStaffHireCost;
+    bool updateInvestorBoosterTimer = true;
+    std::unique_ptr<GameNotifications::GameNotificationHandler> gameNotificationHandler;
+    const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
+    Economy::Wallet wallet;
+    Economy::Purchases purchases;
+    Hospital::PeopleSpawner people;
+    Car::VehicleFleet fleet;
+};
+
+}  // namespace Management

@@ -1,0 +1,64 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "sim/GameLoadDictionary.h"
+#include "sim/GameLoadProbability.h"
+#include "types/DepartmentType.h"
+#include "types/DoctorType.h"
+#include "types/PaymentCallbackKey.h"
+
+namespace Engine { class Transform; }
+namespace Arch::Core { class GameContext; }
+
+namespace Management {
+class GameSession;
+namespace Patient { class PatientBase; }
+namespace Car { class CarBase; }
+}  // namespace Management
+
+namespace Management::Hospital {
+
+class Cashier;
+class PaymentDepartment;
+
+// The hospital's people: patients from the pool, doctors and cashiers, and the restore of a
+// lived-in hospital at load.
+class PeopleSpawner {
+public:
+    explicit PeopleSpawner(GameSession& session) : session(session) {}
+
+    // A free patient from the pool (or a new one) placed at the spawn point, bound to its car.
+    Patient::PatientBase* SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                          Arch::Core::GameContext* sc);
+    // The same, then sent towards the hospital gate.
+    Patient::PatientBase* SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
+                                       Arch::Core::GameContext* sc);
+    Patient::PatientBase* SpawnPatientAtPoint(Engine::Transform* spawnTransform,
+                                              Arch::Core::GameContext* sc);
+    void SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc);
+    void SpawnDoctor(DepartmentType departmentType, Arch::Core::GameContext* sc);
+    Cashier* SpawnCashierInPaymentDepartment(PaymentDepartment* paymentDepartment,
+                                             PaymentCallbackKey paymentKey);
+    void SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc);
+    void SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc);
+    // A percentage p succeeds in p + 1 of every 100 draws; a type without a record never does.
+    bool IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType);
+    // The restore of a lived-in hospital: parked cars and their patients already inside.
+    void ExamineAndLoadGame(Arch::Core::GameContext* sc);
+    void SpawnsPatientsInArray(Arch::Core::GameContext* sc, core::GameLoadDictionary& dictonary);
+    Patient::PatientBase* GetPatientFromPool() const;
+    Patient::PatientBase* GetFTUEPatient() const;
+    const std::vector<Patient::PatientBase*>& PatientPoolList() const { return patientPoolList; }
+    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
+        gameLoadProbability = std::move(probability);
+    }
+
+private:
+    GameSession& session;
+    // Every patient ever created in this scene, in creation order (the pool).
+    std::vector<Patient::PatientBase*> patientPoolList;
+    std::optional<SaveLoad::GameLoadProbability> gameLoadProbability;
+};
+
+}  // namespace Management::Hospital

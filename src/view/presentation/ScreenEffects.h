@@ -1,0 +1,30 @@
+#pragma once
+#include "sim/WorldEffects.h"
+
+namespace Management::Audio { class GameAudioManager; }
+
+namespace Management::vfx {
+
+class VFXContainer;
+class HUDPaymentHoverVFXHandler;
+
+// The screen's side of the simulation's effects: floating payment figures, the coin bursts of
+// each paying place, and sounds. Any piece the scene lacks is simply not shown.
+class ScreenEffects : public WorldEffects {
+public:
+    ScreenEffects(VFXContainer* container, HUDPaymentHoverVFXHandler* figures,
+                  Audio::GameAudioManager* audio)
+        : container(container), figures(figures), audio(audio) {}
+
+    void ShowPaymentFigure(const LargeNumber& amount, const Engine::Vector3& at) override;
+    void PrepareMoneyEffect(Engine::GameObject* place) override;
+    void PlayMoneyEffect(Engine::GameObject* place, const Engine::Vector3& at) override;
+    void PlaySound(Audio::AudioType type) override;
+
+private:
+    VFXContainer* container;
+    HUDPaymentHoverVFXHandler* figures;
+    Audio::GameAudioManager* audio;
+};
+
+}  // namespace Management::vfx
