@@ -1,5 +1,7 @@
 #include "view/ui/UiHolder.h"
 
+#include "sim/economy/Wallet.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,8 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
 }
 
 void UiHolder::OnEnable() {
+    // The header follows the wallet: every payment, purchase and award.
+    walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
         [this] { OnDeviceBackButtonClicked(); });
 }
@@ -55,6 +59,8 @@ void UiHolder::OnEnable() {
 void UiHolder::OnDisable() {
     PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
     backToken = 0;
+    Economy::Wallet::OnChanged.Unsubscribe(walletToken);
+    walletToken = 0;
 }
 
 void UiHolder::OnStateChange(Arch::Core::GameContext* sc) {

@@ -108,6 +108,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool welcomeScreenRequested = false;
     int notificationCount = 0;
     Engine::EventToken backToken = 0;
+    Engine::EventToken walletToken = 0;
 };
 
 }  // namespace Management::UI

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/GameSession.h"
+#include "sim/economy/DepartmentPurchases.h"
 #include "base/LargeNumberUtils.h"
 #include "sim/GameContext.h"
 #include "base/Utils.h"
@@ -140,56 +141,17 @@ bool Ui_Department::TutorialAt(FTUEType step) const {
 }
 
 MegaUpgradeTypes Ui_Department::GetMegaUpgradeType(DepartmentType type) {
-    switch (type) {
-        case DepartmentType::ENT:
-            return MegaUpgradeTypes::ENT_RnD;
-        case DepartmentType::DENTIST:
-            return MegaUpgradeTypes::DENTAL_RnD;
-        case DepartmentType::SURGEON:
-            return MegaUpgradeTypes::SURGERY_RnD;
-        case DepartmentType::GYNAECOLOGIST:
-            return MegaUpgradeTypes::GYNECOLOGY_RnD;
-        case DepartmentType::PEDIATRICS:
-            return MegaUpgradeTypes::PEDIATRICS_RnD;
-        case DepartmentType::EYE_SPECILIST:
-            return MegaUpgradeTypes::EYE_DEPARTMENT_RnD;
-        case DepartmentType::ORTHOPEDICS:
-            return MegaUpgradeTypes::ORTHOPEDIC_RnD;
-        case DepartmentType::PHARMASY:
-            return MegaUpgradeTypes::PHARMACY_RnD;
-        case DepartmentType::NURSING:
-            return MegaUpgradeTypes::NURSING_RnD;
-        case DepartmentType::IN_PATIENT:
-            return MegaUpgradeTypes::INPATIENT_RnD;
-        case DepartmentType::RADIOLOGY:
-            return MegaUpgradeTypes::RADIOLOGY_RnD;
-        case DepartmentType::HOUSE_KEEPING:
-            return MegaUpgradeTypes::HOUSEKEEPING_RnD;
-        case DepartmentType::BLOOD_BANK:
-            return MegaUpgradeTypes::BLOOD_BANK_RnD;
-        case DepartmentType::VIROLOGY:
-            return MegaUpgradeTypes::VIROLOGY_RnD;
-        case DepartmentType::CASUALTY:
-            return MegaUpgradeTypes::CASUALTY_RnD;
-        case DepartmentType::DIETARY:
-            return MegaUpgradeTypes::DIETARY_RnD;
-        default:
-            return MegaUpgradeTypes::TAX_BENIFITS;  // no discount
-    }
+    return Economy::DepartmentPricing::MegaUpgradeOf(type);
 }
 
 // The discount of a mega upgrade as a fraction: its data value in percent times its level.
 float Ui_Department::MegaUpgradeFraction(MegaUpgradeTypes type) const {
-    if (!refGameManager) return 0.f;
-    int level = refGameManager->MasterLoader().MegaUpgradeSaveModel().GetLevel(type);
-    auto value = Hospital::MegaUpgradeValues::Get(type);
-    if (level <= 0 || !value) return 0.f;
-    return *value / 100.f * static_cast<float>(level);
+    return refGameManager ? Economy::DepartmentPricing::MegaUpgradeFraction(*refGameManager, type)
+                          : 0.f;
 }
 
 LargeNumber Ui_Department::Discounted(const LargeNumber& price, float fraction) {
-    LargeNumber p = price - price * static_cast<double>(fraction);
-    return p < LargeNumber(0) ? LargeNumber(0) : p;
+    return Economy::DepartmentPricing::Discounted(price, fraction);
 }
 
 void Ui_Department::SetText(Engine::UIText* t, const std::string& s) {
@@ -202,23 +164,15 @@ std::string Ui_Department::TextOf(const std::string& field) const {
 }
 
 bool Ui_Department::IsEnoughCash(const LargeNumber& price) const {
-    return refGameManager && refGameManager->MasterLoader().PlayerScoreModel().IsEnoughCash(price);
+    return refGameManager && refGameManager->Wallet().CanPay(price);
 }
 
-void Ui_Department::Pay(const LargeNumber& price) {
-    refGameManager->MasterLoader().PlayerScoreModel().DeductCash(price);
-    if (uiHolder) uiHolder->ReloadPlayerScoreInHeaderUI();
+Economy::DepartmentShop Ui_Department::Shop() const {
+    return {*refGameManager, *department, Building()};
 }
 
-void Ui_Department::AddInvestment(const LargeNumber& price) {
-    refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateTotalInvestment(
-        department->departmentType, price);
-}
-
-void Ui_Department::RemoveUpgradeNotification() {
-    if (auto* n = refGameManager->GetGameNotificationHandler())
-        n->RemoveNotification(department->departmentType,
-                              GameNotifications::NotificationType::DEPARTMENT_UPGRADE_NEEDED);
+Economy::Quote Ui_Department::Run(Economy::PurchaseAction& action) {
+    return refGameManager->Purchases().Run(action);
 }
 
 Hospital::HospitalBuilding* Ui_Department::Building() const {
@@ -228,7 +182,6 @@ Hospital::HospitalBuilding* Ui_Department::Building() const {
 }
 
 void Ui_Department::RefreshIncome() {
-    refGameManager->CalculateIncomePerMin();
     if (uiHolder && uiHolder->PlayerIncomeTab()) uiHolder->PlayerIncomeTab()->UpdateIncomePerMin();
 }
 
@@ -331,20 +284,10 @@ void Ui_Department::LoadNextUpgradeData() {
 
 // ---- prices ----
 
-void Ui_Department::UpdateNextLevelUnlockValue(int level, double initialCost,
+void Ui_Department::UpdateNextLevelUnlockValue(int level, double /*initialCost*/,
                                                float costMultiplier) {
-    LargeNumber price;
-    if (level <= 1)
-        price = LargeNumber(0);
-    else if (level == 2)
-        price = LargeNumber(initialCost);
-    else
-        price =
-            Utils::CalculateCostWithMultiplier(level - 2, LargeNumber(initialCost), costMultiplier);
-    MegaUpgradeTypes mega = GetMegaUpgradeType(department->departmentType);
-    if (mega != MegaUpgradeTypes::TAX_BENIFITS)
-        price = Discounted(price, MegaUpgradeFraction(mega));
-    newLevelUnlockaValue = price;
+    newLevelUnlockaValue =
+        Economy::DepartmentPricing::NextLevel(*refGameManager, *department, level, costMultiplier);
 }
 
 void Ui_Department::UpdateDepartmentUpgradeButton() {
@@ -358,11 +301,7 @@ void Ui_Department::UpdateDepartmentUpgradeButton() {
 }
 
 void Ui_Department::UpdateNextStaffHireCost() {
-    const auto& table = refGameManager->DepartmentStaffHireCost();
-    LargeNumber price =
-        table ? table->GetStaffHireCost(department->departmentType, department->CurrStaff())
-              : LargeNumber(0);
-    newStaffHireCost = Discounted(price, MegaUpgradeFraction(MegaUpgradeTypes::RECEPTION_BONUS));
+    newStaffHireCost = Economy::DepartmentPricing::StaffHire(*refGameManager, *department);
 }
 
 void Ui_Department::UpdateStaffHireUI() {
@@ -383,12 +322,10 @@ void Ui_Department::UpdateStaffHireButton() {
 }
 
 void Ui_Department::UpdateStaffCost() {
-    const auto& table = *department->DepartmentUpgradeJson();
-    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
-    int index = model.GetSalaryIndex(department->departmentType);
-    LargeNumber price = Utils::CalculateCostWithMultiplier(
-        index + 1, LargeNumber(table.salary_hike_initial_cost), table.salary_hike_cost_multiply_by);
-    employeeSalaryCost = Discounted(price, MegaUpgradeFraction(MegaUpgradeTypes::STAFF_BENIFITS));
+    const int index =
+        refGameManager->MasterLoader().HospitalDepartmentSaveModel().GetSalaryIndex(
+            department->departmentType);
+    employeeSalaryCost = Economy::DepartmentPricing::SalaryHike(*refGameManager, *department);
     if (btnStaffSalary) btnStaffSalary->SetText(Money(employeeSalaryCost));
     if (sliderStaffSalaryHike)
         sliderStaffSalaryHike->SetValue(department->GetSalaryUpgtadeInPercent(index));
@@ -396,11 +333,7 @@ void Ui_Department::UpdateStaffCost() {
 }
 
 void Ui_Department::UpdateWaitingSeatCost() {
-    const auto& table = *department->DepartmentUpgradeJson();
-    // In 64 bits: the product of three 32-bit numbers must not wrap into a negative price.
-    int64_t cost = static_cast<int64_t>(department->GetWaitingLobby().GetUnlockedSeatCount()) *
-                   table.waiting_lobby_unlock_initial_cost * table.waiting_lobby_multiply_by;
-    waitingSeatCost = LargeNumber(cost);
+    waitingSeatCost = Economy::DepartmentPricing::WaitingSeats(*department);
 }
 
 void Ui_Department::UpdateWaitingSeatUI() {
@@ -446,24 +379,20 @@ void Ui_Department::CbOnWaiintSeatUnlockUp() {
 void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (newLevelUnlockaValue == kNoPrice) return;
+    // The tutorial's upgrade is free.
     const bool tutorialUpgrade = TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
-    const LargeNumber price = newLevelUnlockaValue;
-    if (!tutorialUpgrade && !IsEnoughCash(price)) {
+    Economy::BuyDepartmentLevel buy(Shop(), tutorialUpgrade);
+    if (!Run(buy).CanBuy()) {
         UpdateDepartmentUpgradeButton();
         return;
     }
-    if (!tutorialUpgrade) Pay(price);  // the tutorial's upgrade is free
-    hospitalDepartmentData->UpdateCurrLevel(1);
     const int level = hospitalDepartmentData->CurrLevel();
     UpdateDepartmentData();
     if (tutorialUpgrade && department->departmentType == DepartmentType::ENT) {
         uiHolder->GetStateController()->FTUEManager()->ShowFTUE(FTUEType::DEPARTMENT_UI_CLOSE);
         StopContinousUpdate();
     }
-    RemoveUpgradeNotification();
-    department->CalculateDepartmentIncome(level);
     RefreshIncome();
-    AddInvestment(price);
     LoadNextUpgradeData();
     if (upgradeContent && upgradeContent->level == level) {
         auto* fx = uiHolder ? uiHolder->FloatingVFx() : nullptr;
@@ -478,14 +407,11 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
 void Ui_Department::CbOnStaffHireClicked() {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (newStaffHireCost == kNoPrice) return;
-    if (!IsEnoughCash(newStaffHireCost) || department->GetStaffPercentage() >= 100) {
+    Economy::HireDepartmentStaff hire(Shop());
+    if (!Run(hire).CanBuy()) {
         UpdateStaffHireButton();
         return;
     }
-    Pay(newStaffHireCost);
-    if (auto* building = Building())
-        building->SaveGameDataWithStaffHiring(department->departmentType);
-    department->HireStaff();
     UpdateNextStaffHireCost();
     UpdateStaffHireUI();
     SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
@@ -510,10 +436,8 @@ void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/
         }
         return;
     }
-    const LargeNumber price = employeeSalaryCost;
-    Pay(price);
-    hospitalDepartmentData->IncreaseSalaryIndex();
-    AddInvestment(price);
+    Economy::RaiseDepartmentSalary raise(Shop());
+    if (!Run(raise).CanBuy()) return;
     UpdateStaffCost();
     RefreshIncome();
     SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
@@ -527,13 +451,8 @@ void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
         StartCashCheck();
         return;
     }
-    const LargeNumber price = waitingSeatCost;
-    Pay(price);
-    department->GetWaitingLobby().UnlockNewSeats();
-    if (auto* building = Building())
-        building->SaveGameDataWithWaitingSeats(department->departmentType);
-    RemoveUpgradeNotification();
-    AddInvestment(price);
+    Economy::UnlockWaitingSeats seats(Shop());
+    if (!Run(seats).CanBuy()) return;
     UpdateWaitingSeatCost();
     UpdateWaitingSeatUI();
     saveNeeded = true;
@@ -541,12 +460,8 @@ void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
 
 void Ui_Department::CbOnWaitingChairUnlockClicked() {
     if (!department || !hospitalDepartmentData) return;
-    const LargeNumber price(department->DepartmentUpgradeJson()->extra_waiting_chair_cost);
-    if (!IsEnoughCash(price)) return;
-    Pay(price);
-    if (auto* building = Building())
-        building->SaveGameDataWithWaitingChairUnlocked(department->departmentType);
-    department->PurchasedWaitingChair();
+    Economy::UnlockWaitingChair chair(Shop());
+    if (!Run(chair).CanBuy()) return;
     saveNeeded = true;  // a purchase like the others: saved when the panel closes
     UpdateChairTab();
 }
@@ -622,7 +537,7 @@ void Ui_Department::CbOnBackBtnClicked() {
             "DEPARTMENT_UPGRADE",
             {{"Department", Engine::EnumName(department->departmentType)},
              {"Department_Level", std::to_string(hospitalDepartmentData->CurrLevel())}});
-        uiHolder->GetStateController()->RequestSave(true);
+        refGameManager->Purchases().EndBatch();
         saveNeeded = false;
     }
     if (department) department->CheckMissionsAfterUIClose();

@@ -1,4 +1,5 @@
 #pragma once
+#include "sim/economy/DepartmentPurchases.h"
 #include <optional>
 #include <string>
 
@@ -86,9 +87,9 @@ class Ui_Department : public UI_DepartmentBase {
     static LargeNumber Discounted(const LargeNumber& price, float fraction);
     void SetText(Engine::UIText* t, const std::string& s);
     bool IsEnoughCash(const LargeNumber& price) const;
-    void Pay(const LargeNumber& price);
-    void AddInvestment(const LargeNumber& price);
-    void RemoveUpgradeNotification();
+    // Every purchase of the panel runs through the session's purchases.
+    Economy::DepartmentShop Shop() const;
+    Economy::Quote Run(Economy::PurchaseAction& action);
     void RefreshIncome();
     Hospital::HospitalBuilding* Building() const;
     void StartCashCheck();
