@@ -8,7 +8,6 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
-#include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/patients/PatientBase.h"
 
@@ -134,14 +133,18 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
             << Engine::EnumName(p->GetPatientState());
 
     // The cash is exactly the fees and incomes paid, and each was counted once.
-    const auto& ledger = Management::Hospital::HospitalLedger::Get();
+    using Management::Economy::MoneySource;
+    const auto& ledger = Game()->Wallet().GetLedger();
     auto& ml = Game()->MasterLoader();
-    EXPECT_EQ(ml.PlayerScoreModel().TotalIncome(), ledger.feesPaid + ledger.incomePaid);
+    const int treatments = ledger.earnings.at(MoneySource::TREATMENT);
+    EXPECT_EQ(ml.PlayerScoreModel().TotalIncome(),
+              ledger.earned.at(MoneySource::CONSULTATION_FEE) + ledger.earned.at(MoneySource::TREATMENT));
     auto& saved = ml.HospitalDepartmentSaveModel();
-    EXPECT_EQ(saved.GetData(DepartmentType::ENT)->PatientTreated(), ledger.treatments);
-    EXPECT_EQ(saved.GetData(DepartmentType::CONSULTATION_FEES)->PatientTreated(), ledger.fees);
-    EXPECT_EQ(ml.PlayerScoreModel().TotalPatientTreated(), ledger.treatments);
-    EXPECT_GT(ledger.treatments, 100);
+    EXPECT_EQ(saved.GetData(DepartmentType::ENT)->PatientTreated(), treatments);
+    EXPECT_EQ(saved.GetData(DepartmentType::CONSULTATION_FEES)->PatientTreated(),
+              ledger.earnings.at(MoneySource::CONSULTATION_FEE));
+    EXPECT_EQ(ml.PlayerScoreModel().TotalPatientTreated(), treatments);
+    EXPECT_GT(treatments, 100);
 
     // Arrivals and departures balance: the pool stops growing.
     const size_t pool = Game()->PatientPoolList().size();

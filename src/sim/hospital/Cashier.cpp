@@ -6,7 +6,6 @@
 #include "sim/GameSession.h"
 #include "sim/GameContext.h"
 #include "sim/hospital/EntityAnimator.h"
-#include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/IWorkProgressView.h"
 #include "sim/hospital/MegaUpgradeValues.h"
@@ -109,8 +108,8 @@ void Cashier::OnPaymentCompleted(PatientBase* patient, const PaymentCallback& ca
     if (paymentDepartment && paymentDepartment->departmentType != DepartmentType::PHARMASY && gm &&
         refStateController->HospitalManager()) {
         const LargeNumber fee = refStateController->HospitalManager()->CalculateConsultationFees();
-        gm->AddIntoTotalIncomeWithHUDVfx(fee, patient->transform().position());
-        HospitalLedger::Get().AddFee(fee);
+        gm->AddIntoTotalIncomeWithHUDVfx(fee, patient->transform().position(),
+                                         Economy::MoneySource::CONSULTATION_FEE);
     }
     if (callback) callback(patient);
 }

@@ -8,7 +8,6 @@
 #include "sim/hospital/DepartmentDoctorSeat.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
-#include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/patients/PatientBase.h"
@@ -349,7 +348,6 @@ void Department::ReceiveCashFromPatient(const Vector3& position) {
     if (!refGameManager) return;
     const LargeNumber paid = IncomeWithMultiplyer();
     refGameManager->AddIntoTotalIncomeWithHUDVfx(paid, position);
-    HospitalLedger::Get().AddIncome(paid);
     PlayMoneyEffect(position);
 }
 

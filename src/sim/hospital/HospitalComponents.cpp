@@ -16,7 +16,6 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
 #include "sim/hospital/HospitalInvariants.h"
-#include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionArea.h"
 #include "sim/hospital/InspectionAreaManger.h"
@@ -116,9 +115,20 @@ void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
     }
     status["patientsByState"] = byState;
     status["patientPool"] = gm->PatientPoolList().size();
-    const HospitalLedger& ledger = HospitalLedger::Get();
-    status["feesPaid"] = ledger.feesPaid.ToString();
-    status["treatmentIncomePaid"] = ledger.incomePaid.ToString();
+    const Economy::Ledger& ledger = gm->Wallet().GetLedger();
+    auto sum = [](const auto& byKind, auto kind) {
+        auto it = byKind.find(kind);
+        return it == byKind.end() ? LargeNumber() : it->second;
+    };
+    status["feesPaid"] = sum(ledger.earned, Economy::MoneySource::CONSULTATION_FEE).ToString();
+    status["treatmentIncomePaid"] = sum(ledger.earned, Economy::MoneySource::TREATMENT).ToString();
+    nlohmann::json earned = nlohmann::json::object(), spent = nlohmann::json::object();
+    for (const auto& [source, amount] : ledger.earned) earned[Engine::EnumName(source)] = amount.ToString();
+    for (const auto& [kind, amount] : ledger.spent) spent[Engine::EnumName(kind)] = amount.ToString();
+    status["ledger"] = {{"openingCash", ledger.openingCash.ToString()},
+                        {"earned", earned},
+                        {"spent", spent},
+                        {"expectedCash", ledger.ExpectedCash().ToString()}};
     status["invariantViolations"] = HospitalInvariants::Check(*hm, *gm).size();
 }
 

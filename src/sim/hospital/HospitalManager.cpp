@@ -10,7 +10,6 @@
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
-#include "sim/hospital/HospitalLedger.h"
 #include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/patients/PatientBase.h"
@@ -25,7 +24,6 @@ namespace Management::Hospital {
 
 void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
-    HospitalLedger::Reset();
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
     const std::string assets = Engine::Paths::AssetsDir();
     if (!patientScriptable) patientScriptable = Patient::PatientTypeScriptable::LoadAsset(assets);
