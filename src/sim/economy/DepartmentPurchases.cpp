@@ -187,9 +187,7 @@ void UnlockWaitingSeats::Apply(const Quote& paid) {
 
 Quote UnlockWaitingChair::Query(const Wallet& wallet) const {
     if (!Record(shop) || !shop.department.DepartmentUpgradeJson()) return NotOnSale("no saved record");
-    if (Saved(shop.session).HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
-            shop.department.departmentType))
-        return NotOnSale("already bought");
+    if (shop.department.IsWaitingChairUnlocked()) return NotOnSale("already bought");
     return PricedQuote(wallet, DepartmentPricing::WaitingChair(shop.department));
 }
 

@@ -1,0 +1,167 @@
+// Every purchase goes through one place: the price its check quotes is exactly what leaves the
+// wallet, the saved record changes, the ledger books it, and the next start sees it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "e2e/GameBootFixture.h"
+#include "persistence/HospitalDepartentSave.h"
+#include "sim/economy/DepartmentPurchases.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalInvariants.h"
+#include "sim/hospital/HospitalManager.h"
+
+namespace {
+
+using Management::Economy::DepartmentShop;
+using Management::Economy::PurchaseAction;
+using Management::Economy::PurchaseKind;
+using Management::Hospital::Department;
+using Management::Hospital::DepartmentType;
+using Management::SaveLoad::HospitalDepartentSave;
+
+class PurchaseTest : public GameBootTest {
+protected:
+    void StartPlaying() {
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+    }
+    Department* Ent() {
+        return Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(
+            DepartmentType::ENT);
+    }
+    DepartmentShop Shop() {
+        return {*Game(), *Ent(), Controller()->HospitalManager()->GetHospitalBuilding()};
+    }
+    HospitalDepartentSave& Record() {
+        return *Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    }
+    void GiveCash(double amount) {
+        Game()->Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+    }
+};
+
+struct PurchaseCase {
+    const char* name;
+    PurchaseKind kind;
+    std::function<std::unique_ptr<PurchaseAction>(DepartmentShop)> make;
+    // What the purchase changes in the saved game (and the world), read before and after.
+    std::function<int(Management::GameSession&, Department&)> reading;
+};
+
+const PurchaseCase kPurchases[] = {
+    {"level", PurchaseKind::DEPARTMENT_LEVEL,
+     [](DepartmentShop s) {
+         return std::make_unique<Management::Economy::BuyDepartmentLevel>(s, false);
+     },
+     [](Management::GameSession& g, Department&) {
+         return g.MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel();
+     }},
+    {"doctor", PurchaseKind::STAFF_HIRE,
+     [](DepartmentShop s) { return std::make_unique<Management::Economy::HireDepartmentStaff>(s); },
+     [](Management::GameSession& g, Department&) {
+         return g.MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->StaffCount();
+     }},
+    {"salary", PurchaseKind::STAFF_SALARY,
+     [](DepartmentShop s) { return std::make_unique<Management::Economy::RaiseDepartmentSalary>(s); },
+     [](Management::GameSession& g, Department&) {
+         return g.MasterLoader().HospitalDepartmentSaveModel().GetSalaryIndex(DepartmentType::ENT);
+     }},
+    {"seats", PurchaseKind::WAITING_SEATS,
+     [](DepartmentShop s) { return std::make_unique<Management::Economy::UnlockWaitingSeats>(s); },
+     [](Management::GameSession& g, Department&) {
+         return g.MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->UnlockedWaitingSeats();
+     }},
+    {"chair", PurchaseKind::WAITING_CHAIR,
+     [](DepartmentShop s) { return std::make_unique<Management::Economy::UnlockWaitingChair>(s); },
+     [](Management::GameSession&, Department& d) { return d.IsWaitingChairUnlocked() ? 1 : 0; }},
+};
+
+TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvivesARestart) {
+    for (const PurchaseCase& c : kPurchases) {
+        SCOPED_TRACE(c.name);
+        StartPlaying();
+        // Level 1 -> 2 is free; buy it so the level case pays a real price.
+        Management::Economy::BuyDepartmentLevel first(Shop(), false);
+        if (c.kind == PurchaseKind::DEPARTMENT_LEVEL) Game()->Purchases().Run(first);
+        // A new game's records come with the chair; take it away to sell it again.
+        if (c.kind == PurchaseKind::WAITING_CHAIR) Ent()->UnlockWaitingChair(false);
+        GiveCash(1e12);
+        const int before = c.reading(*Game(), *Ent());
+        const LargeNumber investedBefore = Record().TotalInvestment();
+        const LargeNumber cashBefore = Game()->Wallet().Cash();
+        auto action = c.make(Shop());
+        const auto quote = Game()->Purchases().Run(*action);
+        ASSERT_TRUE(quote.CanBuy()) << quote.whyNot;
+        EXPECT_GT(quote.price, LargeNumber(0));
+        EXPECT_EQ(Game()->Wallet().Cash(), cashBefore - quote.price);
+        const int after = c.reading(*Game(), *Ent());
+        EXPECT_GT(after, before);
+        const bool invests = c.kind == PurchaseKind::DEPARTMENT_LEVEL ||
+                             c.kind == PurchaseKind::STAFF_SALARY ||
+                             c.kind == PurchaseKind::WAITING_SEATS;
+        EXPECT_EQ(Record().TotalInvestment(), invests ? investedBefore + quote.price : investedBefore);
+        EXPECT_EQ(Game()->Wallet().GetLedger().spent.at(c.kind), quote.price);
+        EXPECT_TRUE(Management::Hospital::HospitalInvariants::Check(
+                        *Controller()->HospitalManager(), *Game())
+                        .empty());
+        EXPECT_TRUE(Game()->Purchases().EndBatch());  // the batch's one save
+        host->Shutdown();
+
+        StartPlaying();
+        if (c.kind != PurchaseKind::WAITING_CHAIR)  // the chair always comes back with the record
+            EXPECT_EQ(c.reading(*Game(), *Ent()), after) << "after a restart";
+        host->Shutdown();
+        host.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+}
+
+TEST_F(PurchaseTest, AShortWalletBuysNothingAndSaysWhy) {
+    StartPlaying();
+    Game()->Wallet().Pay(Game()->Wallet().Cash(), PurchaseKind::BOOSTER);  // empty it
+    const int staff = Record().StaffCount();
+    Management::Economy::HireDepartmentStaff hire(Shop());
+    const auto quote = Game()->Purchases().Run(hire);
+    EXPECT_FALSE(quote.CanBuy());
+    EXPECT_EQ(quote.whyNot, "not enough cash");
+    EXPECT_EQ(Record().StaffCount(), staff);
+    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+}
+
+TEST_F(PurchaseTest, TheCampaignDoublesTheIncomePaidForATreatment) {
+    StartPlaying();
+    Department* ent = Ent();
+    auto paidFor = [&](bool campaign) {
+        Game()->SetAdCampaignRunning(campaign);
+        const LargeNumber before = Game()->Wallet().Cash();
+        ent->ReceiveCashFromPatient(ent->transform().position());
+        return Game()->Wallet().Cash() - before;
+    };
+    const LargeNumber plain = paidFor(false);
+    EXPECT_GT(plain, LargeNumber(0));
+    EXPECT_EQ(paidFor(true), plain * 2.0);
+}
+
+TEST(WalletTest, GemsNeverWrapAndNegativeAwardsStopAtZero) {
+    Management::SaveLoad::PlayerScoreModel score;
+    Management::Economy::Wallet wallet([&]() -> Management::SaveLoad::PlayerScoreModel& { return score; });
+    wallet.OpenBook();
+    using Management::Economy::MoneySource;
+    struct Case {
+        int64_t award;
+        int32_t expected;
+    } cases[] = {{10, 10}, {3000000000LL, INT32_MAX}, {-5, INT32_MAX - 5}, {-INT64_MAX, 0}};
+    for (auto c : cases) {
+        wallet.EarnGems(c.award, MoneySource::REWARD);
+        EXPECT_EQ(wallet.Gems(), c.expected) << c.award;
+        EXPECT_EQ(wallet.GetLedger().ExpectedGems(), wallet.Gems());
+    }
+    EXPECT_FALSE(wallet.Pay(LargeNumber(-1), PurchaseKind::BOOSTER));
+    EXPECT_FALSE(wallet.PayGems(1, PurchaseKind::BOOSTER));
+}
+
+}  // namespace
