@@ -32,8 +32,7 @@ protected:
         Engine::Paths::SetDataDir(dir);
         Engine::Paths::SetConfigDir(dir + "/config");
         Engine::Settings::Reload();
-        Management::GameManager::PLAY_OFFLINE = false;
-        Management::GameManager::TraveledToNewDestination = false;
+        Management::SessionFlags::Reset();
         Engine::Http::SetResponder([this](const std::string&) {
             ++internetChecks;
             return internetUp;
