@@ -17,10 +17,10 @@ using Hospital::DepartmentType;
 using Doctor::DoctorType;
 
 GameSession::GameSession(Engine::Component* o)
-    : wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
+    : owner(o),
+      wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
       purchases(
           wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),
-      owner(o),
       people(*this),
       fleet(*this) {}
 

@@ -111,8 +111,9 @@ TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvives
         host->Shutdown();
 
         StartPlaying();
-        if (c.kind != PurchaseKind::WAITING_CHAIR)  // the chair always comes back with the record
+        if (c.kind != PurchaseKind::WAITING_CHAIR) {  // the chair always comes back with the record
             EXPECT_EQ(c.reading(*Game(), *Ent()), after) << "after a restart";
+        }
         host->Shutdown();
         host.reset();
         std::filesystem::remove_all(dir);
