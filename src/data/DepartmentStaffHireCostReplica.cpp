@@ -1,5 +1,6 @@
 #include "data/DepartmentStaffHireCostReplica.h"
 
+#include <optional>
 #include <string>
 
 #include "base/EnumNames.h"
@@ -23,17 +24,29 @@ DepartmentStaffHireCostReplica::DepartmentStaffHireCostReplica(
         }
         DepartmentStaffHireCostListReplica replica;
         replica.departmentType = *type;
+        // Every hire keeps its place in the list: a price that cannot be read takes the next
+        // readable one (prices rise, so never a cheaper hire), or the one before at the end.
+        std::vector<std::optional<LargeNumber>> prices;
         for (std::size_t k = 0; k < entry.hire_cost_list.size(); ++k) {
             const std::string& text = entry.hire_cost_list[k];
-            const auto price = LargeNumber::Parse(text);
-            if (!price) {
+            prices.push_back(LargeNumber::Parse(text));
+            if (!prices.back())
                 problems.Report(where + " (" + entry.department_type + "): hire_cost_list[" +
                                 std::to_string(k) + "] \"" + text +
-                                "\" is not a number; price skipped");
-                continue;
-            }
-            replica.hireCostList.push_back(*price);
+                                "\" is not a number; the next hire's price is used");
         }
+        std::optional<LargeNumber> next;
+        for (std::size_t k = prices.size(); k-- > 0;) {
+            if (prices[k]) next = prices[k];
+            else prices[k] = next;
+        }
+        std::optional<LargeNumber> before;
+        for (auto& price : prices) {
+            if (price) before = price;
+            else price = before;
+        }
+        for (const auto& price : prices)
+            if (price) replica.hireCostList.push_back(*price);
         staffHireCost.push_back(std::move(replica));
     }
 }

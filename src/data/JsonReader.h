@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/JsonValue.h"
+#include "platform/JsonLimits.h"
 
 namespace Arch::Json {
 
@@ -27,6 +28,10 @@ class JsonReader {
     // problems themselves (the data check).
     template <class T>
     static std::optional<T> TryLoadJson(std::string_view jsonString, std::string& error) {
+        if (auto problem = Engine::JsonShapeProblem(jsonString, Engine::JsonLimits::Assets())) {
+            error = *problem;
+            return std::nullopt;
+        }
         try {
             const nlohmann::json document =
                 nlohmann::json::parse(jsonString.data(), jsonString.data() + jsonString.size());

@@ -104,4 +104,14 @@ void ReadField(const nlohmann::json& object, const char* key, T& out) {
     }
 }
 
+// For keys the documents carry but the game never reads: a value of the wrong kind leaves `out`
+// as it was instead of refusing the whole document over a number nothing uses.
+template <class T>
+void ReadUnusedField(const nlohmann::json& object, const char* key, T& out) {
+    try {
+        ReadField(object, key, out);
+    } catch (const ReadError&) {
+    }
+}
+
 }  // namespace Arch::Json

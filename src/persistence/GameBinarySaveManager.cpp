@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -18,6 +20,29 @@ constexpr std::string_view kDamagedSuffix = ".damaged-";
 constexpr std::string_view kNewerSuffix = ".newer-";
 
 enum class SlotOutcome { Good, Missing, WrongType, Unusable };
+
+// What the last load of each key gave this process. A game that did not come from loading the
+// main file or the backup (a new game because neither could be read) must never push the old
+// backup out: that backup may be the only copy of the player's progress.
+enum class LoadOrigin { NotLoaded, FromSave, NewGame };
+
+std::mutex& OriginMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, LoadOrigin>& Origins() {
+    static std::map<std::string, LoadOrigin> origins;
+    return origins;
+}
+void SetOrigin(const std::string& key, LoadOrigin origin) {
+    std::lock_guard lock(OriginMutex());
+    Origins()[key] = origin;
+}
+LoadOrigin OriginOf(const std::string& key) {
+    std::lock_guard lock(OriginMutex());
+    auto it = Origins().find(key);
+    return it == Origins().end() ? LoadOrigin::NotLoaded : it->second;
+}
 
 struct Slot {
     SlotOutcome outcome = SlotOutcome::Missing;
@@ -59,8 +84,10 @@ Slot TrySlot(const std::string& path,
         return slot;
     }
     if (status == DecodeStatus::WrongType) {
+        // A sound save of another kind is left in place; the next save keeps it aside.
         GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + message);
         slot.outcome = SlotOutcome::WrongType;
+        slot.reason = message;
         return slot;
     }
     slot.outcome = SlotOutcome::Unusable;
@@ -101,6 +128,10 @@ bool GameBinarySaveManager::WriteDocument(const std::string& keyString, const st
         auto check = old ? OpenDocument(*old, typeName, version) : EnvelopeCheck{};
         if (old && check.status == DecodeStatus::Ok) {
             backup = BackupFilePath(keyString);
+            if (OriginOf(keyString) == LoadOrigin::NewGame && AtomicFile::Exists(backup)) {
+                // This session's game is not the one the backup holds: keep the backup.
+                backup.clear();
+            }
         } else {
             const DecodeStatus status = old ? check.status : DecodeStatus::BadData;
             const std::string why = old ? check.message : error;
@@ -120,12 +151,19 @@ bool GameBinarySaveManager::WriteDocument(const std::string& keyString, const st
 bool GameBinarySaveManager::LoadDocument(const std::string& keyString, const Decoder& decode) {
     const std::string path = GenerateFilePath(keyString);
     const Slot main = TrySlot(path, decode);
-    if (main.outcome == SlotOutcome::Good) return true;
-    if (main.outcome == SlotOutcome::WrongType) return false;
+    if (main.outcome == SlotOutcome::Good) {
+        SetOrigin(keyString, LoadOrigin::FromSave);
+        return true;
+    }
 
+    // Any main file that cannot be used, whatever the reason, falls back to the backup.
     const std::string backup = BackupFilePath(keyString);
     const Slot fallback = TrySlot(backup, decode);
-    if (fallback.outcome != SlotOutcome::Good) return false;
+    if (fallback.outcome != SlotOutcome::Good) {
+        SetOrigin(keyString, LoadOrigin::NewGame);
+        return false;
+    }
+    SetOrigin(keyString, LoadOrigin::FromSave);
     if (main.outcome == SlotOutcome::Missing) {
         Engine::Log::Info("Loaded the backup save " + Quoted(backup) + " because " + Quoted(path) +
                           " is missing");
@@ -137,6 +175,7 @@ bool GameBinarySaveManager::LoadDocument(const std::string& keyString, const Dec
 }
 
 void GameBinarySaveManager::DeleteFile(const std::string& keyString) {
+    SetOrigin(keyString, LoadOrigin::NotLoaded);
     for (const std::string& path : {GenerateFilePath(keyString), BackupFilePath(keyString)}) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             LogFailure("Cannot delete " + path + ": " + std::strerror(errno));

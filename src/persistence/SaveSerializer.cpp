@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/JsonLimits.h"
+
 namespace Arch::Save {
 namespace {
 
@@ -106,6 +108,9 @@ std::string SealDocument(std::string_view type, int version, const nlohmann::jso
 
 EnvelopeCheck OpenDocument(std::string_view text, std::string_view expectedType, int maxVersion) {
     if (IsBlank(text)) return Failure(DecodeStatus::Empty, "the document is empty");
+    // Size and depth first: the checksum below dumps the data recursively.
+    if (auto problem = Engine::JsonShapeProblem(text, Engine::JsonLimits::Save()))
+        return Failure(DecodeStatus::NotJson, "not a save (" + *problem + ")");
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);

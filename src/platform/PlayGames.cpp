@@ -1,5 +1,7 @@
 #include "platform/PlayGames.h"
 
+#include "platform/JsonLimits.h"
+
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -97,14 +99,17 @@ Profile ReadProfile() {
     std::string err;
     auto text = AtomicFile::Read(PlayGames::ProfilePath(), &err);
     if (!text) return p;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
+    auto doc = ParseJson(*text, JsonLimits::Save(), &err);
+    if (!doc || !doc->is_object()) {
         Log::Error("Play Games profile is damaged; sign in again");
         return p;
     }
     p.exists = true;
-    p.signedIn = doc.value("signedIn", false);
-    p.player = doc.value("player", DefaultUserName());
+    auto signedIn = doc->find("signedIn");
+    p.signedIn = signedIn != doc->end() && signedIn->is_boolean() && signedIn->get<bool>();
+    auto player = doc->find("player");
+    p.player = player != doc->end() && player->is_string() ? player->get<std::string>()
+                                                           : DefaultUserName();
     return p;
 }
 
@@ -182,10 +187,16 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
         g.path = SavedGamePath(name);
         std::string err;
         if (auto meta = AtomicFile::Read(MetaPath(g.path), &err)) {
-            auto doc = nlohmann::json::parse(*meta, nullptr, false);
-            if (doc.is_object()) {
-                g.playedTimeMillis = doc.value("playedTimeMillis", int64_t{0});
-                g.description = doc.value("description", "");
+            auto doc = ParseJson(*meta, JsonLimits::Save(), &err);
+            if (doc && doc->is_object()) {
+                // A synced folder may hold anything: take only values of the right kind.
+                auto played = doc->find("playedTimeMillis");
+                if (played != doc->end() && played->is_number_integer() &&
+                    !played->is_number_unsigned())
+                    g.playedTimeMillis = played->get<int64_t>();
+                auto description = doc->find("description");
+                if (description != doc->end() && description->is_string())
+                    g.description = description->get<std::string>();
             }
         }
         g.exists = AtomicFile::Exists(g.path);

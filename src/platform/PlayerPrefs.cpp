@@ -1,5 +1,7 @@
 #include "platform/PlayerPrefs.h"
 
+#include "platform/JsonLimits.h"
+
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -50,6 +52,8 @@ void LoadFromFile() {
         Log::Error("Cannot read preferences: " + error);
         return;
     }
+    if (auto problem = JsonShapeProblem(*text, JsonLimits::Save()))
+        return KeepDamagedFile(path, *problem);
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(*text);

@@ -1,10 +1,13 @@
 #include "platform/SceneLoader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/World.h"
@@ -13,36 +16,68 @@ namespace Engine {
 
 using nlohmann::json;
 
-float SceneFields::Float(const json& f, const char* key, float def) {
+namespace {
+// A number from a document, or `def` when it is missing, of another kind or out of range for
+// the target (a designer's 1e30 must not become undefined behaviour).
+template <class T>
+T NumberIn(const json& f, const char* key, T def) {
+    if (!f.is_object()) return def;
     auto it = f.find(key);
-    return it != f.end() && it->is_number() ? it->get<float>() : def;
+    if (it == f.end() || !it->is_number()) return def;
+    const double v = it->get<double>();
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+          v <= static_cast<double>(std::numeric_limits<T>::max())))
+        return def;
+    if constexpr (std::is_integral_v<T>) {
+        if (it->is_number_integer()) {
+            if (it->is_number_unsigned()) return static_cast<T>(it->get<uint64_t>());
+            return static_cast<T>(it->get<int64_t>());
+        }
+    }
+    return static_cast<T>(v);
+}
+}  // namespace
+
+float SceneFields::Float(const json& f, const char* key, float def) {
+    return NumberIn<float>(f, key, def);
 }
 int SceneFields::Int(const json& f, const char* key, int def) {
-    auto it = f.find(key);
-    return it != f.end() && it->is_number() ? it->get<int>() : def;
+    return NumberIn<int>(f, key, def);
 }
 bool SceneFields::Bool(const json& f, const char* key, bool def) {
+    if (!f.is_object()) return def;
     auto it = f.find(key);
     return it != f.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 std::string SceneFields::String(const json& f, const char* key, const std::string& def) {
+    if (!f.is_object()) return def;
     auto it = f.find(key);
     return it != f.end() && it->is_string() ? it->get<std::string>() : def;
 }
 Vector3 SceneFields::Vec3(const json& f, const char* key, const Vector3& def) {
+    if (!f.is_object()) return def;
     auto it = f.find(key);
     if (it == f.end() || !it->is_array() || it->size() != 3) return def;
+    constexpr double kLimit = std::numeric_limits<float>::max();
     for (auto& v : *it)
-        if (!v.is_number()) return def;
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= kLimit)) return def;
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 std::vector<std::string> SceneFields::Strings(const json& f, const char* key) {
     std::vector<std::string> out;
+    if (!f.is_object()) return out;
     auto it = f.find(key);
     if (it == f.end() || !it->is_array()) return out;
     for (auto& v : *it)
         if (v.is_string()) out.push_back(v.get<std::string>());
     return out;
+}
+
+const json& SceneFields::List(const json& f, const char* key) {
+    static const json empty = json::array();
+    if (!f.is_object()) return empty;
+    auto it = f.find(key);
+    return it != f.end() && it->is_array() ? *it : empty;
 }
 
 namespace {
@@ -57,8 +92,12 @@ std::map<std::string, json>& PrefabCache() {
 void MergeComponents(json& comps, const json& patch) {
     if (!comps.is_array()) comps = json::array();
     auto apply = [&](const std::string& type, const json& fields) {
+        if (!fields.is_object()) {
+            Log::Error("Component fields of '" + type + "' are not an object; ignored");
+            return;
+        }
         for (auto& c : comps) {
-            if (c.is_object() && c.value("type", "") == type) {
+            if (c.is_object() && SceneFields::String(c, "type", "") == type) {
                 c.merge_patch(fields);
                 return;
             }
@@ -71,7 +110,8 @@ void MergeComponents(json& comps, const json& patch) {
         for (auto& [type, fields] : patch.items()) apply(type, fields);
     } else if (patch.is_array()) {
         for (auto& c : patch)
-            if (c.is_object() && c.contains("type")) apply(c["type"].get<std::string>(), c);
+            if (c.is_object() && c.contains("type") && c["type"].is_string())
+                apply(c["type"].get<std::string>(), c);
     }
 }
 
@@ -84,7 +124,7 @@ json* FindChildDoc(json& doc, const std::string& path) {
         if (it == cur->end() || !it->is_array()) return nullptr;
         json* next = nullptr;
         for (auto& ch : *it) {
-            if (ch.is_object() && ch.value("name", "") == part) {
+            if (ch.is_object() && SceneFields::String(ch, "name", "") == part) {
                 next = &ch;
                 break;
             }
@@ -110,11 +150,13 @@ bool SceneLoader::ReadJsonFile(const std::string& path, json& out, std::string* 
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    out = json::parse(ss.str(), nullptr, false);
-    if (out.is_discarded()) {
-        if (error) *error = "malformed JSON in " + path;
+    std::string why;
+    auto doc = ParseJson(ss.str(), JsonLimits::Assets(), &why);
+    if (!doc) {
+        if (error) *error = "malformed JSON in " + path + " (" + why + ")";
         return false;
     }
+    out = std::move(*doc);
     return true;
 }
 
@@ -135,25 +177,34 @@ void SceneLoader::ClearPrefabCache() { PrefabCache().clear(); }
 json SceneLoader::Expand(const json& objectDoc, int depth) {
     if (!objectDoc.is_object() || !objectDoc.contains("prefab")) return objectDoc;
     if (depth > 8) {
-        Log::Error("Prefab nesting too deep at '" + objectDoc.value("name", "?") + "'");
+        Log::Error("Prefab nesting too deep at '" + SceneFields::String(objectDoc, "name", "?") + "'");
         return json::object();
     }
-    const json* prefab = Prefab(objectDoc.value("prefab", ""));
-    if (!prefab) return json::object({{"name", objectDoc.value("name", "missing prefab")}});
+    const json* prefab = Prefab(SceneFields::String(objectDoc, "prefab", ""));
+    if (!prefab)
+        return json::object({{"name", SceneFields::String(objectDoc, "name", "missing prefab")}});
+    if (!prefab->is_object()) {
+        Log::Error("Prefab '" + SceneFields::String(objectDoc, "prefab", "") +
+                   "' is not an object");
+        return json::object({{"name", SceneFields::String(objectDoc, "name", "broken prefab")}});
+    }
     json out = Expand(*prefab, depth + 1);
     ApplyTransformKeys(out, objectDoc);
     if (objectDoc.contains("components")) MergeComponents(out["components"], objectDoc["components"]);
-    if (auto it = objectDoc.find("children"); it != objectDoc.end() && it->is_array())
+    if (auto it = objectDoc.find("children"); it != objectDoc.end() && it->is_array()) {
+        if (!out["children"].is_array()) out["children"] = json::array();
         for (auto& ch : *it) out["children"].push_back(ch);
+    }
     if (auto it = objectDoc.find("overrides"); it != objectDoc.end() && it->is_array()) {
         for (auto& ov : *it) {
-            std::string path = ov.value("path", "");
+            std::string path = SceneFields::String(ov, "path", "");
             json* target = path.empty() ? &out : FindChildDoc(out, path);
             if (!target) {
                 Log::Error("Prefab override path '" + path + "' not found in '" +
-                           out.value("name", "?") + "'");
+                           SceneFields::String(out, "name", "?") + "'");
                 continue;
             }
+            if (!ov.is_object()) continue;
             ApplyTransformKeys(*target, ov);
             if (ov.contains("components")) MergeComponents((*target)["components"], ov["components"]);
         }
@@ -163,9 +214,20 @@ json SceneLoader::Expand(const json& objectDoc, int depth) {
 
 GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Scene* scene,
                                      std::vector<GameObject*>& built) {
-    json doc = Expand(rawDoc);
+    json doc;
+    try {
+        doc = Expand(rawDoc);
+    } catch (const std::exception& e) {
+        // Whatever shape the designer data has, one bad object must not stop the scene.
+        Log::Error("Scene object '" + SceneFields::String(rawDoc, "name", "?") +
+                   "' could not be built: " + e.what());
+        return nullptr;
+    }
     if (!doc.is_object()) return nullptr;
-    GameObject* go = World::Get().CreateObject(doc.value("name", "Object"), parent, scene);
+    if (auto it = doc.find("name"); it != doc.end() && !it->is_string())
+        Log::Error("Scene object name " + it->dump() + " is not a text; named 'Object'");
+    GameObject* go =
+        World::Get().CreateObject(SceneFields::String(doc, "name", "Object"), parent, scene);
     built.push_back(go);
     go->transform().localPosition = SceneFields::Vec3(doc, "position", {});
     go->transform().localRotation = Quaternion::Euler(SceneFields::Vec3(doc, "rotation", {}));
@@ -175,14 +237,20 @@ GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Sce
     go->SetActive(SceneFields::Bool(doc, "active", true));
     if (auto it = doc.find("components"); it != doc.end() && it->is_array()) {
         for (auto& c : *it) {
-            std::string type = c.is_object() ? c.value("type", "") : "";
+            std::string type = SceneFields::String(c, "type", "");
             auto comp = ComponentRegistry::Create(type);
             if (!comp) {
                 Log::Error("Unknown component type '" + type + "' on '" + go->Path() + "'");
                 continue;
             }
             Component* raw = go->AddComponent(std::move(comp));
-            raw->LoadFields(c);
+            try {
+                raw->LoadFields(c);
+            } catch (const std::exception& e) {
+                // A field of the wrong kind: the component keeps its initial values.
+                Log::Error("Component '" + type + "' on '" + go->Path() +
+                           "' has a bad field: " + e.what());
+            }
         }
     }
     if (auto it = doc.find("children"); it != doc.end() && it->is_array())

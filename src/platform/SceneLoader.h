@@ -16,6 +16,8 @@ struct SceneFields {
     static std::string String(const nlohmann::json& f, const char* key, const std::string& def = "");
     static Vector3 Vec3(const nlohmann::json& f, const char* key, const Vector3& def = {});
     static std::vector<std::string> Strings(const nlohmann::json& f, const char* key);
+    // The list under `key`, or an empty one when `f` is not an object or holds no list there.
+    static const nlohmann::json& List(const nlohmann::json& f, const char* key);
 };
 
 // Builds object trees from scene and prefab documents.

@@ -45,7 +45,8 @@ const std::vector<BuildEntry>& BuildList() {
         return s.build;
     }
     for (auto& e : doc)
-        if (e.is_object()) s.build.push_back({e.value("name", ""), e.value("file", "")});
+        if (e.is_object())
+            s.build.push_back({SceneFields::String(e, "name", ""), SceneFields::String(e, "file", "")});
     return s.build;
 }
 

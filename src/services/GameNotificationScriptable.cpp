@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 
 namespace Management::GameNotifications {
 
@@ -17,21 +19,23 @@ std::string GameNotificationScriptable::GetNotificationMessage(NotificationType 
 
 std::optional<GameNotificationScriptable> GameNotificationScriptable::FromJson(
     const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string parseError;
+    nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
+                           .value_or(nlohmann::json());
     if (!j.is_object()) {
         Engine::Log::Error("Game Error!! The notification texts are not a JSON object");
         return std::nullopt;
     }
     GameNotificationScriptable out;
-    for (const auto& r : j.value("notificationDataArr", nlohmann::json::array())) {
-        auto type = Engine::EnumParse<NotificationType>(r.value("notificationType", ""));
+    for (const auto& r : Engine::SceneFields::List(j, "notificationDataArr")) {
+        auto type = Engine::EnumParse<NotificationType>(Engine::SceneFields::String(r, "notificationType", ""));
         if (!type) {
             Engine::Log::Error("Game Error!! Unknown notification type: " + r.dump());
             continue;
         }
         NotificationData d;
         d.notificationType = *type;
-        d.message = r.value("message", "");
+        d.message = Engine::SceneFields::String(r, "message", "");
         out.notificationDataArr.push_back(std::move(d));
     }
     return out;

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 
 namespace Management::SaveLoad {
 
@@ -15,14 +17,16 @@ const GameLoadProbabilityContainer* GameLoadProbability::Find(GameProbabilityTyp
 }
 
 std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string parseError;
+    nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
+                           .value_or(nlohmann::json());
     if (!j.is_object()) {
         Engine::Log::Error("Game Error!! The restore probabilities are not a JSON object");
         return std::nullopt;
     }
     GameLoadProbability out;
-    for (const auto& r : j.value("gameLoadProbability", nlohmann::json::array())) {
-        auto type = Engine::EnumParse<GameProbabilityType>(r.value("probabilityType", ""));
+    for (const auto& r : Engine::SceneFields::List(j, "gameLoadProbability")) {
+        auto type = Engine::EnumParse<GameProbabilityType>(Engine::SceneFields::String(r, "probabilityType", ""));
         const auto pct = r.find("percentage");
         if (!type || pct == r.end() || !pct->is_number_integer()) {
             Engine::Log::Error("Game Error!! Bad restore probability record: " + r.dump());

@@ -80,7 +80,7 @@ TEST(StaffHireCostReplica, SkipsBadEntriesAndPricesWithAClearLine) {
                   "Staff hire cost: staff_hire_cost[0]: department_type \"CARDIOLOGY\" is not a "
                   "DepartmentType name; entry skipped",
                   "Staff hire cost: staff_hire_cost[1] (ENT): hire_cost_list[1] \"12abc\" is not "
-                  "a number; price skipped"}));
+                  "a number; the next hire's price is used"}));
 }
 
 DepartmentUpgradeDataScriptable UpgradeAsset() {

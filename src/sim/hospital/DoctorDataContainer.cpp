@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 
 namespace Management::Doctor {
 
@@ -22,21 +24,23 @@ bool DoctorDataContainer::CanIgnoreDoctorSpawnning(Hospital::DepartmentType type
 }
 
 std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string parseError;
+    nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
+                           .value_or(nlohmann::json());
     if (!j.is_object()) {
         Engine::Log::Error("Game Error!! The doctor data is not a JSON object");
         return std::nullopt;
     }
     DoctorDataContainer out;
-    for (const auto& e : j.value("doctorDataList", nlohmann::json::array())) {
-        auto type = Engine::EnumParse<DoctorType>(e.value("doctorType", ""));
+    for (const auto& e : Engine::SceneFields::List(j, "doctorDataList")) {
+        auto type = Engine::EnumParse<DoctorType>(Engine::SceneFields::String(e, "doctorType", ""));
         if (!type) {
             Engine::Log::Error("Game Error!! Unknown doctor type in the doctor data: " + e.dump());
             continue;
         }
-        out.doctorDataList.push_back({e.value("name", ""), *type, e.value("template", "")});
+        out.doctorDataList.push_back({Engine::SceneFields::String(e, "name", ""), *type, Engine::SceneFields::String(e, "template", "")});
     }
-    for (const auto& d : j.value("departmentsIgnoresDocotorSpawinning", nlohmann::json::array())) {
+    for (const auto& d : Engine::SceneFields::List(j, "departmentsIgnoresDocotorSpawinning")) {
         auto type = d.is_string()
                         ? Engine::EnumParse<Hospital::DepartmentType>(d.get<std::string>())
                         : std::nullopt;

@@ -45,10 +45,10 @@ void HospitalBuildingRevealer::LoadFields(const nlohmann::json& f) {
     paths.clear();
     for (const auto& el : *it) {
         Paths p;
-        auto type = Engine::EnumParse<DepartmentType>(el.value("departmentType", ""));
+        auto type = Engine::EnumParse<DepartmentType>(Engine::SceneFields::String(el, "departmentType", ""));
         if (!type) {
             Engine::Log::Error("Game Error!! Unknown department in the building elements: " +
-                               el.value("departmentType", ""));
+                               Engine::SceneFields::String(el, "departmentType", ""));
             continue;
         }
         p.type = *type;

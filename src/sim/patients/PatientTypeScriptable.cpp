@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "platform/Random.h"
 #include "platform/Visual.h"
 
@@ -43,41 +45,43 @@ bool PatientTypeScriptable::IsGoingTowardsPharmacy() const {
 }
 
 std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string parseError;
+    nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
+                           .value_or(nlohmann::json());
     if (!j.is_object()) {
         Engine::Log::Error("Game Error!! The patient data is not a JSON object");
         return std::nullopt;
     }
     PatientTypeScriptable out;
-    for (const auto& h : j.value("patientDataHolders", nlohmann::json::array())) {
+    for (const auto& h : Engine::SceneFields::List(j, "patientDataHolders")) {
         PatientDataHolder holder;
-        auto type = Engine::EnumParse<PatientType>(h.value("patientType", "HUMAN"));
+        auto type = Engine::EnumParse<PatientType>(Engine::SceneFields::String(h, "patientType", "HUMAN"));
         if (!type) {
             Engine::Log::Error("Game Error!! Unknown patient type in the patient data");
             continue;
         }
         holder.patientType = *type;
-        for (const auto& p : h.value("patients", nlohmann::json::array()))
+        for (const auto& p : Engine::SceneFields::List(h, "patients"))
             if (p.is_string()) holder.patients.push_back(p.get<std::string>());
         out.patientDataHolders.push_back(std::move(holder));
     }
-    for (const auto& e : j.value("humanExpressionDataList", nlohmann::json::array())) {
-        auto mood = Engine::EnumParse<MoodState>(e.value("moodState", ""));
+    for (const auto& e : Engine::SceneFields::List(j, "humanExpressionDataList")) {
+        auto mood = Engine::EnumParse<MoodState>(Engine::SceneFields::String(e, "moodState", ""));
         if (!mood) {
             Engine::Log::Error("Game Error!! Unknown mood in the patient data: " + e.dump());
             continue;
         }
         HumanExpressionData d;
         d.moodState = *mood;
-        d.sprite = e.value("sprite", "");
-        d.color = Engine::Visual::ParseColor(e.value("color", ""), d.color);
+        d.sprite = Engine::SceneFields::String(e, "sprite", "");
+        d.color = Engine::Visual::ParseColor(Engine::SceneFields::String(e, "color", ""), d.color);
         out.humanExpressionDataList.push_back(std::move(d));
     }
     if (auto it = j.find("patientWalkTime"); it != j.end() && it->is_number())
         out.patientWalkTime = std::max(0.f, it->get<float>());
     if (auto it = j.find("patientGoingPharmacyProbability"); it != j.end() && it->is_number())
         out.patientGoingPharmacyProbability = it->get<float>();
-    out.tempPatient = j.value("tempPatient", "");
+    out.tempPatient = Engine::SceneFields::String(j, "tempPatient", "");
     return out;
 }
 

@@ -1,0 +1,156 @@
+// Saves a hostile user or a crashing machine could leave behind: the store must never crash on
+// them, must keep them aside, and must never trade a good backup for a game that did not come
+// from it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "SaveTestSupport.h"
+#include "persistence/FieldReader.h"
+#include "persistence/GameBinarySaveManager.h"
+#include "persistence/KEYS.h"
+#include "persistence/SaveSerializer.h"
+#include "platform/Log.h"
+
+namespace {
+
+struct ForeignRecord {
+    int32_t value = 0;
+};
+
+}  // namespace
+
+template <>
+struct Arch::Save::SaveCodec<ForeignRecord> {
+    static constexpr std::string_view TypeName = "TestForeignRecord";
+    static constexpr int Version = 1;
+    static nlohmann::json Write(const ForeignRecord& r) { return {{"value", r.value}}; }
+    static std::optional<ForeignRecord> Read(const nlohmann::json& data, int, std::string* error) {
+        ForeignRecord r;
+        FieldReader fields(data, "data", error);
+        fields.Read("value", r.value);
+        if (fields.Failed()) return std::nullopt;
+        return r;
+    }
+};
+
+namespace {
+
+using namespace SaveTest;
+using Arch::Save::GameBinarySaveManager;
+
+const std::string kKey = KEYS::KEY_MASYER_LOADER;
+
+class HostileSaveTest : public TempFolderTest {
+  protected:
+    std::string Main() const { return GameBinarySaveManager::GenerateFilePath(kKey); }
+    std::string Backup() const { return Main() + ".bak"; }
+
+    void SaveWithGems(int gems) {
+        MasterLoader m = MakeFullyPopulated();
+        m.PlayerScoreModel().SetDiamondCount(gems);
+        GameBinarySaveManager::SaveGame(&m, kKey, nullptr);
+    }
+    static std::optional<int> GemsIn(const std::string& path) {
+        auto decoded = Arch::Save::Decode<MasterLoader>(ReadBytes(path));
+        if (!decoded.value) return std::nullopt;
+        return decoded.value->PlayerScoreModel().DiamondCount();
+    }
+    std::optional<int> LoadedGems() {
+        auto m = GameBinarySaveManager::LoadGame<MasterLoader>(kKey);
+        if (!m) return std::nullopt;
+        return m->PlayerScoreModel().DiamondCount();
+    }
+};
+
+std::string Nested(char open, char close, int depth, const std::string& inner) {
+    return std::string(depth, open) + inner + std::string(depth, close);
+}
+
+// A sealed-looking document whose data holds `payload`; the checksum is beside the point, the
+// store must refuse it before computing one.
+std::string EnvelopeAround(const std::string& payload) {
+    return R"({"magic":"WARDLY-SAVE","type":"MasterLoader","version":1,"checksum":"0","data":{"x":)" +
+           payload + "}}";
+}
+
+struct ShapeCase {
+    const char* name;
+    std::string text;
+};
+
+class HostileShapeTest : public HostileSaveTest,
+                         public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(HostileShapeTest, IsRefusedKeptAsideAndTheBackupLoads) {
+    SaveWithGems(11);
+    SaveWithGems(12);  // main 12, backup 11
+    WriteBytes(Main(), GetParam().text);
+    Engine::LogCapture capture;
+    EXPECT_NE(Arch::Save::PrettyDump(GetParam().text).find("Not a readable save"),
+              std::string::npos);
+    EXPECT_EQ(LoadedGems(), 11);
+    EXPECT_FALSE(std::filesystem::exists(Main()));
+    EXPECT_EQ(ReadBytes(Main() + ".damaged-1"), GetParam().text);
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Game Error! Save '" + Main() + "' is damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HostileShapeTest,
+    ::testing::Values(
+        ShapeCase{"ArraysNestedDeep", Nested('[', ']', 100000, "")},
+        ShapeCase{"ArraysNestedDeepInsideTheData", EnvelopeAround(Nested('[', ']', 100000, "1"))},
+        ShapeCase{"ObjectsNestedDeepInsideTheData",
+                  EnvelopeAround(Nested('{', '}', 50000, "").replace(1, 0, R"("a":)"))},
+        ShapeCase{"DeepButCutShort", EnvelopeAround(std::string(30000, '['))},
+        ShapeCase{"OverTheSizeLimit",
+                  EnvelopeAround("\"" + std::string((16u << 20) + 1, 'x') + "\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileSaveTest, BracketsInsideTextsDoNotCountAsNesting) {
+    MasterLoader m = MakeFullyPopulated();
+    m.PlayerScoreModel().SetCurrentMissionID(std::string(5000, '['));
+    GameBinarySaveManager::SaveGame(&m, kKey, nullptr);
+    auto loaded = GameBinarySaveManager::LoadGame<MasterLoader>(kKey);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->PlayerScoreModel().CurrentMissionID(), std::string(5000, '['));
+}
+
+TEST_F(HostileSaveTest, ASoundSaveOfAnotherTypeFallsBackToTheBackup) {
+    SaveWithGems(21);
+    SaveWithGems(22);  // main 22, backup 21
+    ForeignRecord foreign{5};
+    WriteBytes(Main(), Arch::Save::SerializeToText(foreign));
+    Engine::LogCapture capture;
+    EXPECT_EQ(LoadedGems(), 21);
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Game Error! Loaded the backup save '" + Backup() +
+                                            "' because '" + Main() + "' holds a"));
+    // The game that came from the backup saves on: the foreign file is kept aside, not lost.
+    SaveWithGems(23);
+    EXPECT_EQ(GemsIn(Main()), 23);
+    EXPECT_EQ(GemsIn(Backup()), 21);
+    EXPECT_TRUE(Arch::Save::Decode<ForeignRecord>(ReadBytes(Main() + ".damaged-1")).value);
+}
+
+TEST_F(HostileSaveTest, ANewGameNeverReplacesABackupItDidNotComeFrom) {
+    // The backup cannot be read as a game now (another build's record), so a new game starts.
+    ForeignRecord foreign{9};
+    const std::string backupBytes = Arch::Save::SerializeToText(foreign);
+    std::filesystem::create_directories(DataDir());
+    WriteBytes(Backup(), backupBytes);
+    EXPECT_FALSE(LoadedGems());
+    for (int gems = 1; gems <= 3; ++gems) SaveWithGems(gems);
+    EXPECT_EQ(GemsIn(Main()), 3);
+    EXPECT_EQ(ReadBytes(Backup()), backupBytes);
+}
+
+TEST_F(HostileSaveTest, ALoadedGameRotatesTheBackupAsBefore) {
+    SaveWithGems(1);
+    SaveWithGems(2);
+    EXPECT_EQ(LoadedGems(), 2);
+    SaveWithGems(3);
+    EXPECT_EQ(GemsIn(Backup()), 2);
+}
+
+}  // namespace
