@@ -16,12 +16,15 @@ from common import obj, visual  # noqa: E402
 OUT = os.path.join(HERE, "..", "assets", "scenes", "gameplay_final_1.json")
 
 MANAGERS = ["GameManager", "ParkingManager", "CarSpawner", "HospitalManager", "InspectionAreaManger",
-            "GameAudioManager", "FTUEManager", "MissionsManager", "PlayerInputManager"]
+            "GameAudioManager", "FTUEManager", "MissionsManager", "PlayerInputManager", "Autosave"]
 
 # Each part of the layout may give designer fields to the managers it serves.
 FIELDS = {}
 for part in (hospital, roads, ui):
     FIELDS.update(getattr(part, "manager_fields", dict)())
+
+# A killed game loses at most this much play; purchases are saved once a run of them ends.
+FIELDS["Autosave"] = {"periodSeconds": 30, "purchaseQuietSeconds": 2}
 
 # ... and objects to live under them (the hospital-wide inspection areas).
 CHILDREN = {}

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/Autosave.h"
 #include "game/GameManager.h"
 #include "game/GameplaySceneLoader.h"
 #include "game/StateController.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<Engine::Visual>("Visual");
     ComponentRegistry::Register<Arch::Core::StateController>("StateController");
     ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<Autosave>("Autosave");
     ComponentRegistry::Register<GameplaySceneLoader>("GameplaySceneLoader");
     ComponentRegistry::Register<DontDestroyOnLoad>("DontDestroyOnLoad");
     ComponentRegistry::Register<Parking::ParkingManager>("ParkingManager");

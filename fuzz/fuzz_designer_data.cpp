@@ -1,0 +1,82 @@
+// Every designer-data reader, the way the game and `data check` read the files: the first byte
+// picks one document of the shipped data, the rest of the input replaces it, and every loader
+// and the whole data check run over the folder. None may crash or hang.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/DataCheck.h"
+#include "data/DepartmenStaffAndSalarytData.h"
+#include "data/DepartmentStaffHireCost.h"
+#include "data/DepartmentStaffHireCostReplica.h"
+#include "data/DepartmentUpgrades.h"
+#include "data/DesignerData.h"
+#include "data/JsonReader.h"
+#include "data/ParkingJsonModel.h"
+#include "data/WaitingLobbyUnlockModel.h"
+#include "services/GameNotificationScriptable.h"
+#include "sim/GameLoadProbability.h"
+#include "sim/hospital/DoctorDataContainer.h"
+#include "sim/patients/PatientTypeScriptable.h"
+#include "sim/progression/PrestigeDataCollection.h"
+#include "sim/vehicles/CarDataContainer.h"
+#include "sim/vehicles/CarMoverDataContainer.h"
+
+namespace {
+
+const std::vector<std::string>& DataFiles() {
+    static const std::vector<std::string> files = Fuzz::JsonFilesUnder("data");
+    return files;
+}
+
+template <class T>
+void ReadAs(std::string_view text) {
+    std::string error;
+    (void)Arch::Json::JsonReader::TryLoadJson<T>(text, error);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::QuietLog();
+    (void)DataFiles();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const std::string& file = DataFiles()[data[0] % DataFiles().size()];
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    // The in-memory readers, each over the same bytes.
+    using namespace Management::Hospital::Json;
+    ReadAs<DepartmenStaffAndSalarytData>(text);
+    ReadAs<DepartmentUpgrades>(text);
+    ReadAs<ParkingJsonModel>(text);
+    ReadAs<WaitingLobbyUnlockModel>(text);
+    std::string error;
+    if (auto hire = Arch::Json::JsonReader::TryLoadJson<DepartmentStaffHireCost>(text, error)) {
+        Replica::DepartmentStaffHireCostReplica replica(*hire);
+        for (int type = 0; type < 24; ++type)
+            for (int staff = -1; staff < 12; ++staff)
+                (void)replica.GetStaffHireCost(static_cast<Management::Hospital::DepartmentType>(type),
+                                               staff);
+    }
+    const std::string owned(text);
+    (void)Management::SaveLoad::GameLoadProbability::FromJson(owned);
+    (void)Management::GameNotifications::GameNotificationScriptable::FromJson(owned);
+    (void)Management::Patient::PatientTypeScriptable::FromJson(owned);
+    (void)Management::Doctor::DoctorDataContainer::FromJson(owned);
+
+    // The file readers and the whole check, with the picked file replaced.
+    Fuzz::SwappedFile swapped(file, text);
+    const std::string& assets = Fuzz::AssetsCopy();
+    (void)Management::Scriptable::DesignerData::Load(assets);
+    (void)Management::Prestige::PrestigeDataCollection::LoadAsset(assets);
+    (void)Management::Car::CarDataContainer::LoadAsset(assets, "cars.json");
+    (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
+    (void)Management::DataCheck::Run(assets);
+    return 0;
+}
