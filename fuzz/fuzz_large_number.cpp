@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto back = LargeNumber::Parse(shown);
     if (!back) Fuzz::Violated("a value's own text does not parse");
     (void)a->ToExactString();
-    (void)LargeNumberUtils::ToMesureString(*a, true);
-    (void)LargeNumberUtils::ToMesureString(*a, false);
+    (void)Management::LargeNumberUtils::ToMesureString(*a, true);
+    (void)Management::LargeNumberUtils::ToMesureString(*a, false);
     if (!b) return 0;
     Check(*b);
     for (const LargeNumber& r : {*a + *b, *a - *b, *a * *b, *a * 1.5, *a * -3})
