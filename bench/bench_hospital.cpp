@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "TightLoop.h"
 #include "game/GameHost.h"
 #include "game/GameManager.h"
 #include "game/StateController.h"
@@ -64,6 +65,31 @@ void BM_HospitalFrame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(Engine::Tween::ActiveCount());
 }
 
-BENCHMARK(BM_HospitalFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HospitalFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The yardstick for BM_HospitalFrame: the same patients walking and the same doctors and
+// cashiers (sixteen clinics of three, four cashiers) working, as one loop over plain arrays.
+void BM_TightLoopFrame(benchmark::State& state) {
+    TightLoop loop(static_cast<int>(state.range(0)), 16 * 3 + 4, 0,
+                   Management::Car::CarMoverDataContainer::LoadAsset(WARDLY_SOURCE_ASSETS, "car_mover.json")
+                       .value_or(Management::Car::CarMoverDataContainer{}));
+    for (auto _ : state) loop.Frame(BenchGame::kFrame);
+    benchmark::DoNotOptimize(loop.Checksum());
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TightLoopFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

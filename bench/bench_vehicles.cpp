@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "TightLoop.h"
 #include "game/GameComponents.h"
 #include "game/GameHost.h"
 #include "game/GameManager.h"
@@ -178,5 +179,18 @@ void BM_FullHospitalWithCarsFrame(benchmark::State& state) {
     state.counters["active_cars"] = game.ActiveCars();
 }
 BENCHMARK(BM_FullHospitalWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for BM_FullHospitalWithCarsFrame: 200 walking patients, the doctors and
+// cashiers working, and the cars driving, as one loop over plain arrays.
+void BM_TightLoopWithCarsFrame(benchmark::State& state) {
+    TightLoop loop(200, 16 * 3 + 4, static_cast<int>(state.range(0)),
+                   Management::Car::CarMoverDataContainer::LoadAsset(WARDLY_SOURCE_ASSETS, "car_mover.json")
+                       .value_or(Management::Car::CarMoverDataContainer{}));
+    for (auto _ : state) loop.Frame(kFrame);
+    benchmark::DoNotOptimize(loop.Checksum());
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TightLoopWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,6 +58,7 @@ void GameHost::Boot() {
     Engine::SceneLoader::ClearPrefabCache();
     RegisterGameComponents();
     Engine::SceneManager::LoadSceneAsync("Loader", Engine::LoadSceneMode::Single);
+    signedIn = false;
     booted = true;
 }
 
@@ -65,7 +66,9 @@ void GameHost::Step(int64_t frameMicros) {
     if (!booted || shutDown) return;
     Engine::World::Get().Step(frameMicros);
     ++frames;
-    if (options.answerPopups) AnswerLoginPopups();
+    // The login popups only come before sign-in; a scene load brings a new sign-in gate.
+    if (Engine::SceneManager::IsLoading()) signedIn = false;
+    if (options.answerPopups && !signedIn) AnswerLoginPopups();
 }
 
 void GameHost::Run(double seconds, int fps, const std::function<void(double)>& perMinute) {
@@ -92,6 +95,8 @@ void GameHost::AnswerLoginPopups() {
                           (button == 1 ? g->txtBtn2 : g->txtBtn1) + "\"");
         g->CbOnBtnClicked(button);
     }
+    const auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
+    signedIn = sc && sc->CurrSubState() != Arch::Core::SubStates::User_Login;
 }
 
 GameManager* GameHost::FindGameManager() const {

@@ -69,6 +69,7 @@ private:
     Options options;
     bool booted = false;
     bool shutDown = false;
+    bool signedIn = false;  // past the sign-in gate of the loaded gameplay scene
     int64_t frames = 0;
     // Kept from the last frame the game manager was alive, so the summary survives teardown.
     mutable nlohmann::json lastStatus;

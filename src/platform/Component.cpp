@@ -1,12 +1,22 @@
 #include "platform/Component.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
 namespace Engine {
+
+const ComponentClass& ComponentClass::Of(const Component& c) {
+    static std::unordered_map<std::type_index, std::unique_ptr<ComponentClass>> classes;
+    auto& slot = classes[std::type_index(typeid(c))];
+    if (!slot) slot = std::make_unique<ComponentClass>();
+    return *slot;
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 

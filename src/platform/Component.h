@@ -1,15 +1,62 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Routine.h"
 
 namespace Engine {
 
+class Component;
 class GameObject;
 class Transform;
 class World;
+
+// One key per C++ type: the address of a variable of its own.
+template <class T>
+struct TypeKey {
+    static constexpr char key = 0;
+};
+template <class T>
+constexpr const void* TypeIdOf() {
+    return &TypeKey<std::remove_cv_t<T>>::key;
+}
+
+// What one concrete component class is, as component lookups ask it: "is it a T, and where is
+// the T in it?". Each answer is worked out once per class (by a dynamic_cast) and remembered, so
+// a lookup compares pointers instead of walking the type information every time.
+class ComponentClass {
+public:
+    static const ComponentClass& Of(const Component& c);
+
+    template <class T>
+    T* Cast(Component* c) const {
+        const void* key = TypeIdOf<T>();
+        for (const Answer& a : answers_)
+            if (a.key == key) return a.offset == kNotA ? nullptr : At<T>(c, a.offset);
+        T* t = dynamic_cast<T*>(c);
+        answers_.push_back({key, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA});
+        return t;
+    }
+
+private:
+    static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+    struct Answer {
+        const void* key;
+        std::ptrdiff_t offset;  // from the Component part to the T part
+    };
+    template <class T>
+    static T* At(Component* c, std::ptrdiff_t offset) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+    mutable std::vector<Answer> answers_;
+};
 
 // Base of everything attached to a scene object. Hooks, in the order the engine calls them:
 // Awake (once, when first active), OnEnable, Start (before the first Update), Update,
@@ -40,6 +87,12 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // This component as a T (a class it derives from, or the class itself), or nullptr.
+    template <class T>
+    T* As() {
+        if (!class_) class_ = &ComponentClass::Of(*this);
+        return class_->Cast<T>(this);
+    }
     template <class T>
     T* GetComponentInParent() const;
     template <class T>
@@ -63,6 +116,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    const ComponentClass* class_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -63,6 +63,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
     parent_ = newParent;
+    transform_.Invalidate();
     if (parent_) {
         parent_->children_.push_back(this);
     } else if (scene_) {

@@ -11,37 +11,54 @@ Transform* Transform::parent() const {
 
 static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+// A level with no rotation and unit scale moves a point by its offset alone: rotating by the
+// identity and scaling by one leave the point as it is.
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localPosition + localRotation * Scale(localScale, local);
+    Vector3 p = translationOnly_ ? localPosition + local
+                                 : localPosition + localRotation * Scale(localScale, local);
     if (Transform* par = parent()) return par->TransformPoint(p);
     return p;
-}
-
-Vector3 Transform::position() const {
-    if (Transform* par = parent()) return par->TransformPoint(localPosition);
-    return localPosition;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 inParent = world;
     if (Transform* par = parent()) inParent = par->InverseTransformPoint(world);
+    if (translationOnly_) return inParent - localPosition;
     Vector3 v = localRotation.Inverse() * (inParent - localPosition);
     auto safe = [](float s) { return s == 0 ? 1.f : s; };
     return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
 }
 
+void Transform::Recompute(const Transform* par) const {
+    if (par) {
+        const Pose& up = par->World(par->parent());
+        world_.position = par->TransformPoint(localPosition);
+        world_.rotation = up.rotation * localRotation;
+        world_.scale = Scale(up.scale, localScale);
+    } else {
+        world_ = {localPosition, localRotation, localScale};
+    }
+    valid_ = true;
+}
+
+void Transform::Invalidate() {
+    if (!valid_) return;  // nor are the descendants
+    valid_ = false;
+    for (GameObject* ch : owner_->children()) ch->transform().Invalidate();
+}
+
+void Transform::LocalChanged(bool shape) {
+    if (shape)
+        translationOnly_ = localRotation == Quaternion::Identity() && localScale == Vector3::One();
+    Invalidate();
+}
+
 void Transform::SetPosition(const Vector3& world) {
     if (Transform* par = parent()) {
-        Vector3 v = par->InverseTransformPoint(world);
-        localPosition = v;
+        localPosition = par->InverseTransformPoint(world);
         return;
     }
     localPosition = world;
-}
-
-Quaternion Transform::rotation() const {
-    if (Transform* par = parent()) return par->rotation() * localRotation;
-    return localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -50,11 +67,6 @@ void Transform::SetRotation(const Quaternion& world) {
         return;
     }
     localRotation = world;
-}
-
-Vector3 Transform::lossyScale() const {
-    if (Transform* par = parent()) return Scale(par->lossyScale(), localScale);
-    return localScale;
 }
 
 void Transform::LookAt(const Vector3& worldTarget) {

@@ -40,7 +40,7 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Scene* s : Scenes()) {
+        for (const auto& s : scenes_) {
             for (auto& o : s->objects()) {
                 if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
                 if (auto* t = o->GetComponent<T>()) return t;

@@ -6,16 +6,20 @@
 
 namespace Management::Hospital::Core {
 
-void WorkProgressBar::UpdateImageAmount(float a) {
-    amount = Engine::Clamp01(a);
-    transform().localScale.x = amount;
-    if (auto* v = GetComponent<Engine::Visual>()) v->visible = true;
+void WorkProgressBar::Awake() { ResetUI(); }
+
+void WorkProgressBar::SetBar(float a, bool visible) {
+    amount = a;
+    Engine::Transform& t = transform();
+    Engine::Vector3 s = t.localScale;
+    s.x = amount;
+    t.localScale = s;
+    if (!visual) visual = GetComponent<Engine::Visual>();
+    if (visual) visual->visible = visible;
 }
 
-void WorkProgressBar::ResetUI() {
-    amount = 0;
-    transform().localScale.x = 0;
-    if (auto* v = GetComponent<Engine::Visual>()) v->visible = false;
-}
+void WorkProgressBar::UpdateImageAmount(float a) { SetBar(Engine::Clamp01(a), true); }
+
+void WorkProgressBar::ResetUI() { SetBar(0, false); }
 
 }  // namespace Management::Hospital::Core

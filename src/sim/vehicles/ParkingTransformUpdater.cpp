@@ -12,10 +12,16 @@ void ParkingTransformUpdater::UpdateTransform(ParkingRevealIndex index) {
     if (!isActive) return;
     for (const auto& entry : parkingBaseArr) {
         if (entry.parkingRevealIndex != index) continue;
-        if (entry.updateType == ParkingBaseScaler::UpdateType::Position)
-            transform().localPosition.x = entry.value;
-        else if (entry.updateType == ParkingBaseScaler::UpdateType::Scale)
-            transform().localScale.x = entry.value;
+        Engine::Transform& t = transform();
+        if (entry.updateType == ParkingBaseScaler::UpdateType::Position) {
+            Engine::Vector3 p = t.localPosition;
+            p.x = entry.value;
+            t.localPosition = p;
+        } else if (entry.updateType == ParkingBaseScaler::UpdateType::Scale) {
+            Engine::Vector3 s = t.localScale;
+            s.x = entry.value;
+            t.localScale = s;
+        }
         return;
     }
 }
