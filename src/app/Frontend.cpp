@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/FrontendRenderer.h"
 #include "app/FrontendWidgets.h"
@@ -22,6 +23,7 @@
 #include "view/input/InputRouter.h"
 #include "view/input/OrthoCamera.h"
 #include "platform/Application.h"
+#include "platform/FramePacer.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/UIScreen.h"
@@ -47,7 +49,7 @@ void DrawLoaderSplash(FrontendRenderer& r, float progress) {
 }
 
 // Time spent per frame in the game's own step and in drawing, reported when the window closes
-// (and written to the file named by WARDLY_FRAME_STATS, for measurements).
+// (and written as JSON to the file of --frame-stats, for measurements).
 struct FrameStats {
     int64_t frames = 0;
     double stepTotal = 0, drawTotal = 0, presentTotal = 0, stepMax = 0, drawMax = 0;
@@ -59,35 +61,40 @@ struct FrameStats {
         stepMax = std::max(stepMax, stepMs);
         drawMax = std::max(drawMax, drawMs);
     }
-    void Report() const {
+    void Report(const std::string& path, bool selfPaced) const {
         if (frames == 0) return;
         char line[256];
         std::snprintf(
             line, sizeof line,
             "Window: %lld frames, game step %.3f ms mean (%.2f max), drawing %.3f ms mean "
-            "(%.2f max)",
+            "(%.2f max), %s",
             static_cast<long long>(frames), stepTotal / frames, stepMax, drawTotal / frames,
-            drawMax);
+            drawMax, selfPaced ? "paced by the loop" : "paced by vertical sync");
         Engine::Log::Info(line);
-        const char* path = std::getenv("WARDLY_FRAME_STATS");
-        if (!path || !*path) return;
-        if (FILE* f = std::fopen(path, "w")) {
-            std::fprintf(f,
-                         "{\"frames\": %lld, \"stepMeanMs\": %.4f, \"stepMaxMs\": %.3f, "
-                         "\"drawMeanMs\": %.4f, \"drawMaxMs\": %.3f, \"presentMeanMs\": %.4f}\n",
-                         static_cast<long long>(frames), stepTotal / frames, stepMax,
-                         drawTotal / frames, drawMax, presentTotal / frames);
-            std::fclose(f);
+        if (path.empty()) return;
+        FILE* f = std::fopen(path.c_str(), "w");
+        if (!f) {
+            Engine::Log::Warning("Could not write the frame statistics to " + path);
+            return;
         }
+        std::fprintf(f,
+                     "{\"frames\": %lld, \"stepMeanMs\": %.4f, \"stepMaxMs\": %.3f, "
+                     "\"drawMeanMs\": %.4f, \"drawMaxMs\": %.3f, \"presentMeanMs\": %.4f, "
+                     "\"selfPaced\": %s}\n",
+                     static_cast<long long>(frames), stepTotal / frames, stepMax,
+                     drawTotal / frames, drawMax, presentTotal / frames,
+                     selfPaced ? "true" : "false");
+        std::fclose(f);
     }
 };
 
 class Window {
   public:
-    explicit Window(Management::GameHost& h) : host(h) {}
+    Window(Management::GameHost& h, const WindowOptions& o) : host(h), options(o) {}
 
     bool Open(std::string* reason) {
         if (!r.Open(reason)) return false;
+        refresh = r.RefreshRate();
         if (!r.HasFonts())
             Engine::Log::Error(
                 "No DejaVu font found (install fonts-dejavu-core): texts are not drawn");
@@ -116,9 +123,9 @@ class Window {
             UpdateTextInput();
             // The start-up frames (scene building) are not play.
             if (Engine::Time::TimeSeconds() > 5) stats.Add(Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2));
-            Pace(t0);
+            Pace(t0, t2, t3);
         }
-        stats.Report();
+        stats.Report(options.frameStatsPath, pacer.SelfPacing());
         Engine::Time::UseRealClock(false);
     }
 
@@ -134,17 +141,32 @@ class Window {
         return {x * sx, y * sy};
     }
 
+    static bool IsPlayerInput(Uint32 type) {
+        switch (type) {
+            case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
+            case SDL_MOUSEWHEEL: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+            case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     static int FingerId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff); }
 
     void PollEvents() {
         InputRouter& in = InputRouter::Main();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (IsPlayerInput(e.type)) lastInput = Clock::now();
             switch (e.type) {
                 case SDL_QUIT:
                     Engine::Application::Quit();
                     break;
                 case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_MOVED)
+                        refresh = r.RefreshRate();
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         Engine::Application::SetFocus(true);
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -238,17 +260,30 @@ class Window {
         r.Flush();
     }
 
-    // Frames no faster than the game's target rate.
-    void Pace(Clock::time_point frameStart) {
-        int fps = std::max(30, Engine::Application::targetFrameRate());
-        auto budget = std::chrono::microseconds(1'000'000 / fps);
-        auto spent = Clock::now() - frameStart;
-        if (spent < budget)
-            SDL_Delay(Uint32(
-                std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+    // Frames come at the display's refresh rate (never faster than the game's target rate):
+    // vertical sync paces them where it works, the pacer where presents do not wait. A player
+    // who has not touched anything for a while is watching a slow scene: half the rate then.
+    void Pace(Clock::time_point frameStart, Clock::time_point presentStart,
+              Clock::time_point presentEnd) {
+        auto micros = [](Clock::duration d) {
+            return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+        };
+        pacer.SetInterval(1'000'000 / (refresh > 0 ? refresh : 60));
+        int64_t spacing = 1'000'000 / std::max(1, Engine::Application::targetFrameRate());
+        if (presentEnd - lastInput > kIdleAfter) spacing = std::max(spacing, 2 * pacer.Interval());
+        pacer.SetMinimumSpacing(spacing);
+        int64_t sleep =
+            pacer.AfterPresent(micros(frameStart.time_since_epoch()),
+                               micros(presentEnd - presentStart), micros(presentEnd.time_since_epoch()));
+        if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
     }
 
     Management::GameHost& host;
+    WindowOptions options;
+    Engine::FramePacer pacer;
+    int refresh = 0;
+    static constexpr auto kIdleAfter = std::chrono::seconds(3);
+    Clock::time_point lastInput = Clock::now();
     FrontendRenderer r;
     FrameStats stats;
     Engine::Vector2 mouse;
@@ -257,7 +292,7 @@ class Window {
 
 }  // namespace
 
-bool RunWindow(Management::GameHost& host, std::string* reason) {
+bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::string* reason) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *reason = SDL_GetError();
         return false;
@@ -269,7 +304,7 @@ bool RunWindow(Management::GameHost& host, std::string* reason) {
     }
     bool ok = false;
     {
-        Window w(host);
+        Window w(host, options);
         ok = w.Open(reason);
         if (ok) w.Run();
     }

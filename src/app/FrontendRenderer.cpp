@@ -55,7 +55,11 @@ bool FrontendRenderer::Open(std::string* reason) {
     }
     window = SDL_CreateWindow("Wardly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Vertical sync by default: presents wait for the display instead of drawing frames no one
+    // sees. The software renderer has none; the loop paces itself there.
+    if (window)
+        sdl = SDL_CreateRenderer(window, -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!window || !sdl) {
         *reason = SDL_GetError();
@@ -64,7 +68,9 @@ bool FrontendRenderer::Open(std::string* reason) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) == 0)
-        Engine::Log::Info(std::string("Window renderer: ") + info.name);
+        Engine::Log::Info(std::string("Window renderer: ") + info.name +
+                          (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vertical sync" : "") +
+                          ", display refresh " + std::to_string(RefreshRate()) + " Hz");
     static const char* const regular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                           "/usr/share/fonts/TTF/DejaVuSans.ttf", nullptr};
     static const char* const bold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -73,6 +79,13 @@ bool FrontendRenderer::Open(std::string* reason) {
     boldPath = FindFont(bold);
     if (boldPath.empty()) boldPath = fontPath;
     return true;
+}
+
+int FrontendRenderer::RefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void FrontendRenderer::Clear(Rgba c) {

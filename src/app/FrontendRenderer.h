@@ -32,6 +32,8 @@ class FrontendRenderer {
     SDL_Renderer* sdl = nullptr;
     int width = 1280, height = 720;  // output pixels
     bool HasFonts() const { return !fontPath.empty(); }
+    // The refresh rate of the display the window is on, in frames per second; 0 when unknown.
+    int RefreshRate() const;
 
     void Clear(Rgba c);
     void Polygon(const SDL_FPoint* pts, int n, Rgba c);

@@ -30,7 +30,17 @@ int SaveShow(const CommandLine& cl) {
         std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
         return 1;
     }
-    std::cout << Arch::Save::PrettyDump(*text) << "\n";
+    std::string problem;
+    auto doc = Arch::Save::ShowDocument(*text, &problem);
+    if (!doc) {
+        std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), problem.c_str());
+        return 1;
+    }
+    std::cout << doc->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -84,11 +94,13 @@ int main(int argc, char** argv) {
             break;
     }
     if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
-    Engine::Log::SetQuiet(cl.quiet);
+    Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
+                                 : cl.quiet ? Engine::LogLevel::Error
+                                            : Engine::LogLevel::Warning);
 
     bool headless = cl.headless;
     if (!headless && !HasDisplay()) {
-        Engine::Log::Info(
+        Engine::Log::Warning(
             "No display found: running headless (use --headless to silence this note)");
         headless = true;
     }
@@ -113,12 +125,16 @@ int main(int argc, char** argv) {
 
     if (!headless) {
         std::string reason;
-        if (WardlyApp::RunWindow(host, &reason)) {
+        WardlyApp::WindowOptions wo;
+        wo.frameStatsPath = cl.frameStats;
+        if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
+            wo.frameStatsPath = env;
+        if (WardlyApp::RunWindow(host, wo, &reason)) {
             host.Shutdown();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return 0;
         }
-        Engine::Log::Info("No window could be opened (" + reason + "): running headless");
+        Engine::Log::Warning("No window could be opened (" + reason + "): running headless");
         // The window never stepped the game, so the headless run starts from the same boot.
     }
 

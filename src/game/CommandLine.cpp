@@ -35,7 +35,7 @@ bool ParseUnsigned(const std::string& s, unsigned long long& out) {
 
 std::string CommandLine::Usage() {
     return "Usage: wardly [options]\n"
-           "       wardly save show      print the local saved game as readable JSON\n"
+           "       wardly save show      print the local saved game as one JSON document\n"
            "       wardly data check     validate every designer document\n"
            "\n"
            "Options:\n"
@@ -47,8 +47,12 @@ std::string CommandLine::Usage() {
            "  --assets DIR         folder of the designer data (default: found automatically)\n"
            "  --offline            Play Games unavailable: sign-in fails, play offline\n"
            "  --no-tutorial        a new game starts with the tutorial finished\n"
-           "  --log FILE           write the log to FILE (default: standard error)\n"
-           "  --quiet              only error lines in the log\n"
+           "  --log FILE           keep every log line in FILE (appended)\n"
+           "  --verbose            show every log line on the console (default: warnings,\n"
+           "                       errors and progress lines)\n"
+           "  --quiet              show only error lines on the console\n"
+           "  --frame-stats FILE   the window writes its frame timings to FILE (JSON) when it\n"
+           "                       closes; also taken from $WARDLY_FRAME_STATS\n"
            "  --status-json FILE   write a summary of the run to FILE at the end\n"
            "  --help               this text\n";
 }
@@ -89,6 +93,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.noTutorial = true;
         } else if (a == "--quiet") {
             cl.quiet = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseDouble(v, s) || s < 0 || s > 1e7)
@@ -111,6 +117,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.assetsDir) || cl.assetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--log") {
             if (!value(cl.logFile) || cl.logFile.empty()) return fail("--log needs a file name");
+        } else if (a == "--frame-stats") {
+            if (!value(cl.frameStats) || cl.frameStats.empty())
+                return fail("--frame-stats needs a file name");
         } else if (a == "--status-json") {
             if (!value(cl.statusJson) || cl.statusJson.empty())
                 return fail("--status-json needs a file name");
@@ -118,6 +127,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return fail("unknown option '" + a + "'");
         }
     }
+    if (cl.quiet && cl.verbose) return fail("--quiet and --verbose cannot be used together");
     return cl;
 }
 

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string statusJson;
     std::string assetsDir;
     bool quiet = false;
+    bool verbose = false;
+    std::string frameStats;  // where the window writes its frame timings when it closes
 
     // None with a clear message in `error` for unknown options or values out of range.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -160,18 +160,43 @@ EnvelopeCheck OpenDocument(std::string_view text, std::string_view expectedType,
     return check;
 }
 
-std::string PrettyDump(std::string_view text) {
+std::optional<nlohmann::json> ShowDocument(std::string_view text, std::string* problem) {
     // Any version is shown; support may be looking at a save from a newer build.
     EnvelopeCheck check = OpenDocument(text, "", INT32_MAX);
-    if (check.status != DecodeStatus::Ok)
-        return std::string("Not a readable save (") + DecodeStatusName(check.status) +
-               "): " + check.message + "\n";
-    std::string out;
-    out += "type:     " + check.type + "\n";
-    out += "version:  " + std::to_string(check.version) + "\n";
-    out += "checksum: ok\n";
-    out += "data:\n" + check.data.dump(2, ' ', false, kReplaceBadUtf8) + "\n";
-    return out;
+    std::string why;
+    if (check.status == DecodeStatus::BadChecksum) {
+        // The envelope is otherwise whole: show what is there, flagged.
+        why = check.message;
+        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        auto type = doc.find("type");
+        auto data = doc.find("data");
+        auto checksum = doc.find("checksum");
+        if (type != doc.end() && type->is_string() && data != doc.end() && data->is_object()) {
+            check.type = type->get<std::string>();
+            check.version = doc.value("version", 0);
+            check.data = std::move(*data);
+            if (problem) *problem = "checksum does not match: " + why;
+            return nlohmann::json{
+                {"type", check.type},
+                {"version", check.version},
+                {"checksum", checksum != doc.end() && checksum->is_string() ? *checksum
+                                                                             : nlohmann::json()},
+                {"checksumOk", false},
+                {"data", std::move(check.data)}};
+        }
+    }
+    if (check.status != DecodeStatus::Ok) {
+        if (problem)
+            *problem = std::string(DecodeStatusName(check.status)) + ": " + check.message;
+        return std::nullopt;
+    }
+    if (problem) problem->clear();
+    std::string stored = ChecksumHex(SaveChecksum(check.type, check.version, check.data));
+    return nlohmann::json{{"type", check.type},
+                          {"version", check.version},
+                          {"checksum", stored},
+                          {"checksumOk", true},
+                          {"data", std::move(check.data)}};
 }
 
 }  // namespace Arch::Save

@@ -47,8 +47,11 @@ std::string SealDocument(std::string_view type, int version, const nlohmann::jso
 // Checks magic, version (refusing anything above maxVersion), checksum and, when expectedType
 // is not empty, the type.
 EnvelopeCheck OpenDocument(std::string_view text, std::string_view expectedType, int maxVersion);
-// Human-readable form of a document for `wardly save show`: header, checksum verdict, data.
-std::string PrettyDump(std::string_view text);
+// The document as `wardly save show` prints it, one JSON object that tools such as jq read:
+// {"type", "version", "checksum" (as stored), "checksumOk", "data"}. None, with the reason in
+// `problem`, when the text is no save at all; a save whose checksum does not match is still
+// shown (support wants to see it) with "checksumOk" false and the reason in `problem`.
+std::optional<nlohmann::json> ShowDocument(std::string_view text, std::string* problem);
 
 template <class T>
 std::string SerializeToText(const T& value) {

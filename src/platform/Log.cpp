@@ -13,7 +13,7 @@ namespace {
 struct LogState {
     Log::Sink sink;
     std::unique_ptr<std::ofstream> file;
-    bool quiet = false;
+    LogLevel consoleLevel = LogLevel::Info;
     bool capturing = false;
     std::vector<LogLine> captured;
 };
@@ -27,15 +27,16 @@ void Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     LogLine line{level, std::string(text)};
     if (s.capturing) s.captured.push_back(line);
-    if (level == LogLevel::Info && s.quiet) return;
-    if (s.sink) {
-        s.sink(line);
-        return;
-    }
-    const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
+    const char* tag = level == LogLevel::Error     ? "[error] "
+                      : level == LogLevel::Warning ? "[warning] "
+                                                   : "[info] ";
     if (s.file && *s.file) {
         *s.file << tag << line.text << '\n';
         s.file->flush();
+    }
+    if (level < s.consoleLevel) return;
+    if (s.sink) {
+        s.sink(line);
         return;
     }
     std::fprintf(stderr, "%s%s\n", tag, line.text.c_str());
@@ -44,6 +45,7 @@ void Write(LogLevel level, std::string_view text) {
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 namespace {
@@ -51,7 +53,9 @@ namespace {
 const bool kBaseErrorsToLog = (Base::SetErrorReporter(&Log::Error), true);
 }  // namespace
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+LogLevel Log::ConsoleLevel() { return State().consoleLevel; }
+void Log::SetQuiet(bool quiet) { State().consoleLevel = quiet ? LogLevel::Error : LogLevel::Info; }
 
 void Log::SetFile(const std::string& path) {
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);

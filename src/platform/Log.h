@@ -6,24 +6,31 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Error };
+// Ordered by weight: a console shows the lines at or above its level.
+enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
     std::string text;
 };
 
-// The debug log. Every line goes to the sink (standard error by default, or a file) and, while a
-// capture is running, into the captured list so tests can read exact texts.
+// The debug log. Every line goes to the log file when one is set, to the console (the sink, or
+// standard error by default) when it is at or above the console's level, and, while a capture is
+// running, into the captured list so tests can read exact texts.
 class Log {
 public:
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
 
     using Sink = std::function<void(const LogLine&)>;
     static void SetSink(Sink sink);  // empty sink restores standard error
+    // Every line, whatever the console shows, is appended to the file.
     static void SetFile(const std::string& path);
-    static void SetQuiet(bool quiet);  // drop info lines from the sink (captures still get them)
+    // Lines below this level are not shown on the console (files and captures still get them).
+    static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
+    static void SetQuiet(bool quiet);  // console level Error, or back to Info
 
     static void StartCapture();
     static void StopCapture();

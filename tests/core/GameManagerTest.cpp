@@ -124,6 +124,9 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
         {{"--frobnicate"}, false, "unknown option"},
         {{"save", "delete"}, false, "unknown command"},
         {{"--data-dir", ""}, false, "--data-dir"},
+        {{"--verbose", "--frame-stats", "/tmp/f.json"}, true, ""},
+        {{"--frame-stats"}, false, "--frame-stats"},
+        {{"--quiet", "--verbose"}, false, "cannot be used together"},
     };
     for (const auto& c : cases) {
         std::string error;

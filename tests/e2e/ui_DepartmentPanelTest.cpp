@@ -274,6 +274,73 @@ TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsTh
     EXPECT_FALSE(panel->IsCashCheckRunning());  // ends with the panel, may start again later
 }
 
+// A buy button is green exactly when a press buys: after a purchase, after a tab switch and
+// while the cash changes under an open panel, in both directions.
+TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
+    Game()
+        ->MasterLoader()
+        .HospitalDepartmentSaveModel()
+        .GetData(DepartmentType::ENT)
+        ->SetCurrLevel(2);
+    Score().SetTotalIncome(LargeNumber(62));  // the 50 of the next level, 12 to spare
+    OpenEnt();
+    ASSERT_TRUE(panel->BtnDeaprtmentUpgrade()->interactable());
+    Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
+    ASSERT_EQ(Level(), 3);
+    ASSERT_LT(Score().TotalIncome(), panel->NewLevelUnlockValue());  // 12 or so against 56
+
+    struct Tab {
+        int index;
+        Management::UI::UI_Button* (Ui_Department::*button)() const;
+        const char* name;
+    };
+    const Tab tabs[] = {{0, &Ui_Department::BtnDeaprtmentUpgrade, "level"},
+                        {1, &Ui_Department::BtnStaffHire, "hire"},
+                        {2, &Ui_Department::BtnStaffSalary, "salary"},
+                        {3, &Ui_Department::BtnWaitingSeat, "seats"}};
+    auto expectAll = [&](bool green, const char* when) {
+        for (const Tab& t : tabs) {
+            Click(CenterOf(panel->InfoButtons()[t.index]));
+            EXPECT_EQ(((*panel).*t.button)()->interactable(), green) << t.name << " " << when;
+        }
+    };
+    // Straight after the purchase and on every tab the player switches to.
+    EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
+    expectAll(false, "after a purchase that left 12");
+
+    // The cash grows past every price while the panel is open: green by the next check.
+    Score().SetTotalIncome(LargeNumber(1e6));
+    Frames(130);
+    expectAll(true, "once the cash is there");
+    // And shrinks below every price (spent elsewhere, a reloaded game): grey again.
+    Score().SetTotalIncome(LargeNumber(0));
+    Frames(130);
+    expectAll(false, "once the cash is gone");
+}
+
+// The repeat of a held button ends with the purchase that emptied the wallet, not one try later.
+TEST_F(DepartmentPanelTest, HoldToRepeatStopsTheMomentTheCashRunsOut) {
+    Game()
+        ->MasterLoader()
+        .HospitalDepartmentSaveModel()
+        .GetData(DepartmentType::ENT)
+        ->SetCurrLevel(2);
+    using Management::Utils;
+    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
+                           LargeNumber(1e-3));
+    OpenEnt();
+    const Vector2 at = CenterOf(panel->BtnDeaprtmentUpgrade());
+    InputRouter::Main().PointerDown(GestureInput::kMouse, at);
+    for (int i = 0; i < 120 && Level() < 4; ++i) Frames(1);
+    ASSERT_EQ(Level(), 4);
+    EXPECT_FALSE(panel->IsContinousUpdateRunning());  // still held, but nothing more to buy
+    EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
+    Frames(30);
+    InputRouter::Main().PointerUp(GestureInput::kMouse, at);
+    Frames(1);
+    EXPECT_EQ(Level(), 4);
+}
+
 TEST_F(DepartmentPanelTest, ADepartmentWithoutItsRecordOrNoneAtAllSellsNothing) {
     Engine::LogCapture log;
     holder->ShowUi(UiType::Hospital_Department, false, false, false, false);

@@ -235,14 +235,32 @@ TEST(SaveSerializer, NewerVersionSaysWhichVersions) {
     EXPECT_NE(result.message.find("up to version 1"), std::string::npos) << result.message;
 }
 
-TEST(SaveSerializer, PrettyDumpShowsHeaderAndFields) {
-    const std::string dump =
-        Arch::Save::PrettyDump(Arch::Save::SerializeToText(MakeFullyPopulated()));
-    EXPECT_NE(dump.find("type:     MasterLoader"), std::string::npos);
-    EXPECT_NE(dump.find("checksum: ok"), std::string::npos);
-    EXPECT_NE(dump.find("\"diamondCount\": 37"), std::string::npos);
-    const std::string bad = Arch::Save::PrettyDump("{\"magic\":1}");
-    EXPECT_EQ(bad.rfind("Not a readable save (not a save)", 0), 0u) << bad;
+TEST(SaveSerializer, ShowDocumentIsOneJsonDocumentWithTheHeaderAsFields) {
+    const std::string text = Arch::Save::SerializeToText(MakeFullyPopulated());
+    std::string problem = "stale";
+    auto doc = Arch::Save::ShowDocument(text, &problem);
+    ASSERT_TRUE(doc.has_value()) << problem;
+    EXPECT_TRUE(problem.empty());
+    // It survives a round trip through its own text: one document, nothing before or after.
+    const json reread = json::parse(doc->dump(2));
+    EXPECT_EQ(reread["type"], "MasterLoader");
+    EXPECT_EQ(reread["version"], 1);
+    EXPECT_EQ(reread["checksum"], json::parse(text)["checksum"]);
+    EXPECT_EQ(reread["checksumOk"], true);
+    EXPECT_EQ(reread["data"], json::parse(text)["data"]);
+
+    // A changed byte: still shown, flagged, with the reason.
+    json tampered = json::parse(text);
+    tampered["data"]["tampered"] = 1;
+    doc = Arch::Save::ShowDocument(tampered.dump(), &problem);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ((*doc)["checksumOk"], false);
+    EXPECT_NE(problem.find("checksum"), std::string::npos) << problem;
+
+    // Not a save at all: nothing to show, and why.
+    EXPECT_FALSE(Arch::Save::ShowDocument("{\"magic\":1}", &problem).has_value());
+    EXPECT_EQ(problem.rfind("not a save", 0), 0u) << problem;
+    EXPECT_FALSE(Arch::Save::ShowDocument("", &problem).has_value());
 }
 
 }  // namespace

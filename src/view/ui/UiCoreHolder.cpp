@@ -57,6 +57,7 @@ void UiCoreHolder::OnDisable() {
     scrollToken = 0;
     // The engine ends the screen's routines with it; forget their handles.
     continousUpdateRoutine = 0;
+    continousUpdateButton = nullptr;
     closeRoutine = 0;
     isAnimationPlaying = false;
 }
@@ -108,11 +109,13 @@ void UiCoreHolder::StartContinousUpdate(UI_Button* button, std::function<void(bo
     if (IsContinousUpdateRunning()) return;
     continousUpdateAfterClicks = 0;
     if (!gameObject()->activeInHierarchy()) return;
+    continousUpdateButton = button;
     continousUpdateRoutine = StartRoutine(ContinousUpdate(button, std::move(callback)));
 }
 
 void UiCoreHolder::StopContinousUpdate() {
     StopRoutine(continousUpdateRoutine);
+    continousUpdateButton = nullptr;
 }
 
 Engine::Routine UiCoreHolder::ContinousUpdate(UI_Button* button,
@@ -127,6 +130,7 @@ Engine::Routine UiCoreHolder::ContinousUpdate(UI_Button* button,
         co_await Engine::Wait::Seconds(fast ? longWait : kShortRepeat);
     }
     continousUpdateRoutine = 0;
+    continousUpdateButton = nullptr;
 }
 
 void UiCoreHolder::BindClick(UI_Button* button, std::function<void()> handler) {

@@ -41,6 +41,10 @@ class UiCoreHolder : public Engine::Component {
     // 0.2 s, the 10th and later ones `upgradeBtnHoldSpeed` apart and fast (setting on).
     void StartContinousUpdate(UI_Button* button, std::function<void(bool)> callback);
     void StopContinousUpdate();
+    // The button being held, while its repeat runs; none otherwise.
+    UI_Button* ContinousUpdateButton() const {
+        return IsContinousUpdateRunning() ? continousUpdateButton : nullptr;
+    }
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
@@ -67,6 +71,7 @@ class UiCoreHolder : public Engine::Component {
     float HoldSpeed() const;
 
     Engine::RoutineHandle continousUpdateRoutine = 0;
+    UI_Button* continousUpdateButton = nullptr;
     Engine::RoutineHandle closeRoutine = 0;
     Engine::UIScrollArea* closeScroll = nullptr;
     Engine::EventToken scrollToken = 0;

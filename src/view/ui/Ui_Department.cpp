@@ -206,8 +206,8 @@ void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
         // Nothing to price without the record and the table: the panel shows, nothing sells.
         Engine::Log::Error("Ui_Department: no saved record or upgrade table for " +
                            Engine::EnumName(department->departmentType));
-        if (btnDeaprtmentUpgrade) btnDeaprtmentUpgrade->SetInteractable(false);
-        if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
+        for (UI_Button* b : {btnDeaprtmentUpgrade, btnStaffSalary, btnStaffHire, btnWaitingSeat})
+            if (b) b->SetInteractable(false);
         hospitalDepartmentData = nullptr;
         return;
     }
@@ -222,7 +222,8 @@ void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
     if (btnToggleWaitingChair && btnToggleWaitingChair->Button())
         btnToggleWaitingChair->Button()->SetText(
             Money(LargeNumber(table->extra_waiting_chair_cost)));
-    if (!TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE)) UpdateDepartmentUpgradeButton();
+    RefreshButtonStates();
+    StartCashCheck();
 }
 
 void Ui_Department::UpdateDepartmentData() {
@@ -276,10 +277,6 @@ void Ui_Department::LoadNextUpgradeData() {
         sliderNextUpgrade->SetMaxValue(static_cast<float>(next.level));
         sliderNextUpgrade->SetValue(static_cast<float>(level));
     }
-    if (!TutorialRunning()) {
-        if (btnDeaprtmentUpgrade) btnDeaprtmentUpgrade->SetInteractable(true);
-        if (btnStaffSalary) btnStaffSalary->SetInteractable(true);
-    }
 }
 
 // ---- prices ----
@@ -292,12 +289,28 @@ void Ui_Department::UpdateNextLevelUnlockValue(int level, double /*initialCost*/
 
 void Ui_Department::UpdateDepartmentUpgradeButton() {
     if (!btnDeaprtmentUpgrade || newLevelUnlockaValue == kNoPrice) return;
-    if (IsEnoughCash(newLevelUnlockaValue)) {
-        btnDeaprtmentUpgrade->SetInteractable(true);
-        return;
-    }
-    btnDeaprtmentUpgrade->SetInteractable(false);
-    StartCashCheck();
+    // The tutorial's upgrade is free, whatever the cash.
+    btnDeaprtmentUpgrade->SetInteractable(TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE) ||
+                                          IsEnoughCash(newLevelUnlockaValue));
+}
+
+bool Ui_Department::SalaryRaiseAvailable() const {
+    return department && hospitalDepartmentData &&
+           department->IsSalaryUpgradeAvailable(hospitalDepartmentData->SalaryIncreaseIndexCount());
+}
+
+// Every buy button tells the truth about the cash: green exactly when a press buys, grey
+// otherwise. A held button that stops buying stops repeating there and then.
+void Ui_Department::RefreshButtonStates() {
+    if (!department || !hospitalDepartmentData || !refGameManager) return;
+    UpdateDepartmentUpgradeButton();
+    if (btnStaffSalary)
+        btnStaffSalary->SetInteractable(SalaryRaiseAvailable() && IsEnoughCash(employeeSalaryCost));
+    if (btnWaitingSeat) btnWaitingSeat->SetInteractable(IsEnoughCash(waitingSeatCost));
+    UpdateStaffHireButton();
+    UpdateChairTab();
+    if (UI_Button* held = ContinousUpdateButton(); held && !held->interactable())
+        StopContinousUpdate();
 }
 
 void Ui_Department::UpdateNextStaffHireCost() {
@@ -326,10 +339,12 @@ void Ui_Department::UpdateStaffCost() {
         refGameManager->MasterLoader().HospitalDepartmentSaveModel().GetSalaryIndex(
             department->departmentType);
     employeeSalaryCost = Economy::DepartmentPricing::SalaryHike(*refGameManager, *department);
-    if (btnStaffSalary) btnStaffSalary->SetText(Money(employeeSalaryCost));
+    const bool available = SalaryRaiseAvailable();
+    if (btnStaffSalary) btnStaffSalary->SetText(available ? Money(employeeSalaryCost) : "MAX");
     if (sliderStaffSalaryHike)
         sliderStaffSalaryHike->SetValue(department->GetSalaryUpgtadeInPercent(index));
-    if (btnStaffSalary) btnStaffSalary->SetInteractable(IsEnoughCash(employeeSalaryCost));
+    if (btnStaffSalary)
+        btnStaffSalary->SetInteractable(available && IsEnoughCash(employeeSalaryCost));
 }
 
 void Ui_Department::UpdateWaitingSeatCost() {
@@ -383,7 +398,7 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
     const bool tutorialUpgrade = TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
     Economy::BuyDepartmentLevel buy(Shop(), tutorialUpgrade);
     if (!Run(buy).CanBuy()) {
-        UpdateDepartmentUpgradeButton();
+        RefreshButtonStates();
         return;
     }
     const int level = hospitalDepartmentData->CurrLevel();
@@ -402,6 +417,7 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
     }
     SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
     saveNeeded = true;
+    RefreshButtonStates();
 }
 
 void Ui_Department::CbOnStaffHireClicked() {
@@ -409,7 +425,7 @@ void Ui_Department::CbOnStaffHireClicked() {
     if (newStaffHireCost == kNoPrice) return;
     Economy::HireDepartmentStaff hire(Shop());
     if (!Run(hire).CanBuy()) {
-        UpdateStaffHireButton();
+        RefreshButtonStates();
         return;
     }
     UpdateNextStaffHireCost();
@@ -418,15 +434,14 @@ void Ui_Department::CbOnStaffHireClicked() {
     SetText(txtStaffValue, std::to_string(hospitalDepartmentData->StaffCount()) + "/" +
                                std::to_string(department->GetTotalStaffSlots()));
     RefreshIncome();
-    UpdateStaffHireButton();
     saveNeeded = true;
+    RefreshButtonStates();
 }
 
 void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (!IsEnoughCash(employeeSalaryCost)) {
-        if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
-        StartCashCheck();
+        RefreshButtonStates();
         return;
     }
     if (!department->IsSalaryUpgradeAvailable(hospitalDepartmentData->SalaryIncreaseIndexCount())) {
@@ -437,33 +452,43 @@ void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/
         return;
     }
     Economy::RaiseDepartmentSalary raise(Shop());
-    if (!Run(raise).CanBuy()) return;
+    if (!Run(raise).CanBuy()) {
+        RefreshButtonStates();
+        return;
+    }
     UpdateStaffCost();
     RefreshIncome();
     SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
     saveNeeded = true;
+    RefreshButtonStates();
 }
 
 void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (!IsEnoughCash(waitingSeatCost)) {
-        if (btnWaitingSeat) btnWaitingSeat->SetInteractable(false);
-        StartCashCheck();
+        RefreshButtonStates();
         return;
     }
     Economy::UnlockWaitingSeats seats(Shop());
-    if (!Run(seats).CanBuy()) return;
+    if (!Run(seats).CanBuy()) {
+        RefreshButtonStates();
+        return;
+    }
     UpdateWaitingSeatCost();
     UpdateWaitingSeatUI();
     saveNeeded = true;
+    RefreshButtonStates();
 }
 
 void Ui_Department::CbOnWaitingChairUnlockClicked() {
     if (!department || !hospitalDepartmentData) return;
     Economy::UnlockWaitingChair chair(Shop());
-    if (!Run(chair).CanBuy()) return;
+    if (!Run(chair).CanBuy()) {
+        RefreshButtonStates();
+        return;
+    }
     saveNeeded = true;  // a purchase like the others: saved when the panel closes
-    UpdateChairTab();
+    RefreshButtonStates();
 }
 
 // ---- tabs, the cash check, closing ----
@@ -490,22 +515,14 @@ void Ui_Department::SwitchPanel(int index) {
     switch (index) {
         case 1:
             UpdateStaffHireUI();
-            UpdateStaffHireButton();
             break;
         case 2:
-            if (!department->IsSalaryUpgradeAvailable(
-                    hospitalDepartmentData->SalaryIncreaseIndexCount()) &&
-                btnStaffSalary) {
-                btnStaffSalary->SetInteractable(false);
-                btnStaffSalary->SetText("MAX");
-            }
-            break;
-        case 4:
-            UpdateChairTab();
+            if (!SalaryRaiseAvailable() && btnStaffSalary) btnStaffSalary->SetText("MAX");
             break;
         default:
             break;
     }
+    RefreshButtonStates();
 }
 
 void Ui_Department::StartCashCheck() {
@@ -513,19 +530,12 @@ void Ui_Department::StartCashCheck() {
     cashCheckRoutine = StartRoutine(CheckForEnoughCash());
 }
 
+// While the panel is open the cash grows with every payment; the buttons catch up with it at
+// this period (its own purchases refresh them at once). Both ways: a button also goes grey.
 Engine::Routine Ui_Department::CheckForEnoughCash() {
-    if (TutorialRunning()) co_return;
     for (;;) {
         co_await Engine::Wait::Seconds(kCashCheckSeconds);
-        if (!department || !hospitalDepartmentData) continue;
-        if (btnDeaprtmentUpgrade && newLevelUnlockaValue != kNoPrice &&
-            IsEnoughCash(newLevelUnlockaValue))
-            btnDeaprtmentUpgrade->SetInteractable(true);
-        if (btnStaffSalary && IsEnoughCash(employeeSalaryCost) &&
-            department->IsSalaryUpgradeAvailable(
-                hospitalDepartmentData->SalaryIncreaseIndexCount()))
-            btnStaffSalary->SetInteractable(true);
-        if (btnWaitingSeat && IsEnoughCash(waitingSeatCost)) btnWaitingSeat->SetInteractable(true);
+        RefreshButtonStates();
     }
 }
 

@@ -99,6 +99,8 @@ class Ui_Department : public UI_DepartmentBase {
     void LoadNextUpgradeData();
     void UpdateNextLevelUnlockValue(int level, double initialCost, float costMultiplier);
     void UpdateDepartmentUpgradeButton();
+    bool SalaryRaiseAvailable() const;
+    void RefreshButtonStates();
     void UpdateNextStaffHireCost();
     void UpdateStaffHireUI();
     void UpdateStaffHireButton();
