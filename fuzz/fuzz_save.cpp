@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)Arch::Save::PrettyDump(text);
+    (void)Arch::Save::ShowDocument(text, nullptr);
     auto decoded = Arch::Save::Decode<MasterLoader>(text);
     if (decoded.status == Arch::Save::DecodeStatus::Ok) {
         if (!decoded.value) Fuzz::Violated("an accepted save gave no game");

@@ -88,8 +88,9 @@ TEST_P(HostileShapeTest, IsRefusedKeptAsideAndTheBackupLoads) {
     SaveWithGems(12);  // main 12, backup 11
     WriteBytes(Main(), GetParam().text);
     Engine::LogCapture capture;
-    EXPECT_NE(Arch::Save::PrettyDump(GetParam().text).find("Not a readable save"),
-              std::string::npos);
+    std::string problem;
+    EXPECT_FALSE(Arch::Save::ShowDocument(GetParam().text, &problem).has_value());
+    EXPECT_FALSE(problem.empty());
     EXPECT_EQ(LoadedGems(), 11);
     EXPECT_FALSE(std::filesystem::exists(Main()));
     EXPECT_EQ(ReadBytes(Main() + ".damaged-1"), GetParam().text);
