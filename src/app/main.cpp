@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +11,7 @@
 #include "game/CommandLine.h"
 #include "game/GameHost.h"
 #include "data/DataCheck.h"
+#include "game/GameplayDataCheck.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
@@ -46,7 +49,7 @@ int SaveShow(const CommandLine& cl) {
 
 int DataCheck(const CommandLine& cl) {
     std::string assets = cl.assetsDir.empty() ? Engine::Paths::AssetsDir() : cl.assetsDir;
-    auto problems = Management::DataCheck::Run(assets);
+    auto problems = Management::CheckAllData(assets);
     for (const auto& p : problems) std::cout << p << "\n";
     if (problems.empty()) {
         std::cout << "Designer data in " << assets << ": no problems found\n";
@@ -62,6 +65,25 @@ bool WriteStatus(const std::string& path, const nlohmann::json& status) {
         Engine::Log::Error("Could not write the status file " + path + ": " + err);
         return false;
     }
+    return true;
+}
+
+// The designer data the game cannot start without.
+bool HasDesignerData(const std::string& assets) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(assets) / "data", ec) &&
+           std::filesystem::is_directory(std::filesystem::path(assets) / "scenes", ec);
+}
+
+// The end of a run whose last save did not reach the disk: say so, and fail.
+bool ReportUnsavedEnd() {
+    const auto writes = Arch::Save::GameBinarySaveManager::WritesOf(
+        Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
+    if (!writes.lastFailed) return false;
+    std::fprintf(stderr,
+                 "wardly: the game could not be saved (%s); %d of %d saves failed and the "
+                 "progress since the last good one is lost\n",
+                 writes.lastError.c_str(), writes.failed, writes.failed + writes.written);
     return true;
 }
 
@@ -105,6 +127,13 @@ int main(int argc, char** argv) {
         headless = true;
     }
 
+    const std::string assets = cl.assetsDir.empty() ? Engine::Paths::AssetsDir() : cl.assetsDir;
+    if (!HasDesignerData(assets)) {
+        std::fprintf(stderr, "wardly: no designer data in %s (it needs data/ and scenes/)\n",
+                     assets.c_str());
+        return 2;
+    }
+
     Management::GameHost::Options o;
     o.dataDir = cl.dataDir;
     o.assetsDir = cl.assetsDir;
@@ -116,7 +145,10 @@ int main(int argc, char** argv) {
     o.manualClock = headless;
     o.synchronousServices = headless;
     Management::GameHost host(o);
-    host.Boot();
+    if (!host.Boot()) {
+        std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
+        return 3;
+    }
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto wall = [&] {
@@ -132,7 +164,7 @@ int main(int argc, char** argv) {
         if (WardlyApp::RunWindow(host, wo, &reason)) {
             host.Shutdown();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
-            return 0;
+            return ReportUnsavedEnd() ? 4 : 0;
         }
         Engine::Log::Warning("No window could be opened (" + reason + "): running headless");
         // The window never stepped the game, so the headless run starts from the same boot.
@@ -151,5 +183,5 @@ int main(int argc, char** argv) {
                  status.value("subState", "?").c_str(), static_cast<long long>(host.Frames()),
                  status.value("cashText", "0").c_str(), status.value("saveAttempt", 0));
     if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, status)) return 1;
-    return 0;
+    return ReportUnsavedEnd() ? 4 : 0;
 }

@@ -12,7 +12,6 @@
 #include "data/DepartmentStaffHireCostReplica.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
-#include "game/GameplayDataCheck.h"
 #include "data/JsonReader.h"
 #include "data/ParkingJsonModel.h"
 #include "data/WaitingLobbyUnlockModel.h"
@@ -376,10 +375,7 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> DataCheck::Run(const std::string& assetsDir) {
-    auto problems = Checker(assetsDir).Run();
-    auto more = CheckGameplayData(assetsDir);
-    problems.insert(problems.end(), more.begin(), more.end());
-    return problems;
+    return Checker(assetsDir).Run();
 }
 
 }  // namespace Management

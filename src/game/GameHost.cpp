@@ -1,5 +1,12 @@
 #include "game/GameHost.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
 #include "base/LargeNumberUtils.h"
@@ -9,6 +16,8 @@
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "platform/Application.h"
+#include "platform/AtomicFile.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
@@ -32,13 +41,51 @@ GameHost::~GameHost() {
     if (booted && !shutDown) Shutdown();
 }
 
-void GameHost::Boot() {
+namespace {
+
+// Why `folder` cannot hold the saves, or empty when it can: it must be (or become) a folder we
+// may write into.
+std::string FolderProblem(const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+        return folder + " is not a folder";
+    if (!Engine::Paths::EnsureDir(folder)) return "cannot create the folder " + folder;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in " + folder + ": " + std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+bool GameHost::Boot() {
+    if (booted && !shutDown) Shutdown();
+    booted = shutDown = false;
+    bootError.clear();
+    Arch::Save::GameBinarySaveManager::ForgetWrites();
     if (!options.dataDir.empty()) {
         Engine::Paths::SetDataDir(options.dataDir);
         Engine::Paths::SetConfigDir(options.dataDir + "/config");
     }
     if (!options.assetsDir.empty()) Engine::Paths::SetAssetsDir(options.assetsDir);
-    Engine::Paths::EnsureDir(Engine::Paths::DataDir());
+    const std::string dataDir = Engine::Paths::DataDir();
+    dataFolderProblem = FolderProblem(dataDir);
+    if (!dataFolderProblem.empty()) {
+        Engine::Log::Error("The game cannot be saved: " + dataFolderProblem +
+                           "; it will keep trying while you play");
+    } else if (options.lockDataFolder) {
+        std::string error;
+        if (!folderLock.Acquire(dataDir, &error)) {
+            bootError = error;
+            Engine::Log::Error("Cannot start: " + error +
+                               "; close the other game first, or give this one its own --data-dir");
+            return false;
+        }
+        // With the lock held no one else writes here: any temp file is from a write that never
+        // finished (a crash, a kill, a full disk).
+        for (const std::string& folder : {dataDir, Engine::Paths::ConfigDir()})
+            for (const std::string& stale : Engine::AtomicFile::RemoveStaleTemps(folder))
+                Engine::Log::Info("Removed " + stale + ", left by a write that never finished");
+    }
     Engine::Settings::Reload();
     Engine::PlayerPrefs::Reload();
     Engine::Settings::SetPlayGamesAvailable(!options.offline);
@@ -60,10 +107,16 @@ void GameHost::Boot() {
     Engine::SceneManager::LoadSceneAsync("Loader", Engine::LoadSceneMode::Single);
     signedIn = false;
     booted = true;
+    return true;
 }
 
 void GameHost::Step(int64_t frameMicros) {
     if (!booted || shutDown) return;
+    // Headless game time runs far ahead of the wall clock: a request on the network is waited
+    // for (it has its own time limit) so the game sees its answer at the next frame, as it sees
+    // every other service's.
+    if (options.synchronousServices && Engine::Http::InFlight() > 0)
+        Engine::Http::WaitIdle(Engine::Http::kTotalSeconds + 1.0);
     Engine::World::Get().Step(frameMicros);
     ++frames;
     // The login popups only come before sign-in; a scene load brings a new sign-in gate.
@@ -150,8 +203,11 @@ void GameHost::Shutdown() {
         if (Engine::MainThread::Pending() == 0) break;
         Engine::MainThread::Drain();
     }
+    // No request may outlive the game: cancel what is still on the network and join it.
+    Engine::Http::Shutdown();
     Engine::MainThread::Clear();
     shutDown = true;
+    folderLock.Release();
     // The teardown saved the game: report the counter that is on disk now.
     if (auto saved = Arch::Save::GameBinarySaveManager::LoadGame<SaveLoad::MasterLoader>(
             SaveLoad::KEYS::KEY_MASYER_LOADER))

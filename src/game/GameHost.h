@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DataFolderLock.h"
+
 namespace Management {
 
 class GameManager;
@@ -29,6 +31,9 @@ public:
         // Platform services answer on the next frame instead of from a background thread, so a
         // run at full speed sees them at the same frame every time.
         bool synchronousServices = false;
+        // Hold the data folder's lock for the life of the game (off only for tools that boot
+        // several games on one folder in one process).
+        bool lockDataFolder = true;
 
         // A repeatable headless game in `dataDir`: fixed seed, tutorial done, manual clock,
         // services answering on the next frame.
@@ -49,7 +54,12 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    void Boot();
+    // False, with the reason in BootError(), when the game cannot start on its data folder
+    // (another game holds it); nothing was booted then.
+    bool Boot();
+    const std::string& BootError() const { return bootError; }
+    // Why the data folder cannot take a save, found at start (empty when it can).
+    const std::string& DataFolderProblem() const { return dataFolderProblem; }
     void Step(int64_t frameMicros);
     // Runs frames until `seconds` of game time have passed (or the game asked to quit).
     void Run(double seconds, int fps, const std::function<void(double gameSeconds)>& perMinute = {});
@@ -67,6 +77,9 @@ public:
 private:
     void AnswerLoginPopups();
     Options options;
+    Engine::DataFolderLock folderLock;
+    std::string bootError;
+    std::string dataFolderProblem;
     bool booted = false;
     bool shutDown = false;
     bool signedIn = false;  // past the sign-in gate of the loaded gameplay scene

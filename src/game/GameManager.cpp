@@ -149,12 +149,28 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
         auto& config = MasterLoader().PlayerGameConfig();
         config.SetLastPlayedTime(Engine::WallClock::NowTicks());
         config.IncreaseSaveAttemptCount();
-        ProceedToLocalSave(masterLoader.get(), std::move(cbOnLocalSave));
+        ProceedToLocalSave(masterLoader.get(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
+            OnLocalSaveResult(ok);
+            if (cb) cb(ok);
+        });
         auto* gps = Services::GooglePlayServices::Instance();
         if (isIntentionalSave && gps && gps->IsUserAuthenticated()) gps->WriteScore(MasterLoader());
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Game Error! ") + e.what());
     }
+}
+
+void GameManager::OnLocalSaveResult(bool ok) {
+    if (ok) {
+        if (saveFailing) Engine::Log::Info("The game is saved again");
+        saveFailing = false;
+        return;
+    }
+    // The player hears of it once per run of failures; the autosave keeps trying.
+    if (saveFailing) return;
+    saveFailing = true;
+    const auto writes = Arch::Save::GameBinarySaveManager::WritesOf(SaveLoad::KEYS::KEY_MASYER_LOADER);
+    if (refUIHolder) refUIHolder->ShowSaveFailedPopup(writes.lastError);
 }
 
 void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::function<void(bool)> cb) {

@@ -43,6 +43,8 @@ public:
 
     // Saving and loading.
     void SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave = {});
+    // True from a failed save until the next one that reaches the disk.
+    bool SaveFailing() const { return saveFailing; }
     void ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::function<void(bool)> cb);
     template <class T>
     std::optional<T> LoadLocalSavedGame(const std::string& keyString);
@@ -69,6 +71,7 @@ protected:
     void SaveAfterChange(bool isIntentionalSave) override { SaveGameData(isIntentionalSave); }
 
 private:
+    void OnLocalSaveResult(bool ok);
     void CbOnAddBooster(BoosterType type);
     void OnHelicopterlanded();
 
@@ -79,6 +82,7 @@ private:
 
     Hospital::HospitalManager* refHospitalManager = nullptr;
     UI::UiHolder* refUIHolder = nullptr;
+    bool saveFailing = false;
     FTUE::FTUEManager* refFTUEManager = nullptr;
     Parking::ParkingManager* refParkingManager = nullptr;
 

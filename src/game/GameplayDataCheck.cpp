@@ -1,5 +1,7 @@
 #include "game/GameplayDataCheck.h"
 
+#include "data/DataCheck.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -252,6 +254,13 @@ private:
 
 std::vector<std::string> CheckGameplayData(const std::string& assetsDir) {
     return GameplayChecker(assetsDir).Run();
+}
+
+std::vector<std::string> CheckAllData(const std::string& assetsDir) {
+    auto problems = DataCheck::Run(assetsDir);
+    auto more = CheckGameplayData(assetsDir);
+    problems.insert(problems.end(), more.begin(), more.end());
+    return problems;
 }
 
 }  // namespace Management

@@ -8,5 +8,7 @@ namespace Management {
 // doctors, patients, restore chances, notification texts) and the scene files: one clear line
 // per problem. Part of `wardly data check`.
 std::vector<std::string> CheckGameplayData(const std::string& assetsDir);
+// Everything `wardly data check` checks: the designer tables and the gameplay data.
+std::vector<std::string> CheckAllData(const std::string& assetsDir);
 
 }  // namespace Management

@@ -44,6 +44,11 @@ LoadOrigin OriginOf(const std::string& key) {
     return it == Origins().end() ? LoadOrigin::NotLoaded : it->second;
 }
 
+std::map<std::string, GameBinarySaveManager::WriteRecord>& Writes() {
+    static std::map<std::string, GameBinarySaveManager::WriteRecord> writes;
+    return writes;
+}
+
 struct Slot {
     SlotOutcome outcome = SlotOutcome::Missing;
     std::string reason;  // why it could not be used, for the log line about the backup
@@ -112,11 +117,46 @@ void GameBinarySaveManager::LogFailure(std::string_view description) {
     Engine::Log::Error("Game Error! " + std::string(description));
 }
 
+void GameBinarySaveManager::RecordWrite(const std::string& keyString, bool ok,
+                                        std::string_view error) {
+    std::lock_guard lock(OriginMutex());
+    WriteRecord& r = Writes()[keyString];
+    if (ok) {
+        ++r.written;
+        r.lastError.clear();
+    } else {
+        ++r.failed;
+        r.lastError = std::string(error);
+    }
+    r.lastFailed = !ok;
+}
+
+GameBinarySaveManager::WriteRecord GameBinarySaveManager::WritesOf(const std::string& keyString) {
+    std::lock_guard lock(OriginMutex());
+    auto it = Writes().find(keyString);
+    return it == Writes().end() ? WriteRecord{} : it->second;
+}
+
+void GameBinarySaveManager::ForgetWrites() {
+    std::lock_guard lock(OriginMutex());
+    Writes().clear();
+}
+
 bool GameBinarySaveManager::WriteDocument(const std::string& keyString, const std::string& text,
                                           std::string_view typeName, int version) {
+    std::string failure;
+    const bool ok = WriteFile(keyString, text, typeName, version, &failure);
+    RecordWrite(keyString, ok, failure);
+    return ok;
+}
+
+bool GameBinarySaveManager::WriteFile(const std::string& keyString, const std::string& text,
+                                      std::string_view typeName, int version,
+                                      std::string* failure) {
     const std::string folder = Engine::Paths::DataDir();
     if (!Engine::Paths::EnsureDir(folder)) {
-        LogFailure("Cannot create the save folder " + folder);
+        *failure = "Cannot create the save folder " + folder;
+        LogFailure(*failure);
         return false;
     }
     const std::string path = GenerateFilePath(keyString);
@@ -137,12 +177,14 @@ bool GameBinarySaveManager::WriteDocument(const std::string& keyString, const st
             const std::string why = old ? check.message : error;
             std::string kept = KeepAside(path, status);
             LogFailure("Save " + Quoted(path) + " was not a good save (" + why + "); " + kept);
-            if (AtomicFile::Exists(path)) return false;
+            if (AtomicFile::Exists(path)) {
+                *failure = "cannot move " + Quoted(path) + " aside";
+                return false;
+            }
         }
     }
-    std::string error;
-    if (!AtomicFile::Write(path, text, backup, &error)) {
-        LogFailure(error);
+    if (!AtomicFile::Write(path, text, backup, failure)) {
+        LogFailure(*failure);
         return false;
     }
     return true;

@@ -30,6 +30,7 @@ class GameBinarySaveManager {
                                   SaveCodec<T>::Version);
         } catch (const std::exception& e) {
             LogFailure(e.what());
+            RecordWrite(keyString, false, e.what());
         }
         if (callbackFileSaved) callbackFileSaved(saved);
     }
@@ -58,10 +59,24 @@ class GameBinarySaveManager {
 
     static void LogFailure(std::string_view description);
 
+    // What the writes of a key did in this process: the game tells the player while its saves
+    // fail, and a headless run ends with an error when its last save did not reach the disk.
+    struct WriteRecord {
+        int written = 0;
+        int failed = 0;
+        bool lastFailed = false;
+        std::string lastError;
+    };
+    static WriteRecord WritesOf(const std::string& keyString);
+    static void ForgetWrites();
+
   private:
+    static void RecordWrite(const std::string& keyString, bool ok, std::string_view error);
     using Decoder = std::function<DecodeStatus(std::string_view text, std::string* message)>;
     static bool WriteDocument(const std::string& keyString, const std::string& text,
                               std::string_view typeName, int version);
+    static bool WriteFile(const std::string& keyString, const std::string& text,
+                          std::string_view typeName, int version, std::string* failure);
     static bool LoadDocument(const std::string& keyString, const Decoder& decode);
 };
 

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -54,10 +56,31 @@ bool SyncFolder(const std::string& folder, std::string* error) {
     return true;
 }
 
-// Writes the temp file completely and flushes it; leaves it in place on a simulated crash.
-bool WriteTemp(const std::string& temp, std::string_view bytes, std::string* error, bool& crashed) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "Cannot create", temp, errno);
+// Creates a temp file next to `path` that no one else has: O_EXCL refuses a name in use.
+int CreateTemp(const std::string& path, std::string& temp, std::string* error) {
+    static std::atomic<unsigned> sequence{0};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        temp = path + std::string(AtomicFile::kTempMark) + std::to_string(::getpid()) + "-" +
+               std::to_string(sequence.fetch_add(1));
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) Fail(error, "Cannot create", temp, errno);
+            return fd;
+        }
+    }
+    Fail(error, "Cannot create a temp file for", path, EEXIST);
+    return -1;
+}
+
+// Writes a temp file of its own completely and flushes it; leaves it in place on a simulated
+// crash.
+bool WriteTemp(const std::string& path, std::string& temp, std::string_view bytes,
+               std::string* error, bool& crashed) {
+    int fd = CreateTemp(path, temp, error);
+    if (fd < 0) {
+        temp.clear();
+        return false;
+    }
     auto abandon = [&] {
         ::close(fd);
         crashed = true;
@@ -84,7 +107,10 @@ bool WriteTemp(const std::string& temp, std::string_view bytes, std::string* err
 
 // Makes `backup` another name of the current `path` (or a copy where links are refused).
 bool KeepBackup(const std::string& path, const std::string& backup, std::string* error) {
-    const std::string staging = backup + ".tmp";
+    static std::atomic<unsigned> sequence{0};
+    const std::string staging = backup + std::string(AtomicFile::kTempMark) +
+                                std::to_string(::getpid()) + "-b" +
+                                std::to_string(sequence.fetch_add(1));
     ::unlink(staging.c_str());
     if (::link(path.c_str(), staging.c_str()) != 0) {
         std::string copyError;
@@ -133,10 +159,10 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes,
                        const std::string& backupPath, std::string* error) {
-    const std::string temp = TempPathFor(path);
+    std::string temp;
     bool crashed = false;
-    if (!WriteTemp(temp, bytes, error, crashed)) {
-        if (!crashed) ::unlink(temp.c_str());
+    if (!WriteTemp(path, temp, bytes, error, crashed)) {
+        if (!crashed && !temp.empty()) ::unlink(temp.c_str());
         return false;
     }
     if (CrashAt(Step::Synced, error)) return false;
@@ -153,6 +179,36 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes,
     if (CrashAt(Step::Renamed, error)) return false;
     if (CrashAt(Step::BeforeDirSync, error)) return false;
     return SyncFolder(FolderOf(path), error);
+}
+
+bool AtomicFile::IsTempName(std::string_view fileName) {
+    if (fileName.size() > 4 && fileName.substr(fileName.size() - 4) == ".tmp") return true;
+    const size_t mark = fileName.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    // "<name>.tmp-<process>-<n>" (a backup's staging name has "b" before its n).
+    const std::string_view rest = fileName.substr(mark + kTempMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size()) return false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (i == dash || (i == dash + 1 && c == 'b')) continue;
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+std::vector<std::string> AtomicFile::RemoveStaleTemps(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        if (!IsTempName(name)) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path().string());
+    }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -36,7 +37,15 @@ class AtomicFile {
     // replacing an existing file. Returns the new path, or none with the reason in `error`.
     static std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix,
                                                 std::string* error);
-    static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+    // Every write has a temp file of its own, "<path>.tmp-<process>-<n>", so two writers of one
+    // file (a second game on the folder, a stray tool) never write into each other's bytes.
+    static constexpr std::string_view kTempMark = ".tmp-";
+    // True for the names of temp files an interrupted write leaves behind (this build's and the
+    // older fixed "<path>.tmp").
+    static bool IsTempName(std::string_view fileName);
+    // Deletes the temp files left in `folder` by writes that never finished. Only safe while no
+    // one else can write there (the data folder's lock is held). Returns the paths removed.
+    static std::vector<std::string> RemoveStaleTemps(const std::string& folder);
 
     // Test seam: called at every step; Crash abandons the write there, leaving the files as a
     // killed process would. An empty hook restores normal writes.

@@ -3,7 +3,11 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -14,9 +18,30 @@ namespace {
 Http::Responder g_responder;
 std::atomic<int> g_requests{0};
 
+struct Workers {
+    std::mutex m;
+    std::condition_variable idle;
+    std::vector<std::thread> threads;
+    int inFlight = 0;
+    // Bumped by Shutdown: requests of an earlier generation stop and never call back.
+    std::atomic<unsigned> generation{0};
+    std::atomic<long> connectMs{static_cast<long>(Http::kConnectSeconds * 1000)};
+    std::atomic<long> totalMs{static_cast<long>(Http::kTotalSeconds * 1000)};
+};
+
+Workers& W() {
+    static Workers* w = new Workers();  // never destroyed: threads may still finish at exit
+    return *w;
+}
+
 size_t Discard(char*, size_t size, size_t n, void*) { return size * n; }
 
-bool Fetch(const std::string& url) {
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const unsigned mine = static_cast<unsigned>(reinterpret_cast<uintptr_t>(user));
+    return W().generation.load() != mine ? 1 : 0;  // non-zero aborts the transfer
+}
+
+bool Fetch(const std::string& url, unsigned generation) {
     static const bool init = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     if (!init) return false;
     CURL* curl = curl_easy_init();
@@ -25,17 +50,57 @@ bool Fetch(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, W().connectMs.load());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, W().totalMs.load());
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(generation)));
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return rc == CURLE_OK;
 }
+
+// Joins the threads that have finished (all of them with `all`). Called with the lock free.
+void JoinFinished(bool all) {
+    std::vector<std::thread> done;
+    {
+        std::unique_lock lock(W().m);
+        if (all) W().idle.wait(lock, [] { return W().inFlight == 0; });
+        if (W().inFlight == 0) done.swap(W().threads);
+    }
+    for (auto& t : done) t.join();
+}
+
 }  // namespace
 
 void Http::SetResponder(Responder responder) { g_responder = std::move(responder); }
 int Http::RequestsMade() { return g_requests.load(); }
+
+void Http::SetTimeLimits(double connectSeconds, double totalSeconds) {
+    W().connectMs = static_cast<long>((connectSeconds > 0 ? connectSeconds : kConnectSeconds) * 1000);
+    W().totalMs = static_cast<long>((totalSeconds > 0 ? totalSeconds : kTotalSeconds) * 1000);
+}
+
+int Http::InFlight() {
+    std::lock_guard lock(W().m);
+    return W().inFlight;
+}
+
+bool Http::WaitIdle(double maxSeconds) {
+    std::unique_lock lock(W().m);
+    return W().idle.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                             [] { return W().inFlight == 0; });
+}
+
+void Http::Shutdown() {
+    ++W().generation;
+    JoinFinished(true);
+}
 
 void Http::Get(const std::string& url, std::function<void(bool)> done) {
     ++g_requests;
@@ -49,10 +114,18 @@ void Http::Get(const std::string& url, std::function<void(bool)> done) {
         MainThread::Post([done] { done(false); });
         return;
     }
-    std::thread([url, done] {
-        bool ok = Fetch(url);
-        MainThread::Post([done, ok] { done(ok); });
-    }).detach();
+    JoinFinished(false);
+    const unsigned generation = W().generation.load();
+    std::lock_guard lock(W().m);
+    ++W().inFlight;
+    W().threads.emplace_back([url, done, generation] {
+        const bool ok = Fetch(url, generation);
+        // A request cancelled by Shutdown has no one left to tell.
+        if (W().generation.load() == generation) MainThread::Post([done, ok] { done(ok); });
+        std::lock_guard lock(W().m);
+        --W().inFlight;
+        W().idle.notify_all();
+    });
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/DataCheck.h"
+#include "game/GameplayDataCheck.h"
 #include "platform/Log.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(DataCheck, TheShippedDataHasNoProblems) {
     Engine::LogCapture capture;
-    const auto problems = Management::DataCheck::Run(WARDLY_SOURCE_ASSETS);
+    const auto problems = Management::CheckAllData(WARDLY_SOURCE_ASSETS);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
     // The checker reports; it does not also fill the game's log.
     EXPECT_FALSE(Engine::Log::ContainsPrefix(""));
@@ -101,7 +102,7 @@ class DataCheckFinds : public ::testing::TestWithParam<BreakCase> {};
 TEST_P(DataCheckFinds, ExactlyOneClearProblem) {
     const BrokenAssets assets(GetParam().name);
     GetParam().breakIt(assets);
-    const auto problems = Management::DataCheck::Run(assets.Dir());
+    const auto problems = Management::CheckAllData(assets.Dir());
     ASSERT_EQ(problems.size(), 1u) << Joined(problems);
     EXPECT_NE(problems[0].find(GetParam().expected), std::string::npos) << problems[0];
 }

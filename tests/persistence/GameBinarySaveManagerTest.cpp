@@ -79,7 +79,8 @@ TEST_F(SaveStoreTest, SaveCreatesTheFolderAndLoadGivesEveryFieldBack) {
     std::vector<bool> results;
     GameBinarySaveManager::SaveGame(&original, kKey, [&](bool ok) { results.push_back(ok); });
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_FALSE(AtomicFile::Exists(AtomicFile::TempPathFor(Main())));
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+        EXPECT_FALSE(AtomicFile::IsTempName(entry.path().filename().string())) << entry.path();
     EXPECT_FALSE(AtomicFile::Exists(Backup()));  // nothing to back up yet
 
     auto loaded = GameBinarySaveManager::LoadGame<MasterLoader>(kKey);

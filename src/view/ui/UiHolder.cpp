@@ -204,6 +204,25 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
                          "Ok", "");
 }
 
+void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
+    if (popupSaveFailed) return;
+    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    if (!popup) return;
+    popupSaveFailed = popup;
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupSaveFailed) popupSaveFailed->Close();
+            popupSaveFailed = nullptr;
+        },
+        UICamera());
+    popup->UpdateContent("NOT SAVED",
+                         "Your progress could not be saved (" + reason +
+                             "). The game keeps trying; free some disk space or check the "
+                             "data folder.",
+                         "Ok", "");
+}
+
 void UiHolder::ReloadPlayerScoreInHeaderUI() {
     if (!refUiPlayerIncomeTab || !stateController || !stateController->Session()) return;
     refUiPlayerIncomeTab->UpdatePlayerScore(

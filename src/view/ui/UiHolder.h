@@ -72,6 +72,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     const std::vector<PopUpCore*>& ActivePopups() const { return activePopupList; }
     void CloseAllPopups();
     void ShowInternetConnectionErrorPopup();
+    // Tells the player that the game could not be saved (once while the saves keep failing).
+    void ShowSaveFailedPopup(const std::string& reason);
+    bool IsSaveFailedPopupOpen() const { return popupSaveFailed != nullptr; }
 
     void ReloadPlayerScoreInHeaderUI();
     void UpdateNotificationCount(int count);
@@ -103,6 +106,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool ignoreTouchWhenNotificationClicked = false;
     std::vector<PopUpCore*> activePopupList;
     PopupGeneric* popupInternetConnection = nullptr;
+    PopupGeneric* popupSaveFailed = nullptr;
     float uiCloseSliderValue = 2.5f;
     std::vector<BoosterType> timeoutBoosterList;
     bool welcomeScreenRequested = false;

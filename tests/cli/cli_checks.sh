@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The command line under hostile use: every failure is said plainly and ends with a non-zero
+# exit code. Usage: cli_checks.sh path/to/wardly
+set -uo pipefail
+WARDLY="$1"
+work="$(mktemp -d /tmp/wardly-cli-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+expect() {  # name, expected exit code, text the error output must hold, command...
+  local name="$1" code="$2" text="$3"
+  shift 3
+  local out rc
+  out="$("$@" 2>&1)"
+  rc=$?
+  if [ "$rc" -ne "$code" ]; then
+    echo "FAIL $name: exit $rc, expected $code"; echo "$out" | tail -5; failures=$((failures + 1))
+  elif ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL $name: no \"$text\" in the output"; echo "$out" | tail -5; failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+# A data folder that is a file: said at start, and the run that could not save fails.
+touch "$work/a-file"
+expect "data folder is a file" 4 "is not a folder" \
+  "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/a-file"
+# A folder that cannot be written.
+mkdir -p "$work/readonly" && chmod 555 "$work/readonly"
+if [ "$(id -u)" -ne 0 ]; then
+  expect "read-only data folder" 4 "could not be saved" \
+    "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/readonly"
+fi
+# save show on something that is no save.
+mkdir -p "$work/junk" && printf 'not a save' > "$work/junk/KEY_MASYER_LOADER.save"
+expect "save show of junk" 1 "is not a readable save" "$WARDLY" save show --data-dir "$work/junk"
+expect "save show of nothing" 1 "No saved game" "$WARDLY" save show --data-dir "$work/none"
+# Designer data that is not there.
+expect "missing assets" 2 "no designer data" \
+  "$WARDLY" --headless --quiet --seconds 5 --data-dir "$work/d1" --assets "$work/no-assets"
+# A sound run exits 0.
+expect "sound run" 0 "[done]" "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/good"
+exit $((failures > 0))
