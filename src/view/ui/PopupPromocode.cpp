@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/GameManager.h"
-#include "game/StateController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -13,6 +11,7 @@
 #include "platform/UIInputField.h"
 #include "platform/UIText.h"
 #include "services/GooglePlayServices.h"
+#include "persistence/PromoCode.h"
 #include "view/ui/PromoCodeReward.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
@@ -94,27 +93,25 @@ void PopupPromocode::VeryfyPromocode(const std::string& code) {
         SetStatus("Failed : Invalid promo code");
         return;
     }
-    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
-    GameManager* gm = sc ? sc->GameManager() : nullptr;
-    if (!gm || !gm->HasMasterLoader()) return;
-    SaveLoad::PromoCode& used = gm->MasterLoader().PromoCode();
+    SaveLoad::PromoCode* used = PromoCodeReward::UsedCodes(uiHolder);
+    if (!used) return;
     if (position == 0) {
-        if (used.Is2TCoinPromocodeUsed()) {
+        if (used->Is2TCoinPromocodeUsed()) {
             SetStatus("Failed : Promocode is already used");
             return;
         }
-        used.Use2TPromoCode();
-        PromoCodeReward::PayCash(*sc, PromoCodeReward::CashReward());
-        gm->SaveGameData(true);
+        used->Use2TPromoCode();
+        PromoCodeReward::PayCash(uiHolder, PromoCodeReward::CashReward());
+        PromoCodeReward::SaveNow(uiHolder);
         uiHolder->ReloadPlayerScoreInHeaderUI();
         SetStatus("Success");
     } else if (position == 1) {
-        if (used.IsTravelledToCityCodeused()) {
+        if (used->IsTravelledToCityCodeused()) {
             SetStatus("Failed : Promocode is already used");
             return;
         }
-        used.UseTravelToCityPromoCode();
-        gm->SaveGameData(true);
+        used->UseTravelToCityPromoCode();
+        PromoCodeReward::SaveNow(uiHolder);
         SetStatus("Success");
         // Runs on the screen holder: closing the popup within the second must not cancel a
         // journey the player has already spent the code on.

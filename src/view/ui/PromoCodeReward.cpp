@@ -7,17 +7,32 @@
 #include "view/ui/UiHolder.h"
 
 namespace Management::UI::PromoCodeReward {
+namespace {
+GameManager* Manager(UiHolder* holder) {
+    auto* sc = holder ? holder->GetStateController() : nullptr;
+    GameManager* gm = sc ? sc->GameManager() : nullptr;
+    return gm && gm->HasMasterLoader() ? gm : nullptr;
+}
+}  // namespace
+
+SaveLoad::PromoCode* UsedCodes(UiHolder* holder) {
+    GameManager* gm = Manager(holder);
+    return gm ? &gm->MasterLoader().PromoCode() : nullptr;
+}
+
+void SaveNow(UiHolder* holder) {
+    if (GameManager* gm = Manager(holder)) gm->SaveGameData(true);
+}
 
 LargeNumber CashReward() { return LargeNumber(2'000'000'000'000.0); }
 
-void PayCash(Arch::Core::StateController& stateController, const LargeNumber& amount) {
-    if (GameManager* gm = stateController.GameManager()) gm->AddIntoTotalIncome(amount);
+void PayCash(UiHolder* holder, const LargeNumber& amount) {
+    if (GameManager* gm = Manager(holder)) gm->AddIntoTotalIncome(amount);
 }
 
 Engine::Routine TravelToCityAfter(UiHolder* holder, float seconds) {
     co_await Engine::Wait::Seconds(seconds);
-    auto* sc = holder->GetStateController();
-    if (GameManager* gm = sc ? sc->GameManager() : nullptr)
+    if (GameManager* gm = Manager(holder))
         gm->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
     if (PopupPromocode* popup = holder->PromocodePopup()) popup->CbOnBtnClicked(0);
 }
