@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/PromoCodeList.h"
+#include "platform/Routine.h"
 #include "view/ui/PopUpCore.h"
 
 namespace Engine {
@@ -18,16 +20,12 @@ class UI_Button;
 // fixed sum of cash, the second moves the hospital to the City.
 class PopupPromocode : public PopUpCore {
   public:
-    static constexpr const char* AssetFileName = "promo_codes.json";
-    std::vector<std::string> Promocodes;
+    Scriptable::PromoCodeList Promocodes;
 
     void CbOnPromocodeApplyClicked();
     std::string ConsoleOutput() const;
     Engine::UIInputField* InputField() const { return inputField; }
     UI_Button* ApplyButton() const { return btnPromoApply; }
-
-    // Reads the accepted codes; a missing or malformed file leaves none (every code invalid).
-    static std::vector<std::string> LoadPromocodes(const std::string& assetsDir);
 
     void ResolveReferences() override;
 
@@ -38,6 +36,8 @@ class PopupPromocode : public PopUpCore {
     void VeryfyPromocode(const std::string& code);
     void SetStatus(const std::string& s);
     void SetInteractable(bool on);
+    // One second after the City code: travel, then report button 0 (the opener closes us).
+    static Engine::Routine TravelToCityAfter(UiHolder* holder, float seconds);
 
     Engine::UIInputField* inputField = nullptr;
     Engine::UIText* txtConsoleOutput = nullptr;
