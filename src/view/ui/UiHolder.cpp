@@ -19,6 +19,8 @@
 #include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/PopupPromocode.h"
+#include "view/ui/ReviewPrompt.h"
+#include "sim/economy/Purchase.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
@@ -60,6 +62,9 @@ void UiHolder::OnEnable() {
         [this] { OnDeviceBackButtonClicked(); });
     Engine::InAppReview::SetPresenter(
         [this](std::function<void(bool)> answered) { return ShowReviewPrompt(std::move(answered)); });
+    purchaseToken = Economy::Purchases::OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
+        if (kind == Economy::PurchaseKind::DEPARTMENT_UNLOCK) departmentBoughtSinceReview = true;
+    });
 }
 
 void UiHolder::OnDisable() {
@@ -68,6 +73,16 @@ void UiHolder::OnDisable() {
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);
     walletToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
+    Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);
+    purchaseToken = 0;
+}
+
+void UiHolder::AskForReviewAfterPurchases() {
+    if (!departmentBoughtSinceReview) return;
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (ftue && ftue->IsFTUERunning()) return;  // kept for the first panel closed after it
+    departmentBoughtSinceReview = false;
+    ReviewPrompt::AskAfterDepartmentPurchase(true);
 }
 
 void UiHolder::PlaySound(Audio::AudioType type, float delay) const {
@@ -112,6 +127,7 @@ void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenu
         e->ToggleUI(t == uiType);
     }
     if (playMenuSound) PlaySound(Audio::AudioType::MENU_OPEN, GetSoundDelayTime());
+    if (uiType == UiType::HUD) AskForReviewAfterPurchases();
 }
 
 float UiHolder::GetSoundDelayTime() const {

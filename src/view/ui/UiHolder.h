@@ -86,6 +86,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // is called once, true when the player picked an answer. False when it cannot be shown.
     bool ShowReviewPrompt(std::function<void(bool answered)> answered);
     PopupGeneric* ReviewPopup() const { return popupReview; }
+    // Asks for a review when a department was bought since the panel opened (once the tutorial
+    // is over, and never again once the player has answered).
+    void AskForReviewAfterPurchases();
     // Plays a sound effect through the audio manager, when the scene has one.
     void PlaySound(Audio::AudioType type, float delay = 0) const;
 
@@ -128,6 +131,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     int notificationCount = 0;
     Engine::EventToken backToken = 0;
     Engine::EventToken walletToken = 0;
+    Engine::EventToken purchaseToken = 0;
+    // A department was bought since the last review question: the next return to the HUD asks.
+    bool departmentBoughtSinceReview = false;
 };
 
 }  // namespace Management::UI
