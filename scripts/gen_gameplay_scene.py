@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.join(HERE, "scene"))
 
 import hospital  # noqa: E402
 import roads  # noqa: E402
+import settings_ui  # noqa: E402
 import ui  # noqa: E402
 from common import obj, visual  # noqa: E402
 
@@ -20,7 +21,7 @@ MANAGERS = ["GameManager", "ParkingManager", "CarSpawner", "HospitalManager", "I
 
 # Each part of the layout may give designer fields to the managers it serves.
 FIELDS = {}
-for part in (hospital, roads, ui):
+for part in (hospital, roads, ui, settings_ui):
     FIELDS.update(getattr(part, "manager_fields", dict)())
 
 # A killed game loses at most this much play; purchases are saved once a run of them ends.
@@ -28,7 +29,7 @@ FIELDS["Autosave"] = {"periodSeconds": 30, "purchaseQuietSeconds": 2}
 
 # ... and objects to live under them (the hospital-wide inspection areas).
 CHILDREN = {}
-for part in (hospital, roads, ui):
+for part in (hospital, roads, ui, settings_ui):
     CHILDREN.update(getattr(part, "manager_children", dict)())
 
 managers = obj("Managers", children=[obj(m, comps=[{"type": m, **FIELDS.get(m, {})}],

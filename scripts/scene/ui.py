@@ -10,7 +10,7 @@ import os
 
 from common import obj
 
-POPUPS = {"GENERIC_POPUP": "PopupGeneric"}
+POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode"}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREFABS = os.path.join(HERE, "..", "..", "assets", "prefabs")
@@ -178,9 +178,11 @@ def hud():
                          obj("Badge", comps=[boxrect((1, 0), -22, -4, 26, 26),
                                              image("#D9443B", "circle", raycast=False)],
                              children=[label("Count", FULL, "0", 15, WHITE, bold=True)])])
+    import settings_ui  # noqa: E402  (it builds on this module)
     return obj("HUD", active=False, comps=[FULL, {
-        "type": "UiHUD", "uiType": "HUD", "refs": {"uiNotificationButton": "NotificationButton"}}],
-        children=[hint, note])
+        "type": "UiHUD", "uiType": "HUD", "refs": {"uiNotificationButton": "NotificationButton",
+                                                   "btnSetting": "BtnSetting"}}],
+        children=[hint, note, settings_ui.hud_button()])
 
 
 # ---- the department panel ----
@@ -388,11 +390,13 @@ def utilities():
 
 
 def screens():
+    import settings_ui  # noqa: E402  (it builds on this module)
     # Drawing order is child order: the utilities layer last, above everything.
     return [
         header(),
         hud(),
         department_panel(),
+        settings_ui.settings_screen(),
         obj("FTUE", active=False, comps=[FULL, {"type": "UiCoreHolder", "uiType": "FTUE"}]),
         utilities(),
     ]
@@ -464,7 +468,8 @@ def presentation():
 
 
 def write_prefabs():
-    prefabs = {"PopupGeneric": popup_generic()}
+    import settings_ui  # noqa: E402  (it builds on this module)
+    prefabs = {"PopupGeneric": popup_generic(), "PopupPromocode": settings_ui.promo_popup()}
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(os.path.join(PREFABS, name + ".json"), "w") as f:

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/FrontendAudio.h"
 #include "app/FrontendRenderer.h"
 #include "app/FrontendWidgets.h"
 #include "app/FrontendWorld.h"
@@ -98,6 +99,7 @@ class Window {
         if (!r.HasFonts())
             Engine::Log::Error(
                 "No DejaVu font found (install fonts-dejavu-core): texts are not drawn");
+        audio.Open();
         return true;
     }
 
@@ -115,6 +117,7 @@ class Window {
             int64_t dt = std::chrono::duration_cast<std::chrono::microseconds>(t0 - last).count();
             last = t0;
             host.Step(std::clamp<int64_t>(dt, 1000, 100'000));
+            audio.Pump();
             auto t1 = Clock::now();
             Draw();
             auto t2 = Clock::now();
@@ -285,6 +288,7 @@ class Window {
     static constexpr auto kIdleAfter = std::chrono::seconds(3);
     Clock::time_point lastInput = Clock::now();
     FrontendRenderer r;
+    FrontendAudio audio;
     FrameStats stats;
     Engine::Vector2 mouse;
     bool textInputOn = true;  // SDL starts with text input on

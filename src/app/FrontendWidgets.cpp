@@ -113,6 +113,58 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
             r.Polygon(tri, 3, c);
             r.Polygon(tri2, 3, c);
         }
+    } else if (name == "toggle-on" || name == "toggle-off") {
+        // A switch: the whole rectangle is the track, the knob sits at the "on" or "off" end.
+        const bool on = name == "toggle-on";
+        Rgba track = on ? Rgba{53, 181, 101, c.a} : Rgba{190, 200, 210, c.a};
+        float h = rect.h, rr = h / 2;
+        r.RoundedRect(rect.x, rect.y, rect.w, h, rr, track);
+        float knob = h * 0.4f;
+        float kx = on ? rect.x + rect.w - rr : rect.x + rr;
+        r.Circle(kx, rect.y + rr, knob, {255, 255, 255, c.a});
+        r.TextAt(on ? "ON" : "OFF", on ? rect.x + (rect.w - h) / 2 + h * 0.15f
+                                       : rect.x + h + (rect.w - h) / 2 - h * 0.15f,
+                 rect.y + rr, int(h * 0.34f), true, {255, 255, 255, c.a});
+    } else if (name == "gear") {
+        for (int i = 0; i < 8; ++i) {
+            float a = i * 3.14159265f / 4;
+            float ca = std::cos(a), sa = std::sin(a), w = s * 0.1f;
+            float r0 = s * 0.28f, r1 = s * 0.47f;
+            SDL_FPoint tooth[4] = {{cx + ca * r0 - sa * w, cy + sa * r0 + ca * w},
+                                   {cx + ca * r1 - sa * w, cy + sa * r1 + ca * w},
+                                   {cx + ca * r1 + sa * w, cy + sa * r1 - ca * w},
+                                   {cx + ca * r0 + sa * w, cy + sa * r0 - ca * w}};
+            r.Polygon(tooth, 4, c);
+        }
+        r.Circle(cx, cy, s * 0.34f, c);
+        r.Circle(cx, cy, s * 0.14f, dark);
+    } else if (name == "music") {
+        r.Circle(cx - s * 0.2f, cy + s * 0.26f, s * 0.14f, c);
+        r.Circle(cx + s * 0.22f, cy + s * 0.18f, s * 0.14f, c);
+        r.Rect(cx - s * 0.1f, cy - s * 0.36f, s * 0.07f, s * 0.62f, c);
+        r.Rect(cx + s * 0.32f, cy - s * 0.44f, s * 0.07f, s * 0.62f, c);
+        SDL_FPoint beam[4] = {{cx - s * 0.1f, cy - s * 0.36f}, {cx + s * 0.39f, cy - s * 0.44f},
+                              {cx + s * 0.39f, cy - s * 0.28f}, {cx - s * 0.1f, cy - s * 0.2f}};
+        r.Polygon(beam, 4, c);
+    } else if (name == "speaker") {
+        r.Rect(cx - s * 0.4f, cy - s * 0.13f, s * 0.2f, s * 0.26f, c);
+        SDL_FPoint cone[4] = {{cx - s * 0.2f, cy - s * 0.13f}, {cx + s * 0.05f, cy - s * 0.36f},
+                              {cx + s * 0.05f, cy + s * 0.36f}, {cx - s * 0.2f, cy + s * 0.13f}};
+        r.Polygon(cone, 4, c);
+        r.Rect(cx + s * 0.16f, cy - s * 0.14f, s * 0.07f, s * 0.28f, c);
+        r.Rect(cx + s * 0.3f, cy - s * 0.26f, s * 0.07f, s * 0.52f, c);
+    } else if (name == "fast") {
+        for (float off : {-0.22f, 0.14f}) {
+            SDL_FPoint tri[3] = {{cx + s * (off - 0.16f), cy - s * 0.3f},
+                                 {cx + s * (off + 0.22f), cy},
+                                 {cx + s * (off - 0.16f), cy + s * 0.3f}};
+            r.Polygon(tri, 3, c);
+        }
+    } else if (name == "cloud") {
+        r.Circle(cx - s * 0.18f, cy + s * 0.04f, s * 0.2f, c);
+        r.Circle(cx + s * 0.06f, cy - s * 0.08f, s * 0.26f, c);
+        r.Circle(cx + s * 0.26f, cy + s * 0.08f, s * 0.17f, c);
+        r.RoundedRect(cx - s * 0.38f, cy + s * 0.02f, s * 0.8f, s * 0.24f, s * 0.12f, c);
     } else if (name == "spinner") {
         float a0 = float(Engine::Time::realtimeSinceStartup()) * 6.f;
         for (int i = 0; i < 8; ++i) {

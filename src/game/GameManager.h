@@ -40,6 +40,9 @@ public:
     void AddPrestigeScene();
     Engine::Routine LoadAdditiveScene(std::string sceneName);
     Engine::Routine RelaodScene();
+    // Moves the hospital to another destination: the saved game starts over there (gems,
+    // missions, mega upgrades and settings carried), is saved, and the scene reloads.
+    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) override;
 
     // Saving and loading.
     void SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave = {});

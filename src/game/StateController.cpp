@@ -93,7 +93,10 @@ void StateController::BindSimulation() {
         playerInputManager->SetStateController(this);
         playerInputManager->SetUiHolder(uiHolder);
     }
-    if (uiHolder) uiHolder->SetFloatingVFx(floatingVFX);
+    if (uiHolder) {
+        uiHolder->SetFloatingVFx(floatingVFX);
+        uiHolder->SetGameAudio(gameAudioManager);
+    }
 }
 
 void StateController::Awake() {

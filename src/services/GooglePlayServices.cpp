@@ -3,6 +3,7 @@
 #include "types/Config.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
+#include "platform/InAppReview.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
@@ -147,8 +148,12 @@ void GooglePlayServices::WriteSavedGame(const PlayGames::SavedGame& game, std::s
 }
 
 void GooglePlayServices::ShowRateReview() {
-    // The desktop build has no store review flow; the request counts as completed.
-    Engine::PlayerPrefs::SetInt(Config::REVIEW_THE_GAME, 1);
+    Engine::InAppReview::RequestReviewFlow([](bool ok) {
+        if (!ok) return;  // no flow to show: nothing happens
+        Engine::InAppReview::LaunchReviewFlow([](bool completed) {
+            if (completed) Engine::PlayerPrefs::SetInt(Config::REVIEW_THE_GAME, 1);
+        });
+    });
 }
 
 }  // namespace Management::Services

@@ -21,6 +21,7 @@ GameSession::GameSession(Engine::Component* o)
       wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
       purchases(
           wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),
+      rewards(wallet, [this] { SaveAfterChange(true); }),
       people(*this),
       fleet(*this) {}
 

@@ -16,6 +16,7 @@
 #include "sim/GameLoadDictionary.h"
 #include "sim/GameLoadProbability.h"
 #include "sim/economy/Purchase.h"
+#include "sim/economy/Reward.h"
 #include "sim/economy/Wallet.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/progression/BoosterHandler.h"
@@ -25,6 +26,7 @@
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "types/PaymentCallbackKey.h"
+#include "types/PrestigeLocationType.h"
 
 namespace Engine { class Component; class Transform; }
 namespace Arch::Core { class GameContext; }
@@ -57,6 +59,12 @@ public:
     Economy::Wallet& Wallet() { return wallet; }
     const Economy::Wallet& Wallet() const { return wallet; }
     Economy::Purchases& Purchases() { return purchases; }
+    // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
+    Economy::Rewards& Rewards() { return rewards; }
+
+    // Moves the hospital to another destination: the saved game starts over there and the game
+    // restarts in it. The game's flow does it (it reloads the scene).
+    virtual void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) = 0;
 
     // Income and currencies.
     int IncomeMultiplyer() const { return isAdCampaignRunning ? adCampaignMultiplyer : 1; }
@@ -215,6 +223,7 @@ private:
     const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
     Economy::Wallet wallet;
     Economy::Purchases purchases;
+    Economy::Rewards rewards;
     Hospital::PeopleSpawner people;
     Car::VehicleFleet fleet;
 };

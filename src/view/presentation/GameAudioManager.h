@@ -1,31 +1,57 @@
 #pragma once
-#include "sim/iManagerBase.h"
+#include <map>
+#include <optional>
+#include <string>
+
 #include "platform/Component.h"
+#include "platform/Event.h"
+#include "sim/iManagerBase.h"
 #include "types/AudioType.h"
+#include "view/presentation/GameAudioScriptable.h"
+
+namespace Engine {
+class AudioSource;
+}
 
 namespace Management::Audio {
 
-// Music and sound effects.
+// The background music and the one-shot sound effects, under the settings' music and sound
+// switches. Each effect plays on a short-lived player of its own, so several can overlap.
 class GameAudioManager : public Engine::Component, public Arch::Core::iManagerBase {
-public:
-    void Initilize(Arch::Core::GameContext* _stateController) override {
-        stateController = _stateController;
-    }
+  public:
+    void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext*) override {}
-    // Plays one effect after `playDelay` seconds; the clips arrive with the audio, until then
-    // the request is only counted.
-    void PlaySound(AudioType audioType, float playDelay) {
-        (void)playDelay;
-        lastRequested = audioType;
-        ++requests;
-    }
-    int SoundRequests() const { return requests; }
-    AudioType LastRequested() const { return lastRequested; }
 
-private:
-    int requests = 0;
-    AudioType lastRequested = AudioType::BACKGROUND_MUSIC;
+    // Plays one effect after `playDelay` seconds (nothing while sound is switched off).
+    void PlaySound(AudioType audioType, float playDelay);
+    void UpdateMusic(bool isRunning);
+    void OnPlayerSettingChanged(const std::map<std::string, int>& settingDict);
+
+    bool PlaySoundEnabled() const { return playSound; }
+    float MenuOpenVolumn() const { return menuOpenVolumn; }
+    Engine::AudioSource* BackgroundMusic() const { return backgroundMusic; }
+    const GameAudioScriptable* AudioScriptable() const {
+        return gameAudioScriptable ? &*gameAudioScriptable : nullptr;
+    }
+
+    // "backgroundMusic" (path of the music player's object), "gameAudioScriptable" (the data
+    // file name), "menuOpenVolumn".
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
     Arch::Core::GameContext* stateController = nullptr;
+    Engine::AudioSource* backgroundMusic = nullptr;
+    std::string backgroundMusicPath = "BackgroundMusic";
+    std::string scriptableFile = GameAudioScriptable::AssetFileName;
+    std::optional<GameAudioScriptable> gameAudioScriptable;
+    float menuOpenVolumn = 1.f;
+    bool playSound = true;
+    Engine::EventToken settingToken = 0;
 };
 
 }  // namespace Management::Audio

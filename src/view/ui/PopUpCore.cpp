@@ -36,10 +36,14 @@ void PopUpCore::OnDisable() {
 void PopUpCore::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void*) {
     uiHolder = _uiHolder;
     cbOnResult = std::move(onResultCallback);
-    if (uiHolder) uiHolder->AddIntoPopupList(this);
+    if (uiHolder) {
+        uiHolder->AddIntoPopupList(this);
+        uiHolder->PlaySound(Audio::AudioType::MENU_POP_UP);
+    }
 }
 
 void PopUpCore::CbOnBtnClicked(int btnIndex) {
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::MENU_CLOSE);
     if (cbOnResult) cbOnResult(btnIndex, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "view/ui/UI_Button.h"
+#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -36,6 +37,7 @@ void UI_DepartmentBase::SwitchTab(int index) {
 
 void UI_DepartmentBase::CbOnUIPanelSwitchClicked(int index) {
     SwitchTab(index);
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
 }
 
 }  // namespace Management::UI

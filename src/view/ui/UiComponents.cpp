@@ -3,6 +3,7 @@
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"
 #include "view/input/TapCollider.h"
+#include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/UIAnimator.h"
 #include "platform/UIButton.h"
@@ -21,6 +22,7 @@
 #include "view/presentation/VFXController.h"
 #include "view/presentation/VFXNumberHover.h"
 #include "view/ui/PopupGeneric.h"
+#include "view/ui/PopupPromocode.h"
 #include "view/ui/UIDoctor.h"
 #include "view/ui/UINotificationHUDButton.h"
 #include "view/ui/UIPatient.h"
@@ -34,6 +36,7 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
+#include "view/ui/Ui_Setting.h"
 
 namespace Management::UI {
 
@@ -50,6 +53,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Engine::UIInputField>("UIInputField");
     ComponentRegistry::Register<Engine::UIScrollArea>("UIScrollArea");
     ComponentRegistry::Register<Engine::UIAnimator>("UIAnimator");
+    ComponentRegistry::Register<Engine::AudioSource>("AudioSource");
     // Screens, popups and their widgets.
     ComponentRegistry::Register<UiHolder>("UiHolder");
     ComponentRegistry::Register<UiCoreHolder>("UiCoreHolder");
@@ -58,6 +62,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UiHUD>("UiHUD");
     ComponentRegistry::Register<UINotificationHUDButton>("UINotificationHUDButton");
     ComponentRegistry::Register<PopupGeneric>("PopupGeneric");
+    ComponentRegistry::Register<PopupPromocode>("PopupPromocode");
+    ComponentRegistry::Register<Ui_Setting>("Ui_Setting");
     ComponentRegistry::Register<UI_Button>("UI_Button");
     ComponentRegistry::Register<UI_Slider>("UI_Slider");
     ComponentRegistry::Register<UIToggleButton>("UIToggleButton");

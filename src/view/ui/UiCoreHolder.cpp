@@ -78,6 +78,7 @@ void UiCoreHolder::CbOnBackBtnClicked() {
 
 Engine::Routine UiCoreHolder::CloseUi() {
     co_await Engine::Wait::EndOfFrame();
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::MENU_CLOSE);
     if (anim && anim->HasClip("CloseUI")) {
         isAnimationPlaying = true;
         anim->Play("CloseUI");

@@ -14,7 +14,13 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "platform/InAppReview.h"
+#include "platform/PlayerPrefs.h"
+#include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"
+#include "view/ui/PopupPromocode.h"
+#include "view/ui/ReviewPrompt.h"
+#include "sim/economy/Purchase.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
@@ -54,6 +60,11 @@ void UiHolder::OnEnable() {
     walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
         [this] { OnDeviceBackButtonClicked(); });
+    Engine::InAppReview::SetPresenter(
+        [this](std::function<void(bool)> answered) { return ShowReviewPrompt(std::move(answered)); });
+    purchaseToken = Economy::Purchases::OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
+        if (kind == Economy::PurchaseKind::DEPARTMENT_UNLOCK) departmentBoughtSinceReview = true;
+    });
 }
 
 void UiHolder::OnDisable() {
@@ -61,6 +72,21 @@ void UiHolder::OnDisable() {
     backToken = 0;
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);
     walletToken = 0;
+    Engine::InAppReview::SetPresenter(nullptr);
+    Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);
+    purchaseToken = 0;
+}
+
+void UiHolder::AskForReviewAfterPurchases() {
+    if (!departmentBoughtSinceReview) return;
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (ftue && ftue->IsFTUERunning()) return;  // kept for the first panel closed after it
+    departmentBoughtSinceReview = false;
+    ReviewPrompt::AskAfterDepartmentPurchase(true);
+}
+
+void UiHolder::PlaySound(Audio::AudioType type, float delay) const {
+    if (gameAudio) gameAudio->PlaySound(type, delay);
 }
 
 void UiHolder::OnStateChange(Arch::Core::GameContext* sc) {
@@ -75,7 +101,7 @@ bool UiHolder::HasScreen(UiType type) const {
                        [type](UiCoreHolder* e) { return e->GetUiType() == type; });
 }
 
-void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMenuSound*/,
+void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenuSound,
                       bool keepHUD, bool hideFTUEUI) {
     if (uiType == UiType::FTUE) {
         if (auto* ftue = GetUI<UiCoreHolder>(UiType::FTUE)) ftue->ToggleUI(true);
@@ -100,6 +126,8 @@ void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool /*playMe
         if (t == UiType::Player_Score_Header && !forceHidePlayerScoreTab) continue;
         e->ToggleUI(t == uiType);
     }
+    if (playMenuSound) PlaySound(Audio::AudioType::MENU_OPEN, GetSoundDelayTime());
+    if (uiType == UiType::HUD) AskForReviewAfterPurchases();
 }
 
 float UiHolder::GetSoundDelayTime() const {
@@ -221,6 +249,45 @@ void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
                              "). The game keeps trying; free some disk space or check the "
                              "data folder.",
                          "Ok", "");
+}
+
+void UiHolder::ShowPromocodePopup() {
+    if (popupPromocode) return;
+    auto* popup =
+        popupContainer.GetPopupInstance<PopupPromocode>(PopupType::PROMO_CODE, nullptr);
+    if (!popup) return;
+    popupPromocode = popup;
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupPromocode) popupPromocode->Close();
+            popupPromocode = nullptr;
+        },
+        UICamera());
+    popup->PlayOpenAnimation(nullptr, nullptr);
+}
+
+bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
+    if (popupReview) return false;
+    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    if (!popup) return false;
+    popupReview = popup;
+    popup->Initilize(
+        this,
+        [this, answered = std::move(answered)](int btn, const std::any*) {
+            // The answer itself is kept for the studio: 1 enjoying, 0 not.
+            Engine::PlayerPrefs::SetInt("REVIEW_ANSWER", btn == 0 ? 1 : 0);
+            Engine::Log::Info(btn == 0 ? "Review prompt answered: enjoying the game"
+                                       : "Review prompt answered: not enjoying the game");
+            if (popupReview) popupReview->Close();
+            popupReview = nullptr;
+            if (answered) answered(true);
+        },
+        UICamera());
+    popup->UpdateContent("Enjoying the game?",
+                         "Is your hospital fun to run? Your answer helps us make it better.",
+                         "Love it!", "Not really");
+    return true;
 }
 
 void UiHolder::ReloadPlayerScoreInHeaderUI() {

@@ -1,14 +1,17 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "sim/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "types/AudioType.h"
 #include "types/BoosterType.h"
 #include "view/ui/PopupContainer.h"
 #include "types/UiType.h"
 
 namespace Management::vfx { class FloatingVFXHandler; }
+namespace Management::Audio { class GameAudioManager; }
 namespace Management::Hospital {
 class Department;
 class PaymentDepartment;
@@ -21,6 +24,7 @@ class UiUtilities;
 class UiPlayerIncomeTab;
 class PopUpCore;
 class PopupGeneric;
+class PopupPromocode;
 
 // Decides which screen is visible, keeps the open popups, tells the input layer whether a
 // screen or popup is up, and offers the splash screen and the popup templates. Every direct
@@ -34,6 +38,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // The item-unlock sparkles of the panels (optional).
     vfx::FloatingVFXHandler* FloatingVFx() const { return floatingVFx; }
     void SetFloatingVFx(vfx::FloatingVFXHandler* fx) { floatingVFx = fx; }
+    // The music and sound effects (optional: a scene without them is silent).
+    Audio::GameAudioManager* GameAudio() const { return gameAudio; }
+    void SetGameAudio(Audio::GameAudioManager* audio) { gameAudio = audio; }
     UiType CurrActiveUI() const { return currActiveUI; }
     UiUtilities* GetUiUtilities() const { return uiUtilities; }
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
@@ -75,6 +82,18 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // Tells the player that the game could not be saved (once while the saves keep failing).
     void ShowSaveFailedPopup(const std::string& reason);
     bool IsSaveFailedPopupOpen() const { return popupSaveFailed != nullptr; }
+    // The promo-code popup, one at a time; its result closes it.
+    void ShowPromocodePopup();
+    PopupPromocode* PromocodePopup() const { return popupPromocode; }
+    // The "enjoying the game?" prompt that stands in for the store's review flow; `answered`
+    // is called once, true when the player picked an answer. False when it cannot be shown.
+    bool ShowReviewPrompt(std::function<void(bool answered)> answered);
+    PopupGeneric* ReviewPopup() const { return popupReview; }
+    // Asks for a review when a department was bought since the panel opened (once the tutorial
+    // is over, and never again once the player has answered).
+    void AskForReviewAfterPurchases();
+    // Plays a sound effect through the audio manager, when the scene has one.
+    void PlaySound(Audio::AudioType type, float delay = 0) const;
 
     void ReloadPlayerScoreInHeaderUI();
     void UpdateNotificationCount(int count);
@@ -107,12 +126,18 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     std::vector<PopUpCore*> activePopupList;
     PopupGeneric* popupInternetConnection = nullptr;
     PopupGeneric* popupSaveFailed = nullptr;
+    PopupPromocode* popupPromocode = nullptr;
+    PopupGeneric* popupReview = nullptr;
+    Audio::GameAudioManager* gameAudio = nullptr;
     float uiCloseSliderValue = 2.5f;
     std::vector<BoosterType> timeoutBoosterList;
     bool welcomeScreenRequested = false;
     int notificationCount = 0;
     Engine::EventToken backToken = 0;
     Engine::EventToken walletToken = 0;
+    Engine::EventToken purchaseToken = 0;
+    // A department was bought since the last review question: the next return to the HUD asks.
+    bool departmentBoughtSinceReview = false;
 };
 
 }  // namespace Management::UI

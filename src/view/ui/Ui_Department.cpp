@@ -391,7 +391,7 @@ void Ui_Department::CbOnWaiintSeatUnlockUp() {
     StopContinousUpdate();
 }
 
-void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/) {
+void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (newLevelUnlockaValue == kNoPrice) return;
     // The tutorial's upgrade is free.
@@ -401,6 +401,7 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
         RefreshButtonStates();
         return;
     }
+    if (!isContinousUpgrade && uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     const int level = hospitalDepartmentData->CurrLevel();
     UpdateDepartmentData();
     if (tutorialUpgrade && department->departmentType == DepartmentType::ENT) {
@@ -410,6 +411,7 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool /*isContinousUpgrade*/)
     RefreshIncome();
     LoadNextUpgradeData();
     if (upgradeContent && upgradeContent->level == level) {
+        if (uiHolder) uiHolder->PlaySound(Audio::AudioType::ITEM_UNLOCKED);
         auto* fx = uiHolder ? uiHolder->FloatingVFx() : nullptr;
         if (fx && vfxItemUnlocked)
             fx->PlayVFX(vfx::FloatingVFXHandler::ScreenPointOf(vfxItemUnlocked),
@@ -428,6 +430,7 @@ void Ui_Department::CbOnStaffHireClicked() {
         RefreshButtonStates();
         return;
     }
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateNextStaffHireCost();
     UpdateStaffHireUI();
     SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
@@ -438,7 +441,7 @@ void Ui_Department::CbOnStaffHireClicked() {
     RefreshButtonStates();
 }
 
-void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/) {
+void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (!IsEnoughCash(employeeSalaryCost)) {
         RefreshButtonStates();
@@ -456,6 +459,7 @@ void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/
         RefreshButtonStates();
         return;
     }
+    if (!isContinousUpgrade && uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateStaffCost();
     RefreshIncome();
     SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
@@ -463,7 +467,7 @@ void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool /*isContinousUpgrade*/
     RefreshButtonStates();
 }
 
-void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
+void Ui_Department::WaitingSeatUpdate(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (!IsEnoughCash(waitingSeatCost)) {
         RefreshButtonStates();
@@ -474,6 +478,7 @@ void Ui_Department::WaitingSeatUpdate(bool /*isContinousUpgrade*/) {
         RefreshButtonStates();
         return;
     }
+    if (!isContinousUpgrade && uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateWaitingSeatCost();
     UpdateWaitingSeatUI();
     saveNeeded = true;
@@ -487,6 +492,7 @@ void Ui_Department::CbOnWaitingChairUnlockClicked() {
         RefreshButtonStates();
         return;
     }
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     saveNeeded = true;  // a purchase like the others: saved when the panel closes
     RefreshButtonStates();
 }

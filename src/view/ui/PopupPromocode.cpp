@@ -1,0 +1,84 @@
+#include "view/ui/PopupPromocode.h"
+
+#include "platform/GameObject.h"
+#include "platform/Paths.h"
+#include "platform/UIButton.h"
+#include "platform/UIInputField.h"
+#include "platform/UIText.h"
+#include "services/GooglePlayServices.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
+#include "sim/economy/PromoCodeRedeem.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+void PopupPromocode::ResolveReferences() {
+    PopUpCore::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    inputField = refs.Get<Engine::UIInputField>(root, "inputField");
+    txtConsoleOutput = refs.Get<Engine::UIText>(root, "txtConsoleOutput");
+    btnPromoApply = refs.Get<UI_Button>(root, "btnPromoApply");
+    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(root, "btnClose");
+    Promocodes = Scriptable::PromoCodeList::LoadAsset(Engine::Paths::AssetsDir(), {});
+}
+
+void PopupPromocode::Awake() {
+    if (btnPromoApply && btnPromoApply->Button())
+        btnPromoApply->Button()->OnClick.Subscribe([this] { CbOnPromocodeApplyClicked(); });
+    if (btnClose && btnClose->Button())
+        btnClose->Button()->OnClick.Subscribe([this] { CbOnBtnClicked(0); });
+}
+
+void PopupPromocode::SetStatus(const std::string& s) {
+    if (txtConsoleOutput) txtConsoleOutput->SetText(s);
+}
+
+std::string PopupPromocode::ConsoleOutput() const {
+    return txtConsoleOutput ? txtConsoleOutput->text : "";
+}
+
+void PopupPromocode::SetInteractable(bool on) {
+    if (inputField) inputField->interactable = on;
+    if (btnPromoApply) btnPromoApply->SetInteractable(on);
+}
+
+void PopupPromocode::CbOnPromocodeApplyClicked() {
+    if (closing) return;
+    SetInteractable(false);
+    SetStatus("verifying promo code");
+    VeryfyPromocode(inputField ? inputField->Text() : std::string());
+    if (inputField) inputField->SetText("");
+    SetInteractable(true);
+}
+
+void PopupPromocode::VeryfyPromocode(const std::string& code) {
+    auto* play = Services::GooglePlayServices::Instance();
+    const bool signedIn = play && play->IsUserAuthenticated();
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    GameSession* session = sc ? sc->Session() : nullptr;
+    if (!session || !session->HasMasterLoader()) return;
+    Economy::RedeemPromoCode redeem(session->MasterLoader().PromoCode(), Promocodes, code,
+                                    signedIn);
+    const Economy::Grant granted = session->Rewards().Run(redeem);
+    if (!granted.CanGrant()) {
+        if (!granted.whyNot.empty()) SetStatus("Failed : " + granted.whyNot);
+        return;
+    }
+    SetStatus("Success");
+    if (redeem.RewardKind() == Economy::RedeemPromoCode::Kind::TRAVEL_TO_CITY)
+        // Runs on the screen holder: closing the popup within the second must not cancel a
+        // journey the player has already spent the code on.
+        uiHolder->StartRoutine(TravelToCityAfter(uiHolder, 1.0f));
+}
+
+Engine::Routine PopupPromocode::TravelToCityAfter(UiHolder* holder, float seconds) {
+    co_await Engine::Wait::Seconds(seconds);
+    auto* sc = holder->GetStateController();
+    if (GameSession* session = sc ? sc->Session() : nullptr)
+        session->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
+    if (PopupPromocode* popup = holder->PromocodePopup()) popup->CbOnBtnClicked(0);
+}
+
+}  // namespace Management::UI
