@@ -203,6 +203,10 @@ def prefabs():
                            [0.5, 1.6, 0.5], "#FAFAFA", [progress_bar()])
     out["Cashier"] = person("Cashier", [{"type": "Cashier"}, {"type": "EntityAnimator"}],
                             [0.5, 1.6, 0.5], "#4A78C2", [progress_bar()])
+    out["InvestorGuy"] = obj("InvestorGuy", [0, 0, 0], [
+        {"type": "InvestorGuy"}, visual("figure", [0.6, 1.8, 0.6], "#263A5A", "Investor")], [
+        obj("Briefcase", [0.35, 0.55, 0], [visual("box", [0.22, 0.3, 0.4], "#8D5B2E")]),
+        obj("Hat", [0, 1.85, 0], [visual("cylinder", [0.55, 0.25, 0.55], "#1B1B1B")])])
     return out
 
 
@@ -324,6 +328,28 @@ def admin():
             active=False)])
 
 
+# The investor's helipad, east of the hall and north of the admin building.
+HELIPAD = [12.0, 0, 16.0]
+
+
+def helipad():
+    """The pad, the landing place where the investor stands (tap it for the offer) and the
+    helicopter, hidden until a visit."""
+    return obj("Helipad", HELIPAD, [visual("cylinder", [5.6, 0.06, 5.6], "#6F7A86")], [
+        obj("Mark", [0, 0.05, 0], [visual("cylinder", [4.4, 0.04, 4.4], "#F2F2F2", "H")]),
+        obj("InvestorPlace", [-1.2, 0.08, -2.6], [
+            {"type": "InvestorBoosterHanlder", "animDuration": 1.2, "txtNumberHoverYPos": 10},
+            {"type": "TapCollider", "center": [0, 1.0, 0], "size": [2.2, 2.4, 2.2]}]),
+        obj("Helicopter", [0.8, 0.1, 0.6], [
+            {"type": "Helicopter"},
+            {"type": "HelicopterAnimator", "approachFrom": [-26, 16, 26], "flightSeconds": 5},
+            visual("box", [3.2, 1.5, 1.5], "#C62828")], [
+            obj("Tail", [-2.4, 0.4, 0], [visual("box", [2.2, 0.35, 0.35], "#B71C1C")]),
+            obj("Rotor", [0, 1.0, 0], [visual("box", [5.2, 0.08, 0.3], "#263238")]),
+            obj("Skids", [0, -0.65, 0], [visual("box", [2.8, 0.1, 1.7], "#37474F")])],
+            active=False)])
+
+
 def path_points():
     """Point 0 is the exit door by the gate, then reception, pharmacy, the corridor's start and
     one point per pair of facing clinics; walks run along this chain."""
@@ -379,9 +405,14 @@ def objects():
          "departments": [p("Rooms", room_name(t), "Department") for t, _, _ in CLINICS],
          "pharmacyDepartments": p("Pharmacy"), "consulationDepartments": p("Reception"),
          "adminDepartment": p("Admin"), "hospitalBuildingRevealer": ROOT,
-         "inHospitalpathFinder": p("PathFinder")},
+         "inHospitalpathFinder": p("PathFinder"),
+         "investorPositionTransform": p("Helipad", "InvestorPlace"),
+         "investorAnimator": p("Helipad", "Helicopter"),
+         "investorVFXhandler": p("Helipad", "InvestorPlace"),
+         "investorGuyTemplate": "InvestorGuy"},
         {"type": "HospitalBuildingRevealer", "buildingElementList": building_elements()}],
-        [shell(), gate(), reception(), pharmacy(), admin(), path_points(), rooms, decor(), arrivals()])
+        [shell(), gate(), reception(), pharmacy(), admin(), helipad(), path_points(), rooms, decor(),
+         arrivals()])
     return [building]
 
 

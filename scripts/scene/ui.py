@@ -10,7 +10,8 @@ import os
 
 from common import obj
 
-POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode"}
+POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode",
+          "TIME_BOOSTER": "PopupTimeBooster", "SPONSOR_CARD": "PopupSponsorCard"}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREFABS = os.path.join(HERE, "..", "..", "assets", "prefabs")
@@ -28,6 +29,7 @@ ORANGE = "#F29D38"
 LINE = "#DCE4EC"
 TRACK = "#D9E1E8"
 COIN = "#F6C343"
+GOLD = "#FFC83D"
 GEM = "#5CC3F2"
 
 # The camera looks along (-x, +z) from 45 degrees up; with its height equal to the focus
@@ -179,10 +181,34 @@ def hud():
                                              image("#D9443B", "circle", raycast=False)],
                              children=[label("Count", FULL, "0", 15, WHITE, bold=True)])])
     import settings_ui  # noqa: E402  (it builds on this module)
+    campaign = button("BtnAdCampaign", boxrect((1, 0), -76, 146, 60, 60,
+                                               portrait=box((1, 0), -76, 144, 60, 60)), "",
+                      "#7E57C2", pulse=False)
+    campaign["components"][1]["shape"] = "circle"
+    campaign["children"].append(icon("Glyph", rect((0, 0), (1, 1), (10, 10), (-10, -10)), "x2",
+                                     WHITE))
+    # Offers stack down the left edge; running boosters' chips sit in a row under the header.
+    offers = obj("Boosters", comps=[boxrect((0, 0), 16, 132, 72, 72,
+                                            portrait=box((0, 0), 12, 170, 72, 72))])
+    chips = obj("BoosterTimers", comps=[boxrect((0, 0), 16, 72, 124, 46,
+                                                portrait=box((0, 0), 12, 116, 124, 46))])
+    double = obj("DoubleIncome", comps=[boxrect((1, 0), -186, 72, 170, 46,
+                                                portrait=box((1, 0), -174, 72, 162, 46)),
+                                        {"type": "UI2XTimer",
+                                         "refs": {"txtTimer": "Chip/Value", "chip": "Chip"}}],
+                 children=[obj("Chip", active=False,
+                               comps=[FULL, image("#7E57C2F0", "rounded", raycast=False)],
+                               children=[icon("Glyph", rect((0, 0), (0, 1), (6, 5), (42, -5)),
+                                              "x2", WHITE),
+                                         label("Value", rect((0, 0), (1, 1), (46, 0), (-10, 0)),
+                                               "0:0", 22, WHITE, "left", True)])])
     return obj("HUD", active=False, comps=[FULL, {
-        "type": "UiHUD", "uiType": "HUD", "refs": {"uiNotificationButton": "NotificationButton",
-                                                   "btnSetting": "BtnSetting"}}],
-        children=[hint, note, settings_ui.hud_button()])
+        "type": "UiHUD", "uiType": "HUD", "boosterTemplate": "UiBooster",
+        "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84, "timerSpacing": 132,
+        "refs": {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
+                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
+                 "btnSetting": "BtnSetting"}}],
+        children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button()])
 
 
 # ---- the department panel ----
@@ -389,6 +415,65 @@ def utilities():
         children=[splash, blocker, spinner])
 
 
+# ---- the double-income campaign ----
+
+CAMPAIGN_TAKES = 6
+
+
+def ad_campaign():
+    marks = []
+    for i in range(CAMPAIGN_TAKES):
+        last = i == CAMPAIGN_TAKES - 1
+        x = i / (CAMPAIGN_TAKES - 1)
+        marks.append(obj("Step%d" % (i + 1), comps=[
+            rect((x, 0.5), (x, 0.5), (-20, -20), (20, 20)), image("#D9E1E8", "circle", raycast=False)],
+            children=[icon("Check", rect((0, 0), (1, 1), (8, 8), (-8, -8)), "gem" if last else "",
+                           GEM if last else GREEN),
+                      label("Label", rect((0, 1), (1, 1), (-10, 4), (10, 26)),
+                            "+gems" if last else str(i + 1), 14, WHITE, bold=True)]))
+    bar = slider("Progress", rect((0, 0), (1, 0), (52, 236), (-52, 250)), fill_color=GOLD)
+    bar["children"].append(obj("Marks", comps=[FULL], children=marks))
+    title_bar = obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
+                                       image("#5E35B1", "rounded", raycast=False)],
+                    children=[label("Title", rect((0, 0), (1, 1), (22, 0), (-80, 0)),
+                                    "Double income", 28, WHITE, "left", True),
+                              button("BtnClose", rect((1, 0.5), (1, 0.5), (-60, -22), (-16, 22)),
+                                     "\u2715", "#FFFFFF26", size=24)])
+    panel = obj("Panel", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -250), (300, 250),
+                                     portrait=anchors((0, 0.5), (1, 0.5), (16, -290), (-16, 290))),
+                                image(PANEL, "rounded"), {"type": "UIAnimator"}],
+                children=[
+        title_bar,
+        icon("Badge", rect((0, 0), (0, 0), (28, 84), (108, 164)), "x2", "#7E57C2"),
+        label("About", rect((0, 0), (1, 0), (124, 84), (-28, 164)),
+              "Run an ad campaign: every patient and every fee pays twice as much for 30 minutes. "
+              "Takes add up, and every sixth one brings gems.", 17, INK, "left", wrap=True),
+        label("LeftCaption", rect((0, 0), (0.5, 0), (28, 176), (0, 206)), "Double income left", 17,
+              MUTED, "left"),
+        label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "0:0:0", 28, "#5E35B1",
+              "right", True),
+        obj("Track", comps=[rect((0, 0), (1, 0), (20, 222), (-20, 290)),
+                            image("#2C3E50", "rounded", raycast=False)], children=[]),
+        bar,
+        buy_row("BtnGet", "TAKE", "Price", rect((0, 1), (1, 1), (28, -150), (-28, -82)),
+                color="#7E57C2"),
+        label("Countdown", rect((0, 1), (1, 1), (28, -74), (-28, -14)), "", 17, MUTED, wrap=True),
+    ])
+    # The button shows what a take gives.
+    for c in panel["children"]:
+        if c["name"] == "BtnGet":
+            for ch in c["children"]:
+                if ch["name"] == "Price":
+                    ch["components"][1]["text"] = "\u00d72 for 30 min"
+    refs = {"anim": "Panel", "btnClose": "Panel/TitleBar/BtnClose", "btnGet": "Panel/BtnGet",
+            "sliderAdCampaign": "Panel/Progress", "adsWatchHighlightParent": "Panel/Progress/Marks",
+            "txtMultiplyerTimerVal": "Panel/TimerValue", "countdown": "Panel/Countdown"}
+    return obj("AdCampaign", active=False, comps=[FULL, {
+        "type": "UI_AdCampaign", "uiType": "Ad_Campaign", "minDiamondOffer": 3,
+        "maxDiamondOffer": 6, "adWatchSprite": "check", "refs": refs}],
+        children=[obj("Dim", comps=[FULL, image("#0B141C66")]), panel])
+
+
 def screens():
     import settings_ui  # noqa: E402  (it builds on this module)
     # Drawing order is child order: the utilities layer last, above everything.
@@ -397,6 +482,7 @@ def screens():
         hud(),
         department_panel(),
         settings_ui.settings_screen(),
+        ad_campaign(),
         obj("FTUE", active=False, comps=[FULL, {"type": "UiCoreHolder", "uiType": "FTUE"}]),
         utilities(),
     ]
@@ -424,6 +510,105 @@ def popup_generic():
          "refs": {"contentParent": "Content", "txtHeader": "Content/HeaderBar/Header",
                   "txtBody": "Content/Body", "btn1": "Content/Btn1", "btn2": "Content/Btn2"}}],
         children=[obj("Dim", comps=[FULL, image("#0B141C8C")]), content])
+
+
+# ---- boosters ----
+
+def booster_icon():
+    b = button("UiBooster", boxrect((0, 0), 0, 0, 72, 72), "", "#FF8F00")
+    b["components"][1]["shape"] = "circle"
+    b["components"].insert(3, {"type": "UIAnimator", "autoPlay": "Pulse",
+                               "clips": {"Pulse": {"duration": 0.6, "fromScale": 1.0,
+                                                   "toScale": 1.08, "loop": True}}})
+    b["components"].append({"type": "UiBooster", "refs": {"imgBooster": "Icon"}})
+    b["children"].append(icon("Icon", rect((0, 0), (1, 1), (12, 12), (-12, -12)), "booster-doctor",
+                              WHITE))
+    return b
+
+
+def booster_timer():
+    return obj("UiBoosterTimer", comps=[boxrect((0, 0), 0, 0, 124, 46),
+                                        image("#1F3B57F0", "rounded", raycast=False),
+                                        {"type": "UiBoosterTimer",
+                                         "refs": {"txtTimer": "Value", "imgBooster": "Icon"}}],
+               children=[obj("IconBack", comps=[rect((0, 0), (0, 1), (5, 5), (41, -5)),
+                                                image("#FF8F00", "circle", raycast=False)]),
+                         icon("Icon", rect((0, 0), (0, 1), (9, 9), (37, -9)), "booster-doctor",
+                              WHITE),
+                         label("Value", rect((0, 0), (1, 1), (46, 0), (-8, 0)), "1:0", 22, WHITE,
+                               "left", True)])
+
+
+def popup_time_booster():
+    content = obj("Content", comps=[rect((0.5, 0.5), (0.5, 0.5), (-280, -190), (280, 190),
+                                         portrait=anchors((0, 0.5), (1, 0.5), (24, -210),
+                                                          (-24, 210))),
+                                    image(WHITE, "rounded")], children=[
+        obj("HeaderBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 60)),
+                                image("#FF8F00", "rounded", raycast=False)],
+            children=[label("Title", rect((0, 0), (1, 1), (20, 0), (-70, 0)), "", 26, WHITE,
+                            "left", True),
+                      button("BtnClose", rect((1, 0.5), (1, 0.5), (-56, -21), (-14, 21)),
+                             "\u2715", "#FFFFFF33", size=22)]),
+        obj("IconBack", comps=[rect((0, 0), (0, 0), (28, 80), (136, 188)),
+                               image("#FFF3E0", "circle", raycast=False)],
+            children=[icon("Icon", rect((0, 0), (1, 1), (16, 16), (-16, -16)), "booster-doctor",
+                           "#FF8F00")]),
+        label("Message", rect((0, 0), (1, 0), (152, 82), (-28, 150)), "", 19, INK, "left",
+              wrap=True),
+        obj("SpeedUp", comps=[rect((0, 0), (1, 0), (152, 154), (-28, 190)),
+                              image("#E8F5E9", "rounded", raycast=False)],
+            children=[label("Text", rect((0, 0), (1, 1), (12, 0), (-12, 0)), "", 20, GREEN,
+                            "left", True)]),
+        button("BtnDecline", rect((0.5, 1), (0.5, 1), (-250, -84), (-20, -24)), "No thanks",
+               "#90A4AE", 22),
+        button("BtnGet", rect((0.5, 1), (0.5, 1), (20, -84), (250, -24)), "TAKE", GREEN, 24,
+               pulse=True),
+    ])
+    return obj("PopupTimeBooster", comps=[
+        FULL, {"type": "UICanvas", "sortOrder": 500},
+        {"type": "PopupTimeBooster", "popupType": "TIME_BOOSTER", "animTime": 0.3,
+         "refs": {"contentParent": "Content", "txtTitle": "Content/HeaderBar/Title",
+                  "btnClose": "Content/HeaderBar/BtnClose", "imgIcon": "Content/IconBack/Icon",
+                  "txtMessage": "Content/Message", "txtSpeedUp": "Content/SpeedUp/Text",
+                  "btnGet": "Content/BtnGet", "btnDecline": "Content/BtnDecline"}}],
+        children=[obj("Dim", comps=[FULL, image("#0B141C8C")]), content])
+
+
+SPONSORS = [
+    "Sunny Vale Pharmacy|Prescriptions ready while you park.",
+    "Brightsmile Toothpaste|Nine out of ten dentists in this hospital smile more.",
+    "Quickstep Sneakers|For nurses who walk ten kilometres a shift.",
+    "Mellow Mint Tea|Calm in a cup, even on a busy ward.",
+    "Clearview Opticians|See your hospital grow in sharp detail.",
+]
+
+
+def popup_sponsor_card():
+    content = obj("Content", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -200), (300, 200),
+                                         portrait=anchors((0, 0.5), (1, 0.5), (20, -220),
+                                                          (-20, 220))),
+                                    image("#263238", "rounded")], children=[
+        label("Caption", rect((0, 0), (1, 0), (24, 16), (-80, 44)), "SPONSORED", 15, "#B0BEC5",
+              "left", True),
+        button("BtnClose", rect((1, 0), (1, 0), (-58, 12), (-14, 52)), "\u2715", "#FFFFFF26",
+               size=22),
+        icon("Logo", rect((0.5, 0), (0.5, 0), (-56, 64), (56, 176)), "star", GOLD),
+        label("Sponsor", rect((0, 0), (1, 0), (24, 190), (-24, 240)), "", 32, WHITE, bold=True),
+        label("Tagline", rect((0, 0), (1, 0), (40, 244), (-40, 300)), "", 19, "#CFD8DC",
+              wrap=True),
+        obj("CountBack", comps=[rect((0.5, 1), (0.5, 1), (-120, -80), (120, -26)),
+                                image("#FFFFFF1F", "rounded", raycast=False)],
+            children=[label("Countdown", FULL, "", 22, WHITE, bold=True)]),
+    ])
+    return obj("PopupSponsorCard", comps=[
+        FULL, {"type": "UICanvas", "sortOrder": 500},
+        {"type": "PopupSponsorCard", "popupType": "SPONSOR_CARD", "animTime": 0.25, "seconds": 5,
+         "sponsors": SPONSORS,
+         "refs": {"contentParent": "Content", "txtSponsor": "Content/Sponsor",
+                  "txtTagline": "Content/Tagline", "txtCountdown": "Content/CountBack/Countdown",
+                  "btnClose": "Content/BtnClose"}}],
+        children=[obj("Dim", comps=[FULL, image("#000000B0")]), content])
 
 
 # ---- money effects ----
@@ -469,7 +654,10 @@ def presentation():
 
 def write_prefabs():
     import settings_ui  # noqa: E402  (it builds on this module)
-    prefabs = {"PopupGeneric": popup_generic(), "PopupPromocode": settings_ui.promo_popup()}
+    prefabs = {"PopupGeneric": popup_generic(), "PopupPromocode": settings_ui.promo_popup(),
+               "PopupTimeBooster": popup_time_booster(),
+               "PopupSponsorCard": popup_sponsor_card(), "UiBooster": booster_icon(),
+               "UiBoosterTimer": booster_timer()}
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(os.path.join(PREFABS, name + ".json"), "w") as f:
@@ -551,7 +739,13 @@ def objects():
     # The first view takes in ENT, the hall, the gate and the edge of the lot.
     return [obj("MainCamera", look_from(-3, 15), rot=[45, -45, 0],
                 comps=[{"type": "OrthoCamera", "orthographicSize": 13, "nearClipPlane": -60}]),
-            presentation()]
+            presentation(),
+            obj("Services", children=[
+                obj("AdvertisementManager", comps=[{"type": "AdvertisementManager",
+                                                    "cacheSeconds": 1.5, "retrySeconds": 20}]),
+                obj("AdCountdownManager", comps=[{"type": "AdCountdownManager",
+                                                  "countdown": "UiHolder/AdCampaign/Panel/Countdown",
+                                                  "adCampain": "UiHolder/AdCampaign"}])])]
 
 
 def configure(controller, managers, holder):

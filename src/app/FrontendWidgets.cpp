@@ -165,6 +165,30 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         r.Circle(cx + s * 0.06f, cy - s * 0.08f, s * 0.26f, c);
         r.Circle(cx + s * 0.26f, cy + s * 0.08f, s * 0.17f, c);
         r.RoundedRect(cx - s * 0.38f, cy + s * 0.02f, s * 0.8f, s * 0.24f, s * 0.12f, c);
+    } else if (name == "booster-doctor") {  // a cross on a clock face: treatment in a second
+        r.Circle(cx, cy, s * 0.44f, c);
+        r.Circle(cx, cy, s * 0.34f, dark);
+        r.Rect(cx - s * 0.07f, cy - s * 0.24f, s * 0.14f, s * 0.48f, c);
+        r.Rect(cx - s * 0.24f, cy - s * 0.07f, s * 0.48f, s * 0.14f, c);
+    } else if (name == "booster-cashier") {  // a coin with speed lines
+        r.Circle(cx + s * 0.1f, cy, s * 0.32f, c);
+        r.TextAt("$", cx + s * 0.1f, cy, int(s * 0.42f), true, dark);
+        for (int i = -1; i <= 1; ++i)
+            r.Rect(cx - s * 0.46f, cy + i * s * 0.16f - s * 0.03f, s * 0.2f, s * 0.06f, c);
+    } else if (name == "bus") {
+        r.RoundedRect(cx - s * 0.42f, cy - s * 0.3f, s * 0.84f, s * 0.5f, s * 0.08f, c);
+        r.Rect(cx - s * 0.34f, cy - s * 0.22f, s * 0.2f, s * 0.16f, dark);
+        r.Rect(cx - s * 0.1f, cy - s * 0.22f, s * 0.2f, s * 0.16f, dark);
+        r.Rect(cx + s * 0.14f, cy - s * 0.22f, s * 0.2f, s * 0.16f, dark);
+        r.Circle(cx - s * 0.24f, cy + s * 0.24f, s * 0.1f, dark);
+        r.Circle(cx + s * 0.24f, cy + s * 0.24f, s * 0.1f, dark);
+    } else if (name == "investor") {  // a figure with a briefcase
+        r.Circle(cx - s * 0.08f, cy - s * 0.24f, s * 0.15f, c);
+        r.RoundedRect(cx - s * 0.3f, cy - s * 0.06f, s * 0.44f, s * 0.46f, s * 0.1f, c);
+        r.RoundedRect(cx + s * 0.12f, cy + s * 0.08f, s * 0.3f, s * 0.24f, s * 0.04f, dark);
+        r.Rect(cx + s * 0.2f, cy + s * 0.02f, s * 0.14f, s * 0.06f, dark);
+    } else if (name == "x2") {
+        r.TextAt("\u00d72", cx, cy, int(s * 0.62f), true, c);
     } else if (name == "spinner") {
         float a0 = float(Engine::Time::realtimeSinceStartup()) * 6.f;
         for (int i = 0; i < 8; ++i) {

@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "base/LargeNumberUtils.h"
 #include "game/StateController.h"
+#include "sim/economy/BoosterPurchases.h"
 #include "sim/hospital/HospitalComponents.h"
 #include "sim/vehicles/VehicleComponents.h"
 #include "persistence/GameBinarySaveManager.h"
@@ -178,6 +179,18 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["incomePerMin"] = gm->IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["carSpawnAttempts"] = gm->CarSpawnAttempts();
+        nlohmann::json boosters = nlohmann::json::object();
+        for (BoosterType t : BoosterHandler::kAll) {
+            const auto& c = BoosterHandler::Tally()[t];
+            boosters[Engine::EnumName(t)] = {{"offered", c.offered}, {"taken", c.taken},
+                                             {"declined", c.declined}, {"expired", c.expired}};
+        }
+        s["boosters"] = boosters;
+        s["doubleIncomeSecondsLeft"] = gm->DoubleIncomeSecondsLeft();
+        s["campaignTakes"] = Economy::TakeAdCampaign::TakesThisRun();
+        s["investorVisits"] = gm->InvestorVisits();
+        s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
+        s["investorGems"] = gm->InvestorGems();
         Hospital::ReportHospitalStatus(s, *gm);
         Car::ReportVehicleStatus(s, *gm);
         lastStatus = s;

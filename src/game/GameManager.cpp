@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "services/GooglePlayServices.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiUtilities.h"
 #include "sim/vehicles/HelicopterEvents.h"
@@ -136,11 +137,18 @@ Engine::Routine GameManager::RelaodScene() {
     while (!op->isDone) co_await Engine::Wait::NextFrame();
 }
 
-void GameManager::CbOnAddBooster(BoosterType) {
-    // Booster offers are decided by the booster routine, which arrives with the boosters.
+void GameManager::CbOnAddBooster(BoosterType type) {
+    if (!boosterHandler) return;
+    // The investor is always let through: it has landed and waits for its answer.
+    if (type != BoosterType::Investor && !CanAddBooster(type)) return;
+    UI::UiHUD* hud = refUIHolder ? refUIHolder->GetUI<UI::UiHUD>(UI::UiType::HUD) : nullptr;
+    if (hud && hud->gameObject()->activeSelf() && hud->isActiveAndEnabled())
+        hud->AddBooster(type);
+    else
+        boosterHandler->AddIntoLineupBooster(type);
 }
 
-void GameManager::OnHelicopterlanded() {}
+void GameManager::OnHelicopterlanded() { GameSession::OnHelicopterlanded(); }
 
 // ---- saving and loading ----
 
@@ -274,13 +282,6 @@ void GameManager::OnGameFocused(bool hasFocus) {
 
 // ---- periodic routines ----
 
-void GameManager::InitiateBoosterUpdate() {
-    // The periodic booster offers arrive with the boosters; nothing to run before them.
-}
-
-void GameManager::CheckFor2XTimer() {
-    const int64_t end = MasterLoader().PlayerScoreModel().GetAdCampaignDateTime();
-    isAdCampaignRunning = end > Engine::WallClock::NowTicks();
-}
+void GameManager::InitiateBoosterUpdate() { ScheduleBoosterUpdate(); }
 
 }  // namespace Management

@@ -59,7 +59,6 @@ public:
 
     // Periodic routines of play.
     void InitiateBoosterUpdate();
-    void CheckFor2XTimer();
 
     // Process-wide members; they outlive a scene reload.
     // (The flags themselves live in SessionFlags, reset in one call.)

@@ -16,6 +16,10 @@ struct SettingsState {
     std::string supportUrl = "https://deb.debian.org/";
     std::string cloudDir;
     bool playGamesAvailable = true;
+    std::string adProvider = "local";
+    bool sponsorCardsForOffers = false;
+    bool analyticsEnabled = true;
+    long analyticsMaxBytes = 1 << 20;
     std::optional<bool> availableOverride;
 };
 
@@ -34,6 +38,21 @@ SettingsState& State() {
                 s.supportUrl = SceneFields::String(doc, "supportUrl", s.supportUrl);
                 s.cloudDir = SceneFields::String(doc, "cloudDir", s.cloudDir);
                 s.playGamesAvailable = SceneFields::Bool(doc, "playGamesAvailable", true);
+                s.adProvider = SceneFields::String(doc, "adProvider", s.adProvider);
+                if (s.adProvider != "local" && s.adProvider != "unavailable" &&
+                    s.adProvider != "failing") {
+                    Log::Error("Settings: adProvider '" + s.adProvider +
+                               "' is not local, unavailable or failing; using local");
+                    s.adProvider = "local";
+                }
+                s.sponsorCardsForOffers = SceneFields::Bool(doc, "sponsorCardsForOffers", false);
+                s.analyticsEnabled = SceneFields::Bool(doc, "analyticsEnabled", true);
+                const int maxBytes = SceneFields::Int(doc, "analyticsMaxBytes", 1 << 20);
+                if (maxBytes >= 1024) {
+                    s.analyticsMaxBytes = maxBytes;
+                } else {
+                    Log::Error("Settings: analyticsMaxBytes below 1024; using 1 MiB");
+                }
             }
         } else if (err.rfind("cannot open", 0) != 0) {
             Log::Error("Settings file unreadable (" + err + "); using defaults");
@@ -57,6 +76,14 @@ bool Settings::PlayGamesAvailable() {
 void Settings::SetInternetCheckUrl(const std::string& v) { State().internetCheckUrl = v; }
 void Settings::SetCloudDir(const std::string& v) { State().cloudDir = v; }
 void Settings::SetPlayGamesAvailable(bool v) { State().availableOverride = v; }
+std::string Settings::AdProvider() { return State().adProvider; }
+bool Settings::SponsorCardsForOffers() { return State().sponsorCardsForOffers; }
+bool Settings::AnalyticsEnabled() { return State().analyticsEnabled; }
+long Settings::AnalyticsMaxBytes() { return State().analyticsMaxBytes; }
+void Settings::SetAdProvider(const std::string& v) { State().adProvider = v; }
+void Settings::SetSponsorCardsForOffers(bool v) { State().sponsorCardsForOffers = v; }
+void Settings::SetAnalyticsEnabled(bool v) { State().analyticsEnabled = v; }
+void Settings::SetAnalyticsMaxBytes(long v) { State().analyticsMaxBytes = v; }
 void Settings::Reload() {
     auto keep = State().availableOverride;
     State() = SettingsState{};

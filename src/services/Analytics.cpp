@@ -1,6 +1,14 @@
 #include "services/Analytics.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
 
 namespace Management::Services {
 namespace {
@@ -8,13 +16,91 @@ std::vector<std::string>& Sent() {
     static std::vector<std::string> s;
     return s;
 }
+
+struct OpenFile {
+    std::FILE* file = nullptr;
+    std::string path;
+    long size = 0;
+};
+OpenFile& File() {
+    static OpenFile f;
+    return f;
+}
+
+// UTC as "yyyy-MM-ddTHH:mm:ssZ".
+std::string UtcText() {
+    std::string t = Engine::WallClock::Format(Engine::WallClock::UtcNowTicks());
+    if (t.size() > 10) t[10] = 'T';
+    return t + "Z";
+}
+
+bool Open(OpenFile& f, const std::string& path) {
+    f.file = std::fopen(path.c_str(), "ab");
+    if (!f.file) {
+        Engine::Log::Error("Analytics: cannot open " + path + "; events are not written");
+        return false;
+    }
+    f.path = path;
+    std::fseek(f.file, 0, SEEK_END);
+    f.size = std::ftell(f.file);
+    return true;
+}
+
+void Write(const std::string& line) {
+    OpenFile& f = File();
+    const std::string path = Analytics::FilePath();
+    if (f.file && f.path != path) Analytics::Close();
+    if (!f.file && !Open(f, path)) return;
+    const long max = Engine::Settings::AnalyticsMaxBytes();
+    if (f.size > 0 && f.size + static_cast<long>(line.size()) + 1 > max) {
+        // Keep one older file: the newest events and the ones before them, never more.
+        Analytics::Close();
+        std::error_code ec;
+        std::filesystem::rename(path, Analytics::RotatedPath(), ec);
+        if (ec) Engine::Log::Error("Analytics: cannot rotate " + path + ": " + ec.message());
+        if (!Open(f, path)) return;
+        if (ec) {  // could not rotate: start the file again rather than grow without end
+            Analytics::Close();
+            f.file = std::fopen(path.c_str(), "wb");
+            if (!f.file) return;
+            f.path = path;
+            f.size = 0;
+        }
+    }
+    std::fputs(line.c_str(), f.file);
+    std::fputc('\n', f.file);
+    std::fflush(f.file);
+    f.size += static_cast<long>(line.size()) + 1;
+}
 }  // namespace
+
+std::string Analytics::FilePath() { return Engine::Paths::DataDir() + "/analytics.jsonl"; }
+std::string Analytics::RotatedPath() { return Engine::Paths::DataDir() + "/analytics.1.jsonl"; }
+
+void Analytics::Close() {
+    OpenFile& f = File();
+    if (f.file) std::fclose(f.file);
+    f = OpenFile{};
+}
+
+std::string Analytics::Line(const std::string& name, const Params& params, double gameSeconds,
+                            const std::string& wallTime) {
+    nlohmann::json j;
+    j["event"] = name;
+    j["params"] = nlohmann::json::object();
+    for (auto& [k, v] : params) j["params"][k] = v;
+    j["gameTime"] = gameSeconds;
+    j["wallTime"] = wallTime;
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 void Analytics::SendEvent(const std::string& name, const Params& params) {
     std::string line = "Analytics: " + name;
     for (auto& [k, v] : params) line += " " + k + "=" + v;
     Engine::Log::Info(line);
     Sent().push_back(name);
+    if (Engine::Settings::AnalyticsEnabled())
+        Write(Line(name, params, Engine::Time::TimeSeconds(), UtcText()));
 }
 
 const std::vector<std::string>& Analytics::SentEvents() { return Sent(); }

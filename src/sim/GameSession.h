@@ -20,6 +20,8 @@
 #include "sim/economy/Wallet.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
+#include "sim/progression/InvestorReward.h"
 #include "sim/progression/PrestigeDataCollection.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "types/BoosterType.h"
@@ -98,6 +100,39 @@ public:
     }
     bool UpdateInvestorBoosterTimer() const { return updateInvestorBoosterTimer; }
     void SetUpdateInvestorBoosterTimer(bool v) { updateInvestorBoosterTimer = v; }
+
+    // ---- boosters ----
+    const Scriptable::BoostersTypeContainer& BoosterContainer() const {
+        return Scriptable::BoostersTypeContainer::Shared();
+    }
+    // Whether an offer of the type may be made now (the investor is let through by the caller).
+    bool CanAddBooster(BoosterType type) const;
+    // Starts the minute of a time booster (wall clock), then its cool-down.
+    void ScheduleBooster(BoosterType type);
+    // The cool-down after a declined, expired or used-up offer.
+    void StartWaitTimerForBooster(BoosterType type);
+    void RemoveStandbyBooster(BoosterType type) { StartWaitTimerForBooster(type); }
+    // The periodic bus offers and investor visits (frame time); once per session.
+    void ScheduleBoosterUpdate();
+    bool IsBoosterUpdateRunning() const;
+    // The investor's reward: gems by chance, else about one and a half minutes of income.
+    Hospital::InvestorReward GetInvestorAmount();
+    // Pays the reward stored with the waiting investor (through the wallet).
+    void OfferInvestorBoosterAward();
+    // The landing of the investor's helicopter: the figure appears and the offer is made.
+    void OnHelicopterlanded();
+    int InvestorVisits() const { return investorVisits; }
+    const LargeNumber& InvestorPaid() const { return investorPaid; }
+    int64_t InvestorGems() const { return investorGems; }
+
+    // ---- the ad campaign (double income) ----
+    // Adds minutes to a running campaign, or starts one.
+    void ScheduleAdCampaign(double totalMinutes);
+    // Restores a saved campaign at start-up.
+    void CheckFor2XTimer();
+    int64_t Target2XTimer() const { return target2XTimer; }
+    // Seconds of double income left (0 when none runs).
+    int64_t DoubleIncomeSecondsLeft() const;
     GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
         return gameNotificationHandler.get();
     }
@@ -213,6 +248,19 @@ protected:
     std::unique_ptr<BoosterHandler> boosterHandler;
 
 private:
+    Engine::Routine StartDoctorBoosterTimer(BoosterType type);
+    Engine::Routine StartTimeBoosterWait(BoosterType type);
+    Engine::Routine InitiateBoosterRoutine();
+    Engine::Routine StartAdCampaign(double totalMinutes);
+    void OnCampaignChanged();
+
+    Engine::RoutineHandle boosterUpdateRoutine = 0;
+    Engine::RoutineHandle adCampaignRoutine = 0;
+    int64_t target2XTimer = 0;
+    int investorVisits = 0;
+    LargeNumber investorPaid;
+    int64_t investorGems = 0;
+
     Engine::Component* owner = nullptr;
     Arch::Core::GameContext* context = nullptr;
     LargeNumber incomePerMin;

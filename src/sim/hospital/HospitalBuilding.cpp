@@ -13,6 +13,11 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
+#include "platform/World.h"
+#include "sim/WorldEffects.h"
+#include "sim/hospital/InvestorBoosterHanlder.h"
+#include "sim/vehicles/HelicopterAnimator.h"
+#include "sim/vehicles/HelicopterEvents.h"
 
 namespace Management::Hospital {
 
@@ -209,6 +214,10 @@ void HospitalBuilding::LoadFields(const nlohmann::json& f) {
     adminPath = SceneFields::String(f, "adminDepartment", adminPath);
     revealerPath = SceneFields::String(f, "hospitalBuildingRevealer", revealerPath);
     pathFinderPath = SceneFields::String(f, "inHospitalpathFinder", pathFinderPath);
+    investorPositionPath = SceneFields::String(f, "investorPositionTransform", investorPositionPath);
+    investorAnimatorPath = SceneFields::String(f, "investorAnimator", investorAnimatorPath);
+    investorHandlerPath = SceneFields::String(f, "investorVFXhandler", investorHandlerPath);
+    investorGuyTemplate = SceneFields::String(f, "investorGuyTemplate", investorGuyTemplate);
 }
 
 void HospitalBuilding::ResolveReferences() {
@@ -220,6 +229,48 @@ void HospitalBuilding::ResolveReferences() {
     hospitalBuildingRevealer =
         FindRefComponent<Revealer::HospitalBuildingRevealer>(*this, revealerPath);
     inHospitalpathFinder = FindRefComponent<Pathfind::InHospitalPathFinder>(*this, pathFinderPath);
+    investorPositionTransform = FindRefTransform(*this, investorPositionPath);
+    investorAnimator = FindRefComponent<Car::HelicopterAnimator>(*this, investorAnimatorPath);
+    investorVFXhandler = FindRefComponent<InvestorBoosterHanlder>(*this, investorHandlerPath);
+    if (investorVFXhandler) investorVFXhandler->hospitalManager = refHospitalManager;
+}
+
+// ---- the investor ----
+
+void HospitalBuilding::InviteInvestor() {
+    if (refGameManager) refGameManager->SetUpdateInvestorBoosterTimer(false);
+    if (investorAnimator) {
+        investorAnimator->Play("HelicoptorIncomingAnimation");
+        return;
+    }
+    // A scene without a helicopter: the investor is simply there.
+    Car::HelicopterEvents::OnHelicopterlanded.Raise();
+}
+
+void HospitalBuilding::InstantiateInvestorGuy() {
+    if (investorGuy) Engine::World::Get().Destroy(investorGuy);
+    investorGuy = nullptr;
+    if (investorPositionTransform) {
+        investorGuy = Engine::SceneLoader::InstantiatePrefab(investorGuyTemplate, nullptr);
+        if (investorGuy) {
+            investorGuy->transform().SetPosition(investorPositionTransform->position());
+            investorGuy->transform().SetRotation(investorPositionTransform->rotation());
+        }
+    }
+    if (investorVFXhandler) {
+        investorVFXhandler->hospitalManager = refHospitalManager;
+        investorVFXhandler->PlayVFX();
+    }
+    if (auto* fx = stateController ? stateController->Effects() : nullptr)
+        fx->PlaySound(Audio::AudioType::INVESTOR);
+}
+
+void HospitalBuilding::SendBackInvestor() {
+    if (investorAnimator) investorAnimator->Play("HelicoptorGoingBackAnimation");
+    if (investorGuy) Engine::World::Get().Destroy(investorGuy);
+    investorGuy = nullptr;
+    if (investorVFXhandler) investorVFXhandler->StopVFX();
+    if (refGameManager) refGameManager->SetUpdateInvestorBoosterTimer(true);
 }
 
 }  // namespace Management::Hospital

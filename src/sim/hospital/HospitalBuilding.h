@@ -20,12 +20,16 @@ class GameSession;
 namespace Management::Pathfind {
 class InHospitalPathFinder;
 }
+namespace Management::Car {
+class HelicopterAnimator;
+}
 
 namespace Management::Hospital {
 
 class AdminDepartment;
 class Department;
 class HospitalManager;
+class InvestorBoosterHanlder;
 class PaymentDepartment;
 namespace Revealer {
 class HospitalBuildingRevealer;
@@ -45,6 +49,19 @@ class HospitalBuilding : public Engine::Component {
     Revealer::HospitalBuildingRevealer* hospitalBuildingRevealer = nullptr;
     Pathfind::InHospitalPathFinder* inHospitalpathFinder = nullptr;
     GameSession* refGameManager = nullptr;
+    // The investor's visit: where the figure stands, the helicopter, the figure's template, the
+    // landing place with its money effects, and the figure while it is here.
+    Engine::Transform* investorPositionTransform = nullptr;
+    Car::HelicopterAnimator* investorAnimator = nullptr;
+    std::string investorGuyTemplate = "InvestorGuy";
+    InvestorBoosterHanlder* investorVFXhandler = nullptr;
+    Engine::GameObject* investorGuy = nullptr;
+
+    // The helicopter sets off; the count towards the next visit waits until the investor left.
+    void InviteInvestor();
+    void InstantiateInvestorGuy();
+    // The investor flies away (after a take, a decline or an expired offer).
+    void SendBackInvestor();
 
     Engine::Transform* EntryGate() const { return entryGate; }
     const std::vector<Department*>& Departments() const { return departments; }
@@ -84,6 +101,7 @@ class HospitalBuilding : public Engine::Component {
 
   private:
     Arch::Core::GameContext* stateController = nullptr;
+    std::string investorPositionPath, investorAnimatorPath, investorHandlerPath;
     std::string gatePath, pharmacyPath, receptionPath, adminPath, revealerPath, pathFinderPath;
     std::vector<std::string> departmentPaths;
 };

@@ -1,4 +1,6 @@
 #include "sim/hospital/HospitalComponents.h"
+#include "sim/hospital/InvestorBoosterHanlder.h"
+#include "sim/hospital/InvestorGuy.h"
 
 #include <functional>
 
@@ -63,6 +65,8 @@ void InstallVehicleHooks() {
 void RegisterHospitalComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<HospitalBuilding>("HospitalBuilding");
+    ComponentRegistry::Register<InvestorBoosterHanlder>("InvestorBoosterHanlder");
+    ComponentRegistry::Register<InvestorGuy>("InvestorGuy");
     ComponentRegistry::Register<Department>("Department");
     for (const std::string& kind : Department::ClinicKinds()) {
         ComponentRegistry::Register(kind, [kind] {

@@ -38,6 +38,11 @@ void Bus::GofromTheHospital() {
     if (gm) gm->GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = true;
 }
 
+void Bus::OnDestroy() {
+    // Buses are pooled and never destroyed in play: this is their scene going.
+    IS_BUS_IN_THE_SCENE = false;
+}
+
 void Bus::CalculatePositionsToGoBack() {
     positions.clear();
     Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;

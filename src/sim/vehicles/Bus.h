@@ -9,7 +9,9 @@ namespace Management::Car {
 // one after another and drives away.
 class Bus : public CarBase {
   public:
-    // Set while a bus is at or driving to the stand; not reset by a scene reload.
+    // Set while a bus is at or driving to the stand. It lives as long as the program, but a bus
+    // lives only as long as its scene: a scene that goes while a bus is out takes the flag with
+    // it, or every later car would leave by the bus exit.
     static inline bool IS_BUS_IN_THE_SCENE = false;
 
     int32_t patientsToSpawnFromBus = 10;
@@ -22,6 +24,9 @@ class Bus : public CarBase {
     int GetMegaUpgradePatientCount() const;
 
     void LoadFields(const nlohmann::json& fields) override;
+
+  protected:
+    void OnDestroy() override;
 
   private:
     Engine::Routine LetPassengersOut();

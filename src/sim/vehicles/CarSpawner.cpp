@@ -23,6 +23,11 @@ Engine::Transform* CarSpawner::GetTransformBySpawnPoint(CarBase::SpawnPoint spaw
     return spawnPoints[i];
 }
 
+void CarSpawner::Initilize(Arch::Core::GameContext* _stateController) {
+    stateController = _stateController;
+    Bus::IS_BUS_IN_THE_SCENE = false;
+}
+
 int CarSpawner::GetRandomIndex(int length) {
     return Engine::Random::Range(0, length);
 }

@@ -19,9 +19,8 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
     // Entry 0 is the exit used while a bus is in the scene, entry 2 the bus's exit.
     std::vector<Engine::Transform*> exitPoints;
 
-    void Initilize(Arch::Core::GameContext* _stateController) override {
-        stateController = _stateController;
-    }
+    // A new scene starts with no bus of its own on the road.
+    void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext*) override {}
 
     const std::vector<Engine::Transform*>& SpawnPoints() const { return spawnPoints; }

@@ -1,4 +1,5 @@
 #include "sim/vehicles/VehicleComponents.h"
+#include "sim/vehicles/HelicopterAnimator.h"
 
 #include <map>
 
@@ -30,6 +31,7 @@ void RegisterVehicleComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Car>("Car");
     ComponentRegistry::Register<Bus>("Bus");
+    ComponentRegistry::Register<HelicopterAnimator>("HelicopterAnimator");
     ComponentRegistry::Register<CarMover>("CarMover");
     ComponentRegistry::Register<OutsideParkingCarQueue>("OutsideParkingCarQueue");
     ComponentRegistry::Register<Helicopter>("Helicopter");

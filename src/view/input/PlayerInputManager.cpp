@@ -21,7 +21,9 @@
 #include "platform/UIScreen.h"
 #include "platform/World.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
+#include "sim/hospital/InvestorBoosterHanlder.h"
 #include "view/ui/UiUtilities.h"
 #include "sim/vehicles/ParkingUnit.h"
 
@@ -207,9 +209,10 @@ void PlayerInputManager::FindDepartmentTouch() {
     if (OpenDepartmentUI()) return;
     if (OpenPayementDepartmentUI()) return;
     if (OpenParkingUI()) return;
-    OpenAdminUI();
-    // The investor standing in the hospital arrives with the boosters.
+    if (OpenAdminUI()) return;
+    OpenInvestorPopup();
 }
+
 
 bool PlayerInputManager::TapInTutorialRange(int from, int to) const {
     if (!TutorialRunning()) return false;
@@ -300,6 +303,16 @@ bool PlayerInputManager::OpenAdminUI() {
     if (TutorialRunning() && !TutorialStepIs(FTUEType::HOSPITAL_ADMIN_OPEN_CLICK)) return false;
     holder->ShowUi(admin->uiType, false, true, false, false);
     FocusIfOpened(admin->uiType, &admin->transform());
+    return true;
+}
+
+bool PlayerInputManager::OpenInvestorPopup() {
+    auto* investor = TappedComponent<Hospital::InvestorBoosterHanlder>(hit);
+    if (!investor || !investor->IsBoosterActive()) return false;
+    UI::UiHolder* holder = Holder();
+    auto* hud = holder ? holder->GetUI<UI::UiHUD>(UiType::HUD) : nullptr;
+    if (!hud) return false;
+    hud->CbOnInvestorBoosterClickedFromHospital();
     return true;
 }
 

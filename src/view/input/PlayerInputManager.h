@@ -73,6 +73,7 @@ class PlayerInputManager : public Engine::Component {
     bool OpenPayementDepartmentUI();
     bool OpenParkingUI();
     bool OpenAdminUI();
+    bool OpenInvestorPopup();
     bool AllowUserToDragCameraDuringFTUE() const;
     bool AllowOpeningUIInFTUE(Engine::Component* department) const;
 

@@ -37,6 +37,14 @@
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Setting.h"
+#include "services/AdvertisementManager.h"
+#include "view/ui/AdCountdownManager.h"
+#include "view/ui/PopupSponsorCard.h"
+#include "view/ui/PopupTimeBooster.h"
+#include "view/ui/UI2XTimer.h"
+#include "view/ui/UI_AdCampaign.h"
+#include "view/ui/UiBooster.h"
+#include "view/ui/UiBoosterTimer.h"
 
 namespace Management::UI {
 
@@ -71,6 +79,14 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UIDoctor>("UIDoctor");
     ComponentRegistry::Register<UIPatient>("UIPatient");
     ComponentRegistry::Register<Ui_Department>("Ui_Department");
+    ComponentRegistry::Register<UiBooster>("UiBooster");
+    ComponentRegistry::Register<UiBoosterTimer>("UiBoosterTimer");
+    ComponentRegistry::Register<PopupTimeBooster>("PopupTimeBooster");
+    ComponentRegistry::Register<PopupSponsorCard>("PopupSponsorCard");
+    ComponentRegistry::Register<UI2XTimer>("UI2XTimer");
+    ComponentRegistry::Register<UI_AdCampaign>("UI_AdCampaign");
+    ComponentRegistry::Register<AdCountdownManager>("AdCountdownManager");
+    ComponentRegistry::Register<Services::AdvertisementManager>("AdvertisementManager");
     // Input and camera.
     ComponentRegistry::Register<PlayerInputManager>("PlayerInputManager");
     ComponentRegistry::Register<OrthoCamera>("OrthoCamera");

@@ -21,6 +21,9 @@
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/ReviewPrompt.h"
 #include "sim/economy/Purchase.h"
+#include "view/ui/PopupSponsorCard.h"
+#include "services/AdvertisementManager.h"
+#include "sim/progression/BoostersTypeContainer.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
@@ -55,7 +58,37 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     }
 }
 
+Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(
+    BoosterType type, std::function<void(BoosterType)> onEnded) {
+    return StartRoutine(BoosterStandbyTimer(type, std::move(onEnded)));
+}
+
+Engine::Routine UiHolder::BoosterStandbyTimer(BoosterType type,
+                                              std::function<void(BoosterType)> onEnded) {
+    co_await Engine::Wait::Seconds(Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec());
+    auto* hud = GetUI<UiHUD>(UiType::HUD);
+    if (hud && hud->gameObject()->activeInHierarchy()) {
+        if (onEnded) onEnded(type);
+    } else {
+        timeoutBoosterList.push_back(type);
+    }
+}
+
+void UiHolder::PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone) {
+    auto* card = popupContainer.GetPopupInstance<PopupSponsorCard>(PopupType::SPONSOR_CARD, nullptr);
+    if (!card) {
+        if (onDone) onDone(false);
+        return;
+    }
+    card->Initilize(this, nullptr, UICamera());
+    card->Play(rewarded, std::move(onDone));
+}
+
 void UiHolder::OnEnable() {
+    Services::AdvertisementManager::SetCardPresenter(
+        [this](bool rewarded, std::function<void(bool)> onDone) {
+            PresentSponsorCard(rewarded, std::move(onDone));
+        });
     // The header follows the wallet: every payment, purchase and award.
     walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
@@ -68,6 +101,7 @@ void UiHolder::OnEnable() {
 }
 
 void UiHolder::OnDisable() {
+    Services::AdvertisementManager::SetCardPresenter(nullptr);
     PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
     backToken = 0;
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);

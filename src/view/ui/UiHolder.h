@@ -52,6 +52,11 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool IgnoreTouchWhenNotificationClicked() const { return ignoreTouchWhenNotificationClicked; }
     void SetIgnoreTouchWhenNotificationClicked(bool v) { ignoreTouchWhenNotificationClicked = v; }
     std::vector<BoosterType>& TimeoutBoosterList() { return timeoutBoosterList; }
+    // The offer's life on the HUD: after the booster lifetime, `onEnded(type)` when the HUD is
+    // up, else the type waits in the timeout list for the HUD's return. Runs on the holder so
+    // that hiding the HUD does not stop it.
+    Engine::RoutineHandle InitilizeBoosterStandbyTimer(BoosterType type,
+                                                       std::function<void(BoosterType)> onEnded);
     const std::vector<UiCoreHolder*>& UiElements() const { return uiElements; }
 
     void ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenuSound, bool keepHUD,
@@ -113,6 +118,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
 
   private:
     bool HasScreen(UiType type) const;
+    Engine::Routine BoosterStandbyTimer(BoosterType type, std::function<void(BoosterType)> onEnded);
+    void PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone);
 
     UiUtilities* uiUtilities = nullptr;
     std::vector<UiCoreHolder*> uiElements;

@@ -1,0 +1,98 @@
+#include "view/ui/AdCountdownManager.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneLoader.h"
+#include "platform/UIText.h"
+#include "platform/WallClock.h"
+#include "platform/World.h"
+#include "sim/hospital/HospitalSceneRefs.h"
+#include "view/ui/UI_AdCampaign.h"
+
+namespace Management::UI {
+
+void AdCountdownManager::LoadFields(const nlohmann::json& f) {
+    countdownPath = Engine::SceneFields::String(f, "countdown", countdownPath);
+    campaignPath = Engine::SceneFields::String(f, "adCampain", campaignPath);
+}
+
+void AdCountdownManager::ResolveReferences() {
+    auto find = [this](const std::string& path) -> Engine::GameObject* {
+        return path.empty() ? nullptr : Hospital::FindRefObject(*this, path);
+    };
+    if (auto* go = find(countdownPath)) countdown = go->GetComponent<Engine::UIText>();
+    if (auto* go = find(campaignPath)) adCampain = go->GetComponent<UI_AdCampaign>();
+    if (!countdown || !adCampain)
+        Engine::Log::Error("AdCountdownManager: countdown text or campaign screen not found");
+}
+
+void AdCountdownManager::Awake() {
+    instance = this;
+    CheckAdstate();
+}
+
+void AdCountdownManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::optional<int64_t> AdCountdownManager::ParseStoredTime(const std::string& text) {
+    int y, mo, d, h, mi, s, oh = 0, om = 0;
+    char sign = '+';
+    int used = 0;
+    if (text.size() > 40) return std::nullopt;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d%n", &y, &mo, &d, &h,
+                              &mi, &s, &sign, &oh, &om, &used);
+    if (n < 9 || used != static_cast<int>(text.size())) return std::nullopt;
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 ||
+        oh > 14 || om > 59 || (sign != '+' && sign != '-') || h < 0 || mi < 0 || s < 0 || oh < 0 ||
+        om < 0)
+        return std::nullopt;
+    const int64_t offset = (oh * 60 + om) * Engine::WallClock::TicksPerMinute;
+    const int64_t local = Engine::WallClock::FromCivil(y, mo, d, h, mi, s);
+    return sign == '+' ? local - offset : local + offset;
+}
+
+std::string AdCountdownManager::FormatLeft(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return buf;
+}
+
+void AdCountdownManager::CheckAdstate() {
+    if (!Engine::PlayerPrefs::HasKey("last_saved_time")) {
+        incountdown = false;
+        return;
+    }
+    const std::string stored = Engine::PlayerPrefs::GetString("last_saved_time");
+    auto at = ParseStoredTime(stored);
+    if (!at) {
+        Engine::Log::Error("Stored last_saved_time '" + stored + "' is not a time; countdown ignored");
+        incountdown = false;
+        return;
+    }
+    const int64_t now = Engine::WallClock::UtcNowTicks();
+    if (now - *at >= 23 * Engine::WallClock::TicksPerHour) return;
+    incountdown = true;
+    StopRoutine(routine);
+    routine = StartRoutine(Countdown(*at + Engine::WallClock::TicksPerDay));
+}
+
+Engine::Routine AdCountdownManager::Countdown(int64_t end) {
+    for (;;) {
+        const int64_t left = (end - Engine::WallClock::UtcNowTicks()) / Engine::WallClock::TicksPerSecond;
+        if (left <= 0) break;
+        if (countdown) countdown->SetText("Come back in \n" + FormatLeft(left));
+        co_await Engine::Wait::Seconds(1);
+    }
+    incountdown = false;
+    if (adCampain) adCampain->ResetAdWatch();
+    if (countdown) countdown->SetText("");
+}
+
+}  // namespace Management::UI

@@ -1,0 +1,40 @@
+#include "view/ui/UI2XTimer.h"
+
+#include "platform/GameObject.h"
+#include "platform/UIText.h"
+#include "sim/GameSession.h"
+
+namespace Management::UI {
+
+void UI2XTimer::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
+
+void UI2XTimer::ResolveReferences() {
+    txtTimer = refs.Get<Engine::UIText>(gameObject(), "txtTimer");
+    chip = refs.Has("chip") ? refs.Object(gameObject(), "chip") : nullptr;
+}
+
+void UI2XTimer::OnEnable() {
+    token = GameSession::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
+}
+
+void UI2XTimer::OnDisable() {
+    GameSession::On2XTimerUpdate.Unsubscribe(token);
+    token = 0;
+}
+
+std::string UI2XTimer::Format(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    const int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    if (h == 0) return std::to_string(m) + ":" + std::to_string(s);
+    return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+}
+
+void UI2XTimer::On2XTimerUpdate(int64_t remaining) {
+    if (txtTimer) txtTimer->SetText(Format(remaining));
+    if (chip) chip->SetActive(remaining > 0);
+}
+
+std::string UI2XTimer::TimerText() const { return txtTimer ? txtTimer->text : ""; }
+bool UI2XTimer::ChipShown() const { return chip && chip->activeSelf(); }
+
+}  // namespace Management::UI

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "view/ui/WidgetRefs.h"
+
+namespace Engine { class UIText; }
+
+namespace Management::UI {
+
+// The HUD's double-income countdown. It sits on an object that stays active and shows its chip
+// while time is left, so the chip comes back by itself when a new campaign starts.
+class UI2XTimer : public Engine::Component {
+  public:
+    static std::string Format(int64_t seconds);  // "m:s", or "h:m:s" with hours, plain integers
+    std::string TimerText() const;
+    bool ChipShown() const;
+
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void On2XTimerUpdate(int64_t remaining);
+    WidgetRefs refs;
+    Engine::UIText* txtTimer = nullptr;
+    Engine::GameObject* chip = nullptr;
+    Engine::EventToken token = 0;
+};
+
+}  // namespace Management::UI

@@ -1,0 +1,50 @@
+#include "view/ui/UiBoosterTimer.h"
+
+#include "platform/GameObject.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "platform/World.h"
+#include "sim/GameSession.h"
+
+namespace Management::UI {
+
+void UiBoosterTimer::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
+
+void UiBoosterTimer::ResolveReferences() {
+    txtTimer = refs.Get<Engine::UIText>(gameObject(), "txtTimer");
+    imgBooster = refs.Get<Engine::UIImage>(gameObject(), "imgBooster");
+}
+
+void UiBoosterTimer::OnEnable() {
+    token = GameSession::OnTimeBoosterUpdate.Subscribe(
+        [this](BoosterType t, int64_t remaining) { OnTimeBoosterUpdate(t, remaining); });
+}
+
+void UiBoosterTimer::OnDisable() {
+    GameSession::OnTimeBoosterUpdate.Unsubscribe(token);
+    token = 0;
+}
+
+void UiBoosterTimer::UpdateUI(BoosterType type, const std::string& sprite) {
+    boosterType = type;
+    if (imgBooster && !sprite.empty()) imgBooster->sprite = sprite;
+    if (txtTimer) txtTimer->SetText(Format(60));
+}
+
+std::string UiBoosterTimer::Format(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+}
+
+std::string UiBoosterTimer::TimerText() const { return txtTimer ? txtTimer->text : std::string(); }
+
+void UiBoosterTimer::OnTimeBoosterUpdate(BoosterType type, int64_t remaining) {
+    if (type != boosterType || removed) return;
+    if (txtTimer) txtTimer->SetText(Format(remaining));
+    if (remaining <= 0) {
+        removed = true;
+        Engine::World::Get().Destroy(gameObject());
+    }
+}
+
+}  // namespace Management::UI
