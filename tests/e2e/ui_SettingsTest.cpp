@@ -8,6 +8,7 @@
 #include "GameBootFixture.h"
 #include "persistence/PromoCode.h"
 #include "platform/AudioSource.h"
+#include "platform/GameObject.h"
 #include "platform/PlayGames.h"
 #include "platform/UIInputField.h"
 #include "services/Analytics.h"
@@ -296,6 +297,10 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     OpenSettings();
     BuyDepartment buy;
     ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    bool fanfare = false;
+    for (Engine::GameObject* c : Audio()->gameObject()->children())
+        fanfare = fanfare || c->name() == "Sound DEPARTMENT_UNLOCKED";
+    EXPECT_TRUE(fanfare) << "a department bought plays its fanfare";
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(0.5);
     Management::UI::PopupGeneric* prompt = holder->ReviewPopup();

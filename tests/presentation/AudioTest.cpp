@@ -22,6 +22,7 @@
 #include "types/Config.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/presentation/GameAudioScriptable.h"
+#include "view/presentation/ScreenEffects.h"
 #include "view/ui/Ui_Setting.h"
 
 using Engine::AudioClip;
@@ -213,4 +214,17 @@ TEST_F(AudioManagerTest, AnEffectsPlayerIsRemovedAfterItsClipEvenWhenDelayed) {
     EXPECT_EQ(Effects(audio), 1) << "still there while it plays";
     StepSeconds(length + 1.2);
     EXPECT_EQ(Effects(audio), 0);
+}
+
+TEST_F(AudioManagerTest, PaymentsChinkAtMostFourTimesASecond) {
+    GameAudioManager* audio = Build();
+    Management::vfx::ScreenEffects effects(nullptr, nullptr, audio);
+    for (int i = 0; i < 3; ++i) effects.ShowPaymentFigure(LargeNumber(10.0), {0, 0, 0});
+    EXPECT_EQ(Effects(audio), 1) << "three payments in one frame, one coin sound";
+    StepSeconds(0.1);
+    effects.ShowPaymentFigure(LargeNumber(10.0), {0, 0, 0});
+    EXPECT_EQ(Effects(audio), 1);
+    StepSeconds(0.2);
+    effects.ShowPaymentFigure(LargeNumber(10.0), {0, 0, 0});
+    EXPECT_EQ(Effects(audio), 2);
 }

@@ -1,6 +1,7 @@
 #include "view/presentation/ScreenEffects.h"
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/presentation/HUDPaymentHoverVFXHandler.h"
 #include "view/presentation/VFXContainer.h"
@@ -10,6 +11,11 @@ namespace Management::vfx {
 
 void ScreenEffects::ShowPaymentFigure(const LargeNumber& amount, const Engine::Vector3& at) {
     if (figures) figures->ShowHoverVFX(amount, at);
+    const int64_t now = Engine::Time::TimeMicros();
+    if (audio && now - lastCoinSoundMicros >= kCoinSoundGapMicros) {
+        lastCoinSoundMicros = now;
+        audio->PlaySound(Audio::AudioType::CASH_IN, 0);
+    }
 }
 
 void ScreenEffects::PrepareMoneyEffect(Engine::GameObject* place) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "sim/WorldEffects.h"
 
 namespace Management::Audio { class GameAudioManager; }
@@ -21,10 +23,15 @@ public:
     void PlayMoneyEffect(Engine::GameObject* place, const Engine::Vector3& at) override;
     void PlaySound(Audio::AudioType type) override;
 
+    // Coins chink on payments, but at most once in this span of game time, so a busy hospital
+    // does not turn into a rattle.
+    static constexpr int64_t kCoinSoundGapMicros = 250'000;
+
 private:
     VFXContainer* container;
     HUDPaymentHoverVFXHandler* figures;
     Audio::GameAudioManager* audio;
+    int64_t lastCoinSoundMicros = -kCoinSoundGapMicros;
 };
 
 }  // namespace Management::vfx
