@@ -15,6 +15,7 @@
 #include "data/DesignerData.h"
 #include "data/JsonReader.h"
 #include "data/ParkingJsonModel.h"
+#include "data/PromoCodeList.h"
 #include "data/WaitingLobbyUnlockModel.h"
 #include "services/GameNotificationScriptable.h"
 #include "sim/GameLoadProbability.h"
@@ -23,6 +24,7 @@
 #include "sim/progression/PrestigeDataCollection.h"
 #include "sim/vehicles/CarDataContainer.h"
 #include "sim/vehicles/CarMoverDataContainer.h"
+#include "view/presentation/GameAudioScriptable.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::GameNotifications::GameNotificationScriptable::FromJson(owned);
     (void)Management::Patient::PatientTypeScriptable::FromJson(owned);
     (void)Management::Doctor::DoctorDataContainer::FromJson(owned);
+    if (auto codes = Management::Scriptable::PromoCodeList::FromJson(owned, {}))
+        (void)codes->PositionOf("KQFREEGOLD");
 
     // The file readers and the whole check, with the picked file replaced.
     Fuzz::SwappedFile swapped(file, text);
@@ -77,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Prestige::PrestigeDataCollection::LoadAsset(assets);
     (void)Management::Car::CarDataContainer::LoadAsset(assets, "cars.json");
     (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
+    (void)Management::Audio::GameAudioScriptable::FromJson(owned, assets);
     (void)Management::DataCheck::Run(assets);
     return 0;
 }

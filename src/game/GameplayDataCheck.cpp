@@ -1,12 +1,15 @@
 #include "game/GameplayDataCheck.h"
 
-#include "data/DataCheck.h"
-
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "data/DataCheck.h"
+#include "data/DataProblems.h"
+#include "data/PromoCodeList.h"
 #include "game/GameManager.h"
+#include "view/presentation/GameAudioScriptable.h"
 #include "types/GameProbabilityType.h"
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseEntity.h"
@@ -36,6 +39,8 @@ public:
         RestoreChances();
         Notifications();
         Scenes();
+        Sounds();
+        PromoCodes();
         return problems;
     }
 
@@ -244,6 +249,33 @@ private:
             json doc;
             Read("prefabs/" + f.path().filename().string(), doc);
         }
+    }
+
+    void Sounds() {
+        using Audio::AudioType;
+        const std::string file = std::string("data/") + Audio::GameAudioScriptable::AssetFileName;
+        auto table = Audio::GameAudioScriptable::LoadAsset(
+            dir, Audio::GameAudioScriptable::AssetFileName, Scriptable::DataProblems(problems));
+        if (!table) return;
+        // The music has its own player; every effect needs an entry.
+        for (int v = int(AudioType::UPGRADE_BTN_CLICKED); v <= int(AudioType::INVESTOR); ++v) {
+            const bool listed = std::any_of(
+                table->audioDataList.begin(), table->audioDataList.end(),
+                [v](const auto& d) { return d.audioType == AudioType(v); });
+            if (!listed) Problem(file + ": no entry for sound " + Engine::EnumName(AudioType(v)));
+        }
+    }
+
+    void PromoCodes() {
+        const std::string file = std::string("data/") + Scriptable::PromoCodeList::AssetFileName;
+        const auto codes =
+            Scriptable::PromoCodeList::LoadAsset(dir, Scriptable::DataProblems(problems));
+        if (codes.Promocodes.size() < 2)
+            Problem(file + ": needs the cash code first and the City code second");
+        std::set<std::string> seen;
+        for (const std::string& c : codes.Promocodes)
+            if (!seen.insert(c).second)
+                Problem(file + ": \"" + c + "\" is listed twice; only its first place counts");
     }
 
     std::string dir;

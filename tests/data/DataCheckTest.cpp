@@ -40,7 +40,7 @@ class BrokenAssets {
                ("wardly-datacheck-" + std::to_string(::getpid()) + "-" + name)) {
         fs::remove_all(root);
         fs::create_directories(root);
-        for (const char* part : {"data", "scenes", "prefabs"})
+        for (const char* part : {"data", "scenes", "prefabs", "audio"})
             fs::copy(fs::path(WARDLY_SOURCE_ASSETS) / part, root / part,
                      fs::copy_options::recursive);
     }
@@ -262,6 +262,26 @@ const BreakCase kCases[] = {
                 [](json& d) { d["upgradable_contents"][0]["income_multiplyer"] = 0; });
      },
      "ENT.json: upgradable_contents[0]: income_multiplyer 0 must be at least 1"},
+    {"OnlyOnePromoCode",
+     [](auto& a) {
+         a.Edit("promo_codes.json", [](json& d) { d["Promocodes"] = json::array({"KQFREEGOLD"}); });
+     },
+     "data/promo_codes.json: needs the cash code first and the City code second"},
+    {"PromoCashNotAnAmount",
+     [](auto& a) { a.Edit("promo_codes.json", [](json& d) { d["cashReward"] = "lots"; }); },
+     "data/promo_codes.json: \"cashReward\" must be a positive amount"},
+    {"SoundWithoutAnEntry",
+     [](auto& a) {
+         a.Edit("game_audio.json", [](json& d) {
+             EraseIf(d["audioDataList"], [](const json& e) { return e["audioType"] == "INVESTOR"; });
+         });
+     },
+     "data/game_audio.json: no entry for sound INVESTOR"},
+    {"SoundClipOutsideTheAssets",
+     [](auto& a) {
+         a.Edit("game_audio.json", [](json& d) { d["audioDataList"][0]["audioClip"] = "../../etc/passwd"; });
+     },
+     "data/game_audio.json: no clip for sound UPGRADE_BTN_CLICKED"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataCheckFinds, ::testing::ValuesIn(kCases),

@@ -14,45 +14,53 @@ std::shared_ptr<const Engine::AudioClip> GameAudioScriptable::GetAudioClip(Audio
     return nullptr;
 }
 
-std::optional<GameAudioScriptable> GameAudioScriptable::FromJson(const std::string& text,
-                                                                 const std::string& assetsDir) {
+std::optional<GameAudioScriptable> GameAudioScriptable::FromJson(
+    const std::string& text, const std::string& assetsDir, const Scriptable::DataProblems& problems) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object() || !j.contains("audioDataList") || !j["audioDataList"].is_array()) {
-        Engine::Log::Error("Game Error!! The sound table has no \"audioDataList\" list");
+        problems.Report("data/" + std::string(AssetFileName) + ": no \"audioDataList\" list");
         return std::nullopt;
     }
     GameAudioScriptable out;
+    const std::string name = "data/" + std::string(AssetFileName);
     for (const auto& r : j["audioDataList"]) {
-        if (!r.is_object()) continue;
-        auto type = Engine::EnumParse<AudioType>(r.value("audioType", ""));
+        const auto field = [&r](const char* key) {
+            auto it = r.is_object() ? r.find(key) : r.end();
+            return it != r.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        auto type = Engine::EnumParse<AudioType>(field("audioType"));
         if (!type) {
-            Engine::Log::Error("Game Error!! Unknown sound type: " + r.dump());
+            problems.Report(name + ": unknown sound type in " + r.dump());
             continue;
         }
         AudioData d;
         d.audioType = *type;
-        d.clipPath = r.value("audioClip", "");
+        d.clipPath = field("audioClip");
         std::string error;
-        if (!d.clipPath.empty()) d.audioClip = Engine::AudioClip::Load(assetsDir + "/" + d.clipPath, &error);
+        // Clips live inside the assets folder; a path that climbs out of it is refused.
+        const bool inside = !d.clipPath.empty() && d.clipPath.front() != '/' &&
+                            d.clipPath.find("..") == std::string::npos;
+        if (inside) d.audioClip = Engine::AudioClip::Load(assetsDir + "/" + d.clipPath, &error);
         if (!d.audioClip)
-            Engine::Log::Error("Game Error!! No clip for sound " + Engine::EnumName(*type) +
-                               (error.empty() ? "" : ": " + error));
+            problems.Report(name + ": no clip for sound " + Engine::EnumName(*type) +
+                            (error.empty() ? "" : ": " + error));
         out.audioDataList.push_back(std::move(d));
     }
     return out;
 }
 
-std::optional<GameAudioScriptable> GameAudioScriptable::LoadAsset(const std::string& assetsDir,
-                                                                  const std::string& fileName) {
+std::optional<GameAudioScriptable> GameAudioScriptable::LoadAsset(
+    const std::string& assetsDir, const std::string& fileName,
+    const Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + fileName;
     std::ifstream in(path);
     if (!in) {
-        Engine::Log::Error("Game Error!! Sound table not found: " + path);
+        problems.Report("data/" + fileName + ": designer data file not found or unreadable");
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJson(ss.str(), assetsDir);
+    return FromJson(ss.str(), assetsDir, problems);
 }
 
 }  // namespace Management::Audio

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "platform/AudioClip.h"
 #include "types/AudioType.h"
 
@@ -24,12 +25,14 @@ class GameAudioScriptable {
     // The clip of the first entry with that type, or none.
     std::shared_ptr<const Engine::AudioClip> GetAudioClip(AudioType type) const;
 
-    // Reads the asset and its clips from `assetsDir`; entries that cannot be read are logged
+    // Reads the asset and its clips from `assetsDir`; entries that cannot be read are reported
     // and kept without a clip, so the rest still play.
-    static std::optional<GameAudioScriptable> LoadAsset(const std::string& assetsDir,
-                                                        const std::string& fileName = AssetFileName);
+    static std::optional<GameAudioScriptable> LoadAsset(
+        const std::string& assetsDir, const std::string& fileName = AssetFileName,
+        const Scriptable::DataProblems& problems = {});
     static std::optional<GameAudioScriptable> FromJson(const std::string& text,
-                                                       const std::string& assetsDir);
+                                                       const std::string& assetsDir,
+                                                       const Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::Audio
