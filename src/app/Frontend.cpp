@@ -107,6 +107,7 @@ class Window {
         Engine::Time::UseRealClock(true);
         GestureInput::Main().Reset();
         auto last = Clock::now();
+        int appliedVSync = 1;  // the renderer is made with vertical sync
         while (!Engine::Application::QuitRequested()) {
             PollEvents();
             SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
@@ -121,6 +122,10 @@ class Window {
             auto t1 = Clock::now();
             Draw();
             auto t2 = Clock::now();
+            if (const int vsync = Engine::Application::vSyncCount(); vsync != appliedVSync) {
+                appliedVSync = vsync;
+                SDL_RenderSetVSync(r.sdl, vsync > 0 ? 1 : 0);
+            }
             SDL_RenderPresent(r.sdl);
             auto t3 = Clock::now();
             UpdateTextInput();

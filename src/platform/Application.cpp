@@ -10,6 +10,7 @@ extern char** environ;
 namespace Engine {
 namespace {
 int g_targetFps = -1;
+int g_vSyncCount = 1;
 int g_sleep = 0;
 bool g_focused = true;
 bool g_quit = false;
@@ -20,6 +21,8 @@ Event<bool> Application::OnFocusChanged;
 std::string Application::version() { return WARDLY_VERSION; }
 int Application::targetFrameRate() { return g_targetFps; }
 void Application::SetTargetFrameRate(int fps) { g_targetFps = fps; }
+int Application::vSyncCount() { return g_vSyncCount; }
+void Application::SetVSyncCount(int count) { g_vSyncCount = count < 0 ? 0 : count; }
 int Application::sleepTimeout() { return g_sleep; }
 void Application::SetSleepTimeout(int timeout) { g_sleep = timeout; }
 bool Application::isFocused() { return g_focused; }

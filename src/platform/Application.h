@@ -11,6 +11,9 @@ public:
     static std::string version();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // Presents wait for this many display refreshes (0: they do not wait); the window applies it.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
     static constexpr int NeverSleep = -1;
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);

@@ -7,6 +7,7 @@
 
 #include "GameBootFixture.h"
 #include "persistence/PromoCode.h"
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/PlayGames.h"
@@ -97,6 +98,11 @@ TEST_F(SettingsTest, FirstLaunchShowsEverySwitchOnTheVersionAndTheSignInRow) {
     EXPECT_EQ(s->VersionText(), "Ver: " + std::string(WARDLY_VERSION));
     ASSERT_NE(Audio(), nullptr);
     EXPECT_TRUE(Audio()->BackgroundMusic()->isPlaying()) << "music plays from the start";
+
+    s->CbOnVSyncToggle();
+    s->CbOnVSyncToggle();
+    EXPECT_EQ(Engine::Application::vSyncCount(), 0) << "vertical sync goes off and stays off";
+    Engine::Application::SetVSyncCount(1);
 }
 
 TEST_F(SettingsTest, EachSwitchFlipsStoresBroadcastsAndReports) {

@@ -60,6 +60,7 @@ void Ui_Setting::Awake() {
         {"btnSupport", &Ui_Setting::CbOnSupportClicked},
         {"btnPromocode", &Ui_Setting::CbOnPrmocodeBtnClicked},
         {"btnRateus", &Ui_Setting::CbOnRateusClicked},
+        {"btnVSync", &Ui_Setting::CbOnVSyncToggle},
         {"btnClose", &Ui_Setting::CbOnBackBtnClicked},
     };
     for (const Binding& b : bindings)
@@ -160,6 +161,8 @@ void Ui_Setting::CbOnSupportClicked() {
 void Ui_Setting::CbOnPrmocodeBtnClicked() {
     if (uiHolder) uiHolder->ShowPromocodePopup();
 }
+
+void Ui_Setting::CbOnVSyncToggle() { Engine::Application::SetVSyncCount(0); }
 
 void Ui_Setting::CbOnRateusClicked() {
     if (GooglePlayServices* play = GooglePlayServices::Instance()) play->ShowRateReview();

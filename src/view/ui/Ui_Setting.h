@@ -29,6 +29,8 @@ class Ui_Setting : public UiCoreHolder {
     void CbOnSupportClicked();
     void CbOnPrmocodeBtnClicked();
     void CbOnRateusClicked();
+    // Turns vertical sync off (for measuring frame rates); there is no way back on this screen.
+    void CbOnVSyncToggle();
     void GoogleSignInCallback(bool result, const std::string& message);
 
     std::string StatusText() const;
