@@ -307,6 +307,8 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
         return false;
     }
     bool ok = false;
+    // A desktop window: Escape on the main view offers to quit.
+    Management::UI::UiHolder::SetOfferQuitOnBack(true);
     {
         Window w(host, options);
         ok = w.Open(reason);

@@ -18,6 +18,8 @@
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"
 #include "view/input/TapCollider.h"
+#include "platform/Application.h"
+#include "view/ui/PopupGeneric.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
@@ -68,6 +70,8 @@ class DepartmentPanelTest : public GameBootTest {
         }
     }
     void TearDown() override {
+        Management::UI::UiHolder::SetOfferQuitOnBack(false);
+        Engine::Application::ClearQuit();
         Management::Hospital::MegaUpgradeValues::Clear();
         GestureInput::Main().Reset();
         GameBootTest::TearDown();
@@ -418,6 +422,42 @@ TEST_F(DepartmentPanelTest, TheFirstViewFramesEntAndTheWidestViewShowsEveryUnloc
         Frames(30);
         for (const Vector3& r : rooms) EXPECT_TRUE(inside(r)) << "a room at " << w << "x" << h;
     }
+}
+
+// Escape on the main view: nothing on a phone; on a desktop a popup offers to quit. A second
+// press keeps playing, the quit button closes the game.
+TEST_F(DepartmentPanelTest, TheBackKeyOnTheMainViewOffersToQuitOnADesktopOnly) {
+    using Management::UI::UiHolder;
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    Back();
+    EXPECT_FALSE(holder->IsPopupActive());
+
+    UiHolder::SetOfferQuitOnBack(true);
+    GestureInput::Main().BackKey(true);
+    Frames(10);  // held: one popup, not one a frame
+    GestureInput::Main().BackKey(false);
+    Frames(60);
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    EXPECT_EQ(holder->ActivePopups().size(), 1u);
+    EXPECT_EQ(holder->QuitPopup()->txtBtn1, "KEEP PLAYING");
+    EXPECT_EQ(holder->QuitPopup()->txtBtn2, "QUIT");
+    Back();  // a second press: keep playing
+    EXPECT_EQ(holder->QuitPopup(), nullptr);
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+
+    // Closed by someone else, the popup is not closed twice by the next press.
+    Back();
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    holder->CloseAllPopups();
+    Frames(60);
+    EXPECT_EQ(holder->QuitPopup(), nullptr);
+
+    Back();
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    Click(CenterOf(holder->QuitPopup()->Btn2()));
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    Engine::Application::ClearQuit();
+    UiHolder::SetOfferQuitOnBack(false);
 }
 
 TEST_F(DepartmentPanelTest, PaymentsShowTheirFiguresFromAPool) {
