@@ -120,18 +120,21 @@ class Window {
             host.Step(std::clamp<int64_t>(dt, 1000, 100'000));
             audio.Pump();
             auto t1 = Clock::now();
-            Draw();
+            // A minimised or hidden window draws nothing; the game goes on underneath.
+            const bool shown = !(SDL_GetWindowFlags(r.window) &
+                                 (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+            if (shown) Draw();
             auto t2 = Clock::now();
             if (const int vsync = Engine::Application::vSyncCount(); vsync != appliedVSync) {
                 appliedVSync = vsync;
                 SDL_RenderSetVSync(r.sdl, vsync > 0 ? 1 : 0);
             }
-            SDL_RenderPresent(r.sdl);
+            if (shown) SDL_RenderPresent(r.sdl);
             auto t3 = Clock::now();
             UpdateTextInput();
             // The start-up frames (scene building) are not play.
             if (Engine::Time::TimeSeconds() > 5) stats.Add(Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2));
-            Pace(t0, t2, t3);
+            Pace(t0, t2, t3, shown);
         }
         stats.Report(options.frameStatsPath, pacer.SelfPacing());
         Engine::Time::UseRealClock(false);
@@ -270,15 +273,19 @@ class Window {
 
     // Frames come at the display's refresh rate (never faster than the game's target rate):
     // vertical sync paces them where it works, the pacer where presents do not wait. A player
-    // who has not touched anything for a while is watching a slow scene: half the rate then.
+    // who has not touched anything for a while is watching a slow scene (people walking, cars
+    // parking): a quarter of the rate shows it as well and leaves the processor alone. A window
+    // nobody sees steps the game ten times a second.
     void Pace(Clock::time_point frameStart, Clock::time_point presentStart,
-              Clock::time_point presentEnd) {
+              Clock::time_point presentEnd, bool shown) {
         auto micros = [](Clock::duration d) {
             return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
         };
         pacer.SetInterval(1'000'000 / (refresh > 0 ? refresh : 60));
         int64_t spacing = 1'000'000 / std::max(1, Engine::Application::targetFrameRate());
-        if (presentEnd - lastInput > kIdleAfter) spacing = std::max(spacing, 2 * pacer.Interval());
+        if (presentEnd - lastInput > kIdleAfter)
+            spacing = std::max(spacing, kIdleIntervals * pacer.Interval());
+        if (!shown) spacing = std::max<int64_t>(spacing, kHiddenSpacingMicros);
         pacer.SetMinimumSpacing(spacing);
         int64_t sleep =
             pacer.AfterPresent(micros(frameStart.time_since_epoch()),
@@ -291,6 +298,8 @@ class Window {
     Engine::FramePacer pacer;
     int refresh = 0;
     static constexpr auto kIdleAfter = std::chrono::seconds(3);
+    static constexpr int64_t kIdleIntervals = 4;
+    static constexpr int64_t kHiddenSpacingMicros = 100'000;
     Clock::time_point lastInput = Clock::now();
     FrontendRenderer r;
     FrontendAudio audio;
@@ -312,6 +321,8 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
         return false;
     }
     bool ok = false;
+    // A desktop window: Escape on the main view offers to quit.
+    Management::UI::UiHolder::SetOfferQuitOnBack(true);
     {
         Window w(host, options);
         ok = w.Open(reason);

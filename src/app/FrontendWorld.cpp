@@ -10,7 +10,11 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visual.h"
+#include "platform/UIImage.h"
+#include "platform/UILayout.h"
 #include "platform/World.h"
+#include "sim/hospital/Department.h"
+#include "view/presentation/WorldLabels.h"
 #include "view/presentation/ParticleEffect.h"
 #include "view/presentation/VFXNumberHover.h"
 #include "view/ui/UIUpdator.h"
@@ -213,17 +217,61 @@ void DrawPiece(const Painter& p, const Piece& piece) {
     }
 }
 
+// The room a named object belongs to: the object whose children hold a department (the sign
+// and the closed shutter of a clinic are its children); none for a name of its own.
+uintptr_t RoomOf(Engine::GameObject* go) {
+    Engine::GameObject* parent = go->parent();
+    if (!parent) return 0;
+    for (Engine::GameObject* child : parent->children())
+        if (child->GetComponent<Management::Hospital::Department>())
+            return reinterpret_cast<uintptr_t>(parent);
+    return 0;
+}
+
+// The HUD's and the open screens' rectangles: no world label is drawn under them.
+std::vector<Engine::UIRectF> BlockedByWidgets(const FrontendRenderer& r) {
+    std::vector<Engine::UIRectF> out;
+    for (const Engine::UIDrawItem& item : Engine::UILayout::Build(r.width, r.height)) {
+        auto* img = item.go->GetComponent<Engine::UIImage>();
+        if (!img || !img->isActiveAndEnabled() || img->color.a * item.alpha < 0.1f) continue;
+        Engine::UIRectF rc = item.rect.Intersect(item.clip);
+        if (rc.w > 0 && rc.h > 0) out.push_back(rc);
+    }
+    return out;
+}
+
+constexpr int kLabelPx = 15;
+constexpr float kLabelPadX = 7, kLabelPadY = 3;
+
 void DrawLabels(FrontendRenderer& r, const Painter& p, const Scan& scan) {
+    std::vector<Management::vfx::WorldLabel> labels;
     for (auto [go, v] : scan.labels) {
         Vector3 scale = go->transform().lossyScale();
         Vector3 top = go->transform().position() + Vector3{0, v->size.y * scale.y + 0.4f, 0};
         SDL_FPoint pt = p.Project(top);
-        if (pt.x < -200 || pt.y < -50 || pt.x > r.width + 200 || pt.y > r.height + 50) continue;
-        SDL_Point sz = r.TextSize(v->label, 15, true);
-        r.RoundedRect(pt.x - sz.x / 2.f - 7, pt.y - sz.y - 4, sz.x + 14.f, sz.y + 6.f, 8,
-                      {24, 36, 52, 200});
-        r.Text(v->label, pt.x - sz.x / 2.f, pt.y - sz.y - 1, float(sz.x), float(sz.y), 15, true,
-               {255, 255, 255, 255}, FrontendRenderer::Align::Center);
+        labels.push_back({RoomOf(go), v->label, {pt.x, pt.y}});
+    }
+    labels = Management::vfx::MergeRoomLabels(labels);
+    // The labels nearest the middle of the screen win where two would overlap.
+    const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
+    std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
+        return (a.anchor - mid).Magnitude() < (b.anchor - mid).Magnitude();
+    });
+    std::vector<Engine::Vector2> sizes;
+    for (const auto& l : labels) {
+        SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
+        sizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+    }
+    Management::vfx::LabelLayout layout;
+    layout.screenW = float(r.width);
+    layout.screenH = float(r.height);
+    layout.blocked = BlockedByWidgets(r);
+    for (const auto& placed : Management::vfx::PlaceLabels(labels, sizes, layout)) {
+        const Engine::UIRectF& b = placed.box;
+        r.RoundedRect(b.x, b.y, b.w, b.h, 8, {24, 36, 52, 200});
+        r.Text(labels[placed.index].text, b.x + kLabelPadX, b.y + kLabelPadY,
+               b.w - 2 * kLabelPadX, b.h - 2 * kLabelPadY, kLabelPx, true, {255, 255, 255, 255},
+               FrontendRenderer::Align::Center);
     }
 }
 
@@ -270,9 +318,10 @@ void DrawWorld(FrontendRenderer& r, const Management::OrthoCamera& camera) {
         return a.depth > b.depth;
     });
     for (const Piece& piece : scan.pieces) DrawPiece(p, piece);
-    DrawEffects(r, p, scan);
-    DrawBubbles(r, p, scan);
+    // Names under the work bubbles, and the money of payments above everything of the world.
     DrawLabels(r, p, scan);
+    DrawBubbles(r, p, scan);
+    DrawEffects(r, p, scan);
 }
 
 }  // namespace WardlyApp

@@ -58,6 +58,10 @@ LogLevel Log::ConsoleLevel() { return State().consoleLevel; }
 void Log::SetQuiet(bool quiet) { State().consoleLevel = quiet ? LogLevel::Error : LogLevel::Info; }
 
 void Log::SetFile(const std::string& path) {
+    if (path.empty()) {  // no file any more
+        State().file.reset();
+        return;
+    }
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*file) {
         Error("Cannot open log file " + path + ", logging to standard error");

@@ -25,7 +25,7 @@ public:
 
     using Sink = std::function<void(const LogLine&)>;
     static void SetSink(Sink sink);  // empty sink restores standard error
-    // Every line, whatever the console shows, is appended to the file.
+    // Every line, whatever the console shows, is appended to the file; an empty path closes it.
     static void SetFile(const std::string& path);
     // Lines below this level are not shown on the console (files and captures still get them).
     static void SetConsoleLevel(LogLevel level);

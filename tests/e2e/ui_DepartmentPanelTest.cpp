@@ -12,11 +12,14 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/MegaUpgradeValues.h"
+#include "sim/hospital/PaymentDepartment.h"
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"
 #include "view/input/TapCollider.h"
+#include "platform/Application.h"
+#include "view/ui/PopupGeneric.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
@@ -67,6 +70,8 @@ class DepartmentPanelTest : public GameBootTest {
         }
     }
     void TearDown() override {
+        Management::UI::UiHolder::SetOfferQuitOnBack(false);
+        Engine::Application::ClearQuit();
         Management::Hospital::MegaUpgradeValues::Clear();
         GestureInput::Main().Reset();
         GameBootTest::TearDown();
@@ -376,6 +381,83 @@ TEST_F(DepartmentPanelTest, ThePanelFitsLandscapeAndPortraitScreens) {
                 << item.go->Path() << " at " << w << "x" << h;
         }
     }
+}
+
+// The first view shows ENT whole; zoomed all the way out, looking at the middle of the
+// hospital, every unlocked room is on the screen, in landscape and in portrait.
+TEST_F(DepartmentPanelTest, TheFirstViewFramesEntAndTheWidestViewShowsEveryUnlockedRoom) {
+    auto* pim = Controller()->PlayerInputManager();
+    auto* building = Controller()->HospitalManager()->GetHospitalBuilding();
+    for (auto type : {DepartmentType::DENTIST, DepartmentType::EYE_SPECILIST,
+                      DepartmentType::GYNAECOLOGIST, DepartmentType::PEDIATRICS})
+        building->UnlockDepartment(type, nullptr, false);
+    Frames(5);
+    auto* cam = Management::OrthoCamera::Main();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UIScreen::SetSize(w, h);
+        auto inside = [&](const Vector3& p) {
+            Vector2 s = ScreenOf(p);
+            return s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+        };
+        pim->FrameDepartment(DepartmentType::ENT);
+        Frames(2);
+        const Vector3 e = ent->transform().position();
+        for (Vector3 corner : {Vector3{-3.4f, 0, -3.9f}, Vector3{3.4f, 0, -3.9f},
+                               Vector3{-3.4f, 0, 3.9f}, Vector3{3.4f, 0, 3.9f}})
+            EXPECT_TRUE(inside(e + corner)) << "ENT corner at " << w << "x" << h;
+
+        // All the way out with the wheel, then over the middle of the unlocked rooms.
+        GestureInput::Main().Wheel(-200);
+        Frames(1);
+        EXPECT_NEAR(cam->orthographicSize, pim->ZoomOutLimit(), 1e-3);
+        std::vector<Vector3> rooms;
+        for (auto* d : building->GetAllUnlockedDepatments()) rooms.push_back(d->transform().position());
+        rooms.push_back(building->ConsultationDepartments()->transform().position());
+        Vector3 lo = rooms[0], hi = rooms[0];
+        for (const Vector3& r : rooms) {
+            lo = {std::min(lo.x, r.x), 0, std::min(lo.z, r.z)};
+            hi = {std::max(hi.x, r.x), 0, std::max(hi.z, r.z)};
+        }
+        pim->UpdateCameraPositionImmediately(pim->CameraPositionLookingAt((lo + hi) * 0.5f));
+        Frames(30);
+        for (const Vector3& r : rooms) EXPECT_TRUE(inside(r)) << "a room at " << w << "x" << h;
+    }
+}
+
+// Escape on the main view: nothing on a phone; on a desktop a popup offers to quit. A second
+// press keeps playing, the quit button closes the game.
+TEST_F(DepartmentPanelTest, TheBackKeyOnTheMainViewOffersToQuitOnADesktopOnly) {
+    using Management::UI::UiHolder;
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    Back();
+    EXPECT_FALSE(holder->IsPopupActive());
+
+    UiHolder::SetOfferQuitOnBack(true);
+    GestureInput::Main().BackKey(true);
+    Frames(10);  // held: one popup, not one a frame
+    GestureInput::Main().BackKey(false);
+    Frames(60);
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    EXPECT_EQ(holder->ActivePopups().size(), 1u);
+    EXPECT_EQ(holder->QuitPopup()->txtBtn1, "KEEP PLAYING");
+    EXPECT_EQ(holder->QuitPopup()->txtBtn2, "QUIT");
+    Back();  // a second press: keep playing
+    EXPECT_EQ(holder->QuitPopup(), nullptr);
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+
+    // Closed by someone else, the popup is not closed twice by the next press.
+    Back();
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    holder->CloseAllPopups();
+    Frames(60);
+    EXPECT_EQ(holder->QuitPopup(), nullptr);
+
+    Back();
+    ASSERT_NE(holder->QuitPopup(), nullptr);
+    Click(CenterOf(holder->QuitPopup()->Btn2()));
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    Engine::Application::ClearQuit();
+    UiHolder::SetOfferQuitOnBack(false);
 }
 
 TEST_F(DepartmentPanelTest, PaymentsShowTheirFiguresFromAPool) {

@@ -128,6 +128,69 @@ TEST_F(InputManagerTest, TwoFingersZoomWithinTheBoundsAndTheWheelToo) {
     EXPECT_NEAR(cam->orthographicSize, 13.f, 1e-4);
 }
 
+// The ground point taken hold of stays under the pointer all through a drag, whatever the zoom
+// and the screen's shape (a fixed gain per screen fraction would not).
+TEST_F(InputManagerTest, ADragKeepsTheGroundPointUnderThePointerAtEveryZoomAndShape) {
+    struct Case {
+        int w, h;
+        float size;
+        Vector2 from, move;
+    } cases[] = {
+        {1280, 720, 10, {640, 360}, {100, 0}},   {1280, 720, 8, {300, 500}, {-250, -120}},
+        {1280, 720, 13, {900, 200}, {0, 300}},   {720, 1280, 10, {360, 640}, {100, 0}},
+        {720, 1280, 8, {100, 1000}, {300, -600}}, {720, 1280, 13, {600, 300}, {-40, 500}},
+    };
+    pim->holdTime = 0.1f;
+    for (const Case& c : cases) {
+        Engine::UIScreen::SetSize(c.w, c.h);
+        cam->orthographicSize = c.size;
+        auto grabbed = pim->GroundUnder(c.from);
+        ASSERT_TRUE(grabbed);
+        in.PointerDown(GestureInput::kMouse, c.from);
+        Frame();
+        const int frames = 30;
+        for (int i = 1; i <= frames; ++i) {
+            in.PointerMove(GestureInput::kMouse, c.from + c.move * (float(i) / frames));
+            Frame();
+            if (!pim->UserPanningTheCamera()) continue;
+            // Every frame of the pan, not only at its end.
+            auto under = pim->GroundUnder(c.from + c.move * (float(i) / frames));
+            ASSERT_TRUE(under);
+            EXPECT_NEAR(under->x, grabbed->x, 1e-2) << c.w << "x" << c.h << " size " << c.size;
+            EXPECT_NEAR(under->z, grabbed->z, 1e-2) << c.w << "x" << c.h << " size " << c.size;
+        }
+        EXPECT_TRUE(pim->UserPanningTheCamera());
+        in.PointerUp(GestureInput::kMouse, c.from + c.move);
+        Frame();
+    }
+}
+
+// The wheel zooms towards the cursor: the ground point under it does not move.
+TEST_F(InputManagerTest, TheWheelZoomsTowardsTheCursor) {
+    struct Case {
+        int w, h;
+        Vector2 cursor;
+        float notches;
+    } cases[] = {
+        {1280, 720, {100, 80}, 2}, {1280, 720, {1200, 650}, -3},
+        {720, 1280, {650, 100}, 1}, {720, 1280, {40, 1200}, -2},
+    };
+    for (const Case& c : cases) {
+        Engine::UIScreen::SetSize(c.w, c.h);
+        cam->orthographicSize = 10;
+        in.PointerMove(GestureInput::kMouse, c.cursor);
+        Frame();
+        auto before = pim->GroundUnder(c.cursor);
+        in.Wheel(c.notches);
+        Frame();
+        EXPECT_NEAR(cam->orthographicSize, 10 - c.notches * pim->wheelZoomStep, 1e-4);
+        auto after = pim->GroundUnder(c.cursor);
+        ASSERT_TRUE(before && after);
+        EXPECT_NEAR(after->x, before->x, 1e-2) << c.cursor.x << "," << c.cursor.y;
+        EXPECT_NEAR(after->z, before->z, 1e-2) << c.cursor.x << "," << c.cursor.y;
+    }
+}
+
 TEST_F(InputManagerTest, HoldingTheBackKeyRaisesTheEventEveryFrame) {
     int raised = 0;
     auto token = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe([&] { ++raised; });

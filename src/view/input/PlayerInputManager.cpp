@@ -1,12 +1,14 @@
 #include "view/input/PlayerInputManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "sim/GameSession.h"
 #include "sim/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
@@ -61,6 +63,9 @@ void PlayerInputManager::LoadFields(const nlohmann::json& f) {
     holdTime = SceneFields::Float(f, "holdTime", holdTime);
     layerMask = SceneFields::Int(f, "layerMask", layerMask);
     wheelZoomStep = SceneFields::Float(f, "wheelZoomStep", wheelZoomStep);
+    overviewMargin = SceneFields::Float(f, "overviewMargin", overviewMargin);
+    overviewFreeShare =
+        Engine::Clamp(SceneFields::Float(f, "overviewFreeShare", overviewFreeShare), 0.2f, 1.f);
     panSpeed = SceneFields::Float(f, "panSpeed", panSpeed);
     panSpeedX = SceneFields::Float(f, "panSpeedX", panSpeedX);
     cameraPanningSpeedX = SceneFields::Float(f, "cameraPanningSpeedX", cameraPanningSpeedX);
@@ -112,7 +117,14 @@ void PlayerInputManager::ResolveReferences() {
 void PlayerInputManager::OnEnable() {
     resetToken = GameSession::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
     unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
-        [this](Hospital::DepartmentType type) { FindCameraLimit(type); });
+        [this](Hospital::DepartmentType type) {
+            FindCameraLimit(type);
+            // The first view shows the first clinic whole, where the first payments happen.
+            if (type == Hospital::DepartmentType::ENT && !framedFirstView) {
+                framedFirstView = true;
+                FrameDepartment(type);
+            }
+        });
 }
 
 void PlayerInputManager::OnDisable() {
@@ -161,16 +173,110 @@ void PlayerInputManager::PinchZoom() {
     const TouchState& b = input->GetTouch(1);
     float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Magnitude();
     float now = (a.position - b.position).Magnitude();
-    SetOrthoSize(camera->orthographicSize - (now - before) * 0.01f);
+    // Towards the point between the fingers.
+    ZoomAbout((a.position + b.position) * 0.5f, camera->orthographicSize - (now - before) * 0.01f);
 }
 
 void PlayerInputManager::WheelZoom(float notches) {
     if (!camera) return;
-    SetOrthoSize(camera->orthographicSize - notches * wheelZoomStep);
+    ZoomAbout(input->PointerPosition(), camera->orthographicSize - notches * wheelZoomStep);
 }
 
 void PlayerInputManager::SetOrthoSize(float size) {
-    camera->orthographicSize = Engine::Clamp(size, zoomBound[0], zoomBound[1]);
+    camera->orthographicSize = Engine::Clamp(size, ZoomInLimit(), ZoomOutLimit());
+}
+
+std::optional<Vector3> PlayerInputManager::GroundUnder(Vector2 screen) const {
+    if (!camera) return std::nullopt;
+    Ray ray = camera->ScreenPointToRay(screen);
+    if (std::fabs(ray.direction.y) < 1e-4f) return std::nullopt;
+    return ray.GetPoint(-ray.origin.y / ray.direction.y);
+}
+
+void PlayerInputManager::ZoomAbout(Vector2 screen, float size) {
+    if (!camera) return;
+    std::optional<Vector3> before = GroundUnder(screen);
+    SetOrthoSize(size);
+    std::optional<Vector3> after = GroundUnder(screen);
+    if (!before || !after) return;
+    // The camera moves with the zoom at once (an eased move would let the point drift away).
+    Vector3 shift{before->x - after->x, 0, before->z - after->z};
+    Engine::Transform& t = camera->transform();
+    t.SetPosition(t.position() + shift);
+    positionFinal = positionFinal + shift;
+}
+
+bool PlayerInputManager::UnlockedArea(Vector3& lo, Vector3& hi) const {
+    auto* hm = _stateController ? _stateController->HospitalManager() : nullptr;
+    auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+    if (!building) return false;
+    bool any = false;
+    auto add = [&](const Engine::Component* c) {
+        if (!c) return;
+        Vector3 p = c->transform().position();
+        if (!any) {
+            lo = hi = p;
+            any = true;
+            return;
+        }
+        lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+    };
+    for (Hospital::Department* d : building->GetAllUnlockedDepatments()) add(d);
+    add(building->ConsultationDepartments());
+    add(building->PharmacyDepartments());
+    if (!any) return false;
+    lo = {lo.x - overviewMargin, 0, lo.z - overviewMargin};
+    hi = {hi.x + overviewMargin, 0, hi.z + overviewMargin};
+    return true;
+}
+
+Vector2 PlayerInputManager::ViewExtents(const Vector3& lo, const Vector3& hi) const {
+    const Engine::Transform& t = camera->transform();
+    const Vector3 right = t.right(), up = t.up();
+    float a0 = 1e30f, a1 = -1e30f, b0 = 1e30f, b1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 p{i & 1 ? hi.x : lo.x, 0, i & 2 ? hi.z : lo.z};
+        float a = Vector3::Dot(p, right), b = Vector3::Dot(p, up);
+        a0 = std::min(a0, a), a1 = std::max(a1, a);
+        b0 = std::min(b0, b), b1 = std::max(b1, b);
+    }
+    return {(a1 - a0) / 2, (b1 - b0) / 2};
+}
+
+// The orthographic size at which a ground box fits the free middle of the screen.
+static float SizeToShow(Vector2 extents, float freeShare) {
+    float aspect = std::max(0.1f, static_cast<float>(Engine::UIScreen::Width()) /
+                                      std::max(1, Engine::UIScreen::Height()));
+    return std::max(extents.y, extents.x / aspect) / freeShare;
+}
+
+float PlayerInputManager::ZoomOutLimit() const {
+    Vector3 lo, hi;
+    if (!camera || !UnlockedArea(lo, hi)) return zoomBound[1];
+    return std::max(zoomBound[1], SizeToShow(ViewExtents(lo, hi), overviewFreeShare));
+}
+
+Vector3 PlayerInputManager::CameraPositionLookingAt(const Vector3& ground) const {
+    const Engine::Transform& t = camera->transform();
+    Vector3 f = t.forward();
+    float h = t.position().y;
+    if (std::fabs(f.y) < 1e-4f) return {ground.x, h, ground.z};
+    return {ground.x + f.x * h / f.y, h, ground.z + f.z * h / f.y};
+}
+
+void PlayerInputManager::FrameDepartment(Hospital::DepartmentType type) {
+    auto* hm = _stateController ? _stateController->HospitalManager() : nullptr;
+    auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+    Hospital::Department* d = building ? building->GetDepartment(type) : nullptr;
+    if (!camera || !d) return;
+    Vector3 g = d->transform().position();
+    Vector3 m{overviewMargin, 0, overviewMargin};
+    float size = std::max(defaultCameraOrthographicSize,
+                          SizeToShow(ViewExtents(g - m, g + m), overviewFreeShare));
+    camera->orthographicSize = Engine::Clamp(size, ZoomInLimit(), ZoomOutLimit());
+    positionFinal = CameraPositionLookingAt({g.x, 0, g.z});
+    camera->transform().SetPosition(positionFinal);
 }
 
 void PlayerInputManager::TapOrDrag() {
@@ -335,12 +441,37 @@ void PlayerInputManager::FindCameraLimit(Hospital::DepartmentType type) {
     }
 }
 
+// The ground point the pointer took hold of stays under it, whatever the zoom and the screen's
+// shape: the target moves by the ground distance between the last pointer position and this.
 void PlayerInputManager::PanCamera(Vector2 p) {
-    float dx = lastPanPosition.x - p.x;
-    float dy = lastPanPosition.y - p.y;
-    positionFinal.x += panSpeedX * (dx - dy);
-    positionFinal.z += panSpeed * (dx + dy);
+    auto toScreen = [](Vector2 v) {
+        return Vector2{v.x * Engine::UIScreen::Width(), (1.f - v.y) * Engine::UIScreen::Height()};
+    };
+    std::optional<Vector3> from = GroundUnder(toScreen(lastPanPosition));
+    std::optional<Vector3> to = GroundUnder(toScreen(p));
+    if (from && to) {
+        positionFinal.x += from->x - to->x;
+        positionFinal.z += from->z - to->z;
+    }
     lastPanPosition = p;
+}
+
+void PlayerInputManager::ClampTarget() {
+    if (!currCameraLimit) return;
+    Vector3 a = currCameraLimit->cameraLimitA;
+    Vector3 b = currCameraLimit->cameraLimitB;
+    // Zoomed out past the scene's bound, the view may centre on the unlocked rooms even where
+    // the designed rectangle does not reach.
+    Vector3 lo, hi;
+    if (camera && camera->orthographicSize > zoomBound[1] + 1e-3f && UnlockedArea(lo, hi)) {
+        Vector3 c = CameraPositionLookingAt((lo + hi) * 0.5f);
+        a = {std::max(a.x, c.x), 0, std::max(a.z, c.z)};
+        b = {std::min(b.x, c.x), 0, std::min(b.z, c.z)};
+    }
+    if (positionFinal.x >= a.x) positionFinal.x = a.x;
+    if (positionFinal.x <= b.x) positionFinal.x = b.x;
+    if (positionFinal.z >= a.z) positionFinal.z = a.z;
+    if (positionFinal.z <= b.z) positionFinal.z = b.z;
 }
 
 void PlayerInputManager::LateUpdate() {
@@ -348,16 +479,16 @@ void PlayerInputManager::LateUpdate() {
     if (!camera) return;
     if (TutorialRunning() && !(userPanningTheCamera && AllowUserToDragCameraDuringFTUE())) return;
     forceDraggedByUser = true;
-    if (currCameraLimit) {
-        const Vector3& a = currCameraLimit->cameraLimitA;
-        const Vector3& b = currCameraLimit->cameraLimitB;
-        if (positionFinal.x >= a.x) positionFinal.x = a.x;
-        if (positionFinal.x <= b.x) positionFinal.x = b.x;
-        if (positionFinal.z >= a.z) positionFinal.z = a.z;
-        if (positionFinal.z <= b.z) positionFinal.z = b.z;
-    }
+    ClampTarget();
     Engine::Transform& t = camera->transform();
     Vector3 pos = t.position();
+    if (userPanningTheCamera) {
+        // Under the hand the camera does not ease: the ground moves with the pointer.
+        newPanX = positionFinal.x;
+        newPanZ = positionFinal.z;
+        t.SetPosition({newPanX, pos.y, newPanZ});
+        return;
+    }
     float dt = Engine::Time::deltaTime();
     newPanX = Engine::Lerp(pos.x, positionFinal.x, Engine::Clamp01(cameraPanningSpeedX * dt));
     newPanZ = Engine::Lerp(pos.z, positionFinal.z, Engine::Clamp01(cameraPanningSpeedZ * dt));
@@ -382,7 +513,11 @@ Vector3 PlayerInputManager::FocusOffset() const {
 }
 
 void PlayerInputManager::FocusCameraToDepartment(Engine::Transform* focusPoint) {
-    if (camera) lastPosition = camera->transform().position();
+    if (camera) {
+        lastPosition = camera->transform().position();
+        // A focus on top of a focus keeps the zoom the player had before the first.
+        if (!isCameraFocusing) lastSize = camera->orthographicSize;
+    }
     if (!focusPoint) return;
     isCameraFocusing = true;
     TweenOrthoSize(focusedSize, false);
@@ -400,9 +535,10 @@ void PlayerInputManager::FocusCameraOnDepartment(const Vector3& p) {
     _departmentPosition = p;
 }
 
+// Back to where the player was, at the zoom the player had.
 void PlayerInputManager::ResetCamera() {
     positionFinal = lastPosition;
-    TweenOrthoSize(defaultCameraOrthographicSize, true);
+    TweenOrthoSize(lastSize > 0 ? lastSize : defaultCameraOrthographicSize, true);
 }
 
 void PlayerInputManager::UpdateCameraPosition(const Vector3& p) {

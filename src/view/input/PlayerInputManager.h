@@ -40,6 +40,10 @@ class PlayerInputManager : public Engine::Component {
     int layerMask = -1;
     // Size change per wheel notch: the mouse's stand-in for a pinch.
     float wheelZoomStep = 0.5f;
+    // Room around the unlocked rooms when the view is sized to show them all (world units), and
+    // the share of the screen the HUD and panels leave free around the middle.
+    float overviewMargin = 5.f;
+    float overviewFreeShare = 0.8f;
 
     // Camera.
     float panSpeed = 10.f, panSpeedX = 10.f;
@@ -77,6 +81,20 @@ class PlayerInputManager : public Engine::Component {
     bool AllowUserToDragCameraDuringFTUE() const;
     bool AllowOpeningUIInFTUE(Engine::Component* department) const;
 
+    // The ground point (y = 0) seen at a window pixel; none for a camera looking level.
+    std::optional<Engine::Vector3> GroundUnder(Engine::Vector2 screen) const;
+    // The zoom range: the closest view, and the farthest, which is far enough on this screen
+    // shape to see every unlocked room at once (never closer than the scene's own bound).
+    float ZoomInLimit() const { return zoomBound[0]; }
+    float ZoomOutLimit() const;
+    // Changes the size keeping the ground point under `screen` where it is (the wheel and the
+    // pinch zoom towards the hand).
+    void ZoomAbout(Engine::Vector2 screen, float size);
+    // The camera position whose view centre is the ground point `ground`.
+    Engine::Vector3 CameraPositionLookingAt(const Engine::Vector3& ground) const;
+    // Places the camera at once so that a department's room is whole in the view's middle.
+    void FrameDepartment(Hospital::DepartmentType type);
+
     // Camera.
     void FindCameraLimit(Hospital::DepartmentType cameraLimitByDepartment);
     void PanCamera(Engine::Vector2 newPanPosition);
@@ -109,6 +127,11 @@ class PlayerInputManager : public Engine::Component {
     bool InputBlocked() const;
     void PinchZoom();
     void WheelZoom(float notches);
+    // The unlocked rooms' ground area (x, z); false when there are none.
+    bool UnlockedArea(Engine::Vector3& lo, Engine::Vector3& hi) const;
+    // The half extents of a ground box as the camera sees it: across and up the screen.
+    Engine::Vector2 ViewExtents(const Engine::Vector3& lo, const Engine::Vector3& hi) const;
+    void ClampTarget();
     void SetOrthoSize(float size);
     void TweenOrthoSize(float to, bool endsFocus);
     void TapOrDrag();
@@ -134,6 +157,8 @@ class PlayerInputManager : public Engine::Component {
     float defaultCameraOrthographicSize = 10.f, currCameraOrthoSize = 10.f;
     bool isCameraFocusing = false;
     Engine::Vector3 lastPosition;
+    float lastSize = 0;
+    bool framedFirstView = false;  // the size before a focus, restored with the position
     Engine::Vector3 _departmentPosition;
     float newPanX = 0, newPanZ = 0;
     Engine::TweenHandle zoomTween;

@@ -11,6 +11,8 @@
 #include "sim/hospital/Department.h"
 #include "view/input/PlayerInputManager.h"
 #include "platform/GameObject.h"
+#include "platform/Application.h"
+#include "platform/Time.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "sim/tutorial/FTUEManager.h"
@@ -35,6 +37,12 @@ void UiHolder::LoadFields(const nlohmann::json& f) {
     if (auto it = f.find("popupContainer"); it != f.end()) popupContainer.LoadFields(*it);
     popupPlaneDistance = Engine::SceneFields::Int(f, "popupPlaneDistance", popupPlaneDistance);
     uiCloseSliderValue = Engine::SceneFields::Float(f, "uiCloseSliderValue", uiCloseSliderValue);
+    if (auto it = f.find("quitPopup"); it != f.end() && it->is_object()) {
+        quitTexts.title = Engine::SceneFields::String(*it, "title", quitTexts.title);
+        quitTexts.body = Engine::SceneFields::String(*it, "body", quitTexts.body);
+        quitTexts.keepPlaying = Engine::SceneFields::String(*it, "keepPlaying", quitTexts.keepPlaying);
+        quitTexts.quit = Engine::SceneFields::String(*it, "quit", quitTexts.quit);
+    }
 }
 
 void UiHolder::ResolveReferences() {
@@ -234,8 +242,38 @@ bool UiHolder::IsUIOpenedDuringFTUE() const {
 }
 
 void UiHolder::OnDeviceBackButtonClicked() {
-    if (currActiveUI == UiType::HUD) return;
+    const int64_t frame = Engine::Time::frameCount();
+    const bool newPress = frame > lastBackFrame + 1;
+    lastBackFrame = frame;
+    if (quitPopup) {
+        // A second press of the back key answers "keep playing".
+        if (newPress) {
+            quitPopup->Close();
+            quitPopup = nullptr;
+        }
+        return;
+    }
+    if (currActiveUI == UiType::HUD) {
+        if (offerQuitOnBack && newPress && !IsPopupActive()) ShowQuitPopup();
+        return;
+    }
     if (UiCoreHolder* screen = GetActiveCoreUI()) screen->CbOnBackBtnClicked();
+}
+
+void UiHolder::ShowQuitPopup() {
+    if (quitPopup) return;
+    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    if (!popup) return;
+    quitPopup = popup;
+    popup->Initilize(
+        this,
+        [this](int btnIndex, const std::any*) {
+            if (quitPopup) quitPopup->Close();
+            quitPopup = nullptr;
+            if (btnIndex == 1) Engine::Application::Quit();
+        },
+        UICamera());
+    popup->UpdateContent(quitTexts.title, quitTexts.body, quitTexts.keepPlaying, quitTexts.quit);
 }
 
 void UiHolder::AddIntoPopupList(PopUpCore* popup) {
@@ -243,6 +281,9 @@ void UiHolder::AddIntoPopupList(PopUpCore* popup) {
 }
 
 void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
+    // A popup closed by someone else (all popups closed at once) is no longer ours to close.
+    if (popup == quitPopup) quitPopup = nullptr;
+    if (popup == popupInternetConnection) popupInternetConnection = nullptr;
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
                           activePopupList.end());
 }

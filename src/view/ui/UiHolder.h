@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "sim/iManagerBase.h"
@@ -99,6 +101,13 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     void AskForReviewAfterPurchases();
     // Plays a sound effect through the audio manager, when the scene has one.
     void PlaySound(Audio::AudioType type, float delay = 0) const;
+    // On a desktop the back key (Escape) on the main view offers to quit: a popup with "keep
+    // playing" and "quit"; quitting closes the game the way closing the window does. A phone's
+    // back key there does nothing. The window turns the offer on.
+    static void SetOfferQuitOnBack(bool offer) { offerQuitOnBack = offer; }
+    static bool OfferQuitOnBack() { return offerQuitOnBack; }
+    void ShowQuitPopup();
+    PopupGeneric* QuitPopup() const { return quitPopup; }
 
     void ReloadPlayerScoreInHeaderUI();
     void UpdateNotificationCount(int count);
@@ -136,6 +145,15 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     PopupPromocode* popupPromocode = nullptr;
     PopupGeneric* popupReview = nullptr;
     Audio::GameAudioManager* gameAudio = nullptr;
+    PopupGeneric* quitPopup = nullptr;
+    static inline bool offerQuitOnBack = false;
+    int64_t lastBackFrame = -2;  // the back key is reported every frame it is held
+    struct QuitTexts {
+        std::string title = "Leaving the hospital?";
+        std::string body = "Your hospital is saved and keeps earning while you are away.";
+        std::string keepPlaying = "KEEP PLAYING";
+        std::string quit = "QUIT";
+    } quitTexts;
     float uiCloseSliderValue = 2.5f;
     std::vector<BoosterType> timeoutBoosterList;
     bool welcomeScreenRequested = false;
