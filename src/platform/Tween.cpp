@@ -13,7 +13,9 @@
 namespace Engine {
 namespace {
 
-struct TweenData {
+// What a step reads comes first, so a walking or moving tween's step touches its first two
+// cache lines and no other memory of its own.
+struct alignas(64) TweenData {
     uint64_t id = 0;
     GameObject* target = nullptr;
     TweenKind kind = TweenKind::Value;
@@ -22,14 +24,12 @@ struct TweenData {
     int64_t elapsedMicros = 0;
     int loops = 1;  // legs; -1 endless
     bool dead = false;
-    std::function<void()> onComplete;
 
     // Start and end values; which are used depends on the kind.
     Vector3 fromV, toV;
-    std::vector<Vector3> path;     // start point first
-    std::vector<float> pathStops;  // distance from the start to each path point
-    size_t facedSegment = 0;       // the segment the target was last turned along (0: none)
-    float pathLength = 0;          // pathStops.back()
+    float fromF = 0, toF = 0;
+    size_t facedSegment = 0;  // the segment the target was last turned along (0: none)
+    float pathLength = 0;     // pathStops.back()
     // The segment of the last step, copied out of the path: a walk spends many steps on each
     // segment, and those steps then read only the tween itself.
     struct Leg {
@@ -38,7 +38,10 @@ struct TweenData {
         size_t seg = 0;            // index of b in the path (0: none yet)
         bool first = false, last = false;
     } leg;
-    float fromF = 0, toF = 0;
+
+    std::vector<Vector3> path;     // start point first
+    std::vector<float> pathStops;  // distance from the start to each path point
+    std::function<void()> onComplete;
     TweenRgba fromC, toC;
     std::function<void(float)> floatSetter;
     std::function<void(const TweenRgba&)> colorSetter;
@@ -196,8 +199,25 @@ class Registry {
     void Step(int64_t frameMicros) {
         // Tweens created by callbacks during this step are appended and wait for the next one.
         inStep_ = true;
+        // Each tween and its target live apart on the heap; with thousands of walkers a step
+        // would mostly wait for memory, so both are asked for ahead of their turn: the tween a
+        // few places ahead, its target (read through the tween fetched earlier) half as far.
+        constexpr size_t kTweenAhead = 16, kTargetAhead = 8;
         const size_t n = tweens_.size();
         for (size_t i = 0; i < n; ++i) {
+            if (i + kTweenAhead < n) {
+                const char* next = reinterpret_cast<const char*>(tweens_[i + kTweenAhead].get());
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+            }
+            if (i + kTargetAhead < n) {
+                if (GameObject* go = tweens_[i + kTargetAhead]->target) {
+                    const char* tr = reinterpret_cast<const char*>(&go->transform());
+                    __builtin_prefetch(tr, 1);
+                    __builtin_prefetch(tr + 64, 1);
+                    __builtin_prefetch(tr + 128, 1);
+                }
+            }
             TweenData& t = *tweens_[i];
             if (!t.dead) Advance(t, frameMicros);
         }
