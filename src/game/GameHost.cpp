@@ -106,7 +106,11 @@ bool GameHost::Boot() {
     Engine::SceneLoader::ClearPrefabCache();
     RegisterGameComponents();
     Engine::SceneManager::LoadSceneAsync("Loader", Engine::LoadSceneMode::Single);
-    signedIn = false;
+    popupHolder = nullptr;
+    popupHolderGone = Engine::EventSubscription<Engine::GameObject*>(
+        Engine::World::Get().OnObjectDestroyed, [this](Engine::GameObject* go) {
+            if (popupHolder && popupHolder->gameObject() == go) popupHolder = nullptr;
+        });
     booted = true;
     return true;
 }
@@ -120,9 +124,7 @@ void GameHost::Step(int64_t frameMicros) {
         Engine::Http::WaitIdle(Engine::Http::kTotalSeconds + 1.0);
     Engine::World::Get().Step(frameMicros);
     ++frames;
-    // The login popups only come before sign-in; a scene load brings a new sign-in gate.
-    if (Engine::SceneManager::IsLoading()) signedIn = false;
-    if (options.answerPopups && !signedIn) AnswerLoginPopups();
+    if (options.answerPopups) AnswerLoginPopups();
 }
 
 void GameHost::Run(double seconds, int fps, const std::function<void(double)>& perMinute) {
@@ -139,9 +141,12 @@ void GameHost::Run(double seconds, int fps, const std::function<void(double)>& p
 }
 
 void GameHost::AnswerLoginPopups() {
-    UI::UiHolder* holder = FindUiHolder();
-    if (!holder) return;
-    for (UI::PopUpCore* p : std::vector<UI::PopUpCore*>(holder->ActivePopups())) {
+    // Looked at every frame, so the screen holder is found once and kept until its object goes
+    // (searching the world for it each frame was most of a headless run's time).
+    if (popupHolder && popupHolder->gameObject()->destroyed()) popupHolder = nullptr;
+    if (!popupHolder) popupHolder = FindUiHolder();
+    if (!popupHolder || popupHolder->ActivePopups().empty()) return;
+    for (UI::PopUpCore* p : std::vector<UI::PopUpCore*>(popupHolder->ActivePopups())) {
         auto* g = dynamic_cast<UI::PopupGeneric*>(p);
         if (!g || g->IsClosing()) continue;
         int button = g->txtBtn2 == "Play Offline" ? 1 : 0;
@@ -149,8 +154,6 @@ void GameHost::AnswerLoginPopups() {
                           (button == 1 ? g->txtBtn2 : g->txtBtn1) + "\"");
         g->CbOnBtnClicked(button);
     }
-    const auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
-    signedIn = sc && sc->CurrSubState() != Arch::Core::SubStates::User_Login;
 }
 
 GameManager* GameHost::FindGameManager() const {

@@ -7,11 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataFolderLock.h"
+#include "platform/Event.h"
 
 namespace Management {
 
 class GameManager;
 namespace UI { class UiHolder; }
+}  // namespace Management
+namespace Engine { class GameObject; }
+namespace Management {
 
 // Boots the real game (loader scene, sign-in, gameplay scene) in the engine world, steps it, and
 // quits it the way the game quits. The headless runner, the window and the end-to-end tests all
@@ -82,7 +86,9 @@ private:
     std::string dataFolderProblem;
     bool booted = false;
     bool shutDown = false;
-    bool signedIn = false;  // past the sign-in gate of the loaded gameplay scene
+    // The screen holder whose popups are answered; dropped when its object is destroyed.
+    UI::UiHolder* popupHolder = nullptr;
+    Engine::EventSubscription<Engine::GameObject*> popupHolderGone;
     int64_t frames = 0;
     // Kept from the last frame the game manager was alive, so the summary survives teardown.
     mutable nlohmann::json lastStatus;

@@ -1,5 +1,6 @@
 #include "platform/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -75,6 +76,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, Routine
     RoutineState* raw = state.get();
     byId_.emplace(raw->id, std::move(state));
     order_.push_back(raw);
+    if (owner) byOwner_[owner].push_back(raw);
     RoutineHandle id = raw->id;
     Resume(raw);  // runs synchronously up to the first wait
     return id;
@@ -131,8 +133,20 @@ void RoutineScheduler::Stop(RoutineHandle id) {
 }
 
 void RoutineScheduler::StopAllOf(Component* owner) {
-    for (RoutineState* s : order_)
-        if (s->owner == owner && !s->done) Kill(s);
+    if (!owner) {
+        for (RoutineState* s : order_)
+            if (!s->owner && !s->done) Kill(s);
+        return;
+    }
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // Killing resumes nothing, but the list is walked by index in case a dying routine's
+    // locals start another one (which then lives on, as it was not there when asked).
+    const size_t n = it->second.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState* s = byOwner_[owner][i];
+        if (!s->done) Kill(s);
+    }
 }
 
 void RoutineScheduler::StepWaits() {
@@ -175,6 +189,20 @@ void RoutineScheduler::StepEndOfFrame() {
 void RoutineScheduler::Compact() {
     if (!dirty_) return;
     dirty_ = false;
+    // Owners' lists first, while the finished states still exist.
+    std::vector<Component*> owners;
+    for (RoutineState* s : order_)
+        if (s->done && s->owner) owners.push_back(s->owner);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (Component* owner : owners) {
+        auto it = byOwner_.find(owner);
+        if (it == byOwner_.end()) continue;
+        auto& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(), [](RoutineState* s) { return s->done; }),
+                   list.end());
+        if (list.empty()) byOwner_.erase(it);
+    }
     size_t w = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
         RoutineState* s = order_[i];
@@ -191,6 +219,7 @@ void RoutineScheduler::Clear() {
     for (RoutineState* s : order_)
         if (s->handle) s->handle.destroy();
     order_.clear();
+    byOwner_.clear();
     byId_.clear();
 }
 

@@ -51,6 +51,9 @@ private:
 
     std::unordered_map<RoutineHandle, std::unique_ptr<RoutineState>> byId_;
     std::vector<RoutineState*> order_;
+    // The same routines by owner, each list in start order: stopping one component's routines
+    // (which every disable does) looks at its own few, not at every routine in the game.
+    std::unordered_map<Component*, std::vector<RoutineState*>> byOwner_;
     RoutineHandle next_ = 0;
     bool dirty_ = false;
 };

@@ -13,7 +13,9 @@
 namespace Engine {
 namespace {
 
-struct TweenData {
+// What a step reads comes first, so a walking or moving tween's step touches its first two
+// cache lines and no other memory of its own.
+struct alignas(64) TweenData {
     uint64_t id = 0;
     GameObject* target = nullptr;
     TweenKind kind = TweenKind::Value;
@@ -22,14 +24,24 @@ struct TweenData {
     int64_t elapsedMicros = 0;
     int loops = 1;  // legs; -1 endless
     bool dead = false;
-    std::function<void()> onComplete;
 
     // Start and end values; which are used depends on the kind.
     Vector3 fromV, toV;
+    float fromF = 0, toF = 0;
+    size_t facedSegment = 0;  // the segment the target was last turned along (0: none)
+    float pathLength = 0;     // pathStops.back()
+    // The segment of the last step, copied out of the path: a walk spends many steps on each
+    // segment, and those steps then read only the tween itself.
+    struct Leg {
+        Vector3 a, b;
+        float start = 0, end = 0;  // pathStops at a and at b
+        size_t seg = 0;            // index of b in the path (0: none yet)
+        bool first = false, last = false;
+    } leg;
+
     std::vector<Vector3> path;     // start point first
     std::vector<float> pathStops;  // distance from the start to each path point
-    size_t facedSegment = 0;       // the segment the target was last turned along (0: none)
-    float fromF = 0, toF = 0;
+    std::function<void()> onComplete;
     TweenRgba fromC, toC;
     std::function<void(float)> floatSetter;
     std::function<void(const TweenRgba&)> colorSetter;
@@ -45,13 +57,23 @@ void PlacePath(TweenData& t, GameObject& go, float progress) {
         go.transform().SetPosition(t.path.front());
         return;
     }
-    const float want = t.pathStops.back() * progress;
-    size_t seg = 1;
-    while (seg + 1 < t.path.size() && t.pathStops[seg] < want) ++seg;
-    const Vector3& a = t.path[seg - 1];
-    const Vector3& b = t.path[seg];
-    const float len = t.pathStops[seg] - t.pathStops[seg - 1];
-    const float f = len > 1e-6f ? Clamp01((want - t.pathStops[seg - 1]) / len) : 1.f;
+    const float want = t.pathLength * progress;
+    // The point is on the first segment that ends at or past `want` (the last one if none does).
+    TweenData::Leg& leg = t.leg;
+    if (!leg.seg || !(leg.first || leg.start < want) || !(leg.last || leg.end >= want)) {
+        // The stops only grow, so the search goes from the last step's segment: back while the
+        // one before also reaches `want` (a yo-yo leg walks backwards), then forward.
+        size_t seg = leg.seg ? leg.seg : 1;
+        while (seg > 1 && t.pathStops[seg - 1] >= want) --seg;
+        while (seg + 1 < t.path.size() && t.pathStops[seg] < want) ++seg;
+        leg = {t.path[seg - 1], t.path[seg], t.pathStops[seg - 1], t.pathStops[seg], seg,
+               seg == 1, seg + 1 == t.path.size()};
+    }
+    const size_t seg = leg.seg;
+    const Vector3& a = leg.a;
+    const Vector3& b = leg.b;
+    const float len = leg.end - leg.start;
+    const float f = len > 1e-6f ? Clamp01((want - leg.start) / len) : 1.f;
     go.transform().SetPosition(Vector3::Lerp(a, b, f));
     // Turned once per segment: the facing only changes at the corners.
     if (seg == t.facedSegment) return;
@@ -126,7 +148,7 @@ class Registry {
         t->durationMicros = std::max<int64_t>(0, Time::SecondsToMicros(duration));
         TweenData& ref = *t;
         byId_[t->id] = &ref;
-        if (target) ++perTarget_[target];
+        if (target) perTarget_[target].push_back(&ref);
         tweens_.push_back(std::move(t));
         return ref;
     }
@@ -151,21 +173,25 @@ class Registry {
 
     template <class Pred>
     void ForTarget(GameObject* target, Pred pred, bool complete) {
-        if (!target || !perTarget_.count(target)) return;
-        // Completion callbacks may add tweens; only those present now are affected.
-        const size_t n = tweens_.size();
-        for (size_t i = 0; i < n; ++i) {
-            TweenData& t = *tweens_[i];
-            if (t.dead || t.target != target || !pred(t)) continue;
-            complete ? Complete(t) : Kill(t);
+        if (!target) return;
+        auto it = perTarget_.find(target);
+        if (it == perTarget_.end()) return;
+        // Completion callbacks may add tweens; only those present now are affected, in creation
+        // order. None is freed before this returns (freeing waits while `busy_`).
+        const std::vector<TweenData*> present = it->second;
+        ++busy_;
+        for (TweenData* t : present) {
+            if (t->dead || !pred(*t)) continue;
+            complete ? Complete(*t) : Kill(*t);
         }
+        --busy_;
     }
 
     bool IsTweening(GameObject* target) const { return perTarget_.count(target) > 0; }
 
     void KillAll() {
         for (auto& t : tweens_) Kill(*t);
-        if (!inStep_) Compact();
+        if (!inStep_ && !busy_) Compact();
     }
 
     size_t ActiveCount() const { return byId_.size(); }
@@ -173,13 +199,32 @@ class Registry {
     void Step(int64_t frameMicros) {
         // Tweens created by callbacks during this step are appended and wait for the next one.
         inStep_ = true;
+        // Each tween and its target live apart on the heap; with thousands of walkers a step
+        // would mostly wait for memory, so both are asked for ahead of their turn: the tween a
+        // few places ahead, its target (read through the tween fetched earlier) half as far.
+        constexpr size_t kTweenAhead = 16, kTargetAhead = 8;
         const size_t n = tweens_.size();
         for (size_t i = 0; i < n; ++i) {
+            if (i + kTweenAhead < n) {
+                const char* next = reinterpret_cast<const char*>(tweens_[i + kTweenAhead].get());
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 64);
+            }
+            if (i + kTargetAhead < n) {
+                if (GameObject* go = tweens_[i + kTargetAhead]->target) {
+                    const char* tr = reinterpret_cast<const char*>(&go->transform());
+                    __builtin_prefetch(tr, 1);
+                    __builtin_prefetch(tr + 64, 1);
+                    __builtin_prefetch(tr + 128, 1);
+                }
+            }
             TweenData& t = *tweens_[i];
             if (!t.dead) Advance(t, frameMicros);
         }
         inStep_ = false;
-        Compact();
+        // Dead tweens are skipped until they are a good share of the list, so a frame in which
+        // a few end does not move every other one.
+        if (!busy_ && deadCount_ * 4 >= tweens_.size()) Compact();
     }
 
   private:
@@ -214,20 +259,27 @@ class Registry {
 
     void Forget(TweenData& t) {
         byId_.erase(t.id);
+        ++deadCount_;
         if (!t.target) return;
         auto it = perTarget_.find(t.target);
-        if (it != perTarget_.end() && --it->second <= 0) perTarget_.erase(it);
+        if (it == perTarget_.end()) return;
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), &t), list.end());
+        if (list.empty()) perTarget_.erase(it);
     }
 
     void Compact() {
         tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                      [](const std::unique_ptr<TweenData>& t) { return t->dead; }),
                       tweens_.end());
+        deadCount_ = 0;
     }
 
     std::vector<std::unique_ptr<TweenData>> tweens_;  // creation order
     std::unordered_map<uint64_t, TweenData*> byId_;
-    std::unordered_map<GameObject*, int> perTarget_;
+    std::unordered_map<GameObject*, std::vector<TweenData*>> perTarget_;  // live, creation order
+    size_t deadCount_ = 0;  // dead tweens still in tweens_
+    int busy_ = 0;          // inside ForTarget: nothing is freed
     uint64_t nextId_ = 0;
     bool installed_ = false;
     bool inStep_ = false;
@@ -283,6 +335,7 @@ TweenHandle Tween::MovePath(GameObject* target, std::vector<Vector3> points, flo
     t.pathStops.resize(t.path.size(), 0.f);
     for (size_t i = 1; i < t.path.size(); ++i)
         t.pathStops[i] = t.pathStops[i - 1] + Vector3::Distance(t.path[i - 1], t.path[i]);
+    t.pathLength = t.pathStops.back();
     return TweenHandle(t.id);
 }
 

@@ -1,5 +1,7 @@
 // The hospital inside the real game: a fresh start, a full clinic, the pharmacy's coin, the
 // restore of a saved hospital.
+#include <algorithm>
+
 #include "e2e/GameBootFixture.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/EntityAnimator.h"
@@ -150,6 +152,31 @@ TEST_F(HospitalGameTest, APatientFreeInThePoolIsReusedBeforeANewOneIsMade) {
     EXPECT_EQ(SpawnAt({0, 0, -5}), p);
     EXPECT_EQ(Game()->PatientPoolList().size(), pool);
     EXPECT_TRUE(p->gameObject()->activeSelf());
+}
+
+// Free patients are handed out in pool order, whatever order they were freed in, across a pool
+// bigger than a few dozen; with none free a new one joins the pool.
+TEST_F(HospitalGameTest, FreePatientsAreReusedInPoolOrder) {
+    StartGame();
+    std::vector<PatientBase*> mine;
+    for (int i = 0; i < 70; ++i) mine.push_back(SpawnAt({0, 0, -5}));
+    ASSERT_EQ(mine.back(), Game()->PatientPoolList().back());
+    const auto place = [&](PatientBase* p) {
+        const auto& pool = Game()->PatientPoolList();
+        return std::find(pool.begin(), pool.end(), p) - pool.begin();
+    };
+    const size_t pool = Game()->PatientPoolList().size();
+    for (int i : {66, 3, 65}) mine[i]->ChangeState(PatientState::INACTIVE);
+    for (int i : {3, 65, 66}) {
+        PatientBase* next = Game()->GetPatientFromPool();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(place(next), place(mine[i]));
+        EXPECT_EQ(SpawnAt({0, 0, -5}), mine[i]);
+    }
+    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
+    ASSERT_EQ(Game()->GetPatientFromPool(), nullptr);  // no frame ran: nobody else went home
+    SpawnAt({0, 0, -5});
+    EXPECT_EQ(Game()->PatientPoolList().size(), pool + 1);
 }
 
 class PharmacyCoinTest : public HospitalGameTest {

@@ -165,6 +165,33 @@ TEST_F(EngineTest, RoutineDiesWithOwnerAndStopIsSafe) {
     EXPECT_EQ(h, 0u);
 }
 
+// Disabling one component stops its own routines (a nested pair included) and no one else's,
+// also after many of its routines have come and gone.
+TEST_F(EngineTest, DisablingAComponentStopsOnlyItsOwnRoutines) {
+    GameObject* a = World::Get().CreateObject("A");
+    GameObject* b = World::Get().CreateObject("B");
+    auto* ra = a->AddComponent<Runner>();
+    auto* rb = b->AddComponent<Runner>();
+    for (int i = 0; i < 20; ++i) ra->StartRoutine(ra->Immediate());
+    RoutineHandle aParent = ra->StartRoutine(ra->Parent());
+    RoutineHandle aForever = ra->StartRoutine(ra->Forever());
+    RoutineHandle bForever = rb->StartRoutine(rb->Forever());
+    Step(2);
+    a->SetActive(false);
+    EXPECT_FALSE(ra->IsRoutineRunning(aParent));
+    EXPECT_FALSE(ra->IsRoutineRunning(aForever));
+    EXPECT_TRUE(rb->IsRoutineRunning(bForever));
+    Step(60);  // the child's half second passes: a stopped parent is not resumed
+    for (const std::string& line : ra->log) EXPECT_EQ(line.find("parent-resumed"), std::string::npos);
+    a->SetActive(true);
+    RoutineHandle again = ra->StartRoutine(ra->Forever());
+    Step(1);
+    EXPECT_TRUE(ra->IsRoutineRunning(again));
+    b->SetActive(false);
+    EXPECT_TRUE(ra->IsRoutineRunning(again));
+    EXPECT_FALSE(rb->IsRoutineRunning(bForever));
+}
+
 TEST_F(EngineTest, RoutineThatDeactivatesItsOwnerIsNotResumed) {
     GameObject* go = World::Get().CreateObject("R");
     auto* r = go->AddComponent<Runner>();

@@ -187,6 +187,53 @@ TEST_F(TweenTest, KillAllOfATargetAndOfOneKind) {
     EXPECT_TRUE(otherMove.IsActive());
 }
 
+// A yo-yo walk goes back over segments it has passed; each point of the way back is the
+// point of the way there, and the facing turns at the corners both ways.
+TEST_F(TweenTest, YoyoPathRetracesEverySegmentOnTheWayBack) {
+    // From the origin: 2 along +x, 2 along +z, 2 along -x (6 units over 6 s, each way).
+    Tween::MovePath(go, {{2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, 6.0f).SetEase(Ease::Linear).SetYoyoLoops(2);
+    // The middle of each segment, a second apart from the next (10 ms frames).
+    const std::vector<Vector3> there = {{1, 0, 0}, {2, 0, 1}, {1, 0, 2}};
+    Frames(100);
+    for (const Vector3& p : there) {
+        ExpectNear(Pos(), p);
+        Frames(200);
+    }
+    // Now a second back from the far end, and back along the same points.
+    for (auto it = there.rbegin(); it != there.rend(); ++it) {
+        ExpectNear(Pos(), *it);
+        Frames(200);
+    }
+    Frames(1);
+    ExpectNear(Pos(), {0, 0, 0}, 1e-5f);
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+// Completing a target's tweens fires them in creation order and leaves other targets' tweens
+// (made in between) running.
+TEST_F(TweenTest, CompletingATargetFiresItsTweensInCreationOrderAmongOthers) {
+    std::vector<std::string> order;
+    std::vector<GameObject*> others;
+    std::vector<TweenHandle> otherTweens;
+    for (int i = 0; i < 4; ++i) {
+        Tween::Value(go, 0, 1, 1.0f, [](float) {}).OnComplete([&, i] {
+            order.push_back("go" + std::to_string(i));
+        });
+        others.push_back(World::Get().CreateObject("Other", nullptr, scene));
+        otherTweens.push_back(Tween::Move(others.back(), {1, 0, 0}, 1.0f));
+    }
+    Frames(10);
+    Tween::Kill(go, /*complete=*/true);
+    EXPECT_EQ(order, (std::vector<std::string>{"go0", "go1", "go2", "go3"}));
+    EXPECT_FALSE(Tween::IsTweening(go));
+    for (const TweenHandle& h : otherTweens) EXPECT_TRUE(h.IsActive());
+    World::Get().DestroyImmediate(others[1]);
+    EXPECT_FALSE(otherTweens[1].IsActive());
+    EXPECT_TRUE(otherTweens[2].IsActive());
+    Frames(100);
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, OverlappingTweensOnOnePropertyAllRunInCreationOrder) {
     std::vector<std::string> order;
     Tween::Scale(go, 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("A"); });

@@ -35,9 +35,33 @@ Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
 
 }  // namespace
 
+PeopleSpawner::PeopleSpawner(GameSession& session)
+    : session(session),
+      poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
+          auto it = poolPlace.find(p);
+          if (it != poolPlace.end()) MarkFree(it->second, s == Patient::PatientState::INACTIVE);
+      }) {}
+
+void PeopleSpawner::MarkFree(size_t place, bool free) {
+    const size_t word = place / 64;
+    const uint64_t bit = uint64_t{1} << (place % 64);
+    if (word >= freeInPool.size()) freeInPool.resize(word + 1, 0);
+    if (free)
+        freeInPool[word] |= bit;
+    else
+        freeInPool[word] &= ~bit;
+}
+
+void PeopleSpawner::AddToPool(PatientBase* patient) {
+    if (!poolPlace.emplace(patient, patientPoolList.size()).second) return;
+    patientPoolList.push_back(patient);
+    MarkFree(patientPoolList.size() - 1, patient->IsInactive());
+}
+
+// The first free patient in pool order.
 PatientBase* PeopleSpawner::GetPatientFromPool() const {
-    for (PatientBase* p : patientPoolList)
-        if (p->IsInactive()) return p;
+    for (size_t w = 0; w < freeInPool.size(); ++w)
+        if (freeInPool[w]) return patientPoolList[w * 64 + static_cast<size_t>(__builtin_ctzll(freeInPool[w]))];
     return nullptr;
 }
 
@@ -73,8 +97,7 @@ PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Trans
         patient->transform().SetPosition(spawnTransform->position());
         patient->transform().SetRotation(spawnTransform->rotation());
     }
-    if (std::find(patientPoolList.begin(), patientPoolList.end(), patient) == patientPoolList.end())
-        patientPoolList.push_back(patient);
+    AddToPool(patient);
     return patient;
 }
 

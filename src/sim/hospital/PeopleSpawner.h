@@ -1,11 +1,17 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/Event.h"
 
 #include "sim/GameLoadDictionary.h"
 #include "sim/GameLoadProbability.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
+#include "types/PatientState.h"
 #include "types/PaymentCallbackKey.h"
 
 namespace Engine { class Transform; }
@@ -26,7 +32,7 @@ class PaymentDepartment;
 // lived-in hospital at load.
 class PeopleSpawner {
 public:
-    explicit PeopleSpawner(GameSession& session) : session(session) {}
+    explicit PeopleSpawner(GameSession& session);
 
     // A free patient from the pool (or a new one) placed at the spawn point, bound to its car.
     Patient::PatientBase* SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
@@ -58,6 +64,13 @@ private:
     GameSession& session;
     // Every patient ever created in this scene, in creation order (the pool).
     std::vector<Patient::PatientBase*> patientPoolList;
+    // Which of them are free (inactive), one bit per place in the pool, kept as their states
+    // change: finding the first free one reads these words, not every patient.
+    void AddToPool(Patient::PatientBase* patient);
+    void MarkFree(size_t place, bool free);
+    std::unordered_map<const Patient::PatientBase*, size_t> poolPlace;
+    std::vector<uint64_t> freeInPool;
+    Engine::EventSubscription<Patient::PatientBase*, Patient::PatientState> poolStates;
     std::optional<SaveLoad::GameLoadProbability> gameLoadProbability;
 };
 
