@@ -21,7 +21,9 @@
 #include "sim/GameLoadProbability.h"
 #include "sim/hospital/DoctorDataContainer.h"
 #include "sim/patients/PatientTypeScriptable.h"
+#include "sim/progression/BoostersTypeContainer.h"
 #include "sim/progression/PrestigeDataCollection.h"
+#include "view/ui/AdCountdownManager.h"
 #include "sim/vehicles/CarDataContainer.h"
 #include "sim/vehicles/CarMoverDataContainer.h"
 #include "view/presentation/GameAudioScriptable.h"
@@ -73,6 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Doctor::DoctorDataContainer::FromJson(owned);
     if (auto codes = Management::Scriptable::PromoCodeList::FromJson(owned, {}))
         (void)codes->PositionOf("KQFREEGOLD");
+    std::vector<std::string> problems;
+    (void)Management::Scriptable::BoostersTypeContainer::Parse(owned, &problems);
+    // The stored time of the campaign's daily countdown comes from the preferences file.
+    (void)Management::UI::AdCountdownManager::ParseStoredTime(owned);
 
     // The file readers and the whole check, with the picked file replaced.
     Fuzz::SwappedFile swapped(file, text);

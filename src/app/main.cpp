@@ -15,7 +15,9 @@
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
+#include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -149,6 +151,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
         return 3;
     }
+    // A crash leaves a report in the data folder; the next start says where it is.
+    const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
+    Engine::CrashReport::ReportPrevious(crashDir);
+    Engine::CrashReport::Install(crashDir, Engine::Application::version());
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto wall = [&] {

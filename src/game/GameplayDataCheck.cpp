@@ -1,4 +1,6 @@
 #include "game/GameplayDataCheck.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +36,7 @@ public:
         Destinations();
         Cars();
         CarMover();
+        Boosters();
         Doctors();
         Patients();
         RestoreChances();
@@ -116,6 +119,26 @@ private:
             for (const auto& b : bases)
                 if (!PrefabExists(b)) Problem(where + ": template \"" + b + "\" has no prefab");
         }
+    }
+
+    void Boosters() {
+        json doc;
+        const std::string file = "data/boosters.json";
+        if (!Read(file, doc)) return;
+        std::vector<std::string> found;
+        auto parsed = Management::Scriptable::BoostersTypeContainer::Parse(doc.dump(), &found);
+        for (const auto& f : found) Problem(file + ": " + f);
+        if (!parsed) return;
+        for (Management::BoosterType t : Management::BoosterHandler::kAll) {
+            const std::string name = Engine::EnumName(t);
+            if (parsed->GetBoosterSpr(t).empty()) Problem(file + ": no icon for " + name);
+            const auto* c = parsed->GetPopupContent(t);
+            if (!c || c->title.empty() || c->message.empty())
+                Problem(file + ": no popup title and message for " + name);
+        }
+        if (const auto* c = parsed->GetPopupContent(Management::BoosterType::Investor);
+            c && c->speedUpMessage.find("{0}") == std::string::npos)
+            Problem(file + ": the investor's line must show the reward ({0})");
     }
 
     void CarMover() {

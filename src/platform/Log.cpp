@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/CrashReport.h"
+
 #include "base/Diagnostics.h"
 
 #include <cstdio>
@@ -30,6 +32,7 @@ void Write(LogLevel level, std::string_view text) {
     const char* tag = level == LogLevel::Error     ? "[error] "
                       : level == LogLevel::Warning ? "[warning] "
                                                    : "[info] ";
+    CrashReport::Remember(line.text);
     if (s.file && *s.file) {
         *s.file << tag << line.text << '\n';
         s.file->flush();

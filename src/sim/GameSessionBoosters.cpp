@@ -15,6 +15,12 @@
 namespace Management {
 
 namespace {
+// Whole seconds left, rounded up: a timer shows 1:0, 0:59, ... 0:1 and ends at 0.
+int64_t SecondsLeft(int64_t ticks) {
+    if (ticks <= 0) return 0;
+    return (ticks + Engine::WallClock::TicksPerSecond - 1) / Engine::WallClock::TicksPerSecond;
+}
+
 Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     return hm ? hm->GetHospitalBuilding() : nullptr;
@@ -41,11 +47,11 @@ Engine::Routine GameSession::StartDoctorBoosterTimer(BoosterType type) {
     if (boosterHandler) boosterHandler->SetBoosterFlag(type, true);
     int64_t remaining = end - Engine::WallClock::NowTicks();
     while (remaining > 0) {
-        OnTimeBoosterUpdate.Raise(type, remaining / Engine::WallClock::TicksPerSecond);
+        OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
         co_await Engine::Wait::Seconds(1);
         remaining = end - Engine::WallClock::NowTicks();
     }
-    OnTimeBoosterUpdate.Raise(type, std::max<int64_t>(0, remaining / Engine::WallClock::TicksPerSecond));
+    OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
     if (type == BoosterType::Cashier_Time_Booster) OnCashierBoosterActivated.Raise(false);
     if (type == BoosterType::Doctor_Time_Booster) OnDoctorBoosterActivated.Raise(false);
     if (boosterHandler) boosterHandler->SetBoosterFlag(type, false);
@@ -149,15 +155,16 @@ Engine::Routine GameSession::StartAdCampaign(double totalMinutes) {
     isAdCampaignRunning = true;
     OnCampaignChanged();
     int64_t remaining = target2XTimer - Engine::WallClock::NowTicks();
-    while (remaining / Engine::WallClock::TicksPerSecond > 0) {
-        On2XTimerUpdate.Raise(remaining / Engine::WallClock::TicksPerSecond);
+    while (remaining > 0) {
+        On2XTimerUpdate.Raise(SecondsLeft(remaining));
         co_await Engine::Wait::Seconds(1);
         remaining = target2XTimer - Engine::WallClock::NowTicks();
     }
-    On2XTimerUpdate.Raise(std::max<int64_t>(0, remaining / Engine::WallClock::TicksPerSecond));
+    // Income returns to normal before the last update, so whoever shows it reads the new figure.
     isAdCampaignRunning = false;
     adCampaignRoutine = 0;
     OnCampaignChanged();
+    On2XTimerUpdate.Raise(SecondsLeft(remaining));
 }
 
 void GameSession::OnCampaignChanged() {
@@ -176,8 +183,7 @@ void GameSession::CheckFor2XTimer() {
 
 int64_t GameSession::DoubleIncomeSecondsLeft() const {
     if (!isAdCampaignRunning && !(owner && owner->IsRoutineRunning(adCampaignRoutine))) return 0;
-    return std::max<int64_t>(0, (target2XTimer - Engine::WallClock::NowTicks()) /
-                                    Engine::WallClock::TicksPerSecond);
+    return SecondsLeft(target2XTimer - Engine::WallClock::NowTicks());
 }
 
 }  // namespace Management

@@ -99,6 +99,10 @@ void UiHolder::OnEnable() {
         });
     // The header follows the wallet: every payment, purchase and award.
     walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
+    // The campaign doubles the income per minute while it runs.
+    campaignToken = GameSession::On2XTimerUpdate.Subscribe([this](int64_t) {
+        if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
+    });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
         [this] { OnDeviceBackButtonClicked(); });
     Engine::InAppReview::SetPresenter(
@@ -116,6 +120,8 @@ void UiHolder::OnDisable() {
     backToken = 0;
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);
     walletToken = 0;
+    GameSession::On2XTimerUpdate.Unsubscribe(campaignToken);
+    campaignToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
     Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);
     purchaseToken = 0;

@@ -163,6 +163,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     Engine::EventToken purchaseToken = 0;
     // A department was bought since the last review question: the next return to the HUD asks.
     bool departmentBoughtSinceReview = false;
+    Engine::EventToken campaignToken = 0;
 };
 
 }  // namespace Management::UI

@@ -1,0 +1,154 @@
+// The double-income campaign in the real game: takes add 30 minutes each and are saved at once,
+// the HUD counts down, every sixth take pays gems and starts the daily countdown, and a restart
+// resumes the time left.
+#include <string>
+
+#include "GameBootFixture.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/UIButton.h"
+#include "services/AdvertisementManager.h"
+#include "sim/economy/BoosterPurchases.h"
+#include "sim/economy/Wallet.h"
+#include "view/ui/AdCountdownManager.h"
+#include "view/ui/UI2XTimer.h"
+#include "view/ui/UI_AdCampaign.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiHolder.h"
+
+using Engine::WallClock;
+using Management::UI::UI_AdCampaign;
+using Management::UI::UiType;
+
+namespace {
+
+class AdCampaignTest : public GameBootTest {
+  protected:
+    void BootToPlay() {
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+        RunSeconds(0.5);
+        holder = host->FindUiHolder();
+        screen = holder->GetUI<UI_AdCampaign>(UiType::Ad_Campaign);
+        ASSERT_NE(screen, nullptr);
+    }
+    void OpenScreen() {
+        holder->GetUI<Management::UI::UiHUD>(UiType::HUD)->CbOnAdCampaignClicked();
+        ASSERT_TRUE(screen->gameObject()->activeSelf());
+        RunSeconds(1.2);
+    }
+    void Take() {
+        ASSERT_TRUE(screen->BtnGet()->interactable());
+        screen->BtnGet()->Button()->Click();
+        RunSeconds(1.2);  // the bar's animation makes the button tappable again
+    }
+    int64_t SavedEnd() { return ReadLocal()->PlayerScoreModel().GetAdCampaignDateTime(); }
+    Management::UI::UI2XTimer* HudTimer() {
+        return Engine::World::Get().FindObjectOfType<Management::UI::UI2XTimer>(true);
+    }
+
+    Management::UI::UiHolder* holder = nullptr;
+    UI_AdCampaign* screen = nullptr;
+};
+
+TEST_F(AdCampaignTest, TwoTakesGiveAnHourOfDoubleIncomeSavedAtOnceAndShownOnTheHud) {
+    BootToPlay();
+    const LargeNumber single = Game()->IncomePerMin();
+    OpenScreen();
+    Take();
+    Take();
+    EXPECT_TRUE(Game()->IsAdCampaignRunning());
+    EXPECT_EQ(Game()->IncomeMultiplyer(), 2);
+    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3600, 3);
+    EXPECT_NEAR(double(SavedEnd() - WallClock::NowTicks()) / WallClock::TicksPerSecond, 3600, 3);
+    EXPECT_EQ(Game()->IncomePerMin(), single * 2.0);
+    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 2);
+    EXPECT_NEAR(screen->SliderValue(), 0.2f, 1e-4);
+    EXPECT_EQ(screen->HighlightedSteps(), 2);
+    holder->ShowUi(UiType::HUD, false, false, false, false);
+    RunSeconds(1.1);
+    ASSERT_NE(HudTimer(), nullptr);
+    EXPECT_TRUE(HudTimer()->ChipShown());
+    EXPECT_EQ(HudTimer()->TimerText().rfind("59:", 0), 0u) << HudTimer()->TimerText();
+}
+
+TEST_F(AdCampaignTest, ATakeWithTenMinutesLeftEndsFortyMinutesFromNow) {
+    BootToPlay();
+    Game()->MasterLoader().PlayerScoreModel().SetAdCampaignDateTime(WallClock::NowTicks() +
+                                                                    10 * WallClock::TicksPerMinute);
+    Game()->ScheduleAdCampaign(10);
+    RunSeconds(0.2);
+    OpenScreen();
+    Take();
+    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 40 * 60, 3);
+    EXPECT_NEAR(double(SavedEnd() - WallClock::NowTicks()) / WallClock::TicksPerSecond, 40 * 60, 3);
+}
+
+TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountdown) {
+    BootToPlay();
+    OpenScreen();
+    for (int i = 0; i < 5; ++i) Take();
+    EXPECT_EQ(Game()->Wallet().Gems(), 0);
+    EXPECT_EQ(screen->CountdownText(), "");
+    Take();
+    const int gems = Game()->Wallet().Gems();
+    EXPECT_GE(gems, screen->minDiamondOffer);
+    EXPECT_LT(gems, screen->maxDiamondOffer);
+    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 0);
+    EXPECT_EQ(Game()->Wallet().GetLedger().gemsEarned.at(Management::Economy::MoneySource::REWARD), gems);
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey("last_saved_time"));
+    ASSERT_NE(Management::UI::AdCountdownManager::instance, nullptr);
+    EXPECT_TRUE(Management::UI::AdCountdownManager::instance->Incountdown());
+    EXPECT_EQ(screen->CountdownText().rfind("Come back in \n23:59:5", 0), 0u) << screen->CountdownText();
+    EXPECT_TRUE(screen->BtnGet()->interactable());
+    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3 * 3600, 10);
+    EXPECT_EQ(ReadLocal()->PlayerScoreModel().DiamondCount(), gems);  // saved with the take
+}
+
+TEST_F(AdCampaignTest, ARestartResumesTheTimeLeftAndAnEndInThePastIsIgnored) {
+    for (int minutes : {12, -5}) {
+        auto ml = Game(minutes > 0 ? 100 : 200, 0);
+        ml.PlayerScoreModel().SetAdCampaignDateTime(kStart + minutes * WallClock::TicksPerMinute);
+        WriteLocal(ml);
+        BootToPlay();
+        if (minutes > 0) {
+            EXPECT_TRUE(Game()->IsAdCampaignRunning());
+            EXPECT_EQ(Game()->IncomeMultiplyer(), 2);
+            EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), minutes * 60, 15);
+        } else {
+            EXPECT_FALSE(Game()->IsAdCampaignRunning());
+            EXPECT_EQ(Game()->DoubleIncomeSecondsLeft(), 0);
+        }
+        host.reset();
+    }
+}
+
+TEST_F(AdCampaignTest, TheCampaignEndsByItselfAndTheHudChipHides) {
+    BootToPlay();
+    Game()->ScheduleAdCampaign(0.05);  // three seconds
+    RunSeconds(1.5);
+    ASSERT_NE(HudTimer(), nullptr);
+    EXPECT_TRUE(HudTimer()->ChipShown());
+    RunSeconds(3);
+    EXPECT_FALSE(Game()->IsAdCampaignRunning());
+    EXPECT_EQ(Game()->IncomeMultiplyer(), 1);
+    EXPECT_FALSE(HudTimer()->ChipShown());
+}
+
+TEST(AdCampaignTexts, CountdownsAndStoredTimesAreReadAndWrittenAsDesigned) {
+    using Management::UI::AdCountdownManager;
+    using Management::UI::UI2XTimer;
+    EXPECT_EQ(UI2XTimer::Format(3909), "1:5:9");
+    EXPECT_EQ(UI2XTimer::Format(65), "1:5");
+    EXPECT_EQ(UI2XTimer::Format(0), "0:0");
+    EXPECT_EQ(AdCountdownManager::FormatLeft(3909), "01:05:09");
+    const int64_t t = WallClock::FromCivil(2026, 3, 4, 5, 6, 7);
+    EXPECT_EQ(AdCountdownManager::ParseStoredTime("2026-03-04T05:06:07+00:00"), t);
+    EXPECT_EQ(AdCountdownManager::ParseStoredTime("2026-03-04T07:06:07+02:00"), t);
+    for (const char* bad : {"", "yesterday", "2026-13-04T05:06:07+00:00", "2026-03-04T05:06:07",
+                            "2026-03-04T05:06:07+00:00 trailing", "9999999-03-04T05:06:07+00:00"})
+        EXPECT_FALSE(AdCountdownManager::ParseStoredTime(bad).has_value()) << bad;
+}
+
+}  // namespace

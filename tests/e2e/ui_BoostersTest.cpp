@@ -1,0 +1,332 @@
+// Boosters in the real game with no window: offers on the HUD, their popup, taking, declining
+// and expiring, the chips of running boosters, cool-downs, offers that arrive or expire while a
+// screen hides the HUD, the bus, and the investor's visit from helicopter to payment.
+#include <set>
+#include <string>
+
+#include "GameBootFixture.h"
+#include "base/LargeNumberUtils.h"
+#include "platform/UIButton.h"
+#include "platform/UIScreen.h"
+#include "services/AdvertisementManager.h"
+#include "services/Analytics.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/Doctor.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/InvestorBoosterHanlder.h"
+#include "sim/hospital/InvestorGuy.h"
+#include "sim/progression/BoostersTypeContainer.h"
+#include "sim/vehicles/Bus.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/CarSpawner.h"
+#include "sim/vehicles/HelicopterAnimator.h"
+#include "view/ui/PopupTimeBooster.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiBooster.h"
+#include "view/ui/UiBoosterTimer.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiHolder.h"
+
+using Management::BoosterHandler;
+using Management::BoosterType;
+using Management::Economy::MoneySource;
+using Management::UI::PopupTimeBooster;
+using Management::UI::UiHUD;
+using Management::UI::UiType;
+
+namespace {
+
+class BoostersTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Management::Scriptable::BoostersTypeContainer::ClearShared();
+        BoosterHandler::Tally().clear();
+        Management::Services::Analytics::ClearSent();
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+        auto* ads = Management::Services::AdvertisementManager::Instance();
+        ASSERT_NE(ads, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdAvailable(); }, 5));
+        holder = host->FindUiHolder();
+        hud = holder->GetUI<UiHUD>(UiType::HUD);
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(hud->gameObject()->activeSelf());
+        building = Controller()->HospitalManager()->GetHospitalBuilding();
+    }
+    void TearDown() override {
+        Management::Scriptable::BoostersTypeContainer::ClearShared();
+        GameBootTest::TearDown();
+    }
+    void Offer(BoosterType t) {
+        Management::GameSession::AddBooster.Raise(t);
+    }
+    PopupTimeBooster* TapOffer(BoosterType t) {
+        auto* icon = hud->OfferOf(t);
+        EXPECT_NE(icon, nullptr);
+        if (!icon) return nullptr;
+        icon->Tap();
+        return hud->OpenBoosterPopup();
+    }
+    void Press(Management::UI::UI_Button* b) {
+        ASSERT_NE(b, nullptr);
+        b->Button()->Click();
+        RunSeconds(0.1);
+    }
+    BoosterHandler& Handler() { return Game()->GetBoosterHandler(); }
+    int Chips() {
+        int n = 0;
+        for (auto* c : hud->BoosterTimerParent()->children())
+            if (!c->destroyed() && c->GetComponent<Management::UI::UiBoosterTimer>()) ++n;
+        return n;
+    }
+    Management::UI::UiBoosterTimer* Chip() {
+        for (auto* c : hud->BoosterTimerParent()->children())
+            if (auto* t = c->GetComponent<Management::UI::UiBoosterTimer>(); t && !c->destroyed())
+                return t;
+        return nullptr;
+    }
+    // Lands the investor now, as the periodic count would.
+    void LandInvestor() {
+        building->InviteInvestor();
+        ASSERT_FALSE(Game()->UpdateInvestorBoosterTimer());
+        ASSERT_TRUE(RunUntil([&] { return building->investorVFXhandler->IsBoosterActive(); }, 10));
+    }
+
+    Management::UI::UiHolder* holder = nullptr;
+    UiHUD* hud = nullptr;
+    Management::Hospital::HospitalBuilding* building = nullptr;
+};
+
+TEST(BoosterHandlerRules, WhatMayBeOfferedDependsOnRunningLinedUpAndCoolingDown) {
+    struct Case {
+        const char* what;
+        void (*prepare)(BoosterHandler&);
+        bool doctor, cashier, bus, investor;
+    };
+    const Case cases[] = {
+        {"fresh", [](BoosterHandler&) {}, true, true, true, true},
+        {"doctor running", [](BoosterHandler& h) { h.SetBoosterFlag(BoosterType::Doctor_Time_Booster, true); },
+         false, true, true, true},
+        {"doctor lined up", [](BoosterHandler& h) { h.AddIntoLineupBooster(BoosterType::Doctor_Time_Booster); },
+         false, true, true, true},
+        {"doctor cooling", [](BoosterHandler& h) { h.SetBoosterUnlockFlag(BoosterType::Doctor_Time_Booster, false); },
+         false, true, true, true},
+        {"bus out", [](BoosterHandler& h) { h.SetBoosterUnlockFlag(BoosterType::Bus_of_Patients, false); },
+         true, true, false, true},
+        {"investor lined up", [](BoosterHandler& h) { h.AddIntoLineupBooster(BoosterType::Investor); },
+         true, true, true, false},
+        {"bus and investor never run", [](BoosterHandler& h) {
+             h.SetBoosterFlag(BoosterType::Bus_of_Patients, true);
+             h.SetBoosterFlag(BoosterType::Investor, true);
+         }, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        BoosterHandler h;
+        c.prepare(h);
+        EXPECT_EQ(h.CanAddDoctorBooster(), c.doctor) << c.what;
+        EXPECT_EQ(h.CanAddCashierTimeBooster(), c.cashier) << c.what;
+        EXPECT_EQ(h.CanAddBusPatientBooster(), c.bus) << c.what;
+        EXPECT_EQ(h.CanAddInvestorBooster(), c.investor) << c.what;
+    }
+    BoosterHandler h;
+    h.SetBoosterFlag(BoosterType::Doctor_Time_Booster, true);
+    h.AddIntoLineupBooster(BoosterType::Doctor_Time_Booster);
+    h.SetBoosterFlag(BoosterType::Doctor_Time_Booster, false);  // also leaves the line-up
+    EXPECT_FALSE(h.IsBoosterRunning(BoosterType::Doctor_Time_Booster));
+    EXPECT_TRUE(h.LineUpBooster().empty());
+}
+
+TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
+    Offer(BoosterType::Doctor_Time_Booster);
+    Offer(BoosterType::Doctor_Time_Booster);
+    ASSERT_EQ(hud->UiBoostersList().size(), 1u);
+    EXPECT_TRUE(hud->HasStandbyTimer(BoosterType::Doctor_Time_Booster));
+    const double life = Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec();
+    RunSeconds(life - 1);
+    EXPECT_EQ(hud->UiBoostersList().size(), 1u);
+    RunSeconds(1.5);
+    EXPECT_TRUE(hud->UiBoostersList().empty());
+    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].expired, 1);
+    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
+    Offer(BoosterType::Doctor_Time_Booster);
+    EXPECT_TRUE(hud->UiBoostersList().empty());
+    RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterWaitInSec() + 0.5);
+    EXPECT_TRUE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));
+}
+
+TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud) {
+    Offer(BoosterType::Cashier_Time_Booster);
+    holder->ShowUi(UiType::Ad_Campaign, false, true, false, false);
+    ASSERT_FALSE(hud->gameObject()->activeSelf());
+    Offer(BoosterType::Bus_of_Patients);
+    EXPECT_EQ(Handler().LineUpBooster().size(), 1u);
+    RunSeconds(31);  // the cashier offer's life ends while the HUD is hidden
+    EXPECT_EQ(holder->TimeoutBoosterList().size(), 1u);
+    EXPECT_TRUE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster) == false ||
+                hud->OfferOf(BoosterType::Cashier_Time_Booster) != nullptr);
+    holder->ShowUi(UiType::HUD, false, false, false, false);
+    RunSeconds(0.1);
+    EXPECT_EQ(hud->OfferOf(BoosterType::Cashier_Time_Booster), nullptr);
+    EXPECT_NE(hud->OfferOf(BoosterType::Bus_of_Patients), nullptr);  // the lined-up one
+    EXPECT_TRUE(Handler().LineUpBooster().empty());
+    EXPECT_TRUE(holder->TimeoutBoosterList().empty());
+    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster));
+}
+
+TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp) {
+    Offer(BoosterType::Doctor_Time_Booster);
+    PopupTimeBooster* popup = TapOffer(BoosterType::Doctor_Time_Booster);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title(), "Doctor Rush");
+    EXPECT_EQ(popup->SpeedUpText(), "Treatment: 1 sec");
+    EXPECT_TRUE(Management::Services::Analytics::SentEvents().back() == "BOOSTER_POPUP_CLICK");
+    Offer(BoosterType::Cashier_Time_Booster);  // arrives while the popup is open
+    ASSERT_NE(hud->OfferOf(BoosterType::Cashier_Time_Booster), nullptr);
+    EXPECT_FALSE(hud->OfferOf(BoosterType::Cashier_Time_Booster)->Interactable());
+    Press(popup->BtnGet());
+    EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
+    EXPECT_TRUE(hud->OfferOf(BoosterType::Cashier_Time_Booster)->Interactable());
+    EXPECT_EQ(hud->OfferOf(BoosterType::Doctor_Time_Booster), nullptr);
+    EXPECT_TRUE(Game()->IsDoctorTimeBoosterRunning());
+    ASSERT_EQ(Chips(), 1);
+    EXPECT_EQ(Chip()->TimerText(), "1:0");
+    auto* ent = building->GetDepartment(Management::Hospital::DepartmentType::ENT);
+    ASSERT_FALSE(ent->doctorList.empty());
+    EXPECT_FLOAT_EQ(ent->doctorList.front()->GetWorkTime(true), 1.f);
+    RunSeconds(30);
+    EXPECT_EQ(Chip()->TimerText(), "0:30");
+    RunSeconds(31);
+    EXPECT_EQ(Chips(), 0);
+    EXPECT_FALSE(Game()->IsDoctorTimeBoosterRunning());
+    EXPECT_GT(ent->doctorList.front()->GetWorkTime(true), 1.f);
+    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
+    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].taken, 1);
+}
+
+TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
+    Offer(BoosterType::Cashier_Time_Booster);
+    PopupTimeBooster* popup = TapOffer(BoosterType::Cashier_Time_Booster);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title(), "Express Checkout");
+    Press(popup->BtnDecline());
+    EXPECT_FALSE(Game()->IsCashierTimeBoosterRunning());
+    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster));
+    EXPECT_EQ(Management::Services::Analytics::SentEvents().back(), "BOOSTER_POPUP_AD_VIEW_REJECT");
+    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Cashier_Time_Booster].declined, 1);
+    EXPECT_FALSE(hud->HasStandbyTimer(BoosterType::Cashier_Time_Booster));
+}
+
+TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
+    Offer(BoosterType::Bus_of_Patients);
+    Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
+    ASSERT_FALSE(Game()->BusPoolList().empty());
+    EXPECT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Bus_of_Patients));
+    EXPECT_EQ(Game()->Wallet().GetLedger().purchases.at(Management::Economy::PurchaseKind::BOOSTER), 1);
+}
+
+TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
+    Game()->ActivateBusOfPatientsBooster();
+    ASSERT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    Game()->StartRoutine(Game()->RelaodScene());
+    ASSERT_TRUE(RunUntil([&] {
+        auto* gm = Game();
+        return gm && gm->BusPoolList().empty() && InSubState(Arch::Core::SubStates::IngameInit);
+    }, 30));
+    EXPECT_FALSE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    auto* spawner = Controller()->CarSpawner();
+    std::set<Engine::Transform*> exits;
+    for (int i = 0; i < 60; ++i) exits.insert(spawner->GetRandomExitPoint());
+    EXPECT_EQ(exits.size(), spawner->exitPoints.size());
+}
+
+TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
+    auto& tuning = Management::Scriptable::BoostersTypeContainer::MutableShared();
+    tuning.investorGemsRewardProbability = 0;
+    tuning.minInvestorPaymentForDepartmentInPer = 55;
+    tuning.maxInvestorPaymentForDepartmentInPer = 56;
+    LandInvestor();
+    auto* anim = building->investorAnimator;
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->CurrentClip(), "HelicoptorIncomingAnimation");
+    ASSERT_NE(building->investorGuy, nullptr);
+    RunSeconds(0.1);
+    const std::string dance =
+        building->investorGuy->GetComponent<Management::Hospital::InvestorGuy>()->CurrentDance();
+    EXPECT_TRUE(dance == "Dance1" || dance == "Dance2") << dance;
+    ASSERT_NE(hud->OfferOf(BoosterType::Investor), nullptr);
+    EXPECT_EQ(Game()->InvestorVisits(), 1);
+    RunSeconds(3);
+    EXPECT_GE(building->investorVFXhandler->BurstsPlayed(), 2);  // money keeps popping
+    hud->CbOnInvestorBoosterClickedFromHospital();  // the tap on the figure
+    PopupTimeBooster* popup = hud->OpenBoosterPopup();
+    ASSERT_NE(popup, nullptr);
+    const LargeNumber expected = Game()->IncomePerMin() + Game()->IncomePerMin() * 0.55;
+    EXPECT_EQ(popup->SpeedUpText(), "Reward: " + Management::LargeNumberUtils::ToMesureString(expected, true));
+    const LargeNumber before = Game()->Wallet().Cash();
+    Press(popup->BtnGet());
+    EXPECT_EQ(Game()->Wallet().Cash(), before + expected);
+    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(MoneySource::INVESTOR), expected);
+    EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive());
+    EXPECT_EQ(building->investorGuy, nullptr);
+    EXPECT_EQ(anim->CurrentClip(), "HelicoptorGoingBackAnimation");
+    EXPECT_TRUE(Game()->UpdateInvestorBoosterTimer());
+    hud->CbOnInvestorBoosterClickedFromHospital();  // gone: nothing opens
+    EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
+}
+
+TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
+    for (bool decline : {true, false}) {
+        LandInvestor();
+        const LargeNumber cash = Game()->Wallet().Cash();
+        const int gems = Game()->Wallet().Gems();
+        if (decline) {
+            Press(TapOffer(BoosterType::Investor)->BtnDecline());
+        } else {
+            RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec() + 1);
+        }
+        EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive()) << decline;
+        EXPECT_EQ(building->investorGuy, nullptr) << decline;
+        EXPECT_TRUE(Game()->UpdateInvestorBoosterTimer()) << decline;
+        EXPECT_EQ(Game()->Wallet().Gems(), gems) << decline;
+        EXPECT_EQ(Game()->Wallet().GetLedger().earned.count(MoneySource::INVESTOR), 0u) << decline;
+        EXPECT_LE(Game()->Wallet().Cash(), cash + Game()->IncomePerMin() * 2.0);  // only the patients' pay
+        RunSeconds(6);  // the helicopter flies off
+    }
+}
+
+TEST_F(BoostersTest, AboutFifteenInAHundredInvestorRewardsAreGems) {
+    int gems = 0;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) {
+        auto r = Game()->GetInvestorAmount();
+        if (r.diamondReward != 0) {
+            ++gems;
+            EXPECT_GE(r.diamondReward, 10);
+            EXPECT_LE(r.diamondReward, 14);
+            EXPECT_TRUE(r.amount.IsZero());
+        }
+    }
+    EXPECT_NEAR(gems / double(draws), 0.15, 0.025);
+}
+
+TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHere) {
+    auto& tuning = Management::Scriptable::BoostersTypeContainer::Shared();
+    ASSERT_TRUE(Game()->IsBoosterUpdateRunning());
+    ASSERT_TRUE(RunUntil([&] { return Game()->InvestorVisits() == 1; },
+                         tuning.ShowInvestorBoosterEveryInSec() + 10));
+    // While it waits for its answer no second visit starts.
+    RunSeconds(tuning.BoosterLifeTimeInSec() - 1);
+    EXPECT_EQ(Game()->InvestorVisits(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Game()->UpdateInvestorBoosterTimer(); }, 5));
+    const double left = Engine::Time::TimeSeconds();
+    ASSERT_TRUE(RunUntil([&] { return Game()->InvestorVisits() == 2; },
+                         tuning.ShowInvestorBoosterEveryInSec() + 10));
+    EXPECT_NEAR(Engine::Time::TimeSeconds() - left, tuning.ShowInvestorBoosterEveryInSec() + 5, 1.5);
+}
+
+}  // namespace
