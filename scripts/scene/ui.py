@@ -425,12 +425,16 @@ def ad_campaign():
     for i in range(CAMPAIGN_TAKES):
         last = i == CAMPAIGN_TAKES - 1
         x = i / (CAMPAIGN_TAKES - 1)
+        children = [label("Label", rect((0, 1), (1, 1), (-10, 4), (10, 26)),
+                          "+gems" if last else str(i + 1), 14, MUTED, bold=True)]
+        if last:
+            children.insert(0, icon("Gem", rect((0, 0), (1, 1), (8, 8), (-8, -8)), "gem", GEM))
+        else:
+            children.insert(0, obj("Check", active=False, comps=[
+                rect((0, 0), (1, 1), (6, 6), (-6, -6)), image(WHITE, sprite="check", raycast=False)]))
         marks.append(obj("Step%d" % (i + 1), comps=[
             rect((x, 0.5), (x, 0.5), (-20, -20), (20, 20)), image("#D9E1E8", "circle", raycast=False)],
-            children=[icon("Check", rect((0, 0), (1, 1), (8, 8), (-8, -8)), "gem" if last else "",
-                           GEM if last else GREEN),
-                      label("Label", rect((0, 1), (1, 1), (-10, 4), (10, 26)),
-                            "+gems" if last else str(i + 1), 14, WHITE, bold=True)]))
+            children=children))
     bar = slider("Progress", rect((0, 0), (1, 0), (52, 236), (-52, 250)), fill_color=GOLD)
     bar["children"].append(obj("Marks", comps=[FULL], children=marks))
     title_bar = obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
@@ -453,7 +457,7 @@ def ad_campaign():
         label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "0:0:0", 28, "#5E35B1",
               "right", True),
         obj("Track", comps=[rect((0, 0), (1, 0), (20, 222), (-20, 290)),
-                            image("#2C3E50", "rounded", raycast=False)], children=[]),
+                            image(CARD, "rounded", raycast=False)], children=[]),
         bar,
         buy_row("BtnGet", "TAKE", "Price", rect((0, 1), (1, 1), (28, -150), (-28, -82)),
                 color="#7E57C2"),
@@ -470,7 +474,8 @@ def ad_campaign():
             "txtMultiplyerTimerVal": "Panel/TimerValue", "countdown": "Panel/Countdown"}
     return obj("AdCampaign", active=False, comps=[FULL, {
         "type": "UI_AdCampaign", "uiType": "Ad_Campaign", "minDiamondOffer": 3,
-        "maxDiamondOffer": 6, "adWatchSprite": "check", "refs": refs}],
+        "maxDiamondOffer": 6, "adWatchSprite": "check", "dehighlightedTextColor": MUTED,
+        "highlightedTextColor": INK, "refs": refs}],
         children=[obj("Dim", comps=[FULL, image("#0B141C66")]), panel])
 
 
@@ -540,9 +545,9 @@ def booster_timer():
 
 
 def popup_time_booster():
-    content = obj("Content", comps=[rect((0.5, 0.5), (0.5, 0.5), (-280, -190), (280, 190),
-                                         portrait=anchors((0, 0.5), (1, 0.5), (24, -210),
-                                                          (-24, 210))),
+    content = obj("Content", comps=[rect((0.5, 0.5), (0.5, 0.5), (-280, -160), (280, 160),
+                                         portrait=anchors((0, 0.5), (1, 0.5), (24, -180),
+                                                          (-24, 180))),
                                     image(WHITE, "rounded")], children=[
         obj("HeaderBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 60)),
                                 image("#FF8F00", "rounded", raycast=False)],

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "base/LargeNumberUtils.h"
 #include "platform/PlayerPrefs.h"
+#include "view/ui/UiPlayerIncomeTab.h"
 #include "platform/UIButton.h"
 #include "services/AdvertisementManager.h"
 #include "sim/economy/BoosterPurchases.h"
@@ -63,6 +65,8 @@ TEST_F(AdCampaignTest, TwoTakesGiveAnHourOfDoubleIncomeSavedAtOnceAndShownOnTheH
     EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3600, 3);
     EXPECT_NEAR(double(SavedEnd() - WallClock::NowTicks()) / WallClock::TicksPerSecond, 3600, 3);
     EXPECT_EQ(Game()->IncomePerMin(), single * 2.0);
+    EXPECT_EQ(holder->PlayerIncomeTab()->PerMinIncomeText(),
+              Management::LargeNumberUtils::ToMesureString(single * 2.0, true) + "/Min");
     EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 2);
     EXPECT_NEAR(screen->SliderValue(), 0.2f, 1e-4);
     EXPECT_EQ(screen->HighlightedSteps(), 2);

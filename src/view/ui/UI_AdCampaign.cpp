@@ -24,16 +24,15 @@
 
 namespace Management::UI {
 
-namespace {
-const Engine::UIColor kDim = {1, 1, 1, 1};
-const Engine::UIColor kLit = {0, 0, 0, 1};
-}  // namespace
-
 void UI_AdCampaign::LoadFields(const nlohmann::json& f) {
     UiCoreHolder::LoadFields(f);
     minDiamondOffer = Engine::SceneFields::Int(f, "minDiamondOffer", minDiamondOffer);
     maxDiamondOffer = Engine::SceneFields::Int(f, "maxDiamondOffer", maxDiamondOffer);
     adWatchSprite = Engine::SceneFields::String(f, "adWatchSprite", adWatchSprite);
+    dehighlightedTextColor = Engine::UIColors::Parse(
+        Engine::SceneFields::String(f, "dehighlightedTextColor"), dehighlightedTextColor);
+    highlightedTextColor = Engine::UIColors::Parse(
+        Engine::SceneFields::String(f, "highlightedTextColor"), highlightedTextColor);
 }
 
 void UI_AdCampaign::ResolveReferences() {
@@ -156,11 +155,14 @@ void UI_AdCampaign::OnSlidervalueChanged() {
 }
 
 void UI_AdCampaign::Highlight(Engine::GameObject* mark, bool on) {
-    Engine::GameObject* check = mark->Find("Check");
-    if (auto* img = check ? check->GetComponent<Engine::UIImage>() : nullptr)
-        img->overrideSprite = on ? adWatchSprite : "";
+    // The step's tick shows while it is reached (the last step shows its gem always).
+    if (Engine::GameObject* check = mark->Find("Check")) {
+        check->SetActive(on);
+        if (auto* img = check->GetComponent<Engine::UIImage>()) img->sprite = adWatchSprite;
+    }
     Engine::GameObject* label = mark->Find("Label");
-    if (auto* txt = label ? label->GetComponent<Engine::UIText>() : nullptr) txt->color = on ? kLit : kDim;
+    if (auto* txt = label ? label->GetComponent<Engine::UIText>() : nullptr)
+        txt->color = on ? highlightedTextColor : dehighlightedTextColor;
     if (auto* img = mark->GetComponent<Engine::UIImage>())
         img->color = on ? Engine::UIColor{1.f, 0.84f, 0.29f, 1.f} : Engine::UIColor{0.85f, 0.88f, 0.91f, 1.f};
 }
@@ -186,8 +188,7 @@ int UI_AdCampaign::HighlightedSteps() const {
     int n = 0;
     for (Engine::GameObject* m : adsWatchHighlightParent->children()) {
         Engine::GameObject* check = m->Find("Check");
-        auto* img = check ? check->GetComponent<Engine::UIImage>() : nullptr;
-        if (img && !img->overrideSprite.empty()) ++n;
+        if (check && check->activeSelf()) ++n;
     }
     return n;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/UIColor.h"
 #include "view/ui/UiCoreHolder.h"
 
 namespace Engine { class UIText; class UISlider; class UIImage; }
@@ -55,6 +56,8 @@ class UI_AdCampaign : public UiCoreHolder {
     UI_Button* btnGet = nullptr;
     UI_Button* btnClose = nullptr;
     std::string adWatchSprite = "check";
+    Engine::UIColor dehighlightedTextColor = {1, 1, 1, 1};
+    Engine::UIColor highlightedTextColor = {0, 0, 0, 1};
     Engine::EventToken timerToken = 0, videoToken = 0;
 };
 
