@@ -192,8 +192,9 @@ def hud():
                                             portrait=box((0, 0), 12, 170, 72, 72))])
     chips = obj("BoosterTimers", comps=[boxrect((0, 0), 16, 72, 124, 46,
                                                 portrait=box((0, 0), 12, 116, 124, 46))])
-    double = obj("DoubleIncome", comps=[boxrect((1, 0), -186, 72, 170, 46,
-                                                portrait=box((1, 0), -174, 72, 162, 46)),
+    # The campaign's countdown sits under the income it doubles.
+    double = obj("DoubleIncome", comps=[boxrect((0, 0), 298, 72, 170, 46,
+                                                portrait=box((0, 0), 352, 70, 170, 40)),
                                         {"type": "UI2XTimer",
                                          "refs": {"txtTimer": "Chip/Value", "chip": "Chip"}}],
                  children=[obj("Chip", active=False,
