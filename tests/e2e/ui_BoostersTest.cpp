@@ -22,6 +22,10 @@
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/HelicopterAnimator.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
+#include "view/input/OrthoCamera.h"
+#include "platform/UIEventSystem.h"
 #include "view/ui/PopupTimeBooster.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiBooster.h"
@@ -277,6 +281,37 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
     EXPECT_TRUE(Game()->UpdateInvestorBoosterTimer());
     hud->CbOnInvestorBoosterClickedFromHospital();  // gone: nothing opens
     EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
+}
+
+TEST_F(BoostersTest, ATapOnTheInvestorInTheWorldOpensItsOfferOnlyWhileItIsThere) {
+    using Management::GestureInput;
+    using Management::InputRouter;
+    Engine::UIScreen::SetSize(1280, 720);
+    GestureInput::Main().Reset();
+    Engine::UIEventSystem::Get().Reset();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            GestureInput::Main().BeginFrame();
+            host->Step(16667);
+        }
+    };
+    auto tapInvestor = [&] {
+        Engine::Vector3 w = building->investorVFXhandler->transform().position() + Engine::Vector3{0, 1, 0};
+        Engine::Vector3 at3 = Management::OrthoCamera::Main()->WorldToScreenPoint(w);
+        const Engine::Vector2 at{at3.x, at3.y};
+        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
+        frames(1);
+        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
+        frames(1);
+    };
+    tapInvestor();  // nobody there yet
+    EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
+    LandInvestor();
+    frames(30);  // past the one-frame touch block and the tap time
+    tapInvestor();
+    ASSERT_NE(hud->OpenBoosterPopup(), nullptr);
+    EXPECT_EQ(hud->OpenBoosterPopup()->GetBoosterType(), BoosterType::Investor);
+    GestureInput::Main().Reset();
 }
 
 TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
