@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "game/GameplayDataCheck.h"
 #include "data/DataCheck.h"
 #include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DepartmentStaffHireCost.h"
@@ -88,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Car::CarDataContainer::LoadAsset(assets, "cars.json");
     (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
     (void)Management::Audio::GameAudioScriptable::FromJson(owned, assets);
-    (void)Management::DataCheck::Run(assets);
+    (void)Management::CheckAllData(assets);
     return 0;
 }

@@ -7,8 +7,42 @@
 namespace Management {
 namespace {
 
+// A plain decimal number: digits, one point, an exponent; no hex, infinities or blanks.
+bool PlainDecimal(const std::string& s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (i == start) return false;
+    }
+    return i == s.size();
+}
+
+bool PlainWhole(const std::string& s) {
+    size_t i = s.size() > 1 && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (i >= s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
 bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (!PlainDecimal(s)) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
@@ -16,7 +50,7 @@ bool ParseDouble(const std::string& s, double& out) {
 }
 
 bool ParseInt(const std::string& s, long long& out) {
-    if (s.empty()) return false;
+    if (!PlainWhole(s)) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
@@ -24,7 +58,7 @@ bool ParseInt(const std::string& s, long long& out) {
 }
 
 bool ParseUnsigned(const std::string& s, unsigned long long& out) {
-    if (s.empty() || s[0] == '-') return false;
+    if (!PlainWhole(s) || s[0] == '-') return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtoull(s.c_str(), &end, 10);
@@ -41,7 +75,7 @@ std::string CommandLine::Usage() {
            "Options:\n"
            "  --headless           run without a window (also used when no display exists)\n"
            "  --seconds S          game seconds to run headless (default 60)\n"
-           "  --fps N              fixed frame rate of the headless run (default 60, 1-1000)\n"
+           "  --fps N              fixed frame rate of the headless run (default 60, 5-1000)\n"
            "  --seed N             seed of the game's random numbers\n"
            "  --data-dir DIR       folder of saves and settings (default $XDG_DATA_HOME/wardly)\n"
            "  --assets DIR         folder of the designer data (default: found automatically)\n"
@@ -103,8 +137,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.secondsGiven = true;
         } else if (a == "--fps") {
             long long n = 0;
-            if (!value(v) || !ParseInt(v, n) || n < 1 || n > 1000)
-                return fail("--fps needs a whole number from 1 to 1000, got '" + v + "'");
+            // Below 5 frames a second a car's step is longer than its parking place's reach.
+            if (!value(v) || !ParseInt(v, n) || n < 5 || n > 1000)
+                return fail("--fps needs a whole number from 5 to 1000, got '" + v + "'");
             cl.fps = static_cast<int>(n);
         } else if (a == "--seed") {
             unsigned long long n = 0;

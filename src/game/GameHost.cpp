@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -214,8 +215,19 @@ void GameHost::Shutdown() {
     finalGameSeconds = Engine::Time::TimeSeconds();
     Engine::World::Get().Reset();
     // Let queued cloud writes finish: worker jobs and their main-thread answers alternate.
+    // A cloud folder that never answers (a stalled synced folder) gets a bounded wait, then the
+    // game quits without it: the local save is already on disk.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::duration<double>(Engine::PlayGames::kLongestDrainSeconds);
     for (int i = 0; i < 16; ++i) {
-        Engine::PlayGames::Drain();
+        const double left =
+            std::chrono::duration<double>(giveUp - std::chrono::steady_clock::now()).count();
+        if (!Engine::PlayGames::Drain(left > 0 ? left : 0)) {
+            Engine::Log::Error("The cloud folder did not answer within " +
+                               std::to_string(static_cast<int>(Engine::PlayGames::kLongestDrainSeconds)) +
+                               " s; quitting without waiting for it");
+            break;
+        }
         if (Engine::MainThread::Pending() == 0) break;
         Engine::MainThread::Drain();
     }

@@ -7,6 +7,12 @@
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalManager.h"
 #include "persistence/KEYS.h"
+#include "persistence/SaveLimits.h"
+#include "data/DepartmentUpgrades.h"
+#include "data/DepartmentUpgradeDataScriptable.h"
+#include "data/HospitalJsonDataScriptable.h"
+#include "data/ParkingJsonModel.h"
+#include <algorithm>
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -189,8 +195,41 @@ void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::functi
                                                 });
 }
 
+SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
+    SaveLoad::SaveLimits limits;
+    limits.nowTicks = Engine::WallClock::NowTicks();
+    // A double-income period lasts half an hour; no saved one can end later than that from now.
+    limits.longestCampaignTicks = 30 * Engine::WallClock::TicksPerMinute;
+    if (!stateController) return limits;
+    if (const auto* upgrades = stateController->DepartmentUpgradeScriptable()) {
+        for (const auto& holder : upgrades->JsonDataFileList()) {
+            auto table = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentUpgrades>(
+                holder.textAssetFile.text);
+            if (table && !table->upgradable_contents.empty())
+                limits.departmentMaxLevel[holder.departmentType] =
+                    std::max(1, table->upgradable_contents.back().level);
+        }
+    }
+    if (const auto* hospital = stateController->HospitalJsonDataScriptable()) {
+        if (auto parking = Arch::Json::JsonReader::LoadJson<Hospital::Json::ParkingJsonModel>(
+                hospital->ParkingJson().text)) {
+            if (parking->MaxUndergroundParkingSlots >= 0)
+                limits.maxUndergroundSlots = parking->MaxUndergroundParkingSlots;
+            // New games start at 10 to 14; each advertisement adds one up to 5 + its last level.
+            limits.maxPatientsPerMin = std::max(14, 5 + parking->AdvertisementMaxPatientsPerMinute);
+        }
+    }
+    return limits;
+}
+
+void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const {
+    for (const std::string& note : SaveLoad::ClampToDesign(loaded, LimitsOfDesign()))
+        Engine::Log::Warning(note + " (" + where + ")");
+}
+
 void GameManager::LoadGameData() {
     auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
+    if (local) ClampLoaded(*local, "local save");
     SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr);
     if (!PLAY_OFFLINE && !TraveledToNewDestination) StartRoutine(ReadFromCloud());
     StartRoutine(PostLoadValidation());
@@ -242,6 +281,7 @@ Engine::Routine GameManager::ReadFromCloud() {
 
 void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
     if (!cloud) return;
+    ClampLoaded(*cloud, "cloud copy");
     if (!masterLoader) {
         SetMasterLoader(std::move(cloud));
         Engine::Log::Info("Cloud saved game taken (no local game)");

@@ -1,4 +1,5 @@
 #pragma once
+#include "persistence/SaveLimits.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +75,9 @@ protected:
 
 private:
     void OnLocalSaveResult(bool ok);
+    // The ranges the designer data allows a saved game, and the clamp of a loaded one into them.
+    SaveLoad::SaveLimits LimitsOfDesign() const;
+    void ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const;
     void CbOnAddBooster(BoosterType type);
     void OnHelicopterlanded();
 

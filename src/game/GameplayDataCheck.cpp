@@ -3,6 +3,11 @@
 #include "sim/progression/BoostersTypeContainer.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "data/DataCheck.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,22 +33,51 @@ namespace {
 
 using nlohmann::json;
 
+// The value under `key` when `object` is an object holding one of the kind of `fallback`; else
+// `fallback`. Never throws, whatever the designer wrote.
+template <class T>
+T ValueOr(const json& object, const char* key, const T& fallback) {
+    if (!object.is_object()) return fallback;
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if constexpr (std::is_same_v<T, json>) {
+        return *it;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else {
+        return it->is_number() ? it->template get<T>() : fallback;
+    }
+}
+std::string ValueOr(const json& object, const char* key, const char* fallback) {
+    return ValueOr(object, key, std::string(fallback));
+}
+
 class GameplayChecker {
 public:
     explicit GameplayChecker(std::string assets) : dir(std::move(assets)) {}
 
     std::vector<std::string> Run() {
-        Destinations();
-        Cars();
-        CarMover();
-        Boosters();
-        Doctors();
-        Patients();
-        RestoreChances();
-        Notifications();
-        Scenes();
-        Sounds();
-        PromoCodes();
+        // Each part guarded: whatever a document holds, the check reports it and goes on.
+        const std::pair<const char*, void (GameplayChecker::*)()> parts[] = {
+            {"destinations", &GameplayChecker::Destinations},
+            {"cars", &GameplayChecker::Cars},
+            {"car mover", &GameplayChecker::CarMover},
+            {"boosters", &GameplayChecker::Boosters},
+            {"doctors", &GameplayChecker::Doctors},
+            {"patients", &GameplayChecker::Patients},
+            {"restore chances", &GameplayChecker::RestoreChances},
+            {"notifications", &GameplayChecker::Notifications},
+            {"scenes", &GameplayChecker::Scenes},
+            {"sounds", &GameplayChecker::Sounds},
+            {"promo codes", &GameplayChecker::PromoCodes},
+        };
+        for (const auto& [name, part] : parts) {
+            try {
+                (this->*part)();
+            } catch (const std::exception& e) {
+                Problem(std::string("the ") + name + " data cannot be read: " + e.what());
+            }
+        }
         return problems;
     }
 
@@ -75,7 +109,7 @@ private:
 
     template <class E>
     std::optional<E> Enum(const json& entry, const char* key, const std::string& where) {
-        std::string name = entry.is_object() ? entry.value(key, std::string()) : std::string();
+        std::string name = entry.is_object() ? ValueOr(entry, key, std::string()) : std::string();
         auto parsed = Engine::EnumParse<E>(name);
         if (!parsed) Problem(where + ": unknown " + key + " \"" + name + "\"");
         return parsed;
@@ -95,10 +129,10 @@ private:
             if (type && static_cast<size_t>(*type) != i)
                 Problem(where + ": destinations must be listed in travel order");
             if (type) seen.insert(*type);
-            if (!e.value("profitMultiplyer", json()).is_number_integer() ||
-                e.value("profitMultiplyer", 0) < 1)
+            if (!ValueOr(e, "profitMultiplyer", json()).is_number_integer() ||
+                ValueOr(e, "profitMultiplyer", 0) < 1)
                 Problem(where + ": profitMultiplyer must be a whole number of 1 or more");
-            std::string unlock = e.value("unlockValue", std::string("0"));
+            std::string unlock = ValueOr(e, "unlockValue", std::string("0"));
             if (!LargeNumber::Parse(unlock)) Problem(where + ": unlockValue \"" + unlock + "\" is not a number");
         }
         if (seen.size() != 5) Problem(file + ": needs the five destinations from VILLAGE to LONDON");
@@ -150,19 +184,19 @@ private:
                               "cornorDistanceCheck", "cornorDistanceCheckInReverse",
                               "lastPositionCheck",   "parkingSlotDistanceCheck"};
         for (const char* k : keys) {
-            if (!doc.value(k, json()).is_number() || doc.value(k, 0.0) <= 0)
+            if (!ValueOr(doc, k, json()).is_number() || ValueOr(doc, k, 0.0) <= 0)
                 Problem(file + ": " + k + " must be a number above 0");
         }
         if (!problems.empty() && problems.back().rfind(file, 0) == 0) return;
         // A check distance shorter than a frame's travel, or than the turning circle, lets a car
         // overshoot its point and circle it.
         auto needAbove = [&](const char* key, double limit, const std::string& why) {
-            if (doc.value(key, 0.0) <= limit)
+            if (ValueOr(doc, key, 0.0) <= limit)
                 Problem(file + ": " + key + " must be above " + std::to_string(limit) + " (" + why + ")");
         };
-        const double move = doc.value("moveSpeed", 0.0), turn = doc.value("turnSpeed", 1.0);
-        const double park = doc.value("carParkingSpeed", 0.0);
-        const double parkTurn = doc.value("carParkingTurnSpeed", 1.0);
+        const double move = ValueOr(doc, "moveSpeed", 0.0), turn = ValueOr(doc, "turnSpeed", 1.0);
+        const double park = ValueOr(doc, "carParkingSpeed", 0.0);
+        const double parkTurn = ValueOr(doc, "carParkingTurnSpeed", 1.0);
         needAbove("cornorDistanceCheck", std::max(move * 0.1, move / turn), "moveSpeed / turnSpeed");
         needAbove("lastPositionCheck", std::max(park * 0.1, park / parkTurn),
                   "carParkingSpeed / carParkingTurnSpeed");
@@ -180,7 +214,7 @@ private:
             const json& e = (*list)[i];
             const std::string where = file + " entry " + std::to_string(i);
             if (auto t = Enum<Doctor::DoctorType>(e, "doctorType", where)) seen.insert(*t);
-            std::string tmpl = e.value("template", std::string());
+            std::string tmpl = ValueOr(e, "template", std::string());
             if (!PrefabExists(tmpl)) Problem(where + ": template \"" + tmpl + "\" has no prefab");
         }
         for (auto [type, name] : Engine::EnumTable<Hospital::DepartmentType>::entries) {
@@ -227,7 +261,7 @@ private:
             const json& e = (*list)[i];
             const std::string where = file + " entry " + std::to_string(i);
             Enum<SaveLoad::GameProbabilityType>(e, "probabilityType", where);
-            const json p = e.value("percentage", json());
+            const json p = ValueOr(e, "percentage", json());
             if (!p.is_number_integer() || p.get<int>() < 0 || p.get<int>() > 100)
                 Problem(where + ": percentage must be a whole number from 0 to 100");
         }
@@ -245,7 +279,7 @@ private:
             const std::string where = file + " entry " + std::to_string(i);
             if (auto t = Enum<GameNotifications::NotificationType>(e, "notificationType", where))
                 seen.insert(*t);
-            if (e.value("message", std::string()).empty()) Problem(where + ": empty message");
+            if (ValueOr(e, "message", std::string()).empty()) Problem(where + ": empty message");
         }
         for (auto [type, name] : Engine::EnumTable<GameNotifications::NotificationType>::entries)
             if (!seen.count(type)) Problem(file + ": no message for " + std::string(name));
@@ -260,17 +294,62 @@ private:
             return;
         }
         for (const json& e : build) {
-            std::string scene = e.is_object() ? e.value("file", std::string()) : std::string();
+            std::string scene = e.is_object() ? ValueOr(e, "file", std::string()) : std::string();
             json doc;
             if (scene.empty() || !Read("scenes/" + scene, doc)) continue;
-            if (!doc.contains("objects") || !doc["objects"].is_array())
+            if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
                 Problem("scenes/" + scene + ": a scene needs an \"objects\" list");
+                continue;
+            }
+            const json& objects = doc["objects"];
+            for (size_t i = 0; i < objects.size(); ++i)
+                SceneObject(objects[i], "scenes/" + scene + " object " + std::to_string(i), 0);
         }
         std::error_code ec;
         for (const auto& f : std::filesystem::directory_iterator(dir + "/prefabs", ec)) {
             if (f.path().extension() != ".json") continue;
             json doc;
-            Read("prefabs/" + f.path().filename().string(), doc);
+            const std::string file = "prefabs/" + f.path().filename().string();
+            if (Read(file, doc)) SceneObject(doc, file, 0);
+        }
+    }
+
+    // One object of a scene or prefab and its children, the way the scene loader reads them.
+    void SceneObject(const json& o, const std::string& where, int depth) {
+        if (depth > 64) return Problem(where + ": objects nested more than 64 deep");
+        if (!o.is_object()) return Problem(where + ": an object must be a JSON object");
+        const std::string name = ValueOr(o, "name", "");
+        const std::string at = name.empty() ? where : where + " (\"" + name + "\")";
+        for (const char* key : {"name", "prefab", "tag"})
+            if (o.contains(key) && !o[key].is_string()) Problem(at + ": \"" + key + "\" must be a text");
+        if (o.contains("layer")) {
+            const json& layer = o["layer"];
+            if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
+                Problem(at + ": \"layer\" must be a whole number from 0 to 31");
+        }
+        if (o.contains("prefab") && o["prefab"].is_string() && !PrefabExists(o["prefab"].get<std::string>()))
+            Problem(at + ": prefab \"" + o["prefab"].get<std::string>() + "\" does not exist");
+        if (auto it = o.find("components"); it != o.end()) {
+            if (it->is_object()) {
+                // A prefab's instance overrides its components by type.
+                for (const auto& [type, fields] : it->items())
+                    if (!fields.is_object())
+                        Problem(at + " component \"" + type + "\": its fields must be an object");
+            } else if (!it->is_array()) {
+                Problem(at + ": \"components\" must be a list");
+            } else {
+                for (size_t i = 0; i < it->size(); ++i) {
+                    const json& c = (*it)[i];
+                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                        Problem(at + " component " + std::to_string(i) +
+                                ": needs a \"type\" text");
+                }
+            }
+        }
+        if (auto it = o.find("children"); it != o.end()) {
+            if (!it->is_array()) return Problem(at + ": \"children\" must be a list");
+            for (size_t i = 0; i < it->size(); ++i)
+                SceneObject((*it)[i], at + " child " + std::to_string(i), depth + 1);
         }
     }
 

@@ -4,12 +4,27 @@
 
 #include "persistence/FieldReader.h"
 #include "persistence/MasterLoader.h"
+#include "persistence/SaveLimits.h"
 #include "base/EnumNames.h"
 
 namespace Arch::Save {
 
 using nlohmann::json;
 using namespace Management::SaveLoad;
+
+namespace {
+
+template <class T>
+void ClampField(std::vector<std::string>& notes, const std::string& name, T& value, T lo, T hi) {
+    if (value >= lo && value <= hi) return;
+    const T was = value;
+    value = value < lo ? lo : hi;
+    notes.push_back("Saved " + name + " " + std::to_string(was) + " is outside " +
+                    std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                    std::to_string(value));
+}
+
+}  // namespace
 
 struct SaveFieldAccess {
     template <class E>
@@ -203,7 +218,80 @@ struct SaveFieldAccess {
         if (r.Failed()) return std::nullopt;
         return m;
     }
+
+    static void Clamp(MasterLoader& m, const SaveLimits& l, std::vector<std::string>& notes) {
+        constexpr int32_t kMax32 = INT32_MAX;
+        if (auto& s = m.playerScoreModel) {
+            if (s->totalIncome < LargeNumber(0.0)) {
+                notes.push_back("Saved totalIncome " + s->totalIncome.ToString() +
+                                " is below 0; using 0");
+                s->totalIncome = LargeNumber(0.0);
+            }
+            ClampField(notes, "diamondCount", s->diamondCount, 0, kMax32);
+            ClampField(notes, "totalPatientTreated", s->totalPatientTreated, 0, kMax32);
+            ClampField(notes, "adCampaignAdsWatchCount", s->adCampaignAdsWatchCount, 0, kMax32);
+            // An unknown destination is the first one (the village), as the scenery loader does.
+            if (s->currentPrestigeLocationIndex < 0 ||
+                s->currentPrestigeLocationIndex > l.maxPrestigeLocation) {
+                notes.push_back("Saved currentPrestigeLocationIndex " +
+                                std::to_string(s->currentPrestigeLocationIndex) + " is outside 0 to " +
+                                std::to_string(l.maxPrestigeLocation) + "; using 0");
+                s->currentPrestigeLocationIndex = 0;
+            }
+            const int64_t latestEnd = l.nowTicks > 0 && l.longestCampaignTicks > 0
+                                          ? l.nowTicks + l.longestCampaignTicks
+                                          : INT64_MAX;
+            ClampField(notes, "adCampaignDateTime", s->adCampaignDateTime, int64_t{0}, latestEnd);
+        }
+        if (auto& c = m.playerGameConfig) {
+            ClampField(notes, "saveAttempt", c->saveAttempt, 0, kMax32 - 1);
+            ClampField(notes, "lastPlayedTime", c->lastPlayedTime, int64_t{0},
+                       l.nowTicks > 0 ? l.nowTicks : INT64_MAX);
+        }
+        if (auto& d = m.hospitalDepartmentSaveModel) {
+            for (auto& rec : d->hospitalDepartmentData) {
+                const std::string of = " of " + std::string(Engine::EnumName(rec.departmentType));
+                auto max = l.departmentMaxLevel.find(rec.departmentType);
+                ClampField(notes, "currLevel" + of, rec.currLevel, 1,
+                           max != l.departmentMaxLevel.end() ? max->second : l.maxDepartmentLevel);
+                ClampField(notes, "staffCount" + of, rec.staffCount, 1, l.maxStaff);
+                ClampField(notes, "patientTreated" + of, rec.patientTreated, 0, kMax32);
+                ClampField(notes, "salaryIncreaseIndexCount" + of, rec.salaryIncreaseIndexCount, 0,
+                           l.maxSalarySteps);
+                ClampField(notes, "unlockedWaitingSeats" + of, rec.unlockedWaitingSeats, 0,
+                           l.maxWaitingSeats);
+            }
+        }
+        if (auto& p = m.parkingUnitSaveModel) {
+            ClampField(notes, "parkingRevealIndex", p->parkingRevealIndex, 0,
+                       l.maxParkingRevealIndex);
+            ClampField(notes, "undergroundParkingSlots", p->undergroundParkingSlots, 0,
+                       l.maxUndergroundSlots);
+            ClampField(notes, "patientsPerMin", p->patientsPerMin, l.minPatientsPerMin,
+                       l.maxPatientsPerMin);
+        }
+        if (auto& u = m.megaUpgradeSaveModel) {
+            for (const auto& level : MegaUpgradeSaveModel::LevelFields())
+                ClampField(notes, std::string(level.name), (*u).*level.field, 0,
+                           l.maxMegaUpgradeLevel);
+        }
+    }
 };
+
+
+}  // namespace Arch::Save
+
+namespace Management::SaveLoad {
+
+std::vector<std::string> ClampToDesign(MasterLoader& game, const SaveLimits& limits) {
+    std::vector<std::string> notes;
+    Arch::Save::SaveFieldAccess::Clamp(game, limits, notes);
+    return notes;
+}
+
+}  // namespace Management::SaveLoad
+
+namespace Arch::Save {
 
 json SaveCodec<MasterLoader>::Write(const MasterLoader& value) {
     return SaveFieldAccess::Write(value);

@@ -16,7 +16,10 @@ class PlayerGameConfig {
     // Doubles as the version number when choosing between the local and the cloud copy.
     int32_t SaveAttempt() const { return saveAttempt; }
     void SetSaveAttempt(int32_t value) { saveAttempt = value; }
-    void IncreaseSaveAttemptCount() { ++saveAttempt; }
+    // Stops at the largest count: a wrapped count would lose every later cloud comparison.
+    void IncreaseSaveAttemptCount() {
+        if (saveAttempt < INT32_MAX) ++saveAttempt;
+    }
 
     bool Is_FTUE_Played() const { return ftueType == FTUE::FTUEType::FTUE_FINISHED; }
 

@@ -157,8 +157,18 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     return Write(path, bytes, std::string(), error);
 }
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes,
+bool AtomicFile::Write(const std::string& linkOrPath, std::string_view bytes,
                        const std::string& backupPath, std::string* error) {
+    // A file the player linked elsewhere (a synced folder) is written where the link points,
+    // and the link stays a link.
+    std::string path = linkOrPath;
+    struct stat st {};
+    if (::lstat(linkOrPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        auto target = std::filesystem::weakly_canonical(linkOrPath, ec);
+        if (ec) return Fail(error, "Cannot follow the link", linkOrPath, ec.value());
+        path = target.string();
+    }
     std::string temp;
     bool crashed = false;
     if (!WriteTemp(path, temp, bytes, error, crashed)) {

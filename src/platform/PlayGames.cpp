@@ -2,6 +2,7 @@
 
 #include "platform/JsonLimits.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -31,19 +32,12 @@ public:
         jobs_.push_back(std::move(job));
         cv_.notify_all();
     }
-    void Drain() {
+    bool Drain(double maxSeconds) {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+        return idle_.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                              [this] { return jobs_.empty() && !busy_; });
     }
     void SetSync(bool s) { sync_ = s; }
-    ~Worker() {
-        {
-            std::unique_lock lock(mutex_);
-            stop_ = true;
-            cv_.notify_all();
-        }
-        if (thread_.joinable()) thread_.join();
-    }
 
 private:
     void Loop() {
@@ -68,9 +62,11 @@ private:
     bool stop_ = false, busy_ = false, sync_ = false;
 };
 
+// Never destroyed: a job stuck in a stalled synced folder must not hold up the exit, and the
+// thread keeps running on memory that stays valid until the process is gone.
 Worker& TheWorker() {
-    static Worker w;
-    return w;
+    static Worker* w = new Worker();
+    return *w;
 }
 
 struct Session {
@@ -135,7 +131,7 @@ std::string PlayGames::ProfilePath() { return Paths::DataDir() + "/playgames/pro
 void PlayGames::Activate() {}
 
 void PlayGames::SetSynchronous(bool sync) { TheWorker().SetSync(sync); }
-void PlayGames::Drain() { TheWorker().Drain(); }
+bool PlayGames::Drain(double maxSeconds) { return TheWorker().Drain(maxSeconds); }
 void PlayGames::ResetSession() { TheSession() = Session{}; }
 
 bool PlayGames::IsAuthenticated() { return TheSession().authenticated; }

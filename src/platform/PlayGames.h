@@ -40,8 +40,10 @@ public:
 
     // Tests: run worker jobs inline (answers still come through the main-thread queue).
     static void SetSynchronous(bool sync);
-    // Waits until the background worker has no jobs left (used at shutdown).
-    static void Drain();
+    // Waits until the background worker has no jobs left, at most `maxSeconds` (a stalled synced
+    // folder may never answer); false when jobs are still running.
+    static bool Drain(double maxSeconds = kLongestDrainSeconds);
+    static constexpr double kLongestDrainSeconds = 10.0;
     // Forgets the in-memory signed-in state (a new process).
     static void ResetSession();
     static std::string ProfilePath();

@@ -127,6 +127,16 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
         {{"--verbose", "--frame-stats", "/tmp/f.json"}, true, ""},
         {{"--frame-stats"}, false, "--frame-stats"},
         {{"--quiet", "--verbose"}, false, "cannot be used together"},
+        // Only plain decimal numbers: strtod alone took hex, infinities and leading blanks.
+        {{"--seconds", "0x10"}, false, "--seconds"},
+        {{"--seconds", "inf"}, false, "--seconds"},
+        {{"--seconds", " 5"}, false, "--seconds"},
+        {{"--seconds", "1e3"}, true, ""},
+        {{"--seconds", "2.5"}, true, ""},
+        {{"--fps", " 30"}, false, "--fps"},
+        // Below 5 frames a second a car's step overshoots its parking place and never parks.
+        {{"--fps", "4"}, false, "--fps needs a whole number from 5 to 1000"},
+        {{"--fps", "5"}, true, ""},
     };
     for (const auto& c : cases) {
         std::string error;

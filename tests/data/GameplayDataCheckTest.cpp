@@ -61,6 +61,21 @@ TEST_F(GameplayDataCheckTest, EachBrokenDocumentGivesOneClearLine) {
         {"data/patient_types.json", R"({"patientDataHolders": [], "humanExpressionDataList": [{"moodState": "GRUMPY"}]})",
          "data/patient_types.json mood 0: unknown moodState \"GRUMPY\""},
         {"scenes/village.json", "{ broken", "scenes/village.json: malformed JSON in"},
+        // Values of the wrong kind: old checks threw out of the whole data check on them.
+        {"data/game_load_probability.json", R"({"gameLoadProbability":[5]})",
+         "data/game_load_probability.json entry 0: percentage must be a whole number"},
+        {"data/game_notifications.json", R"({"notificationDataArr": [{"notificationType": 3, "message": 5}]})",
+         "data/game_notifications.json entry 0: empty message"},
+        {"data/prestige.json", R"({"prestigeDataArr": [7]})",
+         "data/prestige.json entry 0: unknown prestigeLocationType"},
+        {"prefabs/Doctor.json", R"({"name": 5, "components": [{"type": "GeneralDoctor"}]})",
+         "prefabs/Doctor.json: \"name\" must be a text"},
+        {"prefabs/Doctor.json", R"({"name": "Doctor", "components": [{"type": ["GeneralDoctor"]}]})",
+         "prefabs/Doctor.json (\"Doctor\") component 0: needs a \"type\" text"},
+        {"scenes/village.json", R"({"objects": [{"name": "Ground", "layer": 1e30}]})",
+         "scenes/village.json object 0 (\"Ground\"): \"layer\" must be a whole number from 0 to 31"},
+        {"scenes/village.json", R"({"objects": [{"name": "Ground", "children": [{"name": {}}]}]})",
+         "scenes/village.json object 0 (\"Ground\") child 0: \"name\" must be a text"},
     };
     for (const auto& c : cases) {
         FreshCopy();

@@ -136,3 +136,24 @@ TEST_F(SharedFolderGameTest, StartClearsTempFilesLeftByAKilledSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SharedFolderTest, ASymlinkedSaveStaysALinkAndItsTargetIsWritten) {
+    // Old builds renamed the temp file over the link (the save left the synced folder) and
+    // kept the link itself as the backup.
+    const std::string elsewhere = root_ + "/synced";
+    std::filesystem::create_directories(elsewhere);
+    const std::string target = elsewhere + "/KEY.save";
+    WriteBytes(target, "old");
+    const std::string link = DataDir() + "/KEY.save";
+    std::filesystem::create_symlink(target, link);
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(link, "new", DataDir() + "/KEY.save.bak", &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(DataDir() + "/KEY.save.bak"));
+    EXPECT_EQ(ReadBytes(DataDir() + "/KEY.save.bak"), "old");
+}
+
+}  // namespace
