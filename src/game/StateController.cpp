@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Scene.h"
+#include "platform/SceneRefs.h"
 #include "platform/Settings.h"
 #include "view/presentation/FloatingVFXHandler.h"
 #include "view/presentation/GameAudioManager.h"
@@ -36,17 +37,13 @@ namespace {
 
 template <class T>
 void Resolve(const std::map<std::string, std::string>& paths, const char* field,
-             Engine::GameObject* self, T*& out) {
+             const Engine::SceneRefs& refs, T*& out) {
     auto it = paths.find(field);
-    if (it == paths.end()) {
-        Engine::Log::Error(std::string("StateController: reference '") + field + "' is not set");
+    if (it == paths.end() || it->second.empty()) {
+        refs.NotSet(field);
         return;
     }
-    Engine::GameObject* go = self->scene()->Find(it->second);
-    out = go ? go->GetComponent<T>() : nullptr;
-    if (!out)
-        Engine::Log::Error(std::string("StateController: reference '") + field + "' (" +
-                           it->second + ") is missing from the scene");
+    out = refs.Get<T>(field, it->second);
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ void StateController::LoadFields(const nlohmann::json& fields) {
 }
 
 void StateController::ResolveReferences() {
-    Engine::GameObject* self = gameObject();
+    const Engine::SceneRefs self(*this);
     Resolve(referencePaths, "playerInputManager", self, playerInputManager);
     Resolve(referencePaths, "gameManager", self, gameManager);
     Resolve(referencePaths, "carSpawner", self, carSpawner);

@@ -8,8 +8,8 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/JsonLimits.h"
-#include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SceneProblems.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -93,7 +93,7 @@ void MergeComponents(json& comps, const json& patch) {
     if (!comps.is_array()) comps = json::array();
     auto apply = [&](const std::string& type, const json& fields) {
         if (!fields.is_object()) {
-            Log::Error("Component fields of '" + type + "' are not an object; ignored");
+            SceneProblems::Report("Component fields of '" + type + "' are not an object; ignored");
             return;
         }
         for (auto& c : comps) {
@@ -166,7 +166,7 @@ const json* SceneLoader::Prefab(const std::string& name) {
     json doc;
     std::string err;
     if (!ReadJsonFile(Paths::AssetsDir() + "/prefabs/" + name + ".json", doc, &err)) {
-        Log::Error("Prefab '" + name + "' could not be loaded: " + err);
+        SceneProblems::Report("Prefab '" + name + "' could not be loaded: " + err);
         return nullptr;
     }
     return &(cache[name] = std::move(doc));
@@ -177,15 +177,16 @@ void SceneLoader::ClearPrefabCache() { PrefabCache().clear(); }
 json SceneLoader::Expand(const json& objectDoc, int depth) {
     if (!objectDoc.is_object() || !objectDoc.contains("prefab")) return objectDoc;
     if (depth > 8) {
-        Log::Error("Prefab nesting too deep at '" + SceneFields::String(objectDoc, "name", "?") + "'");
+        SceneProblems::Report("Prefab nesting too deep at '" +
+                              SceneFields::String(objectDoc, "name", "?") + "'");
         return json::object();
     }
     const json* prefab = Prefab(SceneFields::String(objectDoc, "prefab", ""));
     if (!prefab)
         return json::object({{"name", SceneFields::String(objectDoc, "name", "missing prefab")}});
     if (!prefab->is_object()) {
-        Log::Error("Prefab '" + SceneFields::String(objectDoc, "prefab", "") +
-                   "' is not an object");
+        SceneProblems::Report("Prefab '" + SceneFields::String(objectDoc, "prefab", "") +
+                              "' is not an object");
         return json::object({{"name", SceneFields::String(objectDoc, "name", "broken prefab")}});
     }
     json out = Expand(*prefab, depth + 1);
@@ -200,8 +201,8 @@ json SceneLoader::Expand(const json& objectDoc, int depth) {
             std::string path = SceneFields::String(ov, "path", "");
             json* target = path.empty() ? &out : FindChildDoc(out, path);
             if (!target) {
-                Log::Error("Prefab override path '" + path + "' not found in '" +
-                           SceneFields::String(out, "name", "?") + "'");
+                SceneProblems::Report("Prefab override path '" + path + "' not found in '" +
+                                      SceneFields::String(out, "name", "?") + "'");
                 continue;
             }
             if (!ov.is_object()) continue;
@@ -219,13 +220,14 @@ GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Sce
         doc = Expand(rawDoc);
     } catch (const std::exception& e) {
         // Whatever shape the designer data has, one bad object must not stop the scene.
-        Log::Error("Scene object '" + SceneFields::String(rawDoc, "name", "?") +
-                   "' could not be built: " + e.what());
+        SceneProblems::Report("Scene object '" + SceneFields::String(rawDoc, "name", "?") +
+                              "' could not be built: " + e.what());
         return nullptr;
     }
     if (!doc.is_object()) return nullptr;
     if (auto it = doc.find("name"); it != doc.end() && !it->is_string())
-        Log::Error("Scene object name " + it->dump() + " is not a text; named 'Object'");
+        SceneProblems::Report("Scene object name " + it->dump() +
+                              " is not a text; named 'Object'");
     GameObject* go =
         World::Get().CreateObject(SceneFields::String(doc, "name", "Object"), parent, scene);
     built.push_back(go);
@@ -240,7 +242,8 @@ GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Sce
             std::string type = SceneFields::String(c, "type", "");
             auto comp = ComponentRegistry::Create(type);
             if (!comp) {
-                Log::Error("Unknown component type '" + type + "' on '" + go->Path() + "'");
+                SceneProblems::Report("Unknown component type '" + type + "' on '" + go->Path() +
+                                      "'");
                 continue;
             }
             Component* raw = go->AddComponent(std::move(comp));
@@ -248,8 +251,8 @@ GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Sce
                 raw->LoadFields(c);
             } catch (const std::exception& e) {
                 // A field of the wrong kind: the component keeps its initial values.
-                Log::Error("Component '" + type + "' on '" + go->Path() +
-                           "' has a bad field: " + e.what());
+                SceneProblems::Report("Component '" + type + "' on '" + go->Path() +
+                                      "' has a bad field: " + e.what());
             }
         }
     }
@@ -259,6 +262,15 @@ GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Sce
 }
 
 GameObject* SceneLoader::Instantiate(const json& objectDoc, GameObject* parent, Scene* scene) {
+    return InstantiateObject(objectDoc, parent, scene, true);
+}
+
+GameObject* SceneLoader::InstantiateInert(const json& objectDoc, Scene* scene) {
+    return InstantiateObject(objectDoc, nullptr, scene, false);
+}
+
+GameObject* SceneLoader::InstantiateObject(const json& objectDoc, GameObject* parent,
+                                           Scene* scene, bool activate) {
     World& w = World::Get();
     std::vector<GameObject*> built;
     w.HoldActivation();
@@ -267,7 +279,7 @@ GameObject* SceneLoader::Instantiate(const json& objectDoc, GameObject* parent, 
     if (!root) return nullptr;
     for (GameObject* o : built)
         for (auto& c : o->components()) c->ResolveReferences();
-    if (root->activeInHierarchy()) w.Activate(root);
+    if (activate && root->activeInHierarchy()) w.Activate(root);
     return root;
 }
 
@@ -277,6 +289,14 @@ GameObject* SceneLoader::InstantiatePrefab(const std::string& prefabName, GameOb
 }
 
 bool SceneLoader::Build(const json& doc, Scene* scene, std::string* error) {
+    return BuildScene(doc, scene, error, true);
+}
+
+bool SceneLoader::BuildInert(const json& doc, Scene* scene, std::string* error) {
+    return BuildScene(doc, scene, error, false);
+}
+
+bool SceneLoader::BuildScene(const json& doc, Scene* scene, std::string* error, bool activate) {
     auto it = doc.find("objects");
     if (!doc.is_object() || it == doc.end() || !it->is_array()) {
         if (error) *error = "a scene document needs an \"objects\" array";
@@ -290,6 +310,7 @@ bool SceneLoader::Build(const json& doc, Scene* scene, std::string* error) {
     w.ReleaseActivationHold();
     for (GameObject* o : built)
         for (auto& c : o->components()) c->ResolveReferences();
+    if (!activate) return true;
     for (GameObject* r : roots)
         if (r->activeInHierarchy()) w.Activate(r);
     return true;

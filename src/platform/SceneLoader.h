@@ -38,6 +38,10 @@ public:
     // root of `scene`), running its hooks when it ends up active.
     static GameObject* Instantiate(const nlohmann::json& objectDoc, GameObject* parent,
                                    Scene* scene = nullptr);
+    // The same builds without running any hook (references still resolve, and their faults are
+    // reported): how the data check loads scenes and prefabs.
+    static bool BuildInert(const nlohmann::json& doc, Scene* scene, std::string* error);
+    static GameObject* InstantiateInert(const nlohmann::json& objectDoc, Scene* scene);
     static GameObject* InstantiatePrefab(const std::string& prefabName, GameObject* parent,
                                          Scene* scene = nullptr);
     // The expanded document of a prefab instance (prefab merged with the instance's changes).
@@ -47,6 +51,10 @@ public:
     static bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string* error);
 
 private:
+    static bool BuildScene(const nlohmann::json& doc, Scene* scene, std::string* error,
+                           bool activate);
+    static GameObject* InstantiateObject(const nlohmann::json& objectDoc, GameObject* parent,
+                                         Scene* scene, bool activate);
     static GameObject* BuildObject(const nlohmann::json& doc, GameObject* parent, Scene* scene,
                                    std::vector<GameObject*>& built);
 };

@@ -63,7 +63,7 @@ class VehicleSceneTest : public EngineTest {
         Engine::Http::SetResponder([](const std::string&) { return false; });
         // The cut-down scene leaves the controller's other references unset on purpose.
         Engine::Log::SetSink([](const Engine::LogLine& line) {
-            if (line.text.rfind("StateController: reference", 0) == 0) return;
+            if (line.text.rfind("Game Error!! StateController '", 0) == 0) return;
             fprintf(stderr, "[%s] %s\n", line.level == Engine::LogLevel::Error ? "error" : "info",
                     line.text.c_str());
         });

@@ -6,9 +6,9 @@
 #include "sim/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital {
 
@@ -64,7 +64,8 @@ void AdminDepartment::LoadFields(const nlohmann::json& f) {
 
 void AdminDepartment::ResolveReferences() {
     BaseDepartment::ResolveReferences();
-    exclamationMark = markPath.empty() ? nullptr : FindRefObject(*this, markPath);
+    const Engine::SceneRefs refs(*this);
+    exclamationMark = refs.Object("exclamationMark", markPath);
 }
 
 }  // namespace Management::Hospital

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameContext.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
+#include "sim/GameContext.h"
 #include "sim/WorldEffects.h"
 
 namespace Management::Hospital {
@@ -113,12 +113,13 @@ void BaseDepartment::LoadFields(const nlohmann::json& f) {
 }
 
 void BaseDepartment::ResolveReferences() {
-    entryPointTrans = FindRefTransform(*this, entryPointPath);
-    pathTowardsDoor = FindRefTransforms(*this, pathTowardsDoorPaths);
-    pathTowardsChairNearCabin = FindRefTransforms(*this, pathTowardsChairPaths);
+    const Engine::SceneRefs refs(*this);
+    entryPointTrans = refs.TransformOf("entryPointTrans", entryPointPath);
+    pathTowardsDoor = refs.Transforms("pathTowardsDoor", pathTowardsDoorPaths);
+    pathTowardsChairNearCabin = refs.Transforms("pathTowardsChairNearCabin", pathTowardsChairPaths);
     upgradeUnlockList.clear();
     for (const auto& paths : upgradeUnlockPaths)
-        upgradeUnlockList.push_back(UnlockItems{FindRefObjects(*this, paths)});
+        upgradeUnlockList.push_back(UnlockItems{refs.Objects("upgradeUnlockList", paths)});
 }
 
 }  // namespace Management::Hospital

@@ -6,9 +6,9 @@
 #include "sim/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/patients/PatientBase.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital {
 
@@ -39,7 +39,8 @@ void ConsulationDepartment::LoadFields(const nlohmann::json& f) {
 
 void ConsulationDepartment::ResolveReferences() {
     PaymentDepartment::ResolveReferences();
-    screens = FindRefObjects(*this, screenPaths);
+    const Engine::SceneRefs refs(*this);
+    screens = refs.Objects("screens", screenPaths);
 }
 
 }  // namespace Management::Hospital

@@ -8,12 +8,12 @@
 #include "sim/hospital/DepartmentDoctorSeat.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/progression/MissionsManager.h"
 
 namespace Management::Hospital {
@@ -405,12 +405,13 @@ void Department::LoadFields(const nlohmann::json& f) {
 
 void Department::ResolveReferences() {
     BaseDepartment::ResolveReferences();
-    departmentDoctorSeats = FindRefComponents<DepartmentDoctorSeat>(*this, seatPaths);
-    waitingLobby.waitingLobbySeats = FindRefComponents<WaitingLobbySeats>(*this, lobbyGroupPaths);
-    deaprtmentDoorAnim = FindRefComponent<Core::EntityAnimator>(*this, doorAnimPath);
-    patientConsultPoint = FindRefTransform(*this, consultPath);
-    cabinOutsideWaitingPosition = FindRefTransform(*this, chairPlacePath);
-    waitingChair = chairPath.empty() ? nullptr : FindRefObject(*this, chairPath);
+    const Engine::SceneRefs refs(*this);
+    departmentDoctorSeats = refs.GetAll<DepartmentDoctorSeat>("departmentDoctorSeats", seatPaths);
+    waitingLobby.waitingLobbySeats = refs.GetAll<WaitingLobbySeats>("waitingLobbySeats", lobbyGroupPaths);
+    deaprtmentDoorAnim = refs.Get<Core::EntityAnimator>("deaprtmentDoorAnim", doorAnimPath);
+    patientConsultPoint = refs.TransformOf("patientConsultPoint", consultPath);
+    cabinOutsideWaitingPosition = refs.TransformOf("cabinOutsideWaitingPosition", chairPlacePath);
+    waitingChair = refs.Object("waitingChair", chairPath);
 }
 
 }  // namespace Management::Hospital

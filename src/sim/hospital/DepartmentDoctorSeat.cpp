@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/SceneLoader.h"
+#include "platform/Log.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital {
 
@@ -29,9 +30,10 @@ void DepartmentDoctorSeat::LoadFields(const nlohmann::json& f) {
 }
 
 void DepartmentDoctorSeat::ResolveReferences() {
-    doctorPosTransform = FindRefTransform(*this, doctorPath);
-    patientPosTransform = FindRefTransform(*this, patientPath);
-    unhideObjects = FindRefObjects(*this, unhidePaths);
+    const Engine::SceneRefs refs(*this);
+    doctorPosTransform = refs.TransformOf("doctorPosTransform", doctorPath);
+    patientPosTransform = refs.TransformOf("patientPosTransform", patientPath);
+    unhideObjects = refs.Objects("unhideObjects", unhidePaths);
 }
 
 }  // namespace Management::Hospital

@@ -8,10 +8,10 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "platform/World.h"
 #include "sim/WorldEffects.h"
@@ -221,17 +221,19 @@ void HospitalBuilding::LoadFields(const nlohmann::json& f) {
 }
 
 void HospitalBuilding::ResolveReferences() {
-    entryGate = FindRefTransform(*this, gatePath);
-    departments = FindRefComponents<Department>(*this, departmentPaths);
-    pharmacyDepartments = FindRefComponent<PaymentDepartment>(*this, pharmacyPath);
-    consulationDepartments = FindRefComponent<PaymentDepartment>(*this, receptionPath);
-    adminDepartment = FindRefComponent<AdminDepartment>(*this, adminPath);
+    const Engine::SceneRefs refs(*this);
+    entryGate = refs.TransformOf("entryGate", gatePath);
+    departments = refs.GetAll<Department>("departments", departmentPaths);
+    pharmacyDepartments = refs.Get<PaymentDepartment>("pharmacyDepartments", pharmacyPath);
+    consulationDepartments = refs.Get<PaymentDepartment>("consulationDepartments", receptionPath);
+    adminDepartment = refs.Get<AdminDepartment>("adminDepartment", adminPath);
     hospitalBuildingRevealer =
-        FindRefComponent<Revealer::HospitalBuildingRevealer>(*this, revealerPath);
-    inHospitalpathFinder = FindRefComponent<Pathfind::InHospitalPathFinder>(*this, pathFinderPath);
-    investorPositionTransform = FindRefTransform(*this, investorPositionPath);
-    investorAnimator = FindRefComponent<Car::HelicopterAnimator>(*this, investorAnimatorPath);
-    investorVFXhandler = FindRefComponent<InvestorBoosterHanlder>(*this, investorHandlerPath);
+        refs.Get<Revealer::HospitalBuildingRevealer>("hospitalBuildingRevealer", revealerPath);
+    inHospitalpathFinder = refs.Get<Pathfind::InHospitalPathFinder>("inHospitalpathFinder", pathFinderPath);
+    investorPositionTransform = refs.TransformOf("investorPositionTransform", investorPositionPath);
+    investorAnimator = refs.Get<Car::HelicopterAnimator>("investorAnimator", investorAnimatorPath);
+    investorVFXhandler =
+        refs.Get<InvestorBoosterHanlder>("investorVFXhandler", investorHandlerPath);
     if (investorVFXhandler) investorVFXhandler->hospitalManager = refHospitalManager;
 }
 

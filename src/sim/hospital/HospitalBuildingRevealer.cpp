@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/hospital/ConditionalRevealer.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital::Revealer {
 
@@ -60,13 +60,14 @@ void HospitalBuildingRevealer::LoadFields(const nlohmann::json& f) {
 }
 
 void HospitalBuildingRevealer::ResolveReferences() {
+    const Engine::SceneRefs refs(*this);
     buildingElementList.clear();
     for (const Paths& p : paths) {
         BuildingElements e;
         e.departmentType = p.type;
-        e.objectsToUnhide = Hospital::FindRefObjects(*this, p.unhide);
-        e.objectsToHide = Hospital::FindRefObjects(*this, p.hide);
-        e.objectRevealers = Hospital::FindRefObjects(*this, p.revealers);
+        e.objectsToUnhide = refs.Objects("objectsToUnhide", p.unhide);
+        e.objectsToHide = refs.Objects("objectsToHide", p.hide);
+        e.objectRevealers = refs.Objects("objectRevealers", p.revealers);
         buildingElementList.push_back(std::move(e));
     }
 }

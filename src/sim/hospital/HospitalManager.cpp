@@ -10,13 +10,13 @@
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/patients/PatientBase.h"
 #include "sim/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
 
@@ -201,9 +201,10 @@ void HospitalManager::LoadFields(const nlohmann::json& f) {
 }
 
 void HospitalManager::ResolveReferences() {
+    const Engine::SceneRefs refs(*this);
     hospitalBuilding =
-        FindRefComponent<::Management::Hospital::HospitalBuilding>(*this, buildingPath);
-    scriptedArrivals = FindRefComponent<Patient::ScriptedPatientArrivals>(*this, arrivalsPath);
+        refs.Get<::Management::Hospital::HospitalBuilding>("hospitalBuilding", buildingPath);
+    scriptedArrivals = refs.Get<Patient::ScriptedPatientArrivals>("scriptedArrivals", arrivalsPath);
 }
 
 }  // namespace Management::Hospital

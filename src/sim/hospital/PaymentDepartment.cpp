@@ -5,10 +5,11 @@
 #include "sim/GameSession.h"
 #include "sim/GameContext.h"
 #include "sim/hospital/Cashier.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital {
 
@@ -138,8 +139,9 @@ void PaymentDepartment::LoadFields(const nlohmann::json& f) {
 
 void PaymentDepartment::ResolveReferences() {
     BaseDepartment::ResolveReferences();
-    patientPosTrans = FindRefTransform(*this, patientPosPath);
-    cashierPosTrans = FindRefTransform(*this, cashierPosPath);
+    const Engine::SceneRefs refs(*this);
+    patientPosTrans = refs.TransformOf("patientPosTrans", patientPosPath);
+    cashierPosTrans = refs.TransformOf("cashierPosTrans", cashierPosPath);
 }
 
 }  // namespace Management::Hospital

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Hospital {
 
@@ -16,7 +16,8 @@ void WaitingLobbySeats::LoadFields(const nlohmann::json& fields) {
 }
 
 void WaitingLobbySeats::ResolveReferences() {
-    seats = FindRefTransforms(*this, seatPaths);
+    const Engine::SceneRefs refs(*this);
+    seats = refs.Transforms("seats", seatPaths);
 }
 
 }  // namespace Management::Hospital

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/Tween.h"
 #include "platform/Visual.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Patient {
 
@@ -44,7 +44,8 @@ void PatientExpressionBox::LoadFields(const nlohmann::json& f) {
 }
 
 void PatientExpressionBox::ResolveReferences() {
-    expressionDialogBox = boxPath.empty() ? nullptr : Hospital::FindRefObject(*this, boxPath);
+    const Engine::SceneRefs refs(*this);
+    expressionDialogBox = refs.Object("expressionDialogBox", boxPath);
 }
 
 }  // namespace Management::Patient

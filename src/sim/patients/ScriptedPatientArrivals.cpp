@@ -5,11 +5,11 @@
 #include "sim/GameSession.h"
 #include "types/SessionFlags.h"
 #include "sim/GameContext.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Patient {
 
@@ -45,7 +45,8 @@ void ScriptedPatientArrivals::LoadFields(const nlohmann::json& f) {
 }
 
 void ScriptedPatientArrivals::ResolveReferences() {
-    arrivalPoints = Hospital::FindRefTransforms(*this, pointPaths);
+    const Engine::SceneRefs refs(*this);
+    arrivalPoints = refs.Transforms("arrivalPoints", pointPaths);
 }
 
 }  // namespace Management::Patient

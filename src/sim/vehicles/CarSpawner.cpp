@@ -8,8 +8,8 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/SceneRefs.h"
 #include "sim/vehicles/Bus.h"
-#include "sim/vehicles/SceneRefs.h"
 
 namespace Management::Car {
 
@@ -96,8 +96,9 @@ void CarSpawner::LoadFields(const nlohmann::json& fields) {
 }
 
 void CarSpawner::ResolveReferences() {
-    spawnPoints = FindSceneTransforms(*this, spawnPaths);
-    exitPoints = FindSceneTransforms(*this, exitPaths);
+    const Engine::SceneRefs refs(*this);
+    spawnPoints = refs.Transforms("spawnPoints", spawnPaths);
+    exitPoints = refs.Transforms("exitPoints", exitPaths);
 }
 
 }  // namespace Management::Car

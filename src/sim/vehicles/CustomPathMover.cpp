@@ -4,7 +4,7 @@
 
 #include "platform/SceneLoader.h"
 #include "platform/Tween.h"
-#include "sim/vehicles/SceneRefs.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Car {
 
@@ -19,7 +19,8 @@ void CustomPathMover::LoadFields(const nlohmann::json& fields) {
 }
 
 void CustomPathMover::ResolveReferences() {
-    waypoints = FindSceneTransforms(*this, waypointPaths);
+    const Engine::SceneRefs refs(*this);
+    waypoints = refs.Transforms("waypoints", waypointPaths);
 }
 
 }  // namespace Management::Car

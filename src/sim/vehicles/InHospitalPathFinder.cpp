@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
-#include "sim/vehicles/SceneRefs.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Pathfind {
 
@@ -77,9 +77,10 @@ void InHospitalPathFinder::LoadFields(const nlohmann::json& fields) {
 }
 
 void InHospitalPathFinder::ResolveReferences() {
+    const Engine::SceneRefs refs(*this);
     pathPoints.clear();
     for (const auto& path : pathPointPaths)
-        if (auto* p = Car::FindSceneComponent<PathPoint>(*this, path)) pathPoints.push_back(p);
+        if (auto* p = refs.Get<PathPoint>("pathPoints", path)) pathPoints.push_back(p);
 }
 
 }  // namespace Management::Pathfind

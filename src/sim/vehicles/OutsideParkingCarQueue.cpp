@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/SceneLoader.h"
-#include "sim/vehicles/SceneRefs.h"
+#include "platform/SceneRefs.h"
 
 namespace Management::Car {
 
@@ -18,7 +18,8 @@ void OutsideParkingCarQueue::LoadFields(const nlohmann::json& fields) {
 }
 
 void OutsideParkingCarQueue::ResolveReferences() {
-    spawnPoint = FindSceneTransform(*this, spawnPointPath);
+    const Engine::SceneRefs refs(*this);
+    spawnPoint = refs.TransformOf("spawnPoint", spawnPointPath);
     if (!spawnPoint) spawnPoint = &transform();
 }
 

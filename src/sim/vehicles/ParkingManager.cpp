@@ -8,12 +8,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/OutsideParkingCarQueue.h"
 #include "sim/vehicles/ParkingRevealers.h"
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
-#include "sim/vehicles/SceneRefs.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/VehicleHooks.h"
 
@@ -105,14 +105,15 @@ void ParkingManager::LoadFields(const nlohmann::json& fields) {
 }
 
 void ParkingManager::ResolveReferences() {
-    parkingSlotHandler = Car::FindSceneComponent<Parking::ParkingSlotHandler>(*this, handlerPath);
+    const Engine::SceneRefs refs(*this);
+    parkingSlotHandler = refs.Get<Parking::ParkingSlotHandler>("parkingSlotHandler", handlerPath);
     waypointPathFinder =
-        Car::FindSceneComponent<Pathfind::SpawnPointToParkingPathFinder>(*this, pathFinderPath);
-    carSpawner = Car::FindSceneComponent<Car::CarSpawner>(*this, spawnerPath);
-    outsideparkingQueue = Car::FindSceneComponent<Car::OutsideParkingCarQueue>(*this, queuePath);
+        refs.Get<Pathfind::SpawnPointToParkingPathFinder>("waypointPathFinder", pathFinderPath);
+    carSpawner = refs.Get<Car::CarSpawner>("carSpawner", spawnerPath);
+    outsideparkingQueue = refs.Get<Car::OutsideParkingCarQueue>("outsideparkingQueue", queuePath);
     parkingRevealerArr.clear();
     for (const auto& p : revealerPaths)
-        if (Engine::GameObject* go = Car::FindSceneObject(*this, p))
+        if (Engine::GameObject* go = refs.Object("parkingRevealerArr", p))
             parkingRevealerArr.push_back(go);
 }
 

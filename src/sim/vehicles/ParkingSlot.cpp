@@ -4,9 +4,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/ParkingUnit.h"
-#include "sim/vehicles/SceneRefs.h"
 #include "sim/vehicles/UndergroundParking.h"
 
 namespace Management::Parking {
@@ -49,7 +49,8 @@ void ParkingSlot::LoadFields(const nlohmann::json& fields) {
 }
 
 void ParkingSlot::ResolveReferences() {
-    actorSpawnPoint = Car::FindSceneTransform(*this, actorSpawnPointPath);
+    const Engine::SceneRefs refs(*this);
+    actorSpawnPoint = refs.TransformOf("actorSpawnPoint", actorSpawnPointPath);
     if (!actorSpawnPoint) actorSpawnPoint = &transform();
     unit = gameObject()->GetComponentInParent<ParkingUnit>();
 }

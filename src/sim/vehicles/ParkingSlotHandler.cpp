@@ -8,13 +8,13 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "services/Analytics.h"
 #include "sim/vehicles/ParkingCountDisplayBoard.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingTransformUpdater.h"
 #include "sim/vehicles/ParkingUnit.h"
-#include "sim/vehicles/SceneRefs.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
 
@@ -167,17 +167,18 @@ void ParkingSlotHandler::LoadFields(const nlohmann::json& fields) {
 }
 
 void ParkingSlotHandler::ResolveReferences() {
+    const Engine::SceneRefs refs(*this);
     parkingUnitList.clear();
     for (const auto& p : unitPaths)
-        if (auto* u = Car::FindSceneComponent<ParkingUnit>(*this, p)) parkingUnitList.push_back(u);
+        if (auto* u = refs.Get<ParkingUnit>("parkingUnitList", p)) parkingUnitList.push_back(u);
     parkingObjectScalerArr.clear();
     for (const auto& p : scalerPaths)
-        if (auto* s = Car::FindSceneComponent<ParkingTransformUpdater>(*this, p))
+        if (auto* s = refs.Get<ParkingTransformUpdater>("parkingObjectScalerArr", p))
             parkingObjectScalerArr.push_back(s);
     undergroundParking =
-        Car::FindSceneComponent<Parking::UndergroundParking>(*this, undergroundPath);
-    busParkingSlot = Car::FindSceneComponent<ParkingSlot>(*this, busSlotPath);
-    parkingCountDisplayBoard = Car::FindSceneComponent<ParkingCountDisplayBoard>(*this, boardPath);
+        refs.Get<Parking::UndergroundParking>("undergroundParking", undergroundPath);
+    busParkingSlot = refs.Get<ParkingSlot>("busParkingSlot", busSlotPath);
+    parkingCountDisplayBoard = refs.Get<ParkingCountDisplayBoard>("parkingCountDisplayBoard", boardPath);
 }
 
 }  // namespace Management::Parking

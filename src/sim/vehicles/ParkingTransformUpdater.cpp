@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
-#include "sim/vehicles/SceneRefs.h"
+#include "sim/vehicles/EnumFields.h"
 
 namespace Management::Parking {
 

@@ -5,9 +5,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
+#include "sim/vehicles/EnumFields.h"
 #include "sim/vehicles/ParkingRevealers.h"
 #include "sim/vehicles/ParkingSlot.h"
-#include "sim/vehicles/SceneRefs.h"
 
 namespace Management::Parking {
 
@@ -87,11 +88,12 @@ void ParkingUnit::LoadFields(const nlohmann::json& fields) {
 }
 
 void ParkingUnit::ResolveReferences() {
-    lhsSlotEntryPoint = Car::FindSceneTransform(*this, lhsPath);
-    rhsSlotEntryPoint = Car::FindSceneTransform(*this, rhsPath);
+    const Engine::SceneRefs refs(*this);
+    lhsSlotEntryPoint = refs.TransformOf("lhsSlotEntryPoint", lhsPath);
+    rhsSlotEntryPoint = refs.TransformOf("rhsSlotEntryPoint", rhsPath);
     parkingRevealers.clear();
     for (const auto& p : revealerPaths)
-        if (Engine::GameObject* go = Car::FindSceneObject(*this, p)) parkingRevealers.push_back(go);
+        if (Engine::GameObject* go = refs.Object("parkingRevealers", p)) parkingRevealers.push_back(go);
 }
 
 }  // namespace Management::Parking

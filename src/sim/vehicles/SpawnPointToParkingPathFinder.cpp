@@ -4,7 +4,8 @@
 
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
-#include "sim/vehicles/SceneRefs.h"
+#include "platform/SceneRefs.h"
+#include "sim/vehicles/EnumFields.h"
 
 namespace Management::Pathfind {
 
@@ -121,9 +122,10 @@ void SpawnPointToParkingPathFinder::LoadFields(const nlohmann::json& fields) {
 }
 
 void SpawnPointToParkingPathFinder::ResolveReferences() {
+    const Engine::SceneRefs refs(*this);
     points.clear();
-    for (const auto& road : roadPaths) points.push_back({Car::FindSceneTransforms(*this, road)});
-    auto ref = [this](const char* key) { return Car::FindSceneTransform(*this, gatePaths[key]); };
+    for (const auto& road : roadPaths) points.push_back({refs.Transforms("points", road)});
+    auto ref = [this, &refs](const char* key) { return refs.TransformOf(key, gatePaths[key]); };
     entryGate = ref("entryGate");
     pathpointTowardsEntryGate = ref("pathpointTowardsEntryGate");
     exitGate = ref("exitGate");

@@ -6,10 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
-#include "sim/vehicles/SceneRefs.h"
 
 namespace Management::Parking {
 
@@ -59,10 +59,11 @@ void UndergroundParking::LoadFields(const nlohmann::json& fields) {
 }
 
 void UndergroundParking::ResolveReferences() {
-    parkingEntryGate = Car::FindSceneTransform(*this, entryGatePath);
-    parkingExitGate = Car::FindSceneTransform(*this, exitGatePath);
-    parkingSlot = Car::FindSceneComponent<Parking::ParkingSlot>(*this, slotPath);
-    parkingManager = Car::FindSceneComponent<ParkingManager>(*this, managerPath);
+    const Engine::SceneRefs refs(*this);
+    parkingEntryGate = refs.TransformOf("parkingEntryGate", entryGatePath);
+    parkingExitGate = refs.TransformOf("parkingExitGate", exitGatePath);
+    parkingSlot = refs.Get<Parking::ParkingSlot>("parkingSlot", slotPath);
+    parkingManager = refs.Get<ParkingManager>("parkingManager", managerPath);
 }
 
 void UndergroundParking::OnEnable() {

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UIScreen.h"
@@ -104,14 +105,10 @@ void PlayerInputManager::LoadFields(const nlohmann::json& f) {
 }
 
 void PlayerInputManager::ResolveReferences() {
-    Engine::Scene* scene = gameObject()->scene();
     // The state controller named by `_stateController` binds itself (SetStateController and
     // SetUiHolder) when it resolves its own references.
-    if (!cameraPath.empty() && scene) {
-        Engine::GameObject* go = scene->Find(cameraPath);
-        camera = go ? go->GetComponent<OrthoCamera>() : nullptr;
-        if (!camera) Engine::Log::Error("PlayerInputManager: no camera at '" + cameraPath + "'");
-    }
+    const Engine::SceneRefs refs(*this);
+    camera = refs.Get<OrthoCamera>("camera", cameraPath);
 }
 
 void PlayerInputManager::OnEnable() {

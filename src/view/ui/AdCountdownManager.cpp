@@ -7,10 +7,10 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneRefs.h"
 #include "platform/UIText.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
-#include "sim/hospital/HospitalSceneRefs.h"
 #include "view/ui/UI_AdCampaign.h"
 
 namespace Management::UI {
@@ -21,13 +21,12 @@ void AdCountdownManager::LoadFields(const nlohmann::json& f) {
 }
 
 void AdCountdownManager::ResolveReferences() {
-    auto find = [this](const std::string& path) -> Engine::GameObject* {
-        return path.empty() ? nullptr : Hospital::FindRefObject(*this, path);
-    };
-    if (auto* go = find(countdownPath)) countdown = go->GetComponent<Engine::UIText>();
-    if (auto* go = find(campaignPath)) adCampain = go->GetComponent<UI_AdCampaign>();
-    if (!countdown || !adCampain)
-        Engine::Log::Error("AdCountdownManager: countdown text or campaign screen not found");
+    // Both are needed: without them the countdown can neither show nor end.
+    const Engine::SceneRefs refs(*this);
+    countdown = refs.Get<Engine::UIText>("countdown", countdownPath);
+    adCampain = refs.Get<UI_AdCampaign>("adCampain", campaignPath);
+    if (countdownPath.empty()) refs.NotSet("countdown");
+    if (campaignPath.empty()) refs.NotSet("adCampain");
 }
 
 void AdCountdownManager::Awake() {
