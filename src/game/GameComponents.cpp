@@ -4,53 +4,41 @@
 #include "game/GameManager.h"
 #include "game/GameplaySceneLoader.h"
 #include "game/StateController.h"
-#include "sim/hospital/HospitalComponents.h"
-#include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/InspectionAreaManger.h"
-#include "view/input/PlayerInputManager.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Visual.h"
-#include "view/presentation/GameAudioManager.h"
-#include "sim/progression/MissionsManager.h"
-#include "services/GooglePlayServices.h"
-#include "sim/tutorial/FTUEManager.h"
-#include "view/ui/PopupGeneric.h"
-#include "view/ui/UiCoreHolder.h"
-#include "view/ui/UiHolder.h"
-#include "view/ui/UiPlayerIncomeTab.h"
-#include "view/ui/UiUtilities.h"
-#include "view/ui/UiComponents.h"
-#include "sim/vehicles/CarSpawner.h"
-#include "sim/vehicles/ParkingManager.h"
+#include "platform/EngineComponents.h"
+#include "services/ServiceComponents.h"
+#include "sim/hospital/HospitalComponents.h"
+#include "sim/patients/PatientComponents.h"
+#include "sim/progression/ProgressionComponents.h"
+#include "sim/tutorial/TutorialComponents.h"
 #include "sim/vehicles/VehicleComponents.h"
+#include "view/input/InputComponents.h"
+#include "view/presentation/PresentationComponents.h"
+#include "view/ui/UiComponents.h"
 
 namespace Management {
 
 void RegisterGameComponents() {
+    // Each subsystem registers the types it owns; a name claimed twice is refused and logged.
+    Engine::RegisterEngineComponents();
+    Hospital::RegisterHospitalComponents();
+    Patient::RegisterPatientComponents();
+    Car::RegisterVehicleComponents();
+    RegisterProgressionComponents();
+    FTUE::RegisterTutorialComponents();
+    Services::RegisterServiceComponents();
+    RegisterInputComponents();
+    vfx::RegisterPresentationComponents();
+    UI::RegisterUiComponents();
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<Engine::Visual>("Visual");
     ComponentRegistry::Register<Arch::Core::StateController>("StateController");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<Autosave>("Autosave");
     ComponentRegistry::Register<GameplaySceneLoader>("GameplaySceneLoader");
     ComponentRegistry::Register<DontDestroyOnLoad>("DontDestroyOnLoad");
-    ComponentRegistry::Register<Parking::ParkingManager>("ParkingManager");
-    ComponentRegistry::Register<Car::CarSpawner>("CarSpawner");
-    ComponentRegistry::Register<Hospital::HospitalManager>("HospitalManager");
-    ComponentRegistry::Register<Hospital::InspectionAreaManger>("InspectionAreaManger");
-    ComponentRegistry::Register<Audio::GameAudioManager>("GameAudioManager");
-    ComponentRegistry::Register<FTUE::FTUEManager>("FTUEManager");
-    ComponentRegistry::Register<MissionsManager>("MissionsManager");
-    ComponentRegistry::Register<PlayerInputManager>("PlayerInputManager");
-    ComponentRegistry::Register<Services::GooglePlayServices>("GooglePlayServices");
-    ComponentRegistry::Register<UI::UiHolder>("UiHolder");
-    ComponentRegistry::Register<UI::UiCoreHolder>("UiCoreHolder");
-    ComponentRegistry::Register<UI::UiUtilities>("UiUtilities");
-    ComponentRegistry::Register<UI::UiPlayerIncomeTab>("UiPlayerIncomeTab");
-    ComponentRegistry::Register<UI::PopupGeneric>("PopupGeneric");
-    Hospital::RegisterHospitalComponents();
-    Car::RegisterVehicleComponents();
-    UI::RegisterUiComponents();
 }
 
 }  // namespace Management

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
 #include "platform/SceneLoader.h"
@@ -42,8 +43,8 @@ protected:
         Paths::SetAssetsDir(dir);
         SceneLoader::ClearPrefabCache();
         SceneManager::ReloadBuildList();
-        ComponentRegistry::Register<Marker>("Marker");
-        ComponentRegistry::Register<Visual>("Visual");
+        if (!ComponentRegistry::Has("Marker")) ComponentRegistry::Register<Marker>("Marker");
+        RegisterEngineComponents();
         Write("prefabs/Room.json", R"({"name": "Room", "components": [{"type": "Marker", "value": 1}],
             "children": [{"name": "Bed", "position": [1, 0, 0],
                           "components": [{"type": "Visual", "color": "#112233"}]},

@@ -26,9 +26,7 @@
 #include "sim/hospital/PharmacyDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/hospital/WorkProgressBar.h"
-#include "sim/patients/HumanPatient.h"
-#include "sim/patients/PatientExpressionBox.h"
-#include "sim/patients/ScriptedPatientArrivals.h"
+#include "sim/patients/PatientBase.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -63,7 +61,14 @@ void InstallVehicleHooks() {
 }  // namespace
 
 void RegisterHospitalComponents() {
+    // Tests clear the vehicle hooks between cases, so they are put back on every call.
+    InstallVehicleHooks();
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<HospitalManager>("HospitalManager");
+    ComponentRegistry::Register<InspectionAreaManger>("InspectionAreaManger");
     ComponentRegistry::Register<HospitalBuilding>("HospitalBuilding");
     ComponentRegistry::Register<InvestorBoosterHanlder>("InvestorBoosterHanlder");
     ComponentRegistry::Register<InvestorGuy>("InvestorGuy");
@@ -85,15 +90,11 @@ void RegisterHospitalComponents() {
     ComponentRegistry::Register<FreeRomePointManager>("FreeRomePointManager");
     ComponentRegistry::Register<Doctor::Doctor>("GeneralDoctor");
     ComponentRegistry::Register<Cashier>("Cashier");
-    ComponentRegistry::Register<Patient::HumanPatient>("HumanPatient");
-    ComponentRegistry::Register<Patient::PatientExpressionBox>("PatientExpressionBox");
-    ComponentRegistry::Register<Patient::ScriptedPatientArrivals>("ScriptedPatientArrivals");
     ComponentRegistry::Register<Core::EntityAnimator>("EntityAnimator");
     ComponentRegistry::Register<Core::WorkProgressBar>("WorkProgressBar");
     ComponentRegistry::Register<Revealer::ConditionalRevealer>("ConditionalRevealer");
     ComponentRegistry::Register<Revealer::ParkingRevealer>("ParkingRevealer");
     ComponentRegistry::Register<Revealer::HospitalBuildingRevealer>("HospitalBuildingRevealer");
-    InstallVehicleHooks();
 }
 
 void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {

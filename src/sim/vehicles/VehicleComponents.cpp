@@ -4,12 +4,12 @@
 #include <map>
 
 #include "sim/GameSession.h"
-#include "sim/hospital/ParkingRevealer.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/World.h"
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/Car.h"
 #include "sim/vehicles/CarMover.h"
+#include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/CustomPathMover.h"
 #include "sim/vehicles/Helicopter.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
@@ -28,7 +28,12 @@
 namespace Management::Car {
 
 void RegisterVehicleComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Parking::ParkingManager>("ParkingManager");
+    ComponentRegistry::Register<CarSpawner>("CarSpawner");
     ComponentRegistry::Register<Car>("Car");
     ComponentRegistry::Register<Bus>("Bus");
     ComponentRegistry::Register<HelicopterAnimator>("HelicopterAnimator");
@@ -47,10 +52,6 @@ void RegisterVehicleComponents() {
         "SpawnPointToParkingPathFinder");
     ComponentRegistry::Register<Pathfind::InHospitalPathFinder>("InHospitalPathFinder");
     ComponentRegistry::Register<Pathfind::PathPoint>("PathPoint");
-    // The lot's stages are shown by parking revealers; the hospital's registration may have
-    // named them already.
-    if (!ComponentRegistry::Has("ParkingRevealer"))
-        ComponentRegistry::Register<Hospital::Revealer::ParkingRevealer>("ParkingRevealer");
 }
 
 namespace {

@@ -5,7 +5,8 @@ namespace Management { class GameSession; }
 
 namespace Management::Car {
 
-// Component types of the roads, vehicles and parking, for the scene data.
+// Component types of the roads, vehicles and parking, for the scene data. Registered once
+// however often it is called.
 void RegisterVehicleComponents();
 // The vehicles' figures for the headless summary.
 void ReportVehicleStatus(nlohmann::json& status, GameSession& game);

@@ -1,26 +1,9 @@
 #include "view/ui/UiComponents.h"
 
-#include "view/input/OrthoCamera.h"
-#include "view/input/PlayerInputManager.h"
-#include "view/input/TapCollider.h"
-#include "platform/AudioSource.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/UIAnimator.h"
-#include "platform/UIButton.h"
-#include "platform/UICanvas.h"
-#include "platform/UIImage.h"
-#include "platform/UIInputField.h"
-#include "platform/UIRect.h"
-#include "platform/UIScrollArea.h"
-#include "platform/UISlider.h"
-#include "platform/UIText.h"
-#include "platform/UIToggle.h"
-#include "view/presentation/FloatingVFXHandler.h"
-#include "view/presentation/HUDPaymentHoverVFXHandler.h"
-#include "view/presentation/ParticleEffect.h"
-#include "view/presentation/VFXContainer.h"
-#include "view/presentation/VFXController.h"
-#include "view/presentation/VFXNumberHover.h"
+#include "platform/EngineComponents.h"
+#include "view/input/InputComponents.h"
+#include "view/presentation/PresentationComponents.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/UIDoctor.h"
@@ -37,7 +20,6 @@
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Setting.h"
-#include "services/AdvertisementManager.h"
 #include "view/ui/AdCountdownManager.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "view/ui/PopupTimeBooster.h"
@@ -49,20 +31,14 @@
 namespace Management::UI {
 
 void RegisterUiComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The screens are built from the engine's widgets and carry input and effect objects.
+    Engine::RegisterEngineComponents();
+    RegisterInputComponents();
+    vfx::RegisterPresentationComponents();
     using Engine::ComponentRegistry;
-    // The widget model.
-    ComponentRegistry::Register<Engine::UIRect>("UIRect");
-    ComponentRegistry::Register<Engine::UICanvas>("UICanvas");
-    ComponentRegistry::Register<Engine::UIImage>("UIImage");
-    ComponentRegistry::Register<Engine::UIText>("UIText");
-    ComponentRegistry::Register<Engine::UIButton>("UIButton");
-    ComponentRegistry::Register<Engine::UISlider>("UISlider");
-    ComponentRegistry::Register<Engine::UIToggle>("UIToggle");
-    ComponentRegistry::Register<Engine::UIInputField>("UIInputField");
-    ComponentRegistry::Register<Engine::UIScrollArea>("UIScrollArea");
-    ComponentRegistry::Register<Engine::UIAnimator>("UIAnimator");
-    ComponentRegistry::Register<Engine::AudioSource>("AudioSource");
-    // Screens, popups and their widgets.
     ComponentRegistry::Register<UiHolder>("UiHolder");
     ComponentRegistry::Register<UiCoreHolder>("UiCoreHolder");
     ComponentRegistry::Register<UiUtilities>("UiUtilities");
@@ -86,18 +62,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UI2XTimer>("UI2XTimer");
     ComponentRegistry::Register<UI_AdCampaign>("UI_AdCampaign");
     ComponentRegistry::Register<AdCountdownManager>("AdCountdownManager");
-    ComponentRegistry::Register<Services::AdvertisementManager>("AdvertisementManager");
-    // Input and camera.
-    ComponentRegistry::Register<PlayerInputManager>("PlayerInputManager");
-    ComponentRegistry::Register<OrthoCamera>("OrthoCamera");
-    ComponentRegistry::Register<TapCollider>("TapCollider");
-    // Money effects.
-    ComponentRegistry::Register<vfx::VFXContainer>("VFXContainer");
-    ComponentRegistry::Register<vfx::VFXController>("VFXController");
-    ComponentRegistry::Register<vfx::ParticleEffect>("ParticleEffect");
-    ComponentRegistry::Register<vfx::VFXNumberHover>("VFXNumberHover");
-    ComponentRegistry::Register<vfx::HUDPaymentHoverVFXHandler>("HUDPaymentHoverVFXHandler");
-    ComponentRegistry::Register<vfx::FloatingVFXHandler>("FloatingVFXHandler");
 }
 
 }  // namespace Management::UI

@@ -2,7 +2,8 @@
 
 namespace Management::UI {
 
-// Component types of the screens, popups, input, camera and money effects, for the scene data.
+// Component types of the screens and popups, for the scene data (with the widget, input and
+// effect types they are built from). Registered once however often it is called.
 void RegisterUiComponents();
 
 }  // namespace Management::UI
