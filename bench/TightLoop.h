@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "sim/vehicles/CarMoverDataContainer.h"
+#include "data/CarMoverDataContainer.h"
 
 class TightLoop {
   public:

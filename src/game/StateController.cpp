@@ -100,8 +100,6 @@ void StateController::Awake() {
     const std::string assets = Engine::Paths::AssetsDir();
     designerData = std::make_shared<Management::Scriptable::DesignerData>(
         Management::Scriptable::DesignerData::Load(assets));
-    if (auto p = Management::Prestige::PrestigeDataCollection::LoadAsset(assets))
-        prestigeDataCollection = std::make_shared<Management::Prestige::PrestigeDataCollection>(*p);
 }
 
 void StateController::RequestSave(bool isIntentionalSave) {

@@ -14,7 +14,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "sim/progression/PrestigeDataCollection.h"
+#include "data/PrestigeDataCollection.h"
 
 namespace Management {
 class GameManager;

@@ -21,7 +21,9 @@ const Management::UI::Admin::AdminDepartmentsScriptable* GameContext::AdminDepar
                : nullptr;
 }
 const Management::Prestige::PrestigeDataCollection* GameContext::PrestigeDataCollection() const {
-    return prestigeDataCollection.get();
+    return designerData && designerData->prestigeDataCollection
+               ? &*designerData->prestigeDataCollection
+               : nullptr;
 }
 
 }  // namespace Arch::Core

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "data/DesignerData.h"
-#include "sim/progression/PrestigeDataCollection.h"
 #include "types/State.h"
 
 namespace Management {
@@ -62,7 +61,6 @@ protected:
     Management::WorldEffects* effects = nullptr;
 
     std::shared_ptr<Management::Scriptable::DesignerData> designerData;
-    std::shared_ptr<Management::Prestige::PrestigeDataCollection> prestigeDataCollection;
 
     State currentState = State::PREGAME;
     SubStates currSubState = SubStates::User_Login;

@@ -249,11 +249,27 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
     EXPECT_FALSE(data.departmentUpgradeScriptable.has_value());
     EXPECT_FALSE(data.hospitalJsonDataScriptable.has_value());
     EXPECT_FALSE(data.adminDepartmentsScriptable.has_value());
+    EXPECT_FALSE(data.prestigeDataCollection.has_value());
+    EXPECT_FALSE(data.gameLoadProbability.has_value());
+    EXPECT_FALSE(data.patientTypeScriptable.has_value());
+    EXPECT_FALSE(data.doctorDataContainer.has_value());
+    EXPECT_FALSE(data.carDataContainer.has_value());
+    EXPECT_FALSE(data.carMoverDataContainer.has_value());
+    EXPECT_FALSE(data.hasTutorialSteps);
+    const std::string dir = "/nonexistent/wardly-assets/data/";
     EXPECT_EQ(ErrorTexts(),
               (std::vector<std::string>{
                   "data/department_upgrades.json: designer data file not found or unreadable",
                   "data/hospital_data.json: designer data file not found or unreadable",
-                  "data/admin_departments.json: designer data file not found or unreadable"}));
+                  "data/admin_departments.json: designer data file not found or unreadable",
+                  "Destination data could not be read: cannot open " + dir + "prestige.json",
+                  "Game Error!! Restore probabilities not found: " + dir +
+                      "game_load_probability.json",
+                  "Game Error!! Patient data not found: " + dir + "patient_types.json",
+                  "Game Error!! Doctor data not found: " + dir + "doctors.json",
+                  "Game Error!! Car data could not be read: cannot open " + dir + "cars.json",
+                  "Game Error!! Car mover data could not be read: cannot open " + dir +
+                      "car_mover.json"}));
 }
 
 }  // namespace

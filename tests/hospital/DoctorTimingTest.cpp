@@ -1,5 +1,5 @@
 #include "HospitalTestSupport.h"
-#include "sim/hospital/DoctorDataContainer.h"
+#include "data/DoctorDataContainer.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "platform/Time.h"
 

@@ -1,7 +1,7 @@
 #include "HospitalTestSupport.h"
 #include "game/GameManager.h"
 #include "sim/patients/PatientExpressionBox.h"
-#include "sim/patients/PatientTypeScriptable.h"
+#include "data/PatientTypeScriptable.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 

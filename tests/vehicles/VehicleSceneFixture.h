@@ -20,7 +20,7 @@
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarMover.h"
-#include "sim/vehicles/CarMoverDataContainer.h"
+#include "data/CarMoverDataContainer.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/OutsideParkingCarQueue.h"
 #include "sim/vehicles/ParkingManager.h"
@@ -57,7 +57,6 @@ class VehicleSceneTest : public EngineTest {
         previousAssets = Engine::Paths::AssetsDir();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Management::RegisterGameComponents();
-        Management::Car::CarMoverDataContainer::ClearShared();
         Engine::SceneLoader::ClearPrefabCache();
         Management::Car::Bus::IS_BUS_IN_THE_SCENE = false;
         Engine::Http::SetResponder([](const std::string&) { return false; });
@@ -83,7 +82,6 @@ class VehicleSceneTest : public EngineTest {
         Engine::Log::SetQuiet(false);
         Engine::Paths::SetAssetsDir(previousAssets);
         Engine::SceneLoader::ClearPrefabCache();
-        Management::Car::CarMoverDataContainer::ClearShared();
     }
 
     // Builds the scene and runs its first frame (the managers' start-up).

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "base/EnumNames.h"
 #include "platform/Routine.h"
+#include "types/MoodState.h"
 
 namespace Arch::Core {
 class GameContext;
@@ -17,14 +18,7 @@ class IWorkProgressView;
 // timer.
 class BaseEntity : public Engine::Component {
   public:
-    enum class MoodState : int32_t {
-        NORMAL = 0,
-        RELEAVED = 1,
-        CONFUSED = 2,
-        FRUSTRATE = 3,
-        ANGRY = 4,
-        SICK = 5,
-    };
+    using MoodState = Mood::MoodState;
 
     virtual void InitStateController(Arch::Core::GameContext* stateController) {
         refStateController = stateController;
@@ -49,9 +43,3 @@ class BaseEntity : public Engine::Component {
 };
 
 }  // namespace Management::Hospital::Core
-
-#define WARDLY_MOOD(X) WARDLY_ENUM_ENTRY(Management::Hospital::Core::BaseEntity::MoodState, X)
-WARDLY_ENUM_TABLE(Management::Hospital::Core::BaseEntity::MoodState, WARDLY_MOOD(NORMAL),
-                  WARDLY_MOOD(RELEAVED), WARDLY_MOOD(CONFUSED), WARDLY_MOOD(FRUSTRATE),
-                  WARDLY_MOOD(ANGRY), WARDLY_MOOD(SICK))
-#undef WARDLY_MOOD

@@ -14,7 +14,6 @@
 #include "sim/patients/PatientBase.h"
 #include "sim/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 #include "sim/progression/MissionsManager.h"
@@ -25,9 +24,11 @@ namespace Management::Hospital {
 void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
-    const std::string assets = Engine::Paths::AssetsDir();
-    if (!patientScriptable) patientScriptable = Patient::PatientTypeScriptable::LoadAsset(assets);
-    if (!doctorDataContainer) doctorDataContainer = Doctor::DoctorDataContainer::LoadAsset(assets);
+    // Tables set on the manager win over the designer data's.
+    if (const auto* designer = sc ? sc->Catalogue() : nullptr) {
+        if (!patientScriptable) patientScriptable = designer->patientTypeScriptable;
+        if (!doctorDataContainer) doctorDataContainer = designer->doctorDataContainer;
+    }
 }
 
 void HospitalManager::OnStateChange(Arch::Core::GameContext* sc) {

@@ -8,9 +8,9 @@
 #include "sim/iManagerBase.h"
 #include "sim/hospital/AddQueueResult.h"
 #include "types/DepartmentType.h"
-#include "sim/hospital/DoctorDataContainer.h"
+#include "data/DoctorDataContainer.h"
 #include "types/DoctorType.h"
-#include "sim/patients/PatientTypeScriptable.h"
+#include "data/PatientTypeScriptable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 

@@ -15,7 +15,6 @@
 #include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "sim/vehicles/CarBase.h"
@@ -193,9 +192,14 @@ void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc
 }
 
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
-    if (!gameLoadProbability)
-        gameLoadProbability = SaveLoad::GameLoadProbability::LoadAsset(Engine::Paths::AssetsDir());
-    const auto* record = gameLoadProbability ? gameLoadProbability->Find(probabilityType) : nullptr;
+    // A table set on the spawner wins over the designer data's.
+    const Arch::Core::GameContext* sc = session.Context();
+    const auto* designer = sc ? sc->Catalogue() : nullptr;
+    const SaveLoad::GameLoadProbability* table =
+        gameLoadProbability                         ? &*gameLoadProbability
+        : designer && designer->gameLoadProbability ? &*designer->gameLoadProbability
+                                                    : nullptr;
+    const auto* record = table ? table->Find(probabilityType) : nullptr;
     if (!record) return false;
     return Engine::Random::Range(0, 100) <= record->percentage;
 }

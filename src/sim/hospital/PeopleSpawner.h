@@ -8,7 +8,7 @@
 #include "platform/Event.h"
 
 #include "sim/GameLoadDictionary.h"
-#include "sim/GameLoadProbability.h"
+#include "data/GameLoadProbability.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "types/PatientState.h"

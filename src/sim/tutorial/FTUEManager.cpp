@@ -2,15 +2,13 @@
 
 #include "sim/GameSession.h"
 #include "sim/GameContext.h"
-#include <filesystem>
-
 #include "platform/Log.h"
-#include "platform/Paths.h"
 
 namespace Management::FTUE {
 
 void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
+    if (!stateController) stateController = sc;
     auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
     isFTUERunning = !config.Is_FTUE_Played();
     currentFTUEType = config.FtueType();
@@ -25,7 +23,8 @@ void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
 }
 
 bool FTUEManager::HasStepTable() const {
-    return std::filesystem::exists(Engine::Paths::AssetsDir() + "/data/tutorial_steps.json");
+    const auto* designer = stateController ? stateController->Catalogue() : nullptr;
+    return designer && designer->hasTutorialSteps;
 }
 
 void FTUEManager::ShowFTUE(FTUEType type) {

@@ -30,10 +30,17 @@ void CarBase::Awake() {
 void CarBase::Initilize(Arch::Core::GameContext* controller) {
     ChangeState(CarState::INITLIZATION);
     stateController = controller;
+    TuneMover();
 }
 
 void CarBase::PlugInStateController(Arch::Core::GameContext* controller) {
     stateController = controller;
+    TuneMover();
+}
+
+void CarBase::TuneMover() {
+    const auto* designer = stateController ? stateController->Catalogue() : nullptr;
+    if (carMover && designer) carMover->UseDesignerData(*designer);
 }
 
 void CarBase::ChangeState(CarState state, std::optional<bool> data) {

@@ -94,6 +94,9 @@ class CarBase : public Engine::Component {
     int MultiplePatientSpawnProbability() const;
     Engine::Routine SpawnMultiplePatients(int patientToSpawn, float spawnDelayInSec);
 
+  private:
+    void TuneMover();
+
   protected:
     void Awake() override;
 

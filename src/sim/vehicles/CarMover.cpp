@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "data/DesignerData.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
@@ -29,8 +30,15 @@ const CarMoverDataContainer& CarMover::Tuning() const {
 }
 
 void CarMover::LoadFields(const nlohmann::json& fields) {
-    const std::string asset = Engine::SceneFields::String(fields, "carMoverDataContainer");
-    if (!asset.empty()) carMoverDataContainer = &CarMoverDataContainer::Shared(asset);
+    carMoverAsset = Engine::SceneFields::String(fields, "carMoverDataContainer");
+}
+
+void CarMover::UseDesignerData(const Scriptable::DesignerData& designer) {
+    if (carMoverAsset.empty() || (carMoverDataContainer && !designerTuning)) return;
+    const CarMoverDataContainer* tuning = designer.CarMoverData(carMoverAsset);
+    if (!tuning) return;
+    designerTuning = *tuning;
+    carMoverDataContainer = &*designerTuning;
 }
 
 Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,11 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include "sim/vehicles/CarMoverDataContainer.h"
+#include "data/CarMoverDataContainer.h"
+
+namespace Management::Scriptable {
+struct DesignerData;
+}
 
 namespace Management::Car {
 
@@ -44,6 +50,10 @@ class CarMover : public Engine::Component {
     void CompleteTweens();
     void ResetVars() { isMoving = false; }
     void Initilize(CarBase* _carBase) { carBase = _carBase; }
+    // Takes the tuning document the vehicle's data names from the loaded designer data (kept
+    // as a copy: a pooled vehicle may outlive the scene that loaded it). Tuning set directly
+    // stays.
+    void UseDesignerData(const Scriptable::DesignerData& designer);
 
     void OnEntryGatePositionUpdated(const Engine::Vector3& oldPosition,
                                     const Engine::Vector3& newPosition);
@@ -56,6 +66,8 @@ class CarMover : public Engine::Component {
     static float RoundHalfToEven(float v);
 
   protected:
+    std::string carMoverAsset;
+    std::optional<CarMoverDataContainer> designerTuning;
     void OnEnable() override;
     void OnDisable() override;
 

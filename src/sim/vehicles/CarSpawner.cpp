@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/DesignerData.h"
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -87,12 +88,16 @@ CarBase* CarSpawner::SpwanCar(Arch::Core::GameContext*, CarType carType,
     return car;
 }
 
+void CarSpawner::UseDesignerData(const Scriptable::DesignerData& designer) {
+    if (carDataAsset.empty()) return;
+    const CarDataContainer* data = designer.CarData(carDataAsset);
+    carDataContainer = data ? std::optional<CarDataContainer>(*data) : std::nullopt;
+}
+
 void CarSpawner::LoadFields(const nlohmann::json& fields) {
     spawnPaths = Engine::SceneFields::Strings(fields, "spawnPoints");
     exitPaths = Engine::SceneFields::Strings(fields, "exitPoints");
-    const std::string asset = Engine::SceneFields::String(fields, "carDataContainer");
-    if (!asset.empty())
-        carDataContainer = CarDataContainer::LoadAsset(Engine::Paths::AssetsDir(), asset);
+    carDataAsset = Engine::SceneFields::String(fields, "carDataContainer");
 }
 
 void CarSpawner::ResolveReferences() {

@@ -6,8 +6,12 @@
 #include "sim/iManagerBase.h"
 #include "platform/Component.h"
 #include "sim/vehicles/CarBase.h"
-#include "sim/vehicles/CarDataContainer.h"
+#include "data/CarDataContainer.h"
 #include "types/CarType.h"
+
+namespace Management::Scriptable {
+struct DesignerData;
+}
 
 namespace Management::Car {
 
@@ -21,6 +25,8 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
 
     // A new scene starts with no bus of its own on the road.
     void Initilize(Arch::Core::GameContext* _stateController) override;
+    // Takes the vehicle catalogue the scene names from the loaded designer data.
+    void UseDesignerData(const Scriptable::DesignerData& designer);
     void OnStateChange(Arch::Core::GameContext*) override {}
 
     const std::vector<Engine::Transform*>& SpawnPoints() const { return spawnPoints; }
@@ -48,6 +54,7 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
     Arch::Core::GameContext* stateController = nullptr;
     std::optional<CarDataContainer> carDataContainer;
     std::vector<std::string> spawnPaths, exitPaths;
+    std::string carDataAsset;
 };
 
 }  // namespace Management::Car

@@ -21,6 +21,7 @@ namespace Management::Parking {
 
 void ParkingManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
+    if (carSpawner && sc && sc->Catalogue()) carSpawner->UseDesignerData(*sc->Catalogue());
     if (parkingSlotHandler) parkingSlotHandler->Initilize(sc);
     if (outsideparkingQueue) outsideparkingQueue->Initilize(sc);
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/SceneProblems.h"
 
 namespace Management::UI {
 
@@ -25,7 +25,7 @@ Engine::GameObject* WidgetRefs::Object(Engine::GameObject* root, const std::stri
 void WidgetRefs::Missing(Engine::GameObject* root, const std::string& field,
                          const char* why) const {
     auto it = paths.find(field);
-    Engine::Log::Error("Screen '" + (root ? root->Path() : std::string("?")) + "': widget " +
+    Engine::SceneProblems::Report("Screen '" + (root ? root->Path() : std::string("?")) + "': widget " +
                        field + " (" + (it != paths.end() ? it->second : std::string()) + ") " +
                        why);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "types/CarType.h"
 
 namespace Management::Car {
@@ -25,9 +26,10 @@ struct CarDataContainer {
     const CarData* GetCarData(CarType type) const;
     std::optional<std::string> GetRandomCar(CarType type) const;
 
+    static constexpr const char* AssetFileName = "cars.json";
     // Reads data/<fileName>; none (and an error line) when it is missing or malformed.
     static std::optional<CarDataContainer> LoadAsset(const std::string& assetsDir,
-                                                     const std::string& fileName);
+                                                     const std::string& fileName, const ::Management::Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::Car

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "types/GameProbabilityType.h"
 
 namespace Management::SaveLoad {
@@ -24,8 +25,8 @@ class GameLoadProbability {
     const GameLoadProbabilityContainer* Find(GameProbabilityType type) const;
 
     static constexpr const char* AssetFileName = "game_load_probability.json";
-    static std::optional<GameLoadProbability> LoadAsset(const std::string& assetsDir);
-    static std::optional<GameLoadProbability> FromJson(const std::string& text);
+    static std::optional<GameLoadProbability> LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems = {});
+    static std::optional<GameLoadProbability> FromJson(const std::string& text, const ::Management::Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::SaveLoad

@@ -1,4 +1,4 @@
-#include "sim/progression/PrestigeDataCollection.h"
+#include "data/PrestigeDataCollection.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,18 +25,18 @@ const PrestigeDataCollection::PrestigeData* PrestigeDataCollection::GetData(
     return nullptr;
 }
 
-std::optional<PrestigeDataCollection> PrestigeDataCollection::LoadAsset(const std::string& assetsDir) {
+std::optional<PrestigeDataCollection> PrestigeDataCollection::LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     nlohmann::json doc;
     std::string err;
     std::string path = assetsDir + "/data/" + AssetFileName;
     if (!Engine::SceneLoader::ReadJsonFile(path, doc, &err)) {
-        Engine::Log::Error("Destination data could not be read: " + err);
+        problems.Report("Destination data could not be read: " + err);
         return std::nullopt;
     }
     PrestigeDataCollection out;
     auto arr = doc.find("prestigeDataArr");
     if (arr == doc.end() || !arr->is_array()) {
-        Engine::Log::Error("Destination data " + path + " has no \"prestigeDataArr\" list");
+        problems.Report("Destination data " + path + " has no \"prestigeDataArr\" list");
         return std::nullopt;
     }
     for (const auto& e : *arr) {
@@ -46,7 +46,7 @@ std::optional<PrestigeDataCollection> PrestigeDataCollection::LoadAsset(const st
         std::string type = Engine::SceneFields::String(e, "prestigeLocationType");
         auto parsed = Engine::EnumParse<PrestigeLocationType>(type);
         if (!parsed) {
-            Engine::Log::Error("Destination '" + d.name + "' has an unknown type: " + type);
+            problems.Report("Destination '" + d.name + "' has an unknown type: " + type);
             continue;
         }
         d.prestigeLocationType = *parsed;

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/patients/HumanExpressionData.h"
-#include "sim/patients/PatientDataHolder.h"
+#include "data/DataProblems.h"
+#include "data/HumanExpressionData.h"
+#include "data/PatientDataHolder.h"
 
 namespace Management::Patient {
 
@@ -12,7 +13,7 @@ namespace Management::Patient {
 // and the chance of a pharmacy visit.
 class PatientTypeScriptable {
   public:
-    using MoodState = Hospital::Core::BaseEntity::MoodState;
+    using MoodState = Hospital::Core::Mood::MoodState;
 
     std::vector<PatientDataHolder> patientDataHolders;
     std::vector<HumanExpressionData> humanExpressionDataList;
@@ -31,8 +32,8 @@ class PatientTypeScriptable {
 
     static constexpr const char* AssetFileName = "patient_types.json";
     // Reads data/patient_types.json; none (with an error line) when missing or malformed.
-    static std::optional<PatientTypeScriptable> LoadAsset(const std::string& assetsDir);
-    static std::optional<PatientTypeScriptable> FromJson(const std::string& text);
+    static std::optional<PatientTypeScriptable> LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems = {});
+    static std::optional<PatientTypeScriptable> FromJson(const std::string& text, const ::Management::Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::Patient

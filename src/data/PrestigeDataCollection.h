@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "base/LargeNumber.h"
 #include "types/PrestigeLocationType.h"
 
@@ -33,7 +34,7 @@ public:
     const PrestigeData* GetData(PrestigeLocationType type) const;
 
     static constexpr const char* AssetFileName = "prestige.json";
-    static std::optional<PrestigeDataCollection> LoadAsset(const std::string& assetsDir);
+    static std::optional<PrestigeDataCollection> LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::Prestige

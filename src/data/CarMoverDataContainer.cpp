@@ -1,31 +1,19 @@
-#include "sim/vehicles/CarMoverDataContainer.h"
+#include "data/CarMoverDataContainer.h"
 
-#include <fstream>
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/SceneLoader.h"
 
 namespace Management::Car {
 
-namespace {
-std::map<std::string, std::unique_ptr<CarMoverDataContainer>>& Cache() {
-    static std::map<std::string, std::unique_ptr<CarMoverDataContainer>> cache;
-    return cache;
-}
-}  // namespace
-
 std::optional<CarMoverDataContainer> CarMoverDataContainer::LoadAsset(const std::string& assetsDir,
-                                                                      const std::string& fileName) {
+                                                                      const std::string& fileName, const ::Management::Scriptable::DataProblems& problems) {
     nlohmann::json doc;
     std::string error;
     if (!Engine::SceneLoader::ReadJsonFile(assetsDir + "/data/" + fileName, doc, &error) ||
         !doc.is_object()) {
-        Engine::Log::Error("Game Error!! Car mover data could not be read: " +
+        problems.Report("Game Error!! Car mover data could not be read: " +
                            (error.empty() ? fileName : error));
         return std::nullopt;
     }
@@ -42,19 +30,6 @@ std::optional<CarMoverDataContainer> CarMoverDataContainer::LoadAsset(const std:
     d.parkingSlotDistanceCheck =
         SceneFields::Float(doc, "parkingSlotDistanceCheck", d.parkingSlotDistanceCheck);
     return d;
-}
-
-const CarMoverDataContainer& CarMoverDataContainer::Shared(const std::string& fileName) {
-    auto& cache = Cache();
-    if (auto it = cache.find(fileName); it != cache.end()) return *it->second;
-    auto loaded = LoadAsset(Engine::Paths::AssetsDir(), fileName);
-    auto& slot = cache[fileName];
-    slot = std::make_unique<CarMoverDataContainer>(loaded ? *loaded : CarMoverDataContainer{});
-    return *slot;
-}
-
-void CarMoverDataContainer::ClearShared() {
-    Cache().clear();
 }
 
 }  // namespace Management::Car

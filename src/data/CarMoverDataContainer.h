@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "data/DataProblems.h"
+
 namespace Management::Car {
 
 // Shared tuning of the car movers (designer data asset). Every check distance must exceed the
@@ -27,10 +29,8 @@ struct CarMoverDataContainer {
 
     // Reads data/<fileName>; none (and an error line) when it is missing or malformed.
     static std::optional<CarMoverDataContainer> LoadAsset(const std::string& assetsDir,
-                                                          const std::string& fileName);
-    // One shared instance per asset file; a file that cannot be read gives the defaults.
-    static const CarMoverDataContainer& Shared(const std::string& fileName);
-    static void ClearShared();
+                                                          const std::string& fileName, const ::Management::Scriptable::DataProblems& problems = {});
+    static constexpr const char* AssetFileName = "car_mover.json";
 };
 
 }  // namespace Management::Car

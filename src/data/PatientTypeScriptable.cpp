@@ -1,4 +1,4 @@
-#include "sim/patients/PatientTypeScriptable.h"
+#include "data/PatientTypeScriptable.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,12 +44,13 @@ bool PatientTypeScriptable::IsGoingTowardsPharmacy() const {
     return patientGoingPharmacyProbability >= static_cast<float>(Engine::Random::Range(0, 100));
 }
 
-std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::string& text) {
+std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::string& text,
+                                                const ::Management::Scriptable::DataProblems& problems) {
     std::string parseError;
     nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
                            .value_or(nlohmann::json());
     if (!j.is_object()) {
-        Engine::Log::Error("Game Error!! The patient data is not a JSON object");
+        problems.Report("Game Error!! The patient data is not a JSON object");
         return std::nullopt;
     }
     PatientTypeScriptable out;
@@ -57,7 +58,7 @@ std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::
         PatientDataHolder holder;
         auto type = Engine::EnumParse<PatientType>(Engine::SceneFields::String(h, "patientType", "HUMAN"));
         if (!type) {
-            Engine::Log::Error("Game Error!! Unknown patient type in the patient data");
+            problems.Report("Game Error!! Unknown patient type in the patient data");
             continue;
         }
         holder.patientType = *type;
@@ -68,7 +69,7 @@ std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::
     for (const auto& e : Engine::SceneFields::List(j, "humanExpressionDataList")) {
         auto mood = Engine::EnumParse<MoodState>(Engine::SceneFields::String(e, "moodState", ""));
         if (!mood) {
-            Engine::Log::Error("Game Error!! Unknown mood in the patient data: " + e.dump());
+            problems.Report("Game Error!! Unknown mood in the patient data: " + e.dump());
             continue;
         }
         HumanExpressionData d;
@@ -86,16 +87,16 @@ std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::
 }
 
 std::optional<PatientTypeScriptable> PatientTypeScriptable::LoadAsset(
-    const std::string& assetsDir) {
+    const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
     std::ifstream in(path);
     if (!in) {
-        Engine::Log::Error("Game Error!! Patient data not found: " + path);
+        problems.Report("Game Error!! Patient data not found: " + path);
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJson(ss.str());
+    return FromJson(ss.str(), problems);
 }
 
 }  // namespace Management::Patient

@@ -1,4 +1,4 @@
-#include "sim/hospital/DoctorDataContainer.h"
+#include "data/DoctorDataContainer.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,19 +23,20 @@ bool DoctorDataContainer::CanIgnoreDoctorSpawnning(Hospital::DepartmentType type
                      type) != departmentsIgnoresDocotorSpawinning.end();
 }
 
-std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::string& text) {
+std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::string& text,
+                                                const ::Management::Scriptable::DataProblems& problems) {
     std::string parseError;
     nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
                            .value_or(nlohmann::json());
     if (!j.is_object()) {
-        Engine::Log::Error("Game Error!! The doctor data is not a JSON object");
+        problems.Report("Game Error!! The doctor data is not a JSON object");
         return std::nullopt;
     }
     DoctorDataContainer out;
     for (const auto& e : Engine::SceneFields::List(j, "doctorDataList")) {
         auto type = Engine::EnumParse<DoctorType>(Engine::SceneFields::String(e, "doctorType", ""));
         if (!type) {
-            Engine::Log::Error("Game Error!! Unknown doctor type in the doctor data: " + e.dump());
+            problems.Report("Game Error!! Unknown doctor type in the doctor data: " + e.dump());
             continue;
         }
         out.doctorDataList.push_back({Engine::SceneFields::String(e, "name", ""), *type, Engine::SceneFields::String(e, "template", "")});
@@ -47,21 +48,21 @@ std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::stri
         if (type)
             out.departmentsIgnoresDocotorSpawinning.push_back(*type);
         else
-            Engine::Log::Error("Game Error!! Unknown department in the doctor data: " + d.dump());
+            problems.Report("Game Error!! Unknown department in the doctor data: " + d.dump());
     }
     return out;
 }
 
-std::optional<DoctorDataContainer> DoctorDataContainer::LoadAsset(const std::string& assetsDir) {
+std::optional<DoctorDataContainer> DoctorDataContainer::LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
     std::ifstream in(path);
     if (!in) {
-        Engine::Log::Error("Game Error!! Doctor data not found: " + path);
+        problems.Report("Game Error!! Doctor data not found: " + path);
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJson(ss.str());
+    return FromJson(ss.str(), problems);
 }
 
 }  // namespace Management::Doctor

@@ -1,4 +1,4 @@
-#include "sim/GameLoadProbability.h"
+#include "data/GameLoadProbability.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,12 +16,13 @@ const GameLoadProbabilityContainer* GameLoadProbability::Find(GameProbabilityTyp
     return nullptr;
 }
 
-std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::string& text) {
+std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::string& text,
+                                                const ::Management::Scriptable::DataProblems& problems) {
     std::string parseError;
     nlohmann::json j = Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError)
                            .value_or(nlohmann::json());
     if (!j.is_object()) {
-        Engine::Log::Error("Game Error!! The restore probabilities are not a JSON object");
+        problems.Report("Game Error!! The restore probabilities are not a JSON object");
         return std::nullopt;
     }
     GameLoadProbability out;
@@ -29,7 +30,7 @@ std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::stri
         auto type = Engine::EnumParse<GameProbabilityType>(Engine::SceneFields::String(r, "probabilityType", ""));
         const auto pct = r.find("percentage");
         if (!type || pct == r.end() || !pct->is_number_integer()) {
-            Engine::Log::Error("Game Error!! Bad restore probability record: " + r.dump());
+            problems.Report("Game Error!! Bad restore probability record: " + r.dump());
             continue;
         }
         out.gameLoadProbability.push_back({*type, pct->get<int32_t>()});
@@ -37,16 +38,16 @@ std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::stri
     return out;
 }
 
-std::optional<GameLoadProbability> GameLoadProbability::LoadAsset(const std::string& assetsDir) {
+std::optional<GameLoadProbability> GameLoadProbability::LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
     std::ifstream in(path);
     if (!in) {
-        Engine::Log::Error("Game Error!! Restore probabilities not found: " + path);
+        problems.Report("Game Error!! Restore probabilities not found: " + path);
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJson(ss.str());
+    return FromJson(ss.str(), problems);
 }
 
 }  // namespace Management::SaveLoad

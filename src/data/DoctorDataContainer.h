@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 
@@ -28,8 +29,8 @@ class DoctorDataContainer {
     bool CanIgnoreDoctorSpawnning(Hospital::DepartmentType departmentType) const;
 
     static constexpr const char* AssetFileName = "doctors.json";
-    static std::optional<DoctorDataContainer> LoadAsset(const std::string& assetsDir);
-    static std::optional<DoctorDataContainer> FromJson(const std::string& text);
+    static std::optional<DoctorDataContainer> LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems = {});
+    static std::optional<DoctorDataContainer> FromJson(const std::string& text, const ::Management::Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::Doctor

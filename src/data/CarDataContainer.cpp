@@ -1,4 +1,4 @@
-#include "sim/vehicles/CarDataContainer.h"
+#include "data/CarDataContainer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,16 +25,16 @@ std::optional<std::string> CarDataContainer::GetRandomCar(CarType type) const {
 }
 
 std::optional<CarDataContainer> CarDataContainer::LoadAsset(const std::string& assetsDir,
-                                                            const std::string& fileName) {
+                                                            const std::string& fileName, const ::Management::Scriptable::DataProblems& problems) {
     nlohmann::json doc;
     std::string error;
     if (!Engine::SceneLoader::ReadJsonFile(assetsDir + "/data/" + fileName, doc, &error)) {
-        Engine::Log::Error("Game Error!! Car data could not be read: " + error);
+        problems.Report("Game Error!! Car data could not be read: " + error);
         return std::nullopt;
     }
     auto list = doc.is_object() ? doc.find("carDataList") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-        Engine::Log::Error("Game Error!! Car data " + fileName + " has no carDataList");
+        problems.Report("Game Error!! Car data " + fileName + " has no carDataList");
         return std::nullopt;
     }
     CarDataContainer out;
@@ -44,7 +44,7 @@ std::optional<CarDataContainer> CarDataContainer::LoadAsset(const std::string& a
         const std::string type = Engine::SceneFields::String(e, "carType");
         auto parsed = Engine::EnumParse<CarType>(type);
         if (!parsed) {
-            Engine::Log::Error("Game Error!! Car data '" + d.name +
+            problems.Report("Game Error!! Car data '" + d.name +
                                "' has an unknown carType: " + type);
             continue;
         }
