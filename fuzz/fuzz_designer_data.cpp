@@ -8,7 +8,6 @@
 
 #include "FuzzSupport.h"
 #include "game/GameplayDataCheck.h"
-#include "data/DataCheck.h"
 #include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DepartmentStaffHireCost.h"
 #include "data/DepartmentStaffHireCostReplica.h"

@@ -10,8 +10,7 @@
 #include "app/Frontend.h"
 #include "game/CommandLine.h"
 #include "game/GameHost.h"
-#include "data/DataCheck.h"
-#include "game/GameplayDataCheck.h"
+#include "game/DataCheckCommand.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
@@ -51,14 +50,7 @@ int SaveShow(const CommandLine& cl) {
 
 int DataCheck(const CommandLine& cl) {
     std::string assets = cl.assetsDir.empty() ? Engine::Paths::AssetsDir() : cl.assetsDir;
-    auto problems = Management::CheckAllData(assets);
-    for (const auto& p : problems) std::cout << p << "\n";
-    if (problems.empty()) {
-        std::cout << "Designer data in " << assets << ": no problems found\n";
-        return 0;
-    }
-    std::cout << problems.size() << " problem(s) in the designer data in " << assets << "\n";
-    return 1;
+    return Management::DataCheckCommand(assets, std::cout);
 }
 
 bool WriteStatus(const std::string& path, const nlohmann::json& status) {

@@ -62,6 +62,10 @@ class Checker {
 
     std::vector<std::string> Run() {
         const auto data = Management::Scriptable::DesignerData::Load(assetsDir, Sink());
+        return Run(data);
+    }
+
+    std::vector<std::string> Run(const Management::Scriptable::DesignerData& data) {
         if (data.departmentUpgradeScriptable) CheckUpgrades(*data.departmentUpgradeScriptable);
         if (data.hospitalJsonDataScriptable) CheckHospital(*data.hospitalJsonDataScriptable);
         if (data.departmentUpgradeScriptable)
@@ -376,6 +380,11 @@ class Checker {
 
 std::vector<std::string> DataCheck::Run(const std::string& assetsDir) {
     return Checker(assetsDir).Run();
+}
+
+std::vector<std::string> DataCheck::Check(const Scriptable::DesignerData& data,
+                                          const std::string& assetsDir) {
+    return Checker(assetsDir).Run(data);
 }
 
 }  // namespace Management

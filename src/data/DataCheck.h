@@ -4,6 +4,10 @@
 
 namespace Management {
 
+namespace Scriptable {
+struct DesignerData;
+}
+
 // Validates the designer data of an assets folder the way the game will read it, so authoring
 // errors show up as clear lines before anyone plays: missing or malformed documents, stages out
 // of order, icon counts, unknown enum names, prices that do not parse, values that make no
@@ -11,9 +15,14 @@ namespace Management {
 // back the `data check` command.
 class DataCheck {
   public:
-    // One line per problem in the department, staff, parking and admin tables; empty when they
-    // are sound.
+    // Loads the designer data the way the game does (every loader's problem is a line) and
+    // checks the department, staff, parking and admin tables. One line per problem; empty when
+    // the data is sound.
     static std::vector<std::string> Run(const std::string& assetsDir);
+    // The same checks of the money tables on data already loaded (its loading problems are the
+    // caller's).
+    static std::vector<std::string> Check(const Scriptable::DesignerData& data,
+                                          const std::string& assetsDir);
 };
 
 }  // namespace Management

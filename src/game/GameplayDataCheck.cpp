@@ -3,19 +3,21 @@
 #include "sim/progression/BoostersTypeContainer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <type_traits>
 #include <utility>
 
 #include "data/DataCheck.h"
-
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <set>
-
-#include "data/DataCheck.h"
 #include "data/DataProblems.h"
+#include "data/DesignerData.h"
 #include "data/PromoCodeList.h"
+#include "game/GameComponents.h"
 #include "game/GameManager.h"
+#include "platform/Paths.h"
+#include "platform/SceneProblems.h"
+#include "platform/World.h"
 #include "view/presentation/GameAudioScriptable.h"
 #include "types/GameProbabilityType.h"
 #include "base/LargeNumber.h"
@@ -285,6 +287,9 @@ private:
             if (!seen.count(type)) Problem(file + ": no message for " + std::string(name));
     }
 
+    // Scenes and prefabs are built the way the game builds them, without running any hook: an
+    // unknown component type, an unreadable prefab or a reference that leads nowhere is a line
+    // against the file.
     void Scenes() {
         json build;
         const std::string file = "scenes/build.json";
@@ -293,24 +298,38 @@ private:
             Problem(file + ": must be a list of scenes");
             return;
         }
+        SceneCheck check(dir);
         for (const json& e : build) {
             std::string scene = e.is_object() ? ValueOr(e, "file", std::string()) : std::string();
             json doc;
-            if (scene.empty() || !Read("scenes/" + scene, doc)) continue;
+            const std::string rel = "scenes/" + scene;
+            if (scene.empty() || !Read(rel, doc)) continue;
             if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-                Problem("scenes/" + scene + ": a scene needs an \"objects\" list");
+                Problem(rel + ": a scene needs an \"objects\" list");
                 continue;
             }
+            // The shape first; a scene of sound shape is then built the way the game builds it.
+            const size_t before = problems.size();
             const json& objects = doc["objects"];
             for (size_t i = 0; i < objects.size(); ++i)
-                SceneObject(objects[i], "scenes/" + scene + " object " + std::to_string(i), 0);
+                SceneObject(objects[i], rel + " object " + std::to_string(i), 0);
+            if (problems.size() == before)
+                for (const auto& line : check.Scene(doc)) Problem(rel + ": " + line);
         }
         std::error_code ec;
-        for (const auto& f : std::filesystem::directory_iterator(dir + "/prefabs", ec)) {
-            if (f.path().extension() != ".json") continue;
+        std::vector<std::string> prefabs;
+        for (const auto& f : std::filesystem::directory_iterator(dir + "/prefabs", ec))
+            if (f.path().extension() == ".json") prefabs.push_back(f.path().filename().string());
+        std::sort(prefabs.begin(), prefabs.end());
+        for (const std::string& name : prefabs) {
             json doc;
-            const std::string file = "prefabs/" + f.path().filename().string();
-            if (Read(file, doc)) SceneObject(doc, file, 0);
+            const std::string rel = "prefabs/" + name;
+            if (!Read(rel, doc)) continue;
+            const size_t before = problems.size();
+            SceneObject(doc, rel, 0);
+            if (problems.size() == before)
+                for (const auto& line : check.Prefab(name.substr(0, name.size() - 5)))
+                    Problem(rel + ": " + line);
         }
     }
 
@@ -380,6 +399,39 @@ private:
                 Problem(file + ": \"" + c + "\" is listed twice; only its first place counts");
     }
 
+    // Builds into a scratch world with the game's component types and this assets folder,
+    // putting back the folder and an empty world afterwards.
+    class SceneCheck {
+    public:
+        explicit SceneCheck(const std::string& assets) : previous(Engine::Paths::AssetsDir()) {
+            RegisterGameComponents();
+            Engine::Paths::SetAssetsDir(assets);
+            Engine::SceneLoader::ClearPrefabCache();
+        }
+        ~SceneCheck() {
+            Engine::World::Get().Reset();
+            Engine::Paths::SetAssetsDir(previous);
+            Engine::SceneLoader::ClearPrefabCache();
+        }
+        std::vector<std::string> Scene(const json& doc) {
+            Engine::World::Get().Reset();
+            Engine::SceneProblems found;
+            std::string error;
+            if (!Engine::SceneLoader::BuildInert(doc, Fresh(), &error)) return {error};
+            return found.Take();
+        }
+        std::vector<std::string> Prefab(const std::string& name) {
+            Engine::World::Get().Reset();
+            Engine::SceneProblems found;
+            Engine::SceneLoader::InstantiateInert(json{{"prefab", name}}, Fresh());
+            return found.Take();
+        }
+
+    private:
+        Engine::Scene* Fresh() { return Engine::World::Get().CreateScene("DataCheck", 0); }
+        std::string previous;
+    };
+
     std::string dir;
     std::vector<std::string> problems;
 };
@@ -391,9 +443,15 @@ std::vector<std::string> CheckGameplayData(const std::string& assetsDir) {
 }
 
 std::vector<std::string> CheckAllData(const std::string& assetsDir) {
-    auto problems = DataCheck::Run(assetsDir);
-    auto more = CheckGameplayData(assetsDir);
-    problems.insert(problems.end(), more.begin(), more.end());
+    // One load with the game's loaders: their problems first, then the checks on what loaded.
+    std::vector<std::string> problems;
+    const auto data =
+        Scriptable::DesignerData::Load(assetsDir, Scriptable::DataProblems(problems));
+    auto append = [&problems](std::vector<std::string> more) {
+        problems.insert(problems.end(), more.begin(), more.end());
+    };
+    append(DataCheck::Check(data, assetsDir));
+    append(CheckGameplayData(assetsDir));
     return problems;
 }
 
