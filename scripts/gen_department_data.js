@@ -2,13 +2,21 @@
 // Writes the designer data of the hospital's money tables into assets/data/ from the balance
 // rules below. Run from anywhere: `node scripts/gen_department_data.js` writes the files;
 // `node scripts/gen_department_data.js --report` prints the early-game arithmetic quoted in
-// assets/README.md instead. Edit the rules here, not the generated files.
+// assets/README.md instead; `--out DIR` writes into DIR/data/ instead of assets/data/ (the tests
+// compare that with what is checked in). Edit the rules here, not the generated files.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 
-const DATA_DIR = path.join(__dirname, '..', 'assets', 'data');
+function assetsDir() {
+    const i = process.argv.indexOf('--out');
+    if (i < 0) return path.join(__dirname, '..', 'assets');
+    if (!process.argv[i + 1]) throw new Error('--out needs a folder');
+    return path.resolve(process.argv[i + 1]);
+}
+
+const DATA_DIR = path.join(assetsDir(), 'data');
 
 // Clinics in catalogue order; clinic j has the base amount B = 10 * 7^j.
 const CLINICS = [

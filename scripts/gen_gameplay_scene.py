@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/gameplay_final_1.json: the state controller, the managers, the screen
-holder and the grounds. Each part of the layout lives in scripts/scene/<part>.py."""
+holder and the grounds, and the prefabs they use. Each part of the layout lives in
+scripts/scene/<part>.py. `--out DIR` writes into DIR/ instead of assets/."""
 import json
 import os
 import sys
@@ -10,11 +11,12 @@ sys.path.insert(0, os.path.join(HERE, "scene"))
 
 import hospital  # noqa: E402
 import roads  # noqa: E402
+import common  # noqa: E402
 import settings_ui  # noqa: E402
 import ui  # noqa: E402
 from common import obj, visual  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "assets", "scenes", "gameplay_final_1.json")
+common.parse_out(__doc__.splitlines()[0])
 
 MANAGERS = ["GameManager", "ParkingManager", "CarSpawner", "HospitalManager", "InspectionAreaManger",
             "GameAudioManager", "FTUEManager", "MissionsManager", "PlayerInputManager", "Autosave"]
@@ -58,7 +60,7 @@ grounds = [obj("Grounds", [0, -0.05, 0], [visual("plane", [70, 0.1, 66], "#A8C98
 
 scene = {"objects": [controller, managers, holder] + grounds + roads.objects() + hospital.objects()
                         + ui.objects()}
-with open(OUT, "w") as f:
+with open(common.asset_path("scenes", "gameplay_final_1.json"), "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")
 print("gameplay scene written")

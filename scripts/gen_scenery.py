@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes the five destination sceneries (assets/scenes/<name>.json): the surroundings drawn
-around the hospital. Deterministic: the same seed gives the same files."""
+around the hospital. Deterministic: the same seed gives the same files. `--out DIR` writes into
+DIR/scenes/ instead of assets/scenes/."""
 import json
 import os
 import random
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scene"))
+
+import common  # noqa: E402
 
 # Keep clear of the hospital grounds: x in [-34, 34], z in [-30, 34].
 def outside_grounds(x, z):
@@ -58,8 +62,9 @@ def scene(name, st):
 
 FILES = {"Village": "village.json", "City": "city.json", "Metropolis": "metropolis.json", "NewYork": "newyork.json", "London": "london.json"}
 
+common.parse_out(__doc__.splitlines()[0])
 for name, st in STYLES.items():
-    with open(os.path.join(OUT, FILES[name]), "w") as f:
+    with open(common.asset_path("scenes", FILES[name]), "w") as f:
         json.dump(scene(name, st), f, indent=1)
         f.write("\n")
 print("sceneries written")

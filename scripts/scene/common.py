@@ -1,4 +1,27 @@
 """Small builders shared by the scene generators."""
+import argparse
+import os
+
+# The assets folder the generators write into: the checked-in one unless --out names another
+# (the tests regenerate into a temporary folder and compare).
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+
+
+def parse_out(description):
+    """Reads --out DIR from the command line and makes it the folder written into."""
+    global ASSETS
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", metavar="DIR", help="assets folder to write into (default: assets/)")
+    args = parser.parse_args()
+    if args.out:
+        ASSETS = os.path.abspath(args.out)
+
+
+def asset_path(*parts):
+    """A file under the assets folder being written, its folder created."""
+    path = os.path.join(ASSETS, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
 
 
 def visual(shape, size, color, label=""):

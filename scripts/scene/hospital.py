@@ -16,12 +16,10 @@ degrees. The lobby aisle is offset along world x, so turned rooms flip its sign,
 inspection rectangle is given in world axes, so they flip that too.
 """
 import json
-import os
 
+import common
 from common import obj, visual
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PREFABS = os.path.join(HERE, "..", "..", "assets", "prefabs")
 
 WALL = "#F4F1EA"
 HALL_FLOOR = "#E3EAF0"
@@ -212,7 +210,7 @@ def prefabs():
 
 def write_prefabs():
     for name, doc in prefabs().items():
-        with open(os.path.join(PREFABS, name + ".json"), "w") as f:
+        with open(common.asset_path("prefabs", name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
 

@@ -6,15 +6,13 @@ are layout units (one pixel when the screen's short side is 720). Every rectangl
 "portrait" variant used on screens taller than wide, so one layout reads well on a 1280x720
 window and on a 720x1280 phone."""
 import json
-import os
 
+import common
 from common import obj
 
 POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode",
           "TIME_BOOSTER": "PopupTimeBooster", "SPONSOR_CARD": "PopupSponsorCard"}
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PREFABS = os.path.join(HERE, "..", "..", "assets", "prefabs")
 
 # Palette.
 INK = "#22303C"
@@ -666,7 +664,7 @@ def write_prefabs():
                "UiBoosterTimer": booster_timer()}
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
-        with open(os.path.join(PREFABS, name + ".json"), "w") as f:
+        with open(common.asset_path("prefabs", name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
 
