@@ -137,7 +137,7 @@ Quote BuyDepartmentLevel::Query(const Wallet& wallet) const {
                                                             contents[index + 1].cost_multiplier));
 }
 
-void BuyDepartmentLevel::Apply(const Quote& paid) {
+bool BuyDepartmentLevel::Apply(const Quote& paid) {
     auto* record = Record(shop);
     record->UpdateCurrLevel(1);
     const int level = record->CurrLevel();
@@ -145,17 +145,21 @@ void BuyDepartmentLevel::Apply(const Quote& paid) {
     ClearUpgradeNotification(shop);
     shop.department.CalculateDepartmentIncome(level);
     RecordInvestment(shop, paid.price);
+    return true;
 }
 
 Quote HireDepartmentStaff::Query(const Wallet& wallet) const {
     if (!Record(shop)) return NotOnSale("no saved record");
     if (shop.department.GetStaffPercentage() >= 100) return NotOnSale("MAX");
+    if (!shop.department.CanHireStaff()) return NotOnSale("no doctor can be placed");
     return PricedQuote(wallet, DepartmentPricing::StaffHire(shop.session, shop.department));
 }
 
-void HireDepartmentStaff::Apply(const Quote&) {
+bool HireDepartmentStaff::Apply(const Quote&) {
+    // Counted only once the doctor stands there.
+    if (!shop.department.HireStaff()) return false;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.department.departmentType);
-    shop.department.HireStaff();
+    return true;
 }
 
 Quote RaiseDepartmentSalary::Query(const Wallet& wallet) const {
@@ -166,9 +170,10 @@ Quote RaiseDepartmentSalary::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::SalaryHike(shop.session, shop.department));
 }
 
-void RaiseDepartmentSalary::Apply(const Quote& paid) {
+bool RaiseDepartmentSalary::Apply(const Quote& paid) {
     Record(shop)->IncreaseSalaryIndex();
     RecordInvestment(shop, paid.price);
+    return true;
 }
 
 Quote UnlockWaitingSeats::Query(const Wallet& wallet) const {
@@ -178,11 +183,12 @@ Quote UnlockWaitingSeats::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::WaitingSeats(shop.department));
 }
 
-void UnlockWaitingSeats::Apply(const Quote& paid) {
+bool UnlockWaitingSeats::Apply(const Quote& paid) {
     shop.department.GetWaitingLobby().UnlockNewSeats();
     if (shop.building) shop.building->SaveGameDataWithWaitingSeats(shop.department.departmentType);
     ClearUpgradeNotification(shop);
     RecordInvestment(shop, paid.price);
+    return true;
 }
 
 Quote UnlockWaitingChair::Query(const Wallet& wallet) const {
@@ -191,10 +197,11 @@ Quote UnlockWaitingChair::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::WaitingChair(shop.department));
 }
 
-void UnlockWaitingChair::Apply(const Quote&) {
+bool UnlockWaitingChair::Apply(const Quote&) {
     if (shop.building)
         shop.building->SaveGameDataWithWaitingChairUnlocked(shop.department.departmentType);
     shop.department.PurchasedWaitingChair();
+    return true;
 }
 
 }  // namespace Management::Economy

@@ -41,7 +41,15 @@ Quote Purchases::Run(PurchaseAction& action) {
         q.whyNot = "payment refused";
         return q;
     }
-    action.Apply(q);
+    if (!action.Apply(q)) {
+        if (q.gems > 0)
+            wallet.RefundGems(q.gems, kind);
+        else
+            wallet.Refund(q.price, kind);
+        q.available = false;
+        q.whyNot = "could not be carried out";
+        return q;
+    }
     ++unsaved;
     if (incomeChanged) incomeChanged();
     OnPurchased.Raise(kind);
