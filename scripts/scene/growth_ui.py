@@ -154,7 +154,7 @@ def admin_row():
                                  "left", True)])
     return obj("UIAdminDepartmentRow", comps=[
         rect((0, 0), (1, 0), (20, 0), (-20, ADMIN_ROW_HEIGHT - 10)),
-        image(CARD, "rounded", raycast=False),
+        image(CARD, "rounded"),  # takes the finger, so a drag or the wheel on a row scrolls
         {"type": "UIAdminDepartmentContentPanel",
          "refs": {"txtDepartmentName": "Name", "txtDepartmentDescription": "Description",
                   "imgDepartmentIcon": "Icon", "txtBuyValue": "BtnBuy/Price", "btnBuy": "BtnBuy",

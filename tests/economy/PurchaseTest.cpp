@@ -161,7 +161,8 @@ TEST_F(PurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
         Management::Economy::Quote Query(const Management::Economy::Wallet& w) const override {
             return Management::Economy::PricedQuote(w, LargeNumber(300));
         }
-        bool Apply(const Management::Economy::Quote&) override { return false; }
+        void Apply(const Management::Economy::Quote&) override {}
+        bool CarriedOut() const override { return false; }
     } failing;
     int raised = 0;
     auto token = Management::Economy::Purchases::OnPurchased.Subscribe(

@@ -16,15 +16,15 @@ Quote BuyDepartment::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, *price);
 }
 
-bool BuyDepartment::Apply(const Quote&) {
+void BuyDepartment::Apply(const Quote&) {
     bool opened = false;
     hospital.UnlockNewDepartment(entry.DepartmentType(), [&opened](bool ok) { opened = ok; });
-    if (!opened) return false;
+    done = opened;
+    if (!opened) return;
     if (auto* notes = session.GetGameNotificationHandler())
         notes->RemoveNotification(
             Hospital::DepartmentType::NONE,
             GameNotifications::NotificationType::ADMIN_NEW_DEPARTMENT_READY_FOR_UNLOCK);
-    return true;
 }
 
 }  // namespace Management::Economy

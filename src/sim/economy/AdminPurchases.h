@@ -19,9 +19,11 @@ public:
         : session(session), hospital(hospital), entry(entry) {}
     PurchaseKind Kind() const override { return PurchaseKind::DEPARTMENT_UNLOCK; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
+    bool CarriedOut() const override { return done; }
 
 private:
+    bool done = false;
     GameSession& session;
     Hospital::HospitalManager& hospital;
     const UI::Admin::DepartmentsDataForUI& entry;

@@ -137,7 +137,7 @@ Quote BuyDepartmentLevel::Query(const Wallet& wallet) const {
                                                             contents[index + 1].cost_multiplier));
 }
 
-bool BuyDepartmentLevel::Apply(const Quote& paid) {
+void BuyDepartmentLevel::Apply(const Quote& paid) {
     auto* record = Record(shop);
     record->UpdateCurrLevel(1);
     const int level = record->CurrLevel();
@@ -145,7 +145,6 @@ bool BuyDepartmentLevel::Apply(const Quote& paid) {
     ClearUpgradeNotification(shop);
     shop.department.CalculateDepartmentIncome(level);
     RecordInvestment(shop, paid.price);
-    return true;
 }
 
 Quote HireDepartmentStaff::Query(const Wallet& wallet) const {
@@ -155,11 +154,11 @@ Quote HireDepartmentStaff::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::StaffHire(shop.session, shop.department));
 }
 
-bool HireDepartmentStaff::Apply(const Quote&) {
+void HireDepartmentStaff::Apply(const Quote&) {
     // Counted only once the doctor stands there.
-    if (!shop.department.HireStaff()) return false;
+    done = shop.department.HireStaff();
+    if (!done) return;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.department.departmentType);
-    return true;
 }
 
 Quote RaiseDepartmentSalary::Query(const Wallet& wallet) const {
@@ -170,10 +169,9 @@ Quote RaiseDepartmentSalary::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::SalaryHike(shop.session, shop.department));
 }
 
-bool RaiseDepartmentSalary::Apply(const Quote& paid) {
+void RaiseDepartmentSalary::Apply(const Quote& paid) {
     Record(shop)->IncreaseSalaryIndex();
     RecordInvestment(shop, paid.price);
-    return true;
 }
 
 Quote UnlockWaitingSeats::Query(const Wallet& wallet) const {
@@ -183,12 +181,11 @@ Quote UnlockWaitingSeats::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::WaitingSeats(shop.department));
 }
 
-bool UnlockWaitingSeats::Apply(const Quote& paid) {
+void UnlockWaitingSeats::Apply(const Quote& paid) {
     shop.department.GetWaitingLobby().UnlockNewSeats();
     if (shop.building) shop.building->SaveGameDataWithWaitingSeats(shop.department.departmentType);
     ClearUpgradeNotification(shop);
     RecordInvestment(shop, paid.price);
-    return true;
 }
 
 Quote UnlockWaitingChair::Query(const Wallet& wallet) const {
@@ -197,11 +194,10 @@ Quote UnlockWaitingChair::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, DepartmentPricing::WaitingChair(shop.department));
 }
 
-bool UnlockWaitingChair::Apply(const Quote&) {
+void UnlockWaitingChair::Apply(const Quote&) {
     if (shop.building)
         shop.building->SaveGameDataWithWaitingChairUnlocked(shop.department.departmentType);
     shop.department.PurchasedWaitingChair();
-    return true;
 }
 
 }  // namespace Management::Economy

@@ -43,7 +43,7 @@ public:
     BuyDepartmentLevel(DepartmentShop shop, bool free) : shop(shop), free(free) {}
     PurchaseKind Kind() const override { return PurchaseKind::DEPARTMENT_LEVEL; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     DepartmentShop shop;
@@ -55,10 +55,12 @@ public:
     explicit HireDepartmentStaff(DepartmentShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::STAFF_HIRE; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
+    bool CarriedOut() const override { return done; }
 
 private:
     DepartmentShop shop;
+    bool done = false;
 };
 
 class RaiseDepartmentSalary : public PurchaseAction {
@@ -66,7 +68,7 @@ public:
     explicit RaiseDepartmentSalary(DepartmentShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::STAFF_SALARY; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     DepartmentShop shop;
@@ -77,7 +79,7 @@ public:
     explicit UnlockWaitingSeats(DepartmentShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::WAITING_SEATS; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     DepartmentShop shop;
@@ -88,7 +90,7 @@ public:
     explicit UnlockWaitingChair(DepartmentShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::WAITING_CHAIR; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     DepartmentShop shop;

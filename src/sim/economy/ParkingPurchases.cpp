@@ -51,14 +51,14 @@ Quote BuyParkingStage::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, ParkingPricing::NextStage(shop));
 }
 
-bool BuyParkingStage::Apply(const Quote&) {
+void BuyParkingStage::Apply(const Quote&) {
     const int before = ParkingPricing::Places(shop);
     shop.parking.ParkingSlotHandler()->UnlockNewParkingSlot(true);
-    if (ParkingPricing::Places(shop) <= before) return false;  // the scene had no next stage
+    done = ParkingPricing::Places(shop) > before;  // false: the scene had no next stage
+    if (!done) return;
     if (auto* notes = shop.session.GetGameNotificationHandler())
         notes->RemoveNotification(Hospital::DepartmentType::NONE,
                                   GameNotifications::NotificationType::PARKING_FULL);
-    return true;
 }
 
 Quote BuyAdvertising::Query(const Wallet& wallet) const {
@@ -67,9 +67,8 @@ Quote BuyAdvertising::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, ParkingPricing::NextAdvert(shop));
 }
 
-bool BuyAdvertising::Apply(const Quote&) {
+void BuyAdvertising::Apply(const Quote&) {
     shop.parking.IncreasePatientPerMinAfterAdvertisement();
-    return true;
 }
 
 }  // namespace Management::Economy

@@ -31,10 +31,12 @@ public:
     explicit BuyParkingStage(ParkingShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::PARKING; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
+    bool CarriedOut() const override { return done; }
 
 private:
     ParkingShop shop;
+    bool done = false;
 };
 
 // One more patient per minute arriving.
@@ -43,7 +45,7 @@ public:
     explicit BuyAdvertising(ParkingShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::ADVERTISING; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     ParkingShop shop;

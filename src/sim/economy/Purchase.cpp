@@ -41,7 +41,8 @@ Quote Purchases::Run(PurchaseAction& action) {
         q.whyNot = "payment refused";
         return q;
     }
-    if (!action.Apply(q)) {
+    action.Apply(q);
+    if (!action.CarriedOut()) {
         if (q.gems > 0)
             wallet.RefundGems(q.gems, kind);
         else

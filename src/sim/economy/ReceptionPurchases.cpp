@@ -64,18 +64,17 @@ Quote HireCashier::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, ReceptionPricing::CashierHire(shop));
 }
 
-bool HireCashier::Apply(const Quote& paid) {
+void HireCashier::Apply(const Quote& paid) {
     // Counted and booked only once the cashier stands at the desk.
-    if (!shop.session.SpawnCashierInPaymentDepartment(&shop.reception,
-                                                      Hospital::ConsulationDepartment::PaymentCBKey()))
-        return false;
+    done = shop.session.SpawnCashierInPaymentDepartment(
+               &shop.reception, Hospital::ConsulationDepartment::PaymentCBKey()) != nullptr;
+    if (!done) return;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.reception.departmentType);
     Saved(shop).HospitalDepartmentSaveModel().UpdateTotalInvestment(shop.reception.departmentType,
                                                                     paid.price);
     if (auto* notes = shop.session.GetGameNotificationHandler())
         notes->RemoveNotification(shop.reception.departmentType,
                                   QueueFullNotice(shop.reception.departmentType));
-    return true;
 }
 
 Quote RaiseCashierSalary::Query(const Wallet& wallet) const {
@@ -86,11 +85,10 @@ Quote RaiseCashierSalary::Query(const Wallet& wallet) const {
     return PricedQuote(wallet, ReceptionPricing::SalaryHike(shop));
 }
 
-bool RaiseCashierSalary::Apply(const Quote& paid) {
+void RaiseCashierSalary::Apply(const Quote& paid) {
     Record(shop)->IncreaseSalaryIndex();
     Saved(shop).HospitalDepartmentSaveModel().UpdateTotalInvestment(shop.reception.departmentType,
                                                                     paid.price);
-    return true;
 }
 
 }  // namespace Management::Economy

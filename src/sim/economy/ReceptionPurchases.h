@@ -31,10 +31,12 @@ public:
     explicit HireCashier(ReceptionShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::CASHIER_HIRE; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
+    bool CarriedOut() const override { return done; }
 
 private:
     ReceptionShop shop;
+    bool done = false;
 };
 
 // A raise for the cashiers: each shortens the time a payment takes.
@@ -43,7 +45,7 @@ public:
     explicit RaiseCashierSalary(ReceptionShop shop) : shop(shop) {}
     PurchaseKind Kind() const override { return PurchaseKind::CASHIER_SALARY; }
     Quote Query(const Wallet& wallet) const override;
-    bool Apply(const Quote& paid) override;
+    void Apply(const Quote& paid) override;
 
 private:
     ReceptionShop shop;

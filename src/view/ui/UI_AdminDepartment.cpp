@@ -13,7 +13,6 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/Analytics.h"
-#include "services/GooglePlayServices.h"
 #include "sim/GameContext.h"
 #include "sim/GameSession.h"
 #include "sim/WorldEffects.h"
@@ -170,12 +169,24 @@ void UI_AdminDepartment::BuildRows() {
         uiAdminDepartmentsList.push_back(row);
         ++index;
     }
-    // The list's content is as tall as its rows, so it scrolls.
+    // The list and the scrolled content around it are as tall as the rows, so they scroll.
+    const float rows = static_cast<float>(index) * rowHeight;
+    float rowsTop = 0;
     if (auto* r = contextParent->GetComponent<Engine::UIRect>()) {
+        rowsTop = r->landscape.offsetMin.y;
         for (auto* a : {&r->landscape, r->portrait ? &*r->portrait : nullptr}) {
             if (!a) continue;
             a->anchorMax.y = a->anchorMin.y;
-            a->offsetMax.y = a->offsetMin.y + static_cast<float>(index) * rowHeight;
+            a->offsetMax.y = a->offsetMin.y + rows;
+        }
+    }
+    Engine::GameObject* content = listScroll ? listScroll->Content() : nullptr;
+    if (auto* r = content && content != contextParent ? content->GetComponent<Engine::UIRect>() : nullptr) {
+        for (auto* a : {&r->landscape, r->portrait ? &*r->portrait : nullptr}) {
+            if (!a) continue;
+            a->anchorMin.y = a->anchorMax.y = 0;
+            a->offsetMin.y = 0;
+            a->offsetMax.y = rowsTop + rows + 16;
         }
     }
 }
@@ -252,8 +263,7 @@ void UI_AdminDepartment::CbOnBackBtnClicked() {
     if (ftue && ftue->IsFTUERunning() &&
         ftue->CurrentFTUEType() == FTUE::FTUEType::HOSPITAL_ADMIN_CLOSE)
         ftue->ShowFTUE(FTUE::FTUEType::HOSPITAL_IMPROVE_INFO_2);
-    if (isDepartmentUnlocked && Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0) != 1)
-        Services::GooglePlayServices{}.ShowRateReview();
+    // The review question follows a purchase here once the HUD is back (the screen holder).
 }
 
 void UI_AdminDepartment::OnScrollValueChanged(Engine::Vector2 value) {

@@ -72,6 +72,7 @@ class UI_AdminDepartment : public UiCoreHolder {
     const std::vector<UIAdminDepartmentContentPanel*>& Rows() const { return uiAdminDepartmentsList; }
     UIAdminDepartmentContentPanel* RowOf(Hospital::DepartmentType type) const;
     UI_Button* BtnClose() const { return btnClose; }
+    Engine::UIScrollArea* ListScroll() const { return listScroll; }
     bool IsDepartmentUnlocked() const { return isDepartmentUnlocked; }
     float adminUICloseValue = 1.5f;
 
