@@ -263,7 +263,8 @@ def notifications_panel():
 # ---- the HUD's administrator button ----
 
 def hud_admin_button():
-    b = button("BtnHireAdmin", boxrect((0, 1), 16, -76, 196, 60, portrait=box((0, 1), 12, -76, 196, 60)),
+    # Above the hint bar on a tall screen, level with the settings button.
+    b = button("BtnHireAdmin", boxrect((0, 1), 16, -76, 196, 60, portrait=box((0, 1), 12, -176, 196, 60)),
                "Administrator", NAVY, 18, sprite="doctor")
     return b
 
