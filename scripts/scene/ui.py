@@ -178,6 +178,7 @@ def hud():
                          obj("Badge", comps=[boxrect((1, 0), -22, -4, 26, 26),
                                              image("#D9443B", "circle", raycast=False)],
                              children=[label("Count", FULL, "0", 15, WHITE, bold=True)])])
+    import growth_ui
     import settings_ui  # noqa: E402  (it builds on this module)
     campaign = button("BtnAdCampaign", boxrect((1, 0), -76, 146, 60, 60,
                                                portrait=box((1, 0), -76, 144, 60, 60)), "",
@@ -206,8 +207,9 @@ def hud():
         "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84, "timerSpacing": 132,
         "refs": {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
                  "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
-                 "btnSetting": "BtnSetting"}}],
-        children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button()])
+                 "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin"}}],
+        children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button(),
+                  growth_ui.hud_admin_button()])
 
 
 # ---- the department panel ----
@@ -480,6 +482,7 @@ def ad_campaign():
 
 def screens():
     import settings_ui  # noqa: E402  (it builds on this module)
+    import growth_ui
     # Drawing order is child order: the utilities layer last, above everything.
     return [
         header(),
@@ -487,6 +490,7 @@ def screens():
         department_panel(),
         settings_ui.settings_screen(),
         ad_campaign(),
+    ] + growth_ui.screens() + [
         obj("FTUE", active=False, comps=[FULL, {"type": "UiCoreHolder", "uiType": "FTUE"}]),
         utilities(),
     ]
@@ -662,6 +666,9 @@ def write_prefabs():
                "PopupTimeBooster": popup_time_booster(),
                "PopupSponsorCard": popup_sponsor_card(), "UiBooster": booster_icon(),
                "UiBoosterTimer": booster_timer()}
+    import growth_ui
+    prefabs = {"PopupGeneric": popup_generic()}
+    prefabs.update(growth_ui.prefabs())
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(common.asset_path("prefabs", name + ".json"), "w") as f:

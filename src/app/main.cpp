@@ -5,12 +5,18 @@
 #include <filesystem>
 #include <system_error>
 #include <fstream>
+#include <cmath>
 #include <iostream>
+#include <unistd.h>
 
 #include "app/Frontend.h"
 #include "game/CommandLine.h"
 #include "game/GameHost.h"
 #include "game/DataCheckCommand.h"
+#include "game/GameManager.h"
+#include "game/bot/EconomyRecorder.h"
+#include "game/bot/PlayerBot.h"
+#include "view/input/GestureInput.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveSerializer.h"
@@ -87,6 +93,78 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// The designer's balance run: the bot plays a fresh game headless and the economy of every game
+// minute is written out.
+int Simulate(const CommandLine& cl) {
+    if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
+    Engine::Log::SetQuiet(true);
+    std::string dataDir = cl.dataDir;
+    bool temporary = false;
+    if (dataDir.empty()) {
+        char tmpl[] = "/tmp/wardly-simulate-XXXXXX";
+        if (!mkdtemp(tmpl)) {
+            std::fprintf(stderr, "wardly simulate: no temporary data folder could be made\n");
+            return 1;
+        }
+        dataDir = tmpl;
+        temporary = true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(cl.outDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "wardly simulate: cannot make the folder %s: %s\n", cl.outDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    auto o = Management::GameHost::Options::Headless(dataDir, cl.seed.value_or(1));
+    o.assetsDir = cl.assetsDir;
+    o.offline = cl.offline;
+    o.answerPopups = true;
+    Management::GameHost host(o);
+    if (!host.Boot()) {
+        std::fprintf(stderr, "wardly simulate: %s\n", host.BootError().c_str());
+        return 3;
+    }
+    Management::Bot::PlayerBot bot;
+    host.SetBeforeFrame([&bot] {
+        bot.Tick();
+        Management::GestureInput::Main().BeginFrame();
+    });
+    Management::Bot::EconomyRecorder recorder;
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::fprintf(stderr, "[simulate] %.1f game hours, seed %llu, data in %s\n", cl.hours,
+                 static_cast<unsigned long long>(o.seed), dataDir.c_str());
+    host.Run(cl.hours * 3600.0, cl.fps, [&](double gameSeconds) {
+        const int minute = static_cast<int>(std::lround(gameSeconds / 60.0));
+        if (auto* gm = host.FindGameManager(); gm && gm->HasMasterLoader())
+            recorder.Sample(minute, *gm);
+        if (minute % 30 == 0 && !recorder.Rows().empty()) {
+            const auto& r = recorder.Rows().back();
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            std::fprintf(stderr,
+                         "[simulate] %d min: %d departments, cash %.3g, %.3g per minute, %.1f s wall\n",
+                         minute, r.departmentsOpen, r.cash, r.incomePerMin, wall);
+        }
+    });
+    host.Shutdown();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    auto status = host.Status(wall);
+    std::string error;
+    const bool written = recorder.Write(cl.outDir, &error);
+    if (temporary) std::filesystem::remove_all(dataDir, ec);
+    if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, status);
+    if (!written) {
+        std::fprintf(stderr, "wardly simulate: %s\n", error.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "[simulate] wrote %s/economy.csv and %s/economy.svg (%zu minutes), %d departments open, %.1f s wall\n",
+                 cl.outDir.c_str(), cl.outDir.c_str(), recorder.Rows().size(),
+                 status.value("departmentsOpen", 0), wall);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +184,8 @@ int main(int argc, char** argv) {
             return SaveShow(cl);
         case CommandLine::Command::DataCheck:
             return DataCheck(cl);
+        case CommandLine::Command::Simulate:
+            return Simulate(cl);
         case CommandLine::Command::Play:
             break;
     }
@@ -147,6 +227,13 @@ int main(int argc, char** argv) {
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
     Engine::CrashReport::ReportPrevious(crashDir);
     Engine::CrashReport::Install(crashDir, Engine::Application::version());
+    Management::Bot::PlayerBot bot;
+    if (cl.autoplay)
+        host.SetBeforeFrame([&bot, headless] {
+            bot.Tick();
+            // The window reads its input itself; headless, the frame's input is read here.
+            if (headless) Management::GestureInput::Main().BeginFrame();
+        });
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto wall = [&] {

@@ -71,6 +71,10 @@ std::string CommandLine::Usage() {
     return "Usage: wardly [options]\n"
            "       wardly save show      print the local saved game as one JSON document\n"
            "       wardly data check     validate every designer document\n"
+           "       wardly simulate [--hours H] [--seed N] [--out DIR]\n"
+           "                             the player bot plays H game hours (default 6) headless in a\n"
+           "                             fresh data folder (or --data-dir) and writes economy.csv and\n"
+           "                             economy.svg into DIR (default: here)\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window (also used when no display exists)\n"
@@ -88,6 +92,7 @@ std::string CommandLine::Usage() {
            "  --frame-stats FILE   the window writes its frame timings to FILE (JSON) when it\n"
            "                       closes; also taken from $WARDLY_FRAME_STATS\n"
            "  --status-json FILE   write a summary of the run to FILE at the end\n"
+           "  --autoplay           the player bot plays (in the window or headless)\n"
            "  --help               this text\n";
 }
 
@@ -99,12 +104,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     };
     size_t i = 0;
+    std::string simulateOnly;
     if (args.size() >= 2 && args[0] == "save" && args[1] == "show") {
         cl.command = Command::SaveShow;
         i = 2;
     } else if (args.size() >= 2 && args[0] == "data" && args[1] == "check") {
         cl.command = Command::DataCheck;
         i = 2;
+    } else if (!args.empty() && args[0] == "simulate") {
+        cl.command = Command::Simulate;
+        cl.headless = true;
+        cl.autoplay = true;
+        cl.noTutorial = true;
+        i = 1;
     } else if (!args.empty() && (args[0] == "save" || args[0] == "data")) {
         return fail("unknown command '" + args[0] + (args.size() > 1 ? " " + args[1] : "") +
                     "' (try 'save show' or 'data check')");
@@ -129,6 +141,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.quiet = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--hours") {
+            double h = 0;
+            if (!value(v) || !ParseDouble(v, h) || h <= 0 || h > 1000)
+                return fail("--hours needs a number of game hours above 0 and up to 1000, got '" + v + "'");
+            cl.hours = h;
+            simulateOnly = "--hours";
+        } else if (a == "--out") {
+            if (!value(cl.outDir) || cl.outDir.empty()) return fail("--out needs a folder");
+            simulateOnly = "--out";
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseDouble(v, s) || s < 0 || s > 1e7)
@@ -163,6 +186,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
     }
     if (cl.quiet && cl.verbose) return fail("--quiet and --verbose cannot be used together");
+    if (!simulateOnly.empty() && cl.command != Command::Simulate)
+        return fail(simulateOnly + " belongs to 'wardly simulate'");
     return cl;
 }
 

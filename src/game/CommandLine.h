@@ -7,7 +7,7 @@ namespace Management {
 
 // What the player or a designer asked for on the command line.
 struct CommandLine {
-    enum class Command { Play, Help, SaveShow, DataCheck };
+    enum class Command { Play, Help, SaveShow, DataCheck, Simulate };
     Command command = Command::Play;
     bool headless = false;
     double seconds = 60;
@@ -23,6 +23,9 @@ struct CommandLine {
     bool quiet = false;
     bool verbose = false;
     std::string frameStats;  // where the window writes its frame timings when it closes
+    bool autoplay = false;     // the player bot plays
+    double hours = 6;          // simulate: game hours
+    std::string outDir = ".";  // simulate: where economy.csv and economy.svg go
 
     // None with a clear message in `error` for unknown options or values out of range.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -34,6 +34,10 @@
 #include "platform/World.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
 
 namespace Management {
 
@@ -123,6 +127,7 @@ void GameHost::Step(int64_t frameMicros) {
     // every other service's.
     if (options.synchronousServices && Engine::Http::InFlight() > 0)
         Engine::Http::WaitIdle(Engine::Http::kTotalSeconds + 1.0);
+    if (beforeFrame) beforeFrame();
     Engine::World::Get().Step(frameMicros);
     ++frames;
     if (options.answerPopups) AnswerLoginPopups();
@@ -165,6 +170,42 @@ UI::UiHolder* GameHost::FindUiHolder() const {
     return Engine::World::Get().FindObjectOfType<UI::UiHolder>(true);
 }
 
+namespace {
+
+// How far the hospital has grown: departments, cashiers, what was bought since the game was
+// loaded (by kind), the notices waiting.
+void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateController* sc) {
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+    if (building) {
+        s["departmentsOpen"] = building->GetUnlockedDepartments().size();
+        s["cashiers"] = building->ConsultationDepartments()
+                            ? building->ConsultationDepartments()->CurrStaff()
+                            : 0;
+    }
+    using Economy::PurchaseKind;
+    const auto& bought = gm.Wallet().GetLedger().purchases;
+    auto count = [&](std::initializer_list<PurchaseKind> kinds) {
+        int n = 0;
+        for (PurchaseKind k : kinds)
+            if (auto it = bought.find(k); it != bought.end()) n += it->second;
+        return n;
+    };
+    s["purchases"] = {{"level", count({PurchaseKind::DEPARTMENT_LEVEL})},
+                      {"doctor", count({PurchaseKind::STAFF_HIRE})},
+                      {"salary", count({PurchaseKind::STAFF_SALARY, PurchaseKind::CASHIER_SALARY})},
+                      {"seat", count({PurchaseKind::WAITING_SEATS})},
+                      {"chair", count({PurchaseKind::WAITING_CHAIR})},
+                      {"department", count({PurchaseKind::DEPARTMENT_UNLOCK})},
+                      {"cashier", count({PurchaseKind::CASHIER_HIRE})},
+                      {"parking", count({PurchaseKind::PARKING})},
+                      {"advert", count({PurchaseKind::ADVERTISING})}};
+    auto* notes = gm.GetGameNotificationHandler();
+    s["notificationsPending"] = notes ? notes->TotalCount() : 0;
+}
+
+}  // namespace
+
 nlohmann::json GameHost::Status(double wallSeconds) const {
     nlohmann::json s = lastStatus.is_object() ? lastStatus : nlohmann::json::object();
     if (GameManager* gm = FindGameManager(); gm && gm->HasMasterLoader()) {
@@ -196,6 +237,7 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
         s["investorGems"] = gm->InvestorGems();
         Hospital::ReportHospitalStatus(s, *gm);
+        ReportGrowth(s, *gm, sc);
         Car::ReportVehicleStatus(s, *gm);
         lastStatus = s;
     }

@@ -72,6 +72,8 @@ public:
     void Shutdown();
 
     bool IsShutDown() const { return shutDown; }
+    // Runs at the start of every frame, before the world steps (the player bot taps here).
+    void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
     int64_t Frames() const { return frames; }
 
     GameManager* FindGameManager() const;
@@ -92,6 +94,7 @@ private:
     int64_t frames = 0;
     // Kept from the last frame the game manager was alive, so the summary survives teardown.
     mutable nlohmann::json lastStatus;
+    std::function<void()> beforeFrame;
     double finalGameSeconds = 0;
 };
 

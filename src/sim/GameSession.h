@@ -30,6 +30,7 @@
 #include "types/PaymentCallbackKey.h"
 #include "types/PrestigeLocationType.h"
 
+namespace Management::Doctor { class Doctor; }
 namespace Engine { class Component; class Transform; }
 namespace Arch::Core { class GameContext; }
 
@@ -160,11 +161,15 @@ public:
                                               Arch::Core::GameContext* sc) {
         return people.SpawnPatientAtPoint(spawnTransform, sc);
     }
-    void SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
-        people.SpawnDoctor(doctorType, sc);
+    Doctor::Doctor* SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
+        return people.SpawnDoctor(doctorType, sc);
     }
-    void SpawnDoctor(Hospital::DepartmentType departmentType, Arch::Core::GameContext* sc) {
-        people.SpawnDoctor(departmentType, sc);
+    Doctor::Doctor* SpawnDoctor(Hospital::DepartmentType departmentType,
+                                Arch::Core::GameContext* sc) {
+        return people.SpawnDoctor(departmentType, sc);
+    }
+    bool CanSpawnDoctor(Hospital::DepartmentType departmentType, Arch::Core::GameContext* sc) const {
+        return people.CanSpawnDoctor(departmentType, sc);
     }
     Hospital::Cashier* SpawnCashierInPaymentDepartment(Hospital::PaymentDepartment* paymentDepartment,
                                                        Hospital::PaymentCallbackKey paymentKey) {

@@ -133,6 +133,50 @@ TEST_F(PurchaseTest, AShortWalletBuysNothingAndSaysWhy) {
     EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
 }
 
+TEST_F(PurchaseTest, AHireWithNoPlaceForTheDoctorChargesAndCountsNothing) {
+    StartPlaying();
+    GiveCash(1e6);
+    // A scene with fewer doctor places than seats: every place is taken.
+    while (Ent()->GrabTheDoctorPosition()) {
+    }
+    const int staff = Record().StaffCount();
+    const int doctors = Ent()->CurrStaff();
+    const LargeNumber cash = Game()->Wallet().Cash();
+    Management::Economy::HireDepartmentStaff hire(Shop());
+    const auto quote = Game()->Purchases().Run(hire);
+    EXPECT_FALSE(quote.CanBuy());
+    EXPECT_EQ(Game()->Wallet().Cash(), cash);
+    EXPECT_EQ(Record().StaffCount(), staff);
+    EXPECT_EQ(Ent()->CurrStaff(), doctors);
+    EXPECT_EQ(Game()->Wallet().GetLedger().purchases.count(PurchaseKind::STAFF_HIRE), 0u);
+    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+}
+
+// A purchase that its check allowed but that could not be carried out is given back whole.
+TEST_F(PurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
+    StartPlaying();
+    GiveCash(1000);
+    struct Failing : PurchaseAction {
+        PurchaseKind Kind() const override { return PurchaseKind::PARKING; }
+        Management::Economy::Quote Query(const Management::Economy::Wallet& w) const override {
+            return Management::Economy::PricedQuote(w, LargeNumber(300));
+        }
+        void Apply(const Management::Economy::Quote&) override {}
+        bool CarriedOut() const override { return false; }
+    } failing;
+    int raised = 0;
+    auto token = Management::Economy::Purchases::OnPurchased.Subscribe(
+        [&](PurchaseKind) { ++raised; });
+    const LargeNumber cash = Game()->Wallet().Cash();
+    const auto quote = Game()->Purchases().Run(failing);
+    Management::Economy::Purchases::OnPurchased.Unsubscribe(token);
+    EXPECT_FALSE(quote.CanBuy());
+    EXPECT_EQ(Game()->Wallet().Cash(), cash);
+    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedCash(), cash);
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+}
+
 TEST_F(PurchaseTest, TheCampaignDoublesTheIncomePaidForATreatment) {
     StartPlaying();
     Department* ent = Ent();

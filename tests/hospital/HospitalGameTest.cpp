@@ -1,6 +1,10 @@
 // The hospital inside the real game: a fresh start, a full clinic, the pharmacy's coin, the
 // restore of a saved hospital.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/GameBootFixture.h"
 #include "sim/hospital/Department.h"
@@ -270,6 +274,49 @@ TEST_F(HospitalGameTest, TheLobbyPassFillsTheChairThenTheSeatsAndStopsAtTheFirst
     EXPECT_TRUE(Violations().empty());
     RunSeconds(30);
     EXPECT_TRUE(Violations().empty());
+}
+
+// The restore's chances, written into a copy of the designer data: every table else as shipped.
+class RestoreChancesTest : public HospitalGameTest {
+  protected:
+    void UseChances(int car, int atDoctor, int lobby, int pharmacy, int reception) {
+        assets = dir + "/assets";
+        std::filesystem::copy(WARDLY_SOURCE_ASSETS, assets,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(assets + "/data/game_load_probability.json") << nlohmann::json{
+            {"gameLoadProbability",
+             {{{"probabilityType", "CAR_SPAWN_PROBABILITY"}, {"percentage", car}},
+              {{"probabilityType", "PATIENT_AT_DOCTOR"}, {"percentage", atDoctor}},
+              {{"probabilityType", "PATIENT_AT_WAITING_LOBBY"}, {"percentage", lobby}},
+              {{"probabilityType", "PATIENT_AT_FARMACY_QUEUE"}, {"percentage", pharmacy}},
+              {{"probabilityType", "PATIENT_AT_RECEPTION_QUEUE"}, {"percentage", reception}}}}}
+                                                                  .dump();
+        Engine::Paths::SetAssetsDir(assets);
+    }
+    std::string assets;
+};
+
+TEST_F(RestoreChancesTest, PatientsRestoredWaitingAreCalledInByTheIdleDoctor) {
+    // Nobody is restored at a doctor, everyone who can wait does.
+    UseChances(100, -1, 100, -1, -1);
+    StartGame(true);
+    Department* ent = Dept(DepartmentType::ENT);
+    // The restore placed waiting patients; the idle doctor has already called the first in.
+    EXPECT_EQ(ent->PatientsInTreatmentPlaces(), ent->CurrStaff());
+    EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(RestoreChancesTest, PatientsRestoredAtTheGateRaiseNoQueueNoticeWhileTheLineHasRoom) {
+    // Every patient of a parked car is restored passing the gate's inspection area.
+    UseChances(100, -1, -1, -1, -1);
+    StartGame(true);
+    int atGate = 0;
+    for (PatientBase* p : Game()->PatientPoolList())
+        if (p->GetPatientState() == PatientState::INSPECTION_AREA) ++atGate;
+    ASSERT_GT(atGate, 0);
+    ASSERT_TRUE(hospital->GetHospitalBuilding()->ConsultationDepartments()->CanAddToWaitQueue());
+    EXPECT_FALSE(Game()->GetGameNotificationHandler()->Has(DepartmentType::CONSULTATION_FEES,
+                                                           Notification::CONSULTATION_QUEUE_FULL));
 }
 
 TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {

@@ -150,12 +150,15 @@ void BuyDepartmentLevel::Apply(const Quote& paid) {
 Quote HireDepartmentStaff::Query(const Wallet& wallet) const {
     if (!Record(shop)) return NotOnSale("no saved record");
     if (shop.department.GetStaffPercentage() >= 100) return NotOnSale("MAX");
+    if (!shop.department.CanHireStaff()) return NotOnSale("no doctor can be placed");
     return PricedQuote(wallet, DepartmentPricing::StaffHire(shop.session, shop.department));
 }
 
 void HireDepartmentStaff::Apply(const Quote&) {
+    // Counted only once the doctor stands there.
+    done = shop.department.HireStaff();
+    if (!done) return;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.department.departmentType);
-    shop.department.HireStaff();
 }
 
 Quote RaiseDepartmentSalary::Query(const Wallet& wallet) const {

@@ -56,9 +56,11 @@ public:
     PurchaseKind Kind() const override { return PurchaseKind::STAFF_HIRE; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
+    bool CarriedOut() const override { return done; }
 
 private:
     DepartmentShop shop;
+    bool done = false;
 };
 
 class RaiseDepartmentSalary : public PurchaseAction {

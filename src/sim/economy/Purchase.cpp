@@ -42,6 +42,15 @@ Quote Purchases::Run(PurchaseAction& action) {
         return q;
     }
     action.Apply(q);
+    if (!action.CarriedOut()) {
+        if (q.gems > 0)
+            wallet.RefundGems(q.gems, kind);
+        else
+            wallet.Refund(q.price, kind);
+        q.available = false;
+        q.whyNot = "could not be carried out";
+        return q;
+    }
     ++unsaved;
     if (incomeChanged) incomeChanged();
     OnPurchased.Raise(kind);

@@ -23,13 +23,15 @@ struct Quote {
 };
 
 // One thing a player can buy. The check changes nothing; Apply changes the game once the
-// wallet has paid (records, the world). Purchases::Run is the only caller of Apply.
+// wallet has paid (records, the world). A purchase that could not be carried out after all
+// says so through CarriedOut, and is refunded. Purchases::Run is the only caller of Apply.
 class PurchaseAction {
 public:
     virtual ~PurchaseAction() = default;
     virtual PurchaseKind Kind() const = 0;
     virtual Quote Query(const Wallet& wallet) const = 0;
     virtual void Apply(const Quote& paid) = 0;
+    virtual bool CarriedOut() const { return true; }
 };
 
 // Helper for the checks: fills `affordable` and `whyNot` from the wallet.

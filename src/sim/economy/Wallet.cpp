@@ -53,6 +53,13 @@ bool Wallet::Pay(const LargeNumber& price, PurchaseKind kind) {
     return true;
 }
 
+void Wallet::Refund(const LargeNumber& price, PurchaseKind kind) {
+    score().AddCash(price);
+    ledger.spent[kind] -= price;
+    --ledger.purchases[kind];
+    OnChanged.Raise();
+}
+
 void Wallet::EarnGems(int64_t gems, MoneySource source) {
     if (gems == 0) return;
     // A negative award takes gems back, never below zero; the count never passes 32 bits.
@@ -72,6 +79,14 @@ bool Wallet::PayGems(int64_t gems, PurchaseKind kind) {
     ++ledger.purchases[kind];
     OnChanged.Raise();
     return true;
+}
+
+void Wallet::RefundGems(int64_t gems, PurchaseKind kind) {
+    score().SetDiamondCount(static_cast<int32_t>(std::min<int64_t>(
+        Gems() + gems, std::numeric_limits<int32_t>::max())));
+    ledger.gemsSpent[kind] -= gems;
+    --ledger.purchases[kind];
+    OnChanged.Raise();
 }
 
 void Wallet::OpenBook() {

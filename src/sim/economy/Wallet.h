@@ -48,6 +48,9 @@ public:
     // takes gems back down to zero at most.
     void EarnGems(int64_t gems, MoneySource source);
     bool PayGems(int64_t gems, PurchaseKind kind);
+    // Gives back a payment whose purchase could not be carried out; the ledger forgets it.
+    void Refund(const LargeNumber& price, PurchaseKind kind);
+    void RefundGems(int64_t gems, PurchaseKind kind);
 
     const Ledger& GetLedger() const { return ledger; }
     // The game in memory was replaced (loaded, taken from the cloud, a new game): the ledger

@@ -194,10 +194,29 @@ LargeNumber Department::GetMultiplierConstant(const LargeNumber& value) const {
 
 // ---- staff ----
 
-void Department::HireStaff() {
-    if (CurrStaff() >= TotalStaffSlots()) return;
-    if (refGameManager) refGameManager->SpawnDoctor(departmentType, refStateController);
+bool Department::HasFreeDoctorPosition() const {
+    return std::any_of(arrDoctorPositions.begin(), arrDoctorPositions.end(),
+                       [](const DepartmentDoctor& p) { return p.isPositionAvailable; });
+}
+
+bool Department::CanHireStaff() const {
+    return CurrStaff() < TotalStaffSlots() && refGameManager &&
+           refGameManager->CanSpawnDoctor(departmentType, refStateController);
+}
+
+bool Department::HireStaff() {
+    if (CurrStaff() >= TotalStaffSlots() || !refGameManager) return false;
+    if (!refGameManager->SpawnDoctor(departmentType, refStateController)) return false;
     AssistNextPatient();
+    return true;
+}
+
+void Department::CallInWaitingPatients() {
+    const int places = std::min(CurrStaff(), static_cast<int>(patientWaitingQueueList.size()));
+    int free = 0;
+    for (int i = 0; i < places; ++i)
+        if (patientWaitingQueueList[i]->isAvailable) ++free;
+    for (; free > 0 && WaitingCount() > 0; --free) AssistNextPatient();
 }
 
 Engine::Transform* Department::GrabTheDoctorPosition() {

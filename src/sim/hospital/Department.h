@@ -123,7 +123,13 @@ class Department : public BaseDepartment {
     void CalculateDepartmentIncome(int currLevel);
     LargeNumber GetMultiplierConstant(const LargeNumber& value) const;
     void UnlockDepartment();
-    void HireStaff();
+    // One more doctor; false (nothing changed) when none could be made.
+    bool HireStaff();
+    bool CanHireStaff() const;
+    bool HasFreeDoctorPosition() const;
+    // After a restore: every free treatment place with a doctor calls in a waiting patient, so
+    // those restored on chairs and in the lobby go before newcomers.
+    void CallInWaitingPatients();
     bool CanAddDoctor() const { return CurrStaff() < GetTotalStaffSlots(); }
     Engine::Transform* GrabTheDoctorPosition();
     void AddDoctor(Doctor* doctor);

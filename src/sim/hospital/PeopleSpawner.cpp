@@ -115,31 +115,44 @@ PatientBase* PeopleSpawner::SpawnPatientAtPoint(Engine::Transform* spawnTransfor
     return SpawnPatient(nullptr, spawnTransform, sc);
 }
 
-void PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
-                              Arch::Core::GameContext* sc) {
-    SpawnDoctor(GameSession::WhichDoctor(departmentType), sc);
+Doctor::Doctor* PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
+                                           Arch::Core::GameContext* sc) {
+    return SpawnDoctor(GameSession::WhichDoctor(departmentType), sc);
 }
 
-void PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
+bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
+                                   Arch::Core::GameContext* sc) const {
+    auto* hm = sc ? sc->HospitalManager() : nullptr;
+    const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
+    if (!doctors || doctors->CanIgnoreDoctorSpawnning(type)) return false;
+    const auto* data = doctors->GetDoctorData(GameSession::WhichDoctor(type));
+    if (!data || !Engine::SceneLoader::Prefab(data->doctorTemplate)) return false;
+    Hospital::HospitalBuilding* building = Building(sc);
+    Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
+    return department && department->HasFreeDoctorPosition();
+}
+
+Doctor::Doctor* PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType,
+                                           Arch::Core::GameContext* sc) {
     const Hospital::DepartmentType type = GameSession::WhichDepartment(doctorType);
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
-    if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return;
+    if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return nullptr;
     Hospital::HospitalBuilding* building = Building(sc);
     Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
     if (!department) {
         Engine::Log::Error("Department not set for : " + Engine::EnumName(type));
-        return;
+        return nullptr;
     }
     const auto* data = doctors ? doctors->GetDoctorData(doctorType) : nullptr;
     if (!data) {
         Engine::Log::Error("Game Error!! No doctor template for " + Engine::EnumName(doctorType));
-        return;
+        return nullptr;
     }
     Engine::Transform* place = department->GrabTheDoctorPosition();
     if (!place) {
         Engine::Log::Error("Game Error!! No free doctor place at " + Engine::EnumName(type));
-        return;
+        return nullptr;
     }
     Engine::GameObject* go =
         Engine::SceneLoader::InstantiatePrefab(data->doctorTemplate, place->gameObject());
@@ -147,11 +160,12 @@ void PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameC
     if (!doctor) {
         Engine::Log::Error("Game Error!! Doctor template '" + data->doctorTemplate +
                            "' has no doctor on it");
-        return;
+        return nullptr;
     }
     doctor->InitStateController(sc);
     doctor->Initilize(department, doctorType);
     department->AddDoctor(doctor);
+    return doctor;
 }
 
 Hospital::Cashier* PeopleSpawner::SpawnCashierInPaymentDepartment(
@@ -223,6 +237,10 @@ void PeopleSpawner::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
         hm->PreloadsInConsulationFeesQueue(dictonary.PatientList, dictonary.UsedPatientList);
         hm->PreloadsInPharmacyQueue(dictonary.PatientList, dictonary.UsedPatientList);
         hm->PreloadInspectAndReturnHome(dictonary.PatientList, dictonary.UsedPatientList);
+        // The doctors left without a restored patient call in those restored waiting.
+        if (auto* building = hm->GetHospitalBuilding())
+            for (Hospital::Department* d : building->GetUnlockedDepartments())
+                d->CallInWaitingPatients();
     }
     std::vector<Car::CarBase*> cars;
     for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);

@@ -14,6 +14,7 @@
 #include "types/PatientState.h"
 #include "types/PaymentCallbackKey.h"
 
+namespace Management::Doctor { class Doctor; }
 namespace Engine { class Transform; }
 namespace Arch::Core { class GameContext; }
 
@@ -42,8 +43,11 @@ public:
                                        Arch::Core::GameContext* sc);
     Patient::PatientBase* SpawnPatientAtPoint(Engine::Transform* spawnTransform,
                                               Arch::Core::GameContext* sc);
-    void SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc);
-    void SpawnDoctor(DepartmentType departmentType, Arch::Core::GameContext* sc);
+    // The doctor made, or none (no free place, no template, a department that takes none).
+    Doctor::Doctor* SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc);
+    Doctor::Doctor* SpawnDoctor(DepartmentType departmentType, Arch::Core::GameContext* sc);
+    // Whether SpawnDoctor would make one now: the check a hire is priced on.
+    bool CanSpawnDoctor(DepartmentType departmentType, Arch::Core::GameContext* sc) const;
     Cashier* SpawnCashierInPaymentDepartment(PaymentDepartment* paymentDepartment,
                                              PaymentCallbackKey paymentKey);
     void SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc);

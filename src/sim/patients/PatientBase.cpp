@@ -8,6 +8,7 @@
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionAreaManger.h"
 #include "sim/hospital/MegaUpgradeValues.h"
@@ -578,9 +579,18 @@ void PatientBase::InspectTheFromHospitlGateArea(bool restored) {
         MoveTowards(spot,
                     [this] { ReturnAfterInspection(AreaPoint::IN_FRONT_GATE_HOSPITAL, true); });
     }
+    // A patient restored here was only passing through the gate: the line is full only when
+    // it really has no room.
+    if (restored && ReceptionHasRoom()) return;
     if (refGameManager && refGameManager->GetGameNotificationHandler())
         refGameManager->GetGameNotificationHandler()->AddNotification(
             DepartmentType::CONSULTATION_FEES, NotificationType::CONSULTATION_QUEUE_FULL);
+}
+
+bool PatientBase::ReceptionHasRoom() const {
+    auto* building = refHospitalManager ? refHospitalManager->GetHospitalBuilding() : nullptr;
+    auto* reception = building ? building->ConsultationDepartments() : nullptr;
+    return reception && reception->CanAddToWaitQueue();
 }
 
 void PatientBase::GoingBackHome(int areaFrom) {

@@ -148,6 +148,7 @@ class PatientBase : public Hospital::Core::BaseEntity {
                                     bool changeMood);
     void ReturnAfterInspection(AreaPoint point, bool changeMood);
     void InspectTheFromHospitlGateArea(bool restored);
+    bool ReceptionHasRoom() const;
     void GoingBackHomeAfterTreatment();
     void ResetVars();
     void PlayIdleAnimation();

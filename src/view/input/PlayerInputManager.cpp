@@ -532,6 +532,13 @@ void PlayerInputManager::FocusCameraOnDepartment(const Vector3& p) {
     _departmentPosition = p;
 }
 
+void PlayerInputManager::LeadCameraTo(const Vector3& q) {
+    positionFinal.x = q.x + cameraFocusYOffset;
+    positionFinal.z = q.z - cameraFocusYOffset;
+    lastPosition = positionFinal;
+    if (camera) lastPosition.y = camera->transform().position().y;
+}
+
 // Back to where the player was, at the zoom the player had.
 void PlayerInputManager::ResetCamera() {
     positionFinal = lastPosition;

@@ -100,6 +100,9 @@ class PlayerInputManager : public Engine::Component {
     void PanCamera(Engine::Vector2 newPanPosition);
     void FocusCameraToDepartment(Engine::Transform* focusPoint);
     void FocusCameraOnDepartment(const Engine::Vector3& departmentPosition);
+    // Eases the camera over a place of the grounds (a notification's place), at the current
+    // zoom; the place stays in view once the screens close.
+    void LeadCameraTo(const Engine::Vector3& groundPoint);
     void ResetCamera();
     void UpdateCameraPosition(const Engine::Vector3& cameraPos);
     void UpdateCameraPositionImmediately(const Engine::Vector3& cameraPos);

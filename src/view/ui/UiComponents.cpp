@@ -27,6 +27,10 @@
 #include "view/ui/UI_AdCampaign.h"
 #include "view/ui/UiBooster.h"
 #include "view/ui/UiBoosterTimer.h"
+#include "view/ui/UI_AdminDepartment.h"
+#include "view/ui/UI_Recepetion.h"
+#include "view/ui/Ui_Parking.h"
+#include "view/ui/UINotificationHUDPanel.h"
 
 namespace Management::UI {
 
@@ -62,6 +66,13 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UI2XTimer>("UI2XTimer");
     ComponentRegistry::Register<UI_AdCampaign>("UI_AdCampaign");
     ComponentRegistry::Register<AdCountdownManager>("AdCountdownManager");
+    ComponentRegistry::Register<UI_AdminDepartment>("UI_AdminDepartment");
+    ComponentRegistry::Register<UIAdminDepartmentContentPanel>("UIAdminDepartmentContentPanel");
+    ComponentRegistry::Register<Ui_HireAdmin>("Ui_HireAdmin");
+    ComponentRegistry::Register<UI_Recepetion>("UI_Recepetion");
+    ComponentRegistry::Register<Ui_Parking>("Ui_Parking");
+    ComponentRegistry::Register<UINotificationHUDPanel>("UINotificationHUDPanel");
+    ComponentRegistry::Register<UINotificationContentPanel>("UINotificationContentPanel");
 }
 
 }  // namespace Management::UI

@@ -42,7 +42,9 @@ void UiCoreHolder::ToggleUI(bool active) {
 }
 
 void UiCoreHolder::OnEnable() {
-    if (!anim) anim = GetComponentInChildren<Engine::UIAnimator>();
+    // Without a named one, the first animator below is looked up at every opening: children
+    // come and go (the HUD's offer icons), and a kept pointer would outlive its animator.
+    if (!refs.Has("anim")) anim = GetComponentInChildren<Engine::UIAnimator>();
     if (anim && anim->HasClip("OpenUI")) StartRoutine(OpenAnimation());
     continousUpdateAfterClicks = 0;
     isRangeDeductionSettingEnabled =

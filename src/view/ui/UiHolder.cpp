@@ -15,6 +15,9 @@
 #include "platform/Time.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "view/ui/UI_Recepetion.h"
+#include "sim/hospital/PaymentDepartment.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "platform/InAppReview.h"
 #include "platform/PlayerPrefs.h"
@@ -180,6 +183,11 @@ void UiHolder::ShowUi(UiType uiType, bool forceHidePlayerScoreTab, bool playMenu
     if (uiType == UiType::HUD) AskForReviewAfterPurchases();
 }
 
+PlayerInputManager* UiHolder::InputManager() const {
+    if (!inputManager) inputManager = Engine::World::Get().FindObjectOfType<PlayerInputManager>(true);
+    return inputManager;
+}
+
 float UiHolder::GetSoundDelayTime() const {
     bool panel = currActiveUI == UiType::Hospital_Department || currActiveUI == UiType::Parking ||
                  currActiveUI == UiType::Reception;
@@ -209,10 +217,11 @@ void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::Department* dep
         ftue->ShowFTUE(FTUE::FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
 }
 
-void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment*) {
-    // The reception panel and its data arrive with the reception panel.
+void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartment* paymentDepartment) {
     if (!CanOpenUI()) return;
     ShowUi(uiType, false, true, false, false);
+    if (currActiveUI != uiType) return;
+    if (auto* panel = GetUI<UI_Recepetion>(uiType)) panel->UpdateData(paymentDepartment);
 }
 
 void UiHolder::ShowParkingInfo(UiType uiType) {

@@ -14,6 +14,7 @@
 
 namespace Management::vfx { class FloatingVFXHandler; }
 namespace Management::Audio { class GameAudioManager; }
+namespace Management { class PlayerInputManager; }
 namespace Management::Hospital {
 class Department;
 class PaymentDepartment;
@@ -46,6 +47,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     UiType CurrActiveUI() const { return currActiveUI; }
     UiUtilities* GetUiUtilities() const { return uiUtilities; }
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
+    // The input manager of the scene (the camera's owner), found on first use.
+    PlayerInputManager* InputManager() const;
     const PopupContainer& GetPopupContainer() const { return popupContainer; }
     // Popups are drawn on their own surfaces above the screens; there is no separate camera.
     void* UICamera() const { return nullptr; }
@@ -131,6 +134,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     void PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone);
 
     UiUtilities* uiUtilities = nullptr;
+    mutable PlayerInputManager* inputManager = nullptr;
     std::vector<UiCoreHolder*> uiElements;
     Arch::Core::GameContext* stateController = nullptr;
     vfx::FloatingVFXHandler* floatingVFx = nullptr;

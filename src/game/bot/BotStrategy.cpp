@@ -1,0 +1,278 @@
+#include "game/bot/BotStrategy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/AdminDepartmentsScriptable.h"
+#include "data/DepartmentUpgradeDataScriptable.h"
+#include "data/DepartmentUpgrades.h"
+#include "data/HospitalJsonDataScriptable.h"
+#include "persistence/HospitalDepartentSave.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
+#include "sim/economy/AdminPurchases.h"
+#include "sim/economy/DepartmentPurchases.h"
+#include "sim/economy/ParkingPurchases.h"
+#include "sim/economy/ReceptionPurchases.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+
+namespace Management::Bot {
+
+using Hospital::DepartmentType;
+using Notice = GameNotifications::NotificationType;
+
+double FlowModel::CarsPerMinute(int r) {
+    if (r <= 0) return 0;
+    return 60.0 / static_cast<double>(60 / r + 1);
+}
+
+double FlowModel::Income() const {
+    // Patients through the lot, then the desk, then shared evenly among the clinics.
+    double patients = arrivalsPerMin;
+    patients = std::min(patients, parkingPlaces / std::max(0.25, stayMinutes) * patientsPerCar);
+    patients = std::min(patients, cashiers * 60.0 / std::max(0.1, paySeconds));
+    double feeMultiplier = 1;
+    for (const Clinic& c : clinics) feeMultiplier *= c.feeFactor;
+    double income = patients * fee * feeMultiplier;
+    if (clinics.empty()) return income;
+    const double share = patients / static_cast<double>(clinics.size());
+    for (const Clinic& c : clinics) {
+        const double capacity = c.doctors * 60.0 / std::max(0.1, c.treatSeconds);
+        income += std::min(share, capacity) * c.pay;
+    }
+    return income;
+}
+
+namespace {
+
+double D(const LargeNumber& v) {
+    return v.ToDouble();
+}
+
+// The stage a level is in: the last stage whose level it has reached.
+int StageOf(const Hospital::Json::DepartmentUpgrades& json, int level) {
+    int k = 0;
+    for (size_t i = 0; i < json.upgradable_contents.size(); ++i)
+        if (json.upgradable_contents[i].level <= level) k = static_cast<int>(i);
+    return k;
+}
+
+}  // namespace
+
+FlowModel BotStrategy::Model() const {
+    FlowModel m;
+    GameSession* gm = context.Session();
+    auto* hm = context.HospitalManager();
+    auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+    if (!gm || !building) return m;
+    auto& saved = gm->MasterLoader();
+    const int rate = saved.ParkingUnitSaveModel().patientsPerMin;
+    // One patient a car; family members come along only with the family package.
+    m.patientsPerCar =
+        saved.MegaUpgradeSaveModel().FamilyTreatmentPackage() >= 1 ? 1.5 : 1.0;
+    m.arrivalsPerMin = FlowModel::CarsPerMinute(rate) * m.patientsPerCar;
+    if (auto* parking = context.ParkingManager(); parking && parking->ParkingSlotHandler())
+        m.parkingPlaces = parking->ParkingSlotHandler()->GetCountOfUnlockedParkingSlots();
+    if (auto* desk = building->ConsultationDepartments()) {
+        m.cashiers = std::max(1, desk->CurrStaff());
+        const auto* record = saved.HospitalDepartmentSaveModel().GetData(desk->departmentType);
+        m.paySeconds = desk->GetWorkTime(record ? record->SalaryIncreaseIndexCount() : 0);
+    }
+    // The fee without the clinics' multipliers, which the model applies itself.
+    double multipliers = 1;
+    double treat = 0;
+    for (Hospital::Department* d : building->GetUnlockedDepartments()) {
+        FlowModel::Clinic c;
+        c.type = d->departmentType;
+        c.doctors = std::max(1, d->CurrStaff());
+        c.treatSeconds = d->GetTreatmentTime();
+        c.pay = D(d->IncomeWithMultiplyer()) / c.doctors;
+        if (const auto& json = d->DepartmentUpgradeJson(); json && !json->upgradable_contents.empty()) {
+            const auto* record = saved.HospitalDepartmentSaveModel().GetData(d->departmentType);
+            const int k = StageOf(*json, record ? record->CurrLevel() : 1);
+            c.feeFactor = std::max(1, json->upgradable_contents[k].income_multiplyer);
+        }
+        multipliers *= c.feeFactor;
+        treat += c.treatSeconds;
+        m.clinics.push_back(c);
+    }
+    m.fee = D(hm->CalculateConsultationFees()) / std::max(1.0, multipliers);
+    const double averageTreat = m.clinics.empty() ? 10 : treat / m.clinics.size();
+    // Walks, the desk, the treatment and the way back.
+    m.stayMinutes = measuredStay > 0 ? measuredStay : (90.0 + m.paySeconds + averageTreat) / 60.0;
+    return m;
+}
+
+std::vector<Offer> BotStrategy::Offers() const {
+    std::vector<Offer> out;
+    const FlowModel model = Model();
+    Builtins(model, out);
+    for (const Source& s : sources) s(context, model, out);
+    return out;
+}
+
+void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) const {
+    GameSession* gm = context.Session();
+    auto* hm = context.HospitalManager();
+    auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+    if (!gm || !building) return;
+    auto& wallet = gm->Wallet();
+    auto* notes = gm->GetGameNotificationHandler();
+    auto noticed = [&](DepartmentType d, Notice n) { return notes && notes->Has(d, n); };
+    const double base = model.Income();
+    auto gain = [&](const std::function<void(FlowModel&)>& change) {
+        FlowModel m = model;
+        change(m);
+        return std::max(0.0, m.Income() - base);
+    };
+    auto add = [&](Offer o, const Economy::Quote& q) {
+        if (!q.available) return;
+        o.price = D(q.price);
+        out.push_back(std::move(o));
+    };
+
+    // Each open clinic: its next level, another doctor, a raise, more waiting seats.
+    for (size_t i = 0; i < model.clinics.size(); ++i) {
+        const auto& c = model.clinics[i];
+        Hospital::Department* d = building->GetDepartment(c.type);
+        if (!d || !d->DepartmentUpgradeJson()) continue;
+        const auto& json = *d->DepartmentUpgradeJson();
+        const auto* record = gm->MasterLoader().HospitalDepartmentSaveModel().GetData(c.type);
+        if (!record) continue;
+        Economy::DepartmentShop shop{*gm, *d, building};
+        const std::string name = Engine::EnumName(c.type);
+        const int level = record->CurrLevel();
+        {
+            // One level more pays the constant part once more; a new stage multiplies it all.
+            const double now = json.base_income + json.constant_income * (level - 1);
+            double ratio = (json.base_income + json.constant_income * level) / std::max(1e-9, now);
+            double fee = 1;
+            const int k = StageOf(json, level), k2 = StageOf(json, level + 1);
+            if (k2 != k) {
+                ratio *= std::max(1, json.upgradable_contents[k2].income_multiplyer);
+                fee = std::max(1, json.upgradable_contents[k2].income_multiplyer) / c.feeFactor;
+            }
+            Offer o{"level", Screen::Department, c.type, 0, 0,
+                    gain([&](FlowModel& m) { m.clinics[i].pay *= ratio; m.clinics[i].feeFactor *= fee; }),
+                    false, name + " level " + std::to_string(level + 1)};
+            add(o, Economy::BuyDepartmentLevel(shop, false).Query(wallet));
+        }
+        const bool leaving = noticed(c.type, Notice::DEPARTMENT_UPGRADE_NEEDED);
+        add({"doctor", Screen::Department, c.type, 1, 0,
+             gain([&](FlowModel& m) { m.clinics[i].doctors += 1; }), false, name + " doctor"},
+            Economy::HireDepartmentStaff(shop).Query(wallet));
+        const float faster = d->GetWorkTime(record->SalaryIncreaseIndexCount() + 1);
+        add({"salary", Screen::Department, c.type, 2, 0,
+             gain([&](FlowModel& m) { m.clinics[i].treatSeconds = faster; }), false, name + " raise"},
+            Economy::RaiseDepartmentSalary(shop).Query(wallet));
+        add({"seat", Screen::Department, c.type, 3, 0, 0, leaving, name + " seats"},
+            Economy::UnlockWaitingSeats(shop).Query(wallet));
+    }
+
+    // The next department of the catalogue.
+    if (const auto* catalogue = context.AdminDepartmentScriptable()) {
+        for (const auto& entry : catalogue->DepartmentDataList()) {
+            if (hm->IsDepartmentUnlocked(entry.DepartmentType())) continue;
+            Economy::BuyDepartment buy(*gm, *hm, entry);
+            const auto q = buy.Query(wallet);
+            if (!q.available) continue;
+            Hospital::Department* d = building->GetDepartment(entry.DepartmentType());
+            double pay = 0, treat = 10;
+            if (const auto* tables = context.DepartmentUpgradeScriptable())
+                if (auto json = tables->GetJsonModel<Hospital::Json::DepartmentUpgrades>(entry.DepartmentType()))
+                    pay = json->base_income;
+            if (d) treat = d->GetWorkTime(0);
+            const auto* destination = gm->PrestigeData();
+            const double scale = destination ? destination->ProfitMultiplyer() : 1.0;
+            Offer o{"department", Screen::Admin, entry.DepartmentType(), 0, 0,
+                    gain([&](FlowModel& m) {
+                        m.clinics.push_back({entry.DepartmentType(), 1, treat, pay * scale, 1});
+                    }),
+                    false, entry.Title()};
+            add(o, q);
+            break;  // one at a time, in catalogue order
+        }
+    }
+
+    // The desk.
+    if (auto* desk = building->ConsultationDepartments()) {
+        Economy::ReceptionShop shop{*gm, *desk, building};
+        const bool lineFull = noticed(DepartmentType::CONSULTATION_FEES, Notice::CONSULTATION_QUEUE_FULL);
+        add({"cashier", Screen::Reception, desk->departmentType, 0, 0,
+             gain([](FlowModel& m) { m.cashiers += 1; }), lineFull, "cashier"},
+            Economy::HireCashier(shop).Query(wallet));
+        const int raises = Economy::ReceptionPricing::Raises(shop);
+        const float faster = desk->GetWorkTime(raises + 1);
+        add({"cashierSalary", Screen::Reception, desk->departmentType, 1, 0,
+             gain([&](FlowModel& m) { m.paySeconds = faster; }), false, "cashier raise"},
+            Economy::RaiseCashierSalary(shop).Query(wallet));
+    }
+
+    // The lot and the arrivals.
+    if (auto* parking = context.ParkingManager(); parking && parking->ParkingJson()) {
+        Economy::ParkingShop shop{*gm, *parking};
+        const bool full = noticed(DepartmentType::NONE, Notice::PARKING_FULL);
+        const int per = std::max(6, parking->ParkingJson()->UnlockParkingPerUpgrade);
+        add({"parking", Screen::Parking, DepartmentType::NONE, 0, 0,
+             gain([&](FlowModel& m) { m.parkingPlaces += per; }), full, "parking stage"},
+            Economy::BuyParkingStage(shop).Query(wallet));
+        // The cars come every (60 div rate) + 1 seconds: a step of advertising may change
+        // nothing until a few more make the next whole second. Judged as that run of steps.
+        const int rate = gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+        const auto& json = *parking->ParkingJson();
+        const int maxRate = 5 + json.AdvertisementMaxPatientsPerMinute;
+        int steps = 1;
+        while (rate + steps < maxRate &&
+               FlowModel::CarsPerMinute(rate + steps) <= FlowModel::CarsPerMinute(rate))
+            ++steps;
+        double run = 0;
+        for (int i = 0; i < steps; ++i)
+            run += json.AdvertisementBaseCost *
+                   std::pow(static_cast<double>(json.AdvertisementCostMultiplier), rate - 5 + i);
+        Offer advert{"advert", Screen::Parking, DepartmentType::NONE, 1, 0,
+                     gain([&](FlowModel& m) {
+                         m.arrivalsPerMin = FlowModel::CarsPerMinute(rate + steps) * m.patientsPerCar;
+                     }),
+                     false, "advertising"};
+        const auto q = Economy::BuyAdvertising(shop).Query(wallet);
+        if (q.available) {
+            advert.price = std::max(run, D(q.price));
+            out.push_back(advert);
+        }
+    }
+}
+
+Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double incomePerMin) const {
+    // A need that costs little next to the cash comes first, cheapest first. Seats only keep
+    // a few more patients waiting, so they must be cheaper still.
+    const Offer* need = nullptr;
+    for (const Offer& o : offers) {
+        const double share = o.kind == "seat" ? 0.1 : 0.5;
+        if (o.need && o.price <= cash * share && (!need || o.price < need->price)) need = &o;
+    }
+    if (need) return *need;
+    // Otherwise the soonest payback, counting the wait until it is affordable.
+    const double earn = std::max(1e-9, incomePerMin);
+    const Offer* best = nullptr;
+    double bestTime = std::numeric_limits<double>::infinity();
+    for (const Offer& o : offers) {
+        if (o.gainPerMin <= 0) continue;
+        const double wait = std::max(0.0, o.price - cash) / earn;
+        const double time = wait + o.price / o.gainPerMin;
+        if (time < bestTime) {
+            bestTime = time;
+            best = &o;
+        }
+    }
+    if (!best || best->price > cash) return {};  // save up for it
+    return *best;
+}
+
+}  // namespace Management::Bot

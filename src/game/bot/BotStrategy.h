@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "types/DepartmentType.h"
+
+namespace Arch::Core { class GameContext; }
+
+namespace Management::Bot {
+
+// The screens the bot opens, and how: a tap on a building, or a HUD button.
+enum class Screen { Department, Reception, Parking, Admin };
+
+// Something the player could buy now or later, as the bot judges it.
+struct Offer {
+    std::string kind;  // the status key it counts under: level, doctor, department, ...
+    Screen screen = Screen::Department;
+    Hospital::DepartmentType department = Hospital::DepartmentType::NONE;
+    int tab = 0;                // the panel's tab that sells it
+    double price = 0;           // cash
+    double gainPerMin = 0;      // extra income per minute it should bring
+    bool need = false;          // unblocks the hospital (a full lot, line or lobby)
+    std::string label;          // for the log
+};
+
+// The hospital as the bot sees it: how many patients arrive, what the lot, the reception and
+// each clinic can take, and what each patient pays. Income is what flows through the narrowest
+// of these, so a purchase is worth what it widens.
+struct FlowModel {
+    struct Clinic {
+        Hospital::DepartmentType type = Hospital::DepartmentType::NONE;
+        int doctors = 1;
+        double treatSeconds = 10;
+        double pay = 0;        // per patient
+        double feeFactor = 1;  // its part of the consultation fee's multiplier
+    };
+    double arrivalsPerMin = 0;   // patients
+    double patientsPerCar = 1.6;
+    double parkingPlaces = 6;
+    double stayMinutes = 1.5;    // how long a car holds its place
+    int cashiers = 1;
+    double paySeconds = 6;
+    double fee = 0;
+    std::vector<Clinic> clinics;
+
+    double Income() const;
+    static double CarsPerMinute(int patientsPerMin);
+};
+
+// Reads the game and lists the offers (every department level, doctor, raise and seats, the
+// next catalogue department, cashiers, raises at the desk, the lot and advertising). Other
+// sources (boosters, missions, the tutorial) join through AddSource.
+class BotStrategy {
+  public:
+    using Source = std::function<void(Arch::Core::GameContext&, const FlowModel&, std::vector<Offer>&)>;
+
+    explicit BotStrategy(Arch::Core::GameContext& context) : context(context) {}
+
+    // What the bot measured in play: how long a car really holds its place (learnt while the
+    // lot is full), none until then.
+    void SetMeasuredStay(double minutes) { measuredStay = minutes; }
+
+    FlowModel Model() const;
+    std::vector<Offer> Offers() const;
+    // Among the offers, what a sensible player buys next: a cheap need first when the hospital
+    // is blocked, otherwise what pays back soonest counting the wait to afford it. None (an
+    // empty kind) when the best is to save.
+    Offer Choose(const std::vector<Offer>& offers, double cash, double incomePerMin) const;
+
+    void AddSource(Source s) { sources.push_back(std::move(s)); }
+
+  private:
+    void Builtins(const FlowModel& model, std::vector<Offer>& out) const;
+    Arch::Core::GameContext& context;
+    std::vector<Source> sources;
+    double measuredStay = 0;
+};
+
+}  // namespace Management::Bot

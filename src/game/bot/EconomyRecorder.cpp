@@ -1,0 +1,151 @@
+#include "game/bot/EconomyRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "game/GameManager.h"
+#include "platform/AtomicFile.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "game/StateController.h"
+#include "platform/World.h"
+
+namespace Management::Bot {
+
+void EconomyRecorder::Sample(int minute, GameManager& game) {
+    Row r;
+    r.minute = minute;
+    const auto& ledger = game.Wallet().GetLedger();
+    r.cash = game.Wallet().Cash().ToDouble();
+    const double earned = ledger.TotalEarned().ToDouble();
+    r.incomePerMin = std::max(0.0, earned - lastEarned);
+    lastEarned = earned;
+    r.estimatePerMin = game.IncomePerMin().ToDouble();
+    r.gems = game.Wallet().Gems();
+    int purchases = 0;
+    for (const auto& [kind, n] : ledger.purchases) purchases += n;
+    r.purchases = purchases - lastPurchases;
+    lastPurchases = purchases;
+    r.patientsTreated = game.MasterLoader().PlayerScoreModel().TotalPatientTreated();
+    const long long cars = game.CarSpawnAttempts();
+    r.carsPerMin = static_cast<int>(cars - lastCars);
+    lastCars = cars;
+    auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
+    if (auto* hm = sc ? sc->HospitalManager() : nullptr; hm && hm->GetHospitalBuilding()) {
+        for (Hospital::Department* d : hm->GetHospitalBuilding()->GetUnlockedDepartments()) {
+            ++r.departmentsOpen;
+            const std::string name = Engine::EnumName(d->departmentType);
+            if (std::find(open.begin(), open.end(), name) == open.end()) {
+                open.push_back(name);
+                if (!rows.empty()) r.newDepartment += (r.newDepartment.empty() ? "" : " ") + name;
+            }
+        }
+    }
+    if (auto* parking = sc ? sc->ParkingManager() : nullptr; parking && parking->ParkingSlotHandler())
+        r.parkingPlaces = parking->ParkingSlotHandler()->GetCountOfUnlockedParkingSlots();
+    rows.push_back(r);
+}
+
+std::string EconomyRecorder::Csv() const {
+    std::ostringstream o;
+    o << "minute,cash,income_per_min,gems,departments_open,patients_treated,cars_per_min,"
+         "parking_places,purchases,estimated_income_per_min,new_department\n";
+    char buf[512];
+    for (const Row& r : rows) {
+        std::snprintf(buf, sizeof buf, "%d,%.6g,%.6g,%d,%d,%d,%d,%d,%d,%.6g,%s\n", r.minute, r.cash,
+                      r.incomePerMin, r.gems, r.departmentsOpen, r.patientsTreated, r.carsPerMin,
+                      r.parkingPlaces, r.purchases, r.estimatePerMin, r.newDepartment.c_str());
+        o << buf;
+    }
+    return o.str();
+}
+
+namespace {
+
+std::string Num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+std::string Power(int e) {
+    static const char* names[] = {"1", "10", "100", "1K", "10K", "100K", "1M", "10M", "100M", "1B",
+                                  "10B", "100B", "1T", "10T", "100T"};
+    if (e >= 0 && e < 15) return names[e];
+    return "1e" + std::to_string(e);
+}
+
+}  // namespace
+
+std::string EconomyRecorder::Svg() const {
+    const double W = 1000, H = 560, left = 80, right = 30, top = 50, bottom = 60;
+    const double pw = W - left - right, ph = H - top - bottom;
+    int maxMinute = 1;
+    double hi = 10;
+    for (const Row& r : rows) {
+        maxMinute = std::max(maxMinute, r.minute);
+        hi = std::max({hi, r.cash, r.incomePerMin});
+    }
+    const int eMax = static_cast<int>(std::ceil(std::log10(hi)));
+    auto x = [&](double minute) { return left + pw * minute / maxMinute; };
+    auto y = [&](double v) {
+        const double l = std::log10(std::max(1.0, v));
+        return top + ph * (1.0 - l / std::max(1, eMax));
+    };
+    std::ostringstream o;
+    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
+      << "\" viewBox=\"0 0 " << W << " " << H << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+      << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+      << "<text x=\"" << left << "\" y=\"28\" font-size=\"18\" font-weight=\"bold\" fill=\"#22303C\">"
+         "Cash and income per minute over game time (log scale)</text>\n";
+    for (int e = 0; e <= eMax; ++e) {
+        const double yy = y(std::pow(10.0, e));
+        o << "<line x1=\"" << left << "\" y1=\"" << Num(yy) << "\" x2=\"" << W - right << "\" y2=\""
+          << Num(yy) << "\" stroke=\"#E3E8EE\"/>\n<text x=\"" << left - 8 << "\" y=\"" << Num(yy + 4)
+          << "\" text-anchor=\"end\" fill=\"#5F6F7E\">" << Power(e) << "</text>\n";
+    }
+    const int step = maxMinute > 240 ? 60 : maxMinute > 60 ? 30 : 10;
+    for (int m = 0; m <= maxMinute; m += step)
+        o << "<text x=\"" << Num(x(m)) << "\" y=\"" << H - bottom + 20
+          << "\" text-anchor=\"middle\" fill=\"#5F6F7E\">" << m << " min</text>\n";
+    // A mark at every new department.
+    for (const Row& r : rows) {
+        if (r.newDepartment.empty()) continue;
+        o << "<line x1=\"" << Num(x(r.minute)) << "\" y1=\"" << top << "\" x2=\"" << Num(x(r.minute))
+          << "\" y2=\"" << top + ph << "\" stroke=\"#F29D38\" stroke-dasharray=\"4 3\"/>\n"
+          << "<text transform=\"translate(" << Num(x(r.minute) + 4) << "," << top + 8
+          << ") rotate(90)\" fill=\"#B86E16\" font-size=\"11\">" << r.newDepartment << "</text>\n";
+    }
+    auto series = [&](auto value, const char* colour) {
+        o << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
+        for (const Row& r : rows) o << Num(x(r.minute)) << "," << Num(y(value(r))) << " ";
+        o << "\"/>\n";
+    };
+    series([](const Row& r) { return r.cash; }, "#1FA597");
+    series([](const Row& r) { return r.incomePerMin; }, "#1F3B57");
+    o << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << pw << "\" height=\"" << ph
+      << "\" fill=\"none\" stroke=\"#9AA8B5\"/>\n";
+    const double ly = H - 18;
+    o << "<line x1=\"" << left << "\" y1=\"" << ly << "\" x2=\"" << left + 30 << "\" y2=\"" << ly
+      << "\" stroke=\"#1FA597\" stroke-width=\"3\"/><text x=\"" << left + 36 << "\" y=\"" << ly + 4
+      << "\">cash</text>\n<line x1=\"" << left + 110 << "\" y1=\"" << ly << "\" x2=\"" << left + 140
+      << "\" y2=\"" << ly << "\" stroke=\"#1F3B57\" stroke-width=\"3\"/><text x=\"" << left + 146
+      << "\" y=\"" << ly + 4 << "\">income per minute</text>\n<line x1=\"" << left + 300 << "\" y1=\""
+      << ly << "\" x2=\"" << left + 330 << "\" y2=\"" << ly
+      << "\" stroke=\"#F29D38\" stroke-dasharray=\"4 3\"/><text x=\"" << left + 336 << "\" y=\""
+      << ly + 4 << "\">new department</text>\n</svg>\n";
+    return o.str();
+}
+
+bool EconomyRecorder::Write(const std::string& dir, std::string* error) const {
+    return Engine::AtomicFile::Write(dir + "/economy.csv", Csv(), error) &&
+           Engine::AtomicFile::Write(dir + "/economy.svg", Svg(), error);
+}
+
+}  // namespace Management::Bot

@@ -1,0 +1,339 @@
+#include "game/bot/PlayerBot.h"
+
+#include <cstdio>
+
+#include "game/StateController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/UILayout.h"
+#include "platform/UIRect.h"
+#include "platform/UIScreen.h"
+#include "platform/UIScrollArea.h"
+#include "platform/World.h"
+#include "sim/GameSession.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/AdminDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/vehicles/ParkingUnit.h"
+#include "view/input/GestureInput.h"
+#include "view/ui/PopUpCore.h"
+#include "view/ui/UI_AdminDepartment.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Recepetion.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/Ui_Department.h"
+#include "view/ui/Ui_Parking.h"
+
+namespace Management::Bot {
+
+using UI::UiType;
+
+namespace {
+
+constexpr double kOpenSeconds = 0.7;  // the panels' open animation, and a little more
+constexpr double kPressSeconds = 0.25;
+constexpr int kCloseTries = 4;
+constexpr int kMaxScrolls = 60;
+
+UiType ScreenType(Screen s) {
+    switch (s) {
+        case Screen::Department: return UiType::Hospital_Department;
+        case Screen::Reception: return UiType::Reception;
+        case Screen::Parking: return UiType::Parking;
+        case Screen::Admin: return UiType::Admin_Department;
+    }
+    return UiType::NONE;
+}
+
+}  // namespace
+
+bool PlayerBot::Bind() {
+    auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>();
+    if (!sc || sc->CurrState() != Arch::Core::State::INGAME || !sc->Session()) return false;
+    if (sc != controller) {
+        controller = sc;
+        strategy = std::make_unique<BotStrategy>(*sc);
+        for (const auto& s : extraSources) strategy->AddSource(s);
+        phase = Phase::Idle;
+    }
+    holder = Engine::World::Get().FindObjectOfType<UI::UiHolder>();
+    return holder != nullptr;
+}
+
+void PlayerBot::After(double seconds, Phase next) {
+    waitUntil = Engine::Time::TimeSeconds() + seconds;
+    phase = next;
+}
+
+void PlayerBot::Tick() {
+    if (input.Step()) return;  // the release of last frame's tap
+    if (Engine::Time::TimeSeconds() < waitUntil) return;
+    if (!Bind()) return;
+    if (holder->IsPopupActive()) {
+        AnswerPopup();
+        return;
+    }
+    switch (phase) {
+        case Phase::Idle:
+            if (holder->CurrActiveUI() == UiType::HUD) Think();
+            else After(options.thinkEverySeconds, Phase::Idle);
+            break;
+        case Phase::Looking: {
+            Engine::Component* target = nullptr;
+            auto* building = controller->HospitalManager()->GetHospitalBuilding();
+            switch (current.screen) {
+                case Screen::Department: target = building->GetDepartment(current.department); break;
+                case Screen::Reception: target = building->ConsultationDepartments(); break;
+                case Screen::Admin: target = building->GetAdminDepartment(); break;
+                case Screen::Parking:
+                    target = Engine::World::Get().FindObjectOfType<Parking::ParkingUnit>();
+                    break;
+            }
+            if (holder->CurrActiveUI() == UiType::HUD && target && input.TapWorld(target))
+                After(kOpenSeconds, Phase::Opening);
+            else
+                After(options.thinkEverySeconds, Phase::Idle);
+            break;
+        }
+        case Phase::Opening: {
+            if (holder->CurrActiveUI() != ScreenType(current.screen)) {
+                After(options.thinkEverySeconds, Phase::Idle);  // the tap opened something else
+                if (holder->CurrActiveUI() != UiType::HUD) Close();
+                break;
+            }
+            if (current.screen == Screen::Department) {
+                auto* panel = holder->GetUI<UI::Ui_Department>(UiType::Hospital_Department);
+                if (!panel->GetDepartment() || panel->GetDepartment()->departmentType != current.department) {
+                    Close();
+                    break;
+                }
+            }
+            UI::UI_Button* tab = TabFor(current);
+            if (tab && tab->interactable()) {  // the open tab is the one that cannot be pressed
+                input.TapButton(tab);
+                After(kPressSeconds, Phase::Opening);
+                break;
+            }
+            buysThisVisit = 0;
+            scrolls = 0;
+            phase = Phase::Buying;
+            Buy();
+            break;
+        }
+        case Phase::Buying:
+            Buy();
+            break;
+        case Phase::Closing:
+            if (holder->CurrActiveUI() == UiType::HUD) {
+                After(options.thinkEverySeconds, Phase::Idle);
+                break;
+            }
+            Close();
+            break;
+    }
+}
+
+void PlayerBot::Measure() {
+    GameSession* gm = controller->Session();
+    const double now = Engine::Time::TimeSeconds();
+    const double earned = gm->Wallet().GetLedger().TotalEarned().ToDouble();
+    const int treated = gm->MasterLoader().PlayerScoreModel().TotalPatientTreated();
+    if (sampleAt < 0 || earned < sampleEarned) {
+        sampleAt = now;
+        sampleEarned = earned;
+        sampleTreated = treated;
+        return;
+    }
+    if (now - sampleAt < 60) return;
+    const double minutes = (now - sampleAt) / 60.0;
+    measuredIncome = (earned - sampleEarned) / minutes;
+    const double patients = (treated - sampleTreated) / minutes;
+    // While the lot turns cars away, it holds as many cars as it has places: their stay is
+    // the places over the cars leaving per minute.
+    const FlowModel model = strategy->Model();
+    auto* notes = gm->GetGameNotificationHandler();
+    const bool full = notes && notes->Has(Hospital::DepartmentType::NONE,
+                                          GameNotifications::NotificationType::PARKING_FULL);
+    if (full && patients > 0.5)
+        strategy->SetMeasuredStay(model.parkingPlaces * model.patientsPerCar / patients);
+    sampleAt = now;
+    sampleEarned = earned;
+    sampleTreated = treated;
+}
+
+// A popup waits for an answer: the bot gives the first one offered (the popup's first button,
+// "Ok" or a take), as a player who reads little would.
+void PlayerBot::AnswerPopup() {
+    UI::PopUpCore* popup = holder->ActivePopups().back();
+    std::vector<UI::UI_Button*> buttons;
+    popup->gameObject()->GetComponentsInChildren<UI::UI_Button>(buttons);
+    for (UI::UI_Button* b : buttons)
+        if (input.TapButton(b)) break;
+    After(0.5, phase);
+}
+
+void PlayerBot::Think() {
+    GameSession* gm = controller->Session();
+    Measure();
+    const FlowModel model = strategy->Model();
+    const auto offers = strategy->Offers();
+    const double income = measuredIncome > 0 ? measuredIncome : model.Income();
+    Offer choice = strategy->Choose(offers, gm->Wallet().Cash().ToDouble(), income);
+    if (choice.kind.empty()) {
+        After(options.thinkEverySeconds, Phase::Idle);
+        return;
+    }
+    current = choice;
+    ++visits;
+    char line[256];
+    std::snprintf(line, sizeof line, "Bot: goes for %s at %.4g (+%.4g/min, model %.4g/min)%s",
+                  current.label.c_str(), current.price, current.gainPerMin, model.Income(),
+                  current.need ? ", a need" : "");
+    Engine::Log::Info(line);
+    auto* building = controller->HospitalManager()->GetHospitalBuilding();
+    Engine::Component* target = nullptr;
+    switch (current.screen) {
+        case Screen::Department: target = building->GetDepartment(current.department); break;
+        case Screen::Reception: target = building->ConsultationDepartments(); break;
+        case Screen::Admin: target = building->GetAdminDepartment(); break;
+        case Screen::Parking: target = Engine::World::Get().FindObjectOfType<Parking::ParkingUnit>(); break;
+    }
+    if (!target) {
+        After(options.thinkEverySeconds, Phase::Idle);
+        return;
+    }
+    // The player drags the view over the building first, then taps it.
+    BotInput::LookAt(controller->PlayerInputManager(), target);
+    After(0.05, Phase::Looking);
+}
+
+bool PlayerBot::SameScreen(const Offer& a, const Offer& b) const {
+    if (a.screen != b.screen) return false;
+    return a.screen != Screen::Department || a.department == b.department;
+}
+
+void PlayerBot::Buy() {
+    if (holder->CurrActiveUI() != ScreenType(current.screen)) {
+        After(options.thinkEverySeconds, Phase::Idle);
+        return;
+    }
+    if (buysThisVisit >= options.maxBuysPerVisit) {
+        Close();
+        return;
+    }
+    // Still the best thing to buy, and sold on this screen?
+    GameSession* gm = controller->Session();
+    const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
+    Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income);
+    if (choice.kind.empty() || !SameScreen(choice, current)) {
+        Close();
+        return;
+    }
+    const bool otherTab = choice.tab != current.tab;
+    current = choice;
+    if (otherTab) {
+        phase = Phase::Opening;
+        return;
+    }
+    UI::UI_Button* button = ButtonFor(current);
+    if (current.screen == Screen::Admin && button && button->gameObject()->activeInHierarchy() &&
+        button->interactable() && !BotInput::CanTap(button)) {
+        // The row is out of the list's view: scroll towards it.
+        auto* admin = holder->GetUI<UI::UI_AdminDepartment>(UiType::Admin_Department);
+        auto* list = admin ? admin->ListScroll() : nullptr;
+        auto* listRect = list ? list->GetComponent<Engine::UIRect>() : nullptr;
+        auto* rowRect = button->GetComponent<Engine::UIRect>();
+        if (listRect && rowRect && ++scrolls <= kMaxScrolls) {
+            const float y = rowRect->computed.Center().y;
+            const auto& r = listRect->computed;
+            input.Wheel(r.Center(), y > r.y + r.h * 0.5f ? -2.f : 2.f);
+            After(0.05, Phase::Buying);
+            return;
+        }
+    }
+    if (!input.TapButton(button)) {
+        Close();
+        return;
+    }
+    ++buysThisVisit;
+    ++bought[current.kind];
+    After(kPressSeconds, Phase::Buying);
+}
+
+void PlayerBot::Close() {
+    if (holder->CurrActiveUI() == UiType::HUD) {
+        After(options.thinkEverySeconds, Phase::Idle);
+        return;
+    }
+    if (phase != Phase::Closing) closeTries = 0;
+    if (++closeTries > kCloseTries) {
+        // The back key closes whatever is open.
+        GestureInput::Main().BackKey(true);
+        GestureInput::Main().BackKey(false);
+        closeTries = 0;
+    } else if (!input.TapButton(CloseButton())) {
+        GestureInput::Main().BackKey(true);
+        GestureInput::Main().BackKey(false);
+    }
+    After(kOpenSeconds, Phase::Closing);
+}
+
+UI::UI_Button* PlayerBot::TabFor(const Offer& o) {
+    UI::UI_DepartmentBase* panel = nullptr;
+    switch (o.screen) {
+        case Screen::Department: panel = holder->GetUI<UI::Ui_Department>(UiType::Hospital_Department); break;
+        case Screen::Reception: panel = holder->GetUI<UI::UI_Recepetion>(UiType::Reception); break;
+        case Screen::Parking: panel = holder->GetUI<UI::Ui_Parking>(UiType::Parking); break;
+        case Screen::Admin: return nullptr;
+    }
+    if (!panel || o.tab < 0 || o.tab >= static_cast<int>(panel->InfoButtons().size())) return nullptr;
+    return panel->InfoButtons()[o.tab];
+}
+
+UI::UI_Button* PlayerBot::ButtonFor(const Offer& o) {
+    switch (o.screen) {
+        case Screen::Department: {
+            auto* p = holder->GetUI<UI::Ui_Department>(UiType::Hospital_Department);
+            if (!p) return nullptr;
+            if (o.kind == "level") return p->BtnDeaprtmentUpgrade();
+            if (o.kind == "doctor") return p->BtnStaffHire();
+            if (o.kind == "salary") return p->BtnStaffSalary();
+            if (o.kind == "seat") return p->BtnWaitingSeat();
+            return nullptr;
+        }
+        case Screen::Reception: {
+            auto* p = holder->GetUI<UI::UI_Recepetion>(UiType::Reception);
+            if (!p) return nullptr;
+            return o.kind == "cashier" ? p->BtnHireEmployee() : p->BtnStaffSalary();
+        }
+        case Screen::Parking: {
+            auto* p = holder->GetUI<UI::Ui_Parking>(UiType::Parking);
+            if (!p) return nullptr;
+            return o.kind == "parking" ? p->BtnParkingUnlock() : p->BtnAdvertisement();
+        }
+        case Screen::Admin: {
+            auto* p = holder->GetUI<UI::UI_AdminDepartment>(UiType::Admin_Department);
+            auto* row = p ? p->RowOf(o.department) : nullptr;
+            return row ? row->BtnBuy() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+UI::UI_Button* PlayerBot::CloseButton() const {
+    switch (holder->CurrActiveUI()) {
+        case UiType::Hospital_Department:
+            return holder->GetUI<UI::Ui_Department>(UiType::Hospital_Department)->BtnClose();
+        case UiType::Reception: return holder->GetUI<UI::UI_Recepetion>(UiType::Reception)->BtnClose();
+        case UiType::Parking: return holder->GetUI<UI::Ui_Parking>(UiType::Parking)->BtnClose();
+        case UiType::Admin_Department:
+            return holder->GetUI<UI::UI_AdminDepartment>(UiType::Admin_Department)->BtnClose();
+        default: return nullptr;
+    }
+}
+
+}  // namespace Management::Bot

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/bot/BotInput.h"
+#include "game/bot/BotStrategy.h"
+
+namespace Arch::Core { class StateController; }
+namespace Management::UI { class UI_Button; class UiHolder; }
+
+namespace Management::Bot {
+
+// A player that plays: every few game seconds, from the HUD, it opens the screen that sells what
+// it wants with the tap a player makes, presses the buy buttons of the panel while they are
+// worth it and can be pressed, and closes the panel. It only taps; the panels do the buying.
+class PlayerBot {
+  public:
+    struct Options {
+        double thinkEverySeconds = 2.0;  // game time between visits from the HUD
+        int maxBuysPerVisit = 40;
+    };
+    PlayerBot() : PlayerBot(Options{}) {}
+    explicit PlayerBot(Options options) : options(options) {}
+
+    // Once per frame, before the game steps.
+    void Tick();
+
+    // What it has bought, by status key (level, doctor, ...), and its taps.
+    const std::map<std::string, int>& Bought() const { return bought; }
+    int Taps() const { return input.Taps(); }
+    int Visits() const { return visits; }
+    // Extra offers from other parts of the game (boosters, missions, the tutorial).
+    void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
+
+  private:
+    enum class Phase { Idle, Looking, Opening, Buying, Closing };
+    bool Bind();
+    void Think();
+    void Buy();
+    void Close();
+    bool OpenScreen(const Offer& offer);
+    UI::UI_Button* ButtonFor(const Offer& offer);
+    UI::UI_Button* TabFor(const Offer& offer);
+    UI::UI_Button* CloseButton() const;
+    bool SameScreen(const Offer& a, const Offer& b) const;
+    void After(double seconds, Phase next);
+    void Measure();
+    void AnswerPopup();
+
+    Options options;
+    BotInput input;
+    Arch::Core::StateController* controller = nullptr;
+    UI::UiHolder* holder = nullptr;
+    std::unique_ptr<BotStrategy> strategy;
+    std::vector<BotStrategy::Source> extraSources;
+    Phase phase = Phase::Idle;
+    double waitUntil = 0;
+    Offer current;
+    int buysThisVisit = 0;
+    int scrolls = 0;
+    int closeTries = 0;
+    int visits = 0;
+    std::map<std::string, int> bought;
+    // A minute of play, measured: income for the wait before a purchase, and the cars' stay.
+    double sampleAt = -1, sampleEarned = 0;
+    int sampleTreated = 0;
+    double measuredIncome = 0;
+};
+
+}  // namespace Management::Bot

@@ -1,0 +1,236 @@
+#include "view/ui/UI_Recepetion.h"
+
+#include <cstdio>
+
+#include "persistence/HospitalDepartentSave.h"
+#include "platform/GameObject.h"
+#include "platform/UIText.h"
+#include "services/Analytics.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
+#include "sim/WorldEffects.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/ui/PanelSupport.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Slider.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+using namespace PanelSupport;
+
+namespace {
+constexpr float kCashCheckSeconds = 2.f;
+
+std::string Seconds(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%05.2f/Sec", v);
+    return buf;
+}
+}  // namespace
+
+void UI_Recepetion::ResolveReferences() {
+    UI_DepartmentBase::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
+    sliderStaffHired = refs.Get<UI_Slider>(root, "sliderStaffHired");
+    sliderStaffSalaryHike = refs.Get<UI_Slider>(root, "sliderStaffSalaryHike");
+    txtStaffHired = text("txtStaffHired");
+    txtTimePerPatient = text("txtTimePerPatient");
+    txtStaffSalaryRequiredValue = text("txtStaffSalaryRequiredValue");
+    txtHireEmployeeRequiredValue = text("txtHireEmployeeRequiredValue");
+    btnHireEmployee = refs.Get<UI_Button>(root, "btnHireEmployee");
+    btnStaffSalary = refs.Get<UI_Button>(root, "btnStaffSalary");
+    btnClose = refs.Get<UI_Button>(root, "btnClose");
+}
+
+void UI_Recepetion::Awake() {
+    UI_DepartmentBase::Awake();
+    BindPressRelease(
+        btnHireEmployee, [this] { CbOnStaffHireButtonDown(); }, [this] { CbOnStaffHireButtonUp(); });
+    BindPressRelease(
+        btnStaffSalary, [this] { CbOnStaffSalayHikeDown(); }, [this] { CbOnStaffSalayHikeUp(); });
+    BindClick(btnClose, [this] { CbOnBackBtnClicked(); });
+}
+
+void UI_Recepetion::OnEnable() {
+    UI_DepartmentBase::OnEnable();
+    SwitchTab(0);
+}
+
+void UI_Recepetion::OnDisable() {
+    UI_DepartmentBase::OnDisable();
+    cashCheckRoutine = 0;
+    consultationDepartment = nullptr;
+}
+
+bool UI_Recepetion::ShopReady() const {
+    return consultationDepartment && Session(uiHolder);
+}
+
+Economy::ReceptionShop UI_Recepetion::Shop() const {
+    return {*Session(uiHolder), *consultationDepartment, Building(uiHolder)};
+}
+
+bool UI_Recepetion::IsEnoughCash(const LargeNumber& price) const {
+    GameSession* gm = Session(uiHolder);
+    return gm && gm->Wallet().CanPay(price);
+}
+
+std::string UI_Recepetion::TextOf(const std::string& field) const {
+    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    return t ? t->text : std::string();
+}
+
+void UI_Recepetion::UpdateData(Hospital::PaymentDepartment* d) {
+    consultationDepartment = d;
+    saveNeeded = false;
+    if (!ShopReady()) return;
+    if (sliderStaffSalaryHike && consultationDepartment->reduceWorkTimeByPercent > 0)
+        sliderStaffSalaryHike->SetMaxValue(consultationDepartment->maxCanReduceWorkTimeByPercent /
+                                           consultationDepartment->reduceWorkTimeByPercent);
+    UpdateStaffUI();
+    UpdateStaffCost();
+    UpdateSalryHikeUI();
+    // Buttons the cash cannot pay yet light up as the cash comes in.
+    StartCashCheck();
+}
+
+void UI_Recepetion::UpdateStaffCost() {
+    const auto shop = Shop();
+    employeeSalaryCost = Economy::ReceptionPricing::SalaryHike(shop);
+    employeeHireCost = Economy::ReceptionPricing::CashierHire(shop);
+    SetText(txtStaffSalaryRequiredValue, Money(employeeSalaryCost));
+    const bool full = !consultationDepartment->CanAddStaff();
+    SetText(txtHireEmployeeRequiredValue, full ? "MAX" : Money(employeeHireCost));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(!SalaryAtMax() && IsEnoughCash(employeeSalaryCost));
+    if (btnHireEmployee)
+        btnHireEmployee->SetInteractable(
+            Economy::HireCashier(shop).Query(Session(uiHolder)->Wallet()).CanBuy());
+}
+
+void UI_Recepetion::UpdateStaffUI() {
+    SetText(txtStaffHired, std::to_string(consultationDepartment->CurrStaff()) + "/" +
+                               std::to_string(consultationDepartment->GetTotalCashierSlots()));
+    const float percent = consultationDepartment->GetStaffPercentage();
+    if (sliderStaffHired) {
+        sliderStaffHired->SetMaxValue(100);
+        sliderStaffHired->SetValue(percent);
+    }
+    if (percent >= 100 && btnHireEmployee) {
+        btnHireEmployee->SetInteractable(false);
+        StopContinousUpdate();
+    }
+}
+
+bool UI_Recepetion::SalaryAtMax() const {
+    return Economy::RaiseCashierSalary(Shop()).Query(Session(uiHolder)->Wallet()).whyNot == "MAX";
+}
+
+void UI_Recepetion::SetMaxSalaryHike() {
+    SetText(txtStaffSalaryRequiredValue, "MAX");
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
+    if (sliderStaffSalaryHike) sliderStaffSalaryHike->SetValue(sliderStaffSalaryHike->maxValue());
+}
+
+void UI_Recepetion::UpdateSalryHikeUI() {
+    const int raises = Economy::ReceptionPricing::Raises(Shop());
+    SetText(txtTimePerPatient, Seconds(consultationDepartment->GetWorkTime(raises)));
+    if (SalaryAtMax()) {
+        SetMaxSalaryHike();
+        StopContinousUpdate();
+        return;
+    }
+    if (sliderStaffSalaryHike) sliderStaffSalaryHike->SetValue(static_cast<float>(raises));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(IsEnoughCash(employeeSalaryCost));
+    SetText(txtStaffSalaryRequiredValue, Money(employeeSalaryCost));
+}
+
+void UI_Recepetion::CbOnStaffHireButtonDown() {
+    StartContinousUpdate(btnHireEmployee, [this](bool fast) { CbOnHireStaffClicked(fast); });
+}
+void UI_Recepetion::CbOnStaffHireButtonUp() {
+    StopContinousUpdate();
+}
+void UI_Recepetion::CbOnStaffSalayHikeDown() {
+    StartContinousUpdate(btnStaffSalary, [this](bool fast) { CbOnSalaryHikeClicked(fast); });
+}
+void UI_Recepetion::CbOnStaffSalayHikeUp() {
+    StopContinousUpdate();
+}
+
+void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
+    if (isAnimationPlaying || !ShopReady()) return;
+    if (!consultationDepartment->CanAddStaff()) return;
+    Economy::HireCashier hire(Shop());
+    const auto quote = Session(uiHolder)->Purchases().Run(hire);
+    if (!quote.CanBuy()) {
+        if (btnHireEmployee) btnHireEmployee->SetInteractable(false);
+        StartCashCheck();
+        return;
+    }
+    auto* sc = Context(uiHolder);
+    if (!isContinousUpgrade && sc && sc->Effects())
+        sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    UpdateStaffCost();
+    UpdateStaffUI();
+    Services::Analytics::SendEvent(
+        "RECEPTION_HIRE", {{"STAFF_COUND", std::to_string(consultationDepartment->CurrStaff())}});
+    saveNeeded = true;
+}
+
+void UI_Recepetion::CbOnSalaryHikeClicked(bool isContinousUpgrade) {
+    if (isAnimationPlaying || !ShopReady()) return;
+    if (!IsEnoughCash(employeeSalaryCost)) {
+        if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
+        StartCashCheck();
+        return;
+    }
+    if (SalaryAtMax()) {
+        SetMaxSalaryHike();
+        return;
+    }
+    Economy::RaiseCashierSalary raise(Shop());
+    if (!Session(uiHolder)->Purchases().Run(raise).CanBuy()) return;
+    auto* sc = Context(uiHolder);
+    if (!isContinousUpgrade && sc && sc->Effects())
+        sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    UpdateStaffCost();
+    UpdateSalryHikeUI();
+    saveNeeded = true;
+}
+
+void UI_Recepetion::CbOnUIPanelSwitchClicked(int index) {
+    auto* sc = Context(uiHolder);
+    if (sc && sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning()) return;
+    UI_DepartmentBase::CbOnUIPanelSwitchClicked(index);
+    if (index == 1 && ShopReady() && SalaryAtMax()) SetMaxSalaryHike();
+}
+
+void UI_Recepetion::StartCashCheck() {
+    if (IsRoutineRunning(cashCheckRoutine) || !gameObject()->activeInHierarchy()) return;
+    cashCheckRoutine = StartRoutine(CheckForEnoughCash());
+}
+
+Engine::Routine UI_Recepetion::CheckForEnoughCash() {
+    for (;;) {
+        co_await Engine::Wait::Seconds(kCashCheckSeconds);
+        if (!ShopReady()) continue;
+        if (btnHireEmployee && consultationDepartment->CanAddStaff() && IsEnoughCash(employeeHireCost))
+            btnHireEmployee->SetInteractable(true);
+        if (btnStaffSalary && !SalaryAtMax() && IsEnoughCash(employeeSalaryCost))
+            btnStaffSalary->SetInteractable(true);
+    }
+}
+
+void UI_Recepetion::CbOnBackBtnClicked() {
+    if (isAnimationPlaying || IsClosing()) return;
+    GameSession::OnFocusCameraReset.Raise();
+    UI_DepartmentBase::CbOnBackBtnClicked();
+    if (saveNeeded)
+        if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
+}
+
+}  // namespace Management::UI

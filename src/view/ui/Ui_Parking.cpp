@@ -1,0 +1,190 @@
+#include "view/ui/Ui_Parking.h"
+
+#include "persistence/ParkingUnitSaveModel.h"
+#include "platform/GameObject.h"
+#include "platform/UIText.h"
+#include "sim/GameContext.h"
+#include "sim/GameSession.h"
+#include "sim/WorldEffects.h"
+#include "sim/economy/Wallet.h"
+#include "sim/progression/MissionsManager.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "view/ui/PanelSupport.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Slider.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+using namespace PanelSupport;
+using Economy::ParkingPricing;
+
+void Ui_Parking::ResolveReferences() {
+    UI_DepartmentBase::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
+    txtParkingCost = text("txtParkingCost");
+    txtParkingSpace = text("txtParkingSpace");
+    txtAdvertisementCost = text("txtAdvertisementCost");
+    txtCarEntryPerMin = text("txtCarEntryPerMin");
+    txtPatientsPerMin = text("txtPatientsPerMin");
+    sliderParking = refs.Get<UI_Slider>(root, "sliderParking");
+    sliderAdvertisement = refs.Get<UI_Slider>(root, "sliderAdvertisement");
+    btnParkingUnlock = refs.Get<UI_Button>(root, "btnParkingUnlock");
+    btnAdvertisement = refs.Get<UI_Button>(root, "btnAdvertisement");
+    btnClose = refs.Get<UI_Button>(root, "btnClose");
+}
+
+void Ui_Parking::Awake() {
+    UI_DepartmentBase::Awake();
+    BindPressRelease(
+        btnParkingUnlock, [this] { CbOnParkingUpgradeDown(); }, [this] { CbOnParkingUpgradeUp(); });
+    BindPressRelease(
+        btnAdvertisement, [this] { CbOnAdvertisementDown(); }, [this] { CbOnAdvertisementUp(); });
+    BindClick(btnClose, [this] { CbOnBackBtnClicked(); });
+}
+
+void Ui_Parking::OnEnable() {
+    UI_DepartmentBase::OnEnable();
+    UpdateParkingData();
+    UpdateAdvertisementData();
+    SwitchTab(0);
+    StartRoutine(RefreshButtons());
+}
+
+// The buy buttons follow the cash while the panel is open (a refused purchase itself changes
+// nothing here).
+Engine::Routine Ui_Parking::RefreshButtons() {
+    for (;;) {
+        co_await Engine::Wait::Seconds(1.f);
+        if (!ShopReady()) continue;
+        if (ParkingPricing::Places(Shop()) < ParkingPricing::MaxPlaces(Shop()) && btnParkingUnlock)
+            btnParkingUnlock->SetInteractable(IsEnoughCash(nextParkingUnlockCost));
+        if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
+            btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+    }
+}
+
+bool Ui_Parking::ShopReady() const {
+    auto* sc = Context(uiHolder);
+    return sc && sc->Session() && sc->ParkingManager() && sc->ParkingManager()->ParkingJson() &&
+           sc->ParkingManager()->ParkingSlotHandler();
+}
+
+Economy::ParkingShop Ui_Parking::Shop() const {
+    auto* sc = Context(uiHolder);
+    return {*sc->Session(), *sc->ParkingManager()};
+}
+
+bool Ui_Parking::IsEnoughCash(const LargeNumber& price) const {
+    GameSession* gm = Session(uiHolder);
+    return gm && gm->Wallet().CanPay(price);
+}
+
+std::string Ui_Parking::TextOf(const std::string& field) const {
+    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    return t ? t->text : std::string();
+}
+
+void Ui_Parking::UpdateParkingData() {
+    if (!ShopReady()) return;
+    const auto shop = Shop();
+    const int places = ParkingPricing::Places(shop);
+    const int max = ParkingPricing::MaxPlaces(shop);
+    SetText(txtParkingSpace, std::to_string(places) + "/" + std::to_string(max));
+    if (sliderParking) {
+        sliderParking->SetMaxValue(1);
+        sliderParking->SetValue(max > 0 ? static_cast<float>(places) / static_cast<float>(max) : 1.f);
+    }
+    if (places >= max) {
+        if (btnParkingUnlock) btnParkingUnlock->SetInteractable(false);
+        SetText(txtParkingCost, "MAX");
+        StopContinousUpdate();
+        return;
+    }
+    nextParkingUnlockCost = ParkingPricing::NextStage(shop);
+    SetText(txtParkingCost, Money(nextParkingUnlockCost));
+    UpdateButtons();
+}
+
+void Ui_Parking::UpdateButtons() {
+    if (btnParkingUnlock) btnParkingUnlock->SetInteractable(IsEnoughCash(nextParkingUnlockCost));
+    if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
+        btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+}
+
+void Ui_Parking::UpdateAdvertisementData() {
+    if (!ShopReady()) return;
+    const auto shop = Shop();
+    const auto& saved = shop.session.MasterLoader().ParkingUnitSaveModel();
+    SetText(txtCarEntryPerMin, std::to_string(saved.patientsPerMin) + "/MIN");
+    if (shop.parking.IsMaxUpgraded()) {
+        if (btnAdvertisement) btnAdvertisement->SetInteractable(false);
+        SetText(txtAdvertisementCost, "MAX");
+        if (sliderAdvertisement) sliderAdvertisement->SetValue(sliderAdvertisement->maxValue());
+        StopContinousUpdate();
+        return;
+    }
+    const int level = saved.GetPatientPerMinWithoutOffset();
+    const int maxLevel = shop.parking.ParkingJson()->AdvertisementMaxPatientsPerMinute;
+    if (sliderAdvertisement) {
+        sliderAdvertisement->SetMaxValue(1);
+        sliderAdvertisement->SetValue(
+            maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 1.f);
+    }
+    SetText(txtPatientsPerMin, std::to_string(level) + "/MIN");
+    nextAdvertisementCost = ParkingPricing::NextAdvert(shop);
+    SetText(txtAdvertisementCost, Money(nextAdvertisementCost));
+    if (btnAdvertisement) btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+}
+
+void Ui_Parking::CbOnParkingUpgradeDown() {
+    StartContinousUpdate(btnParkingUnlock, [this](bool fast) { CbOnParkingUpgradeClicked(fast); });
+}
+void Ui_Parking::CbOnParkingUpgradeUp() {
+    StopContinousUpdate();
+}
+void Ui_Parking::CbOnAdvertisementDown() {
+    StartContinousUpdate(btnAdvertisement, [this](bool fast) { CbOnAdvertisingClicked(fast); });
+}
+void Ui_Parking::CbOnAdvertisementUp() {
+    StopContinousUpdate();
+}
+
+// A purchase refused for lack of cash changes nothing on this panel.
+void Ui_Parking::CbOnParkingUpgradeClicked(bool isContinousUpgrade) {
+    if (isAnimationPlaying || !ShopReady()) return;
+    Economy::BuyParkingStage buy(Shop());
+    if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
+    auto* sc = Context(uiHolder);
+    if (!isContinousUpgrade && sc->Effects())
+        sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    UpdateParkingData();
+    UpdateAdvertisementData();
+}
+
+void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
+    if (isAnimationPlaying || !ShopReady()) return;
+    Economy::BuyAdvertising buy(Shop());
+    if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
+    auto* sc = Context(uiHolder);
+    if (!isContinousUpgrade && sc->Effects())
+        sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    UpdateAdvertisementData();
+    UpdateParkingData();
+}
+
+void Ui_Parking::CbOnBackBtnClicked() {
+    if (isAnimationPlaying || IsClosing()) return;
+    GameSession::OnFocusCameraReset.Raise();
+    auto* sc = Context(uiHolder);
+    if (ShopReady()) sc->ParkingManager()->ParkingSlotHandler()->SaveParkingUnitData();
+    if (auto* missions = sc ? sc->MissionManager() : nullptr)
+        for (MissionEnum m : {MissionEnum::Get_set_go, MissionEnum::Welcome, MissionEnum::Spacious})
+            missions->EvaluateMission(m);
+    if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
+    UI_DepartmentBase::CbOnBackBtnClicked();
+}
+
+}  // namespace Management::UI

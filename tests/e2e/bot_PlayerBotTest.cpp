@@ -1,0 +1,142 @@
+// The player bot: it plays a new game through taps alone (the ledger books every purchase it
+// makes, the hospital stays consistent), never presses what a player could not, chooses as a
+// sensible player would, and its balance run writes a table and a plot.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "GameBootFixture.h"
+#include "game/bot/BotInput.h"
+#include "game/bot/BotStrategy.h"
+#include "game/bot/EconomyRecorder.h"
+#include "game/bot/PlayerBot.h"
+#include "platform/Scene.h"
+#include "platform/UIButton.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UIScreen.h"
+#include "sim/economy/Wallet.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalInvariants.h"
+#include "sim/hospital/HospitalManager.h"
+#include "view/input/GestureInput.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiHolder.h"
+
+namespace {
+
+using Management::Bot::BotStrategy;
+using Management::Bot::Offer;
+using Management::Bot::Screen;
+using Management::GestureInput;
+
+class PlayerBotTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::UIScreen::SetSize(1280, 720);
+        GestureInput::Main().Reset();
+        Engine::UIEventSystem::Get().Reset();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Boot();
+        host->SetBeforeFrame([this] {
+            bot.Tick();
+            GestureInput::Main().BeginFrame();
+        });
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+    }
+    void TearDown() override {
+        GestureInput::Main().Reset();
+        GameBootTest::TearDown();
+    }
+    Management::Bot::PlayerBot bot;
+};
+
+TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded) {
+    Management::Bot::EconomyRecorder recorder;
+    for (int minute = 1; minute <= 15; ++minute) {
+        RunSeconds(60);
+        recorder.Sample(minute, *Game());
+    }
+    auto* hm = Controller()->HospitalManager();
+    const auto& ledger = Game()->Wallet().GetLedger();
+    int purchases = 0;
+    for (const auto& [kind, n] : ledger.purchases) purchases += n;
+    EXPECT_GT(purchases, 5);
+    EXPECT_GE(bot.Taps(), purchases);  // every purchase came from a tap
+    EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
+    EXPECT_EQ(Game()->Wallet().Cash(), ledger.ExpectedCash());
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
+    EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
+
+    // One row a minute; the new department marked in the table and on the plot.
+    ASSERT_EQ(recorder.Rows().size(), 15u);
+    const std::string csv = recorder.Csv();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 16);
+    EXPECT_NE(csv.find("DENTIST"), std::string::npos);
+    const std::string svg = recorder.Svg();
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("DENTIST"), std::string::npos);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+}
+
+TEST_F(PlayerBotTest, TapsOnlyWhatAPlayerCouldPress) {
+    host->SetBeforeFrame([] { GestureInput::Main().BeginFrame(); });  // the player alone
+    auto* holder = host->FindUiHolder();
+    auto* go = holder->gameObject()->scene()->Find("UiHolder/HUD/BtnHireAdmin");
+    ASSERT_NE(go, nullptr);
+    auto* button = go->GetComponent<Management::UI::UI_Button>();
+    RunSeconds(1);
+    ASSERT_TRUE(Management::Bot::BotInput::CanTap(button));
+    struct Case {
+        const char* name;
+        std::function<void()> change, undo;
+    } cases[] = {
+        {"not interactable", [&] { button->SetInteractable(false); },
+         [&] { button->SetInteractable(true); }},
+        {"hidden", [&] { go->SetActive(false); }, [&] { go->SetActive(true); }},
+        {"its screen closed", [&] { go->parent()->SetActive(false); },
+         [&] { go->parent()->SetActive(true); }},
+    };
+    Management::Bot::BotInput input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_FALSE(Management::Bot::BotInput::CanTap(button));
+        EXPECT_FALSE(input.TapButton(button));
+        c.undo();
+    }
+    EXPECT_EQ(input.Taps(), 0);
+}
+
+TEST_F(PlayerBotTest, ChoosesACheapNeedFirstThenTheSoonestPaybackAndSavesForABetterOne) {
+    BotStrategy strategy(*Controller());
+    auto offer = [](const char* kind, double price, double gain, bool need = false) {
+        Offer o;
+        o.kind = kind;
+        o.price = price;
+        o.gainPerMin = gain;
+        o.need = need;
+        return o;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Offer> offers;
+        double cash, income;
+        std::string expected;  // empty: save up
+    } cases[] = {
+        {"a cheap need first", {offer("level", 10, 100), offer("parking", 40, 0, true)}, 100, 50,
+         "parking"},
+        {"a need dearer than half the cash waits", {offer("level", 10, 5), offer("parking", 80, 0, true)},
+         100, 50, "level"},
+        {"the soonest payback", {offer("level", 50, 5), offer("doctor", 60, 30)}, 100, 10, "doctor"},
+        {"saving beats a slow buy now", {offer("level", 50, 1), offer("department", 200, 400)}, 100,
+         100, ""},
+        {"nothing worth buying", {offer("seat", 10, 0)}, 100, 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(strategy.Choose(c.offers, c.cash, c.income).kind, c.expected);
+    }
+}
+
+}  // namespace

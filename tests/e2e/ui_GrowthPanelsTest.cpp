@@ -1,0 +1,281 @@
+// The growth screens in the real game with no window: taps on the admin, the reception and the
+// parking lot open their panels; their buttons, pressed where they are drawn, buy a department,
+// a cashier, a parking stage and advertising at the data's prices; the notification list leads
+// the camera to the place of a notice.
+#include <cmath>
+#include <string>
+
+#include "GameBootFixture.h"
+#include "data/AdminDepartmentsScriptable.h"
+#include "platform/UIButton.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UILayout.h"
+#include "platform/UIRect.h"
+#include "platform/UIScreen.h"
+#include "sim/economy/ParkingPurchases.h"
+#include "sim/hospital/AdminDepartment.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PaymentDepartment.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/ParkingUnit.h"
+#include "platform/Scene.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
+#include "view/input/OrthoCamera.h"
+#include "view/input/PlayerInputManager.h"
+#include "view/input/TapCollider.h"
+#include "view/ui/UINotificationHUDButton.h"
+#include "view/ui/UINotificationHUDPanel.h"
+#include "view/ui/UI_AdminDepartment.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Recepetion.h"
+#include "view/ui/UiHUD.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/UiPlayerIncomeTab.h"
+#include "view/ui/Ui_Parking.h"
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Management::GestureInput;
+using Management::InputRouter;
+using Management::Hospital::DepartmentType;
+using Management::UI::UiType;
+using Notice = Management::GameNotifications::NotificationType;
+
+namespace {
+
+class GrowthPanelsTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::UIScreen::SetSize(1280, 720);
+        GestureInput::Main().Reset();
+        Engine::UIEventSystem::Get().Reset();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+        Frames(30);
+        holder = host->FindUiHolder();
+        building = Controller()->HospitalManager()->GetHospitalBuilding();
+    }
+    void TearDown() override {
+        GestureInput::Main().Reset();
+        GameBootTest::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            GestureInput::Main().BeginFrame();
+            host->Step(16667);
+        }
+    }
+    void Click(Vector2 at) {
+        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
+        Frames(1);
+        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
+        Frames(1);
+    }
+    void Press(Management::UI::UI_Button* b) {
+        ASSERT_NE(b, nullptr);
+        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
+        Click(b->GetComponent<Engine::UIRect>()->computed.Center());
+    }
+    // Looks at the object the way a player drags the view there, then taps its box.
+    void Tap(Engine::Component* target) {
+        auto* box = target->GetComponent<Management::TapCollider>();
+        ASSERT_NE(box, nullptr);
+        const Vector3 c = target->transform().TransformPoint(box->center);
+        Controller()->PlayerInputManager()->UpdateCameraPositionImmediately(
+            {c.x + 10, 0, c.z - 10});
+        Frames(1);
+        Vector3 s = Management::OrthoCamera::Main()->WorldToScreenPoint(c);
+        Click({s.x, s.y});
+        Frames(40);  // the open animation
+    }
+    void Close(Management::UI::UI_Button* close) {
+        Press(close);
+        Frames(60);
+    }
+    LargeNumber Cash() { return Game()->Wallet().Cash(); }
+    void Give(double amount) {
+        Game()->Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+    }
+
+    Management::UI::UiHolder* holder = nullptr;
+    Management::Hospital::HospitalBuilding* building = nullptr;
+};
+
+TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsIncomeOnTheHeader) {
+    auto* admin = holder->GetUI<Management::UI::UI_AdminDepartment>(UiType::Admin_Department);
+    ASSERT_NE(admin, nullptr);
+    Tap(building->GetAdminDepartment());
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Admin_Department);
+    const auto* catalogue = Controller()->AdminDepartmentScriptable();
+    ASSERT_EQ(admin->Rows().size(), catalogue->DepartmentDataList().size());
+    auto* ent = admin->RowOf(DepartmentType::ENT);
+    auto* dentist = admin->RowOf(DepartmentType::DENTIST);
+    auto* eye = admin->RowOf(DepartmentType::EYE_SPECILIST);
+    EXPECT_TRUE(ent->IsAlreadyPurchased());
+    EXPECT_EQ(dentist->BuyValueText(), "600");
+    EXPECT_FALSE(dentist->BtnBuy()->interactable());  // a new game cannot pay 600 yet
+
+    Give(20000);
+    Frames(70);  // the panel looks at the cash every second
+    EXPECT_TRUE(dentist->BtnBuy()->interactable());
+    EXPECT_FALSE(eye->BtnBuy()->interactable());  // needs the Dentist, whatever the cash
+    const LargeNumber cash = Cash();
+    const std::string income = holder->PlayerIncomeTab()->PerMinIncomeText();
+    Press(dentist->BtnBuy());
+    auto* d = building->GetDepartment(DepartmentType::DENTIST);
+    EXPECT_TRUE(d->IsUnlocked());
+    EXPECT_EQ(d->CurrStaff(), 1);  // its doctor is there
+    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    EXPECT_TRUE(dentist->IsAlreadyPurchased());
+    EXPECT_NE(holder->PlayerIncomeTab()->PerMinIncomeText(), income);
+    EXPECT_TRUE(eye->BtnBuy()->interactable());
+    Press(dentist->BtnBuy());  // a second press on a bought row does nothing
+    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    // The camera may now range over the new clinic.
+    auto limit = Controller()->PlayerInputManager()->CurrCameraLimit();
+    ASSERT_TRUE(limit.has_value());
+    const auto& list = limit->limitByDepartmentArr;
+    EXPECT_NE(std::find(list.begin(), list.end(), DepartmentType::DENTIST), list.end());
+
+    const int saves = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    Close(admin->BtnClose());
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), saves + 1);
+    auto saved = ReadLocal();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+}
+
+TEST_F(GrowthPanelsTest, TheReceptionHiresCashiersUpToItsDeskThenShowsMax) {
+    auto* panel = holder->GetUI<Management::UI::UI_Recepetion>(UiType::Reception);
+    ASSERT_NE(panel, nullptr);
+    auto* reception = building->ConsultationDepartments();
+    Tap(reception);
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Reception);
+    EXPECT_EQ(panel->TextOf("txtStaffHired"), "1/4");
+    EXPECT_EQ(panel->EmployeeHireCost(), LargeNumber(250));
+    Give(1e7);
+    Frames(130);  // the cash check
+    for (int hired = 2; hired <= 4; ++hired) {
+        const LargeNumber cash = Cash(), price = panel->EmployeeHireCost();
+        Press(panel->BtnHireEmployee());
+        EXPECT_EQ(reception->CurrStaff(), hired);
+        EXPECT_EQ(Cash(), cash - price);
+    }
+    EXPECT_EQ(panel->TextOf("txtStaffHired"), "4/4");
+    EXPECT_EQ(panel->TextOf("txtHireEmployeeRequiredValue"), "MAX");
+    EXPECT_FALSE(panel->BtnHireEmployee()->interactable());
+    // The salary tab: a raise shortens the time per patient.
+    Press(panel->InfoButtons()[1]);
+    const std::string before = panel->TextOf("txtTimePerPatient");
+    const LargeNumber cash = Cash(), price = panel->EmployeeSalaryCost();
+    Press(panel->BtnStaffSalary());
+    EXPECT_EQ(Cash(), cash - price);
+    EXPECT_NE(panel->TextOf("txtTimePerPatient"), before);
+    Close(panel->BtnClose());
+    auto saved = ReadLocal();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->HospitalDepartmentSaveModel().GetTotalStaffCount(DepartmentType::CONSULTATION_FEES), 4);
+}
+
+TEST_F(GrowthPanelsTest, TheParkingPanelGrowsTheLotRaisesTheArrivalsAndEndsAtMax) {
+    auto* panel = holder->GetUI<Management::UI::Ui_Parking>(UiType::Parking);
+    ASSERT_NE(panel, nullptr);
+    auto* parking = Controller()->ParkingManager();
+    auto* slots = parking->ParkingSlotHandler();
+    auto* unit = Engine::World::Get().FindObjectOfType<Management::Parking::ParkingUnit>();
+    ASSERT_NE(unit, nullptr);
+    Tap(unit);
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Parking);
+    const int places = slots->GetCountOfUnlockedParkingSlots();
+    EXPECT_EQ(panel->TextOf("txtParkingSpace"), std::to_string(places) + "/60");
+    EXPECT_EQ(panel->NextParkingUnlockCost(), LargeNumber(500));
+    Give(1e12);
+    Frames(70);  // the buttons follow the cash
+    const LargeNumber cash = Cash();
+    Press(panel->BtnParkingUnlock());
+    EXPECT_GT(slots->GetCountOfUnlockedParkingSlots(), places);
+    EXPECT_EQ(Cash(), cash - LargeNumber(500));
+    // Every stage, then "MAX".
+    for (int i = 0; i < 20 && panel->BtnParkingUnlock()->interactable(); ++i)
+        Press(panel->BtnParkingUnlock());
+    EXPECT_EQ(slots->GetCountOfUnlockedParkingSlots(), 60);
+    EXPECT_EQ(panel->TextOf("txtParkingCost"), "MAX");
+    EXPECT_FALSE(panel->BtnParkingUnlock()->interactable());
+
+    Press(panel->InfoButtons()[1]);
+    const int rate = Game()->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    // 100 x 2.5 to the power of the rate above its start of 5.
+    EXPECT_NEAR(panel->NextAdvertisementCost().ToDouble(), 100 * std::pow(2.5, rate - 5), 1e-6 * std::pow(2.5, rate - 5) * 100);
+    Press(panel->BtnAdvertisement());
+    EXPECT_EQ(Game()->MasterLoader().ParkingUnitSaveModel().patientsPerMin, rate + 1);
+    EXPECT_EQ(panel->TextOf("txtCarEntryPerMin"), std::to_string(rate + 1) + "/MIN");
+    for (int i = 0; i < 40 && panel->BtnAdvertisement()->interactable(); ++i)
+        Press(panel->BtnAdvertisement());
+    EXPECT_TRUE(parking->IsMaxUpgraded());
+    EXPECT_EQ(panel->TextOf("txtAdvertisementCost"), "MAX");
+    Close(panel->BtnClose());
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+}
+
+TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmptiesIt) {
+    auto* notes = Game()->GetGameNotificationHandler();
+    notes->ClearAllNotifications();
+    notes->AddNotification(DepartmentType::NONE, Notice::PARKING_FULL);
+    notes->AddNotification(DepartmentType::ENT, Notice::DEPARTMENT_UPGRADE_NEEDED);
+    notes->AddNotification(DepartmentType::CONSULTATION_FEES, Notice::CONSULTATION_QUEUE_FULL);
+    Frames(1);
+    auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    ASSERT_TRUE(hud->NotificationButton()->gameObject()->activeSelf());
+    EXPECT_EQ(hud->NotificationButton()->CountText(), "3");
+    auto* list = holder->GetUI<Management::UI::UINotificationHUDPanel>(UiType::Game_Notifications);
+    Press(hud->NotificationButton()->GetComponent<Management::UI::UI_Button>());
+    Frames(40);  // the open animation
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Game_Notifications);
+    ASSERT_EQ(list->Rows().size(), 3u);
+    Management::UI::UINotificationContentPanel* lot = nullptr;
+    for (auto* row : list->Rows())
+        if (row->NotificationType() == Notice::PARKING_FULL) lot = row;
+    ASSERT_NE(lot, nullptr);
+    EXPECT_EQ(lot->TitleText(), "Parking");
+    EXPECT_EQ(lot->DescriptionText(), "Parking is full! Expand the lot.");
+    Press(lot->Button());
+    Frames(90);
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    EXPECT_EQ(notes->TotalCount(), 3);  // a tap leads there, it does not dismiss
+    const Vector3 place = list->PlaceOf(DepartmentType::NONE, Notice::PARKING_FULL)->position();
+    const Vector3 cam = Management::OrthoCamera::Main()->transform().position();
+    EXPECT_NEAR(cam.x, place.x + 10, 1.0);
+    EXPECT_NEAR(cam.z, place.z - 10, 1.0);
+
+    Press(hud->NotificationButton()->GetComponent<Management::UI::UI_Button>());
+    Frames(40);  // the open animation
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Game_Notifications);
+    Press(list->BtnClearAll());
+    Frames(60);  // the close animation
+    EXPECT_EQ(notes->TotalCount(), 0);
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+    EXPECT_FALSE(hud->NotificationButton()->gameObject()->activeSelf());
+}
+
+TEST_F(GrowthPanelsTest, TheHudOpensTheAdministratorShownAsHired) {
+    auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    auto* screen = holder->GetUI<Management::UI::Ui_HireAdmin>(UiType::Hire_Admin);
+    ASSERT_NE(screen, nullptr);
+    auto* btn = holder->gameObject()->scene()->Find("UiHolder/HUD/BtnHireAdmin");
+    ASSERT_NE(btn, nullptr);
+    Press(btn->GetComponent<Management::UI::UI_Button>());
+    Frames(40);
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::Hire_Admin);
+    EXPECT_EQ(screen->HireText(), "Hired");
+    EXPECT_FALSE(screen->BtnBuyAdmin()->interactable());
+    (void)hud;
+}
+
+}  // namespace
