@@ -70,15 +70,7 @@ void PopupPromocode::VeryfyPromocode(const std::string& code) {
     if (redeem.RewardKind() == Economy::RedeemPromoCode::Kind::TRAVEL_TO_CITY)
         // Runs on the screen holder: closing the popup within the second must not cancel a
         // journey the player has already spent the code on.
-        uiHolder->StartRoutine(TravelToCityAfter(uiHolder, 1.0f));
-}
-
-Engine::Routine PopupPromocode::TravelToCityAfter(UiHolder* holder, float seconds) {
-    co_await Engine::Wait::Seconds(seconds);
-    auto* sc = holder->GetStateController();
-    if (GameSession* session = sc ? sc->Session() : nullptr)
-        session->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
-    if (PopupPromocode* popup = holder->PromocodePopup()) popup->CbOnBtnClicked(0);
+        uiHolder->StartRoutine(uiHolder->TravelToCityAfterPromoCode(1.0f));
 }
 
 }  // namespace Management::UI

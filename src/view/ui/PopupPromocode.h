@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/PromoCodeList.h"
-#include "platform/Routine.h"
 #include "view/ui/PopUpCore.h"
 
 namespace Engine {
@@ -36,8 +35,6 @@ class PopupPromocode : public PopUpCore {
     void VeryfyPromocode(const std::string& code);
     void SetStatus(const std::string& s);
     void SetInteractable(bool on);
-    // One second after the City code: travel, then report button 0 (the opener closes us).
-    static Engine::Routine TravelToCityAfter(UiHolder* holder, float seconds);
 
     Engine::UIInputField* inputField = nullptr;
     Engine::UIText* txtConsoleOutput = nullptr;

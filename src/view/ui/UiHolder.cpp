@@ -359,6 +359,13 @@ void UiHolder::ShowPromocodePopup() {
     popup->PlayOpenAnimation(nullptr, nullptr);
 }
 
+Engine::Routine UiHolder::TravelToCityAfterPromoCode(float seconds) {
+    co_await Engine::Wait::Seconds(seconds);
+    if (GameSession* session = stateController ? stateController->Session() : nullptr)
+        session->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
+    if (popupPromocode) popupPromocode->CbOnBtnClicked(0);
+}
+
 bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
     if (popupReview) return false;
     auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);

@@ -7,6 +7,7 @@
 #include "sim/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Routine.h"
 #include "types/AudioType.h"
 #include "types/BoosterType.h"
 #include "view/ui/PopupContainer.h"
@@ -95,6 +96,10 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // The promo-code popup, one at a time; its result closes it.
     void ShowPromocodePopup();
     PopupPromocode* PromocodePopup() const { return popupPromocode; }
+    // The City code's journey: after `seconds`, travel, then report button 0 to the promo-code
+    // popup (which closes it). Runs on the holder, so closing the popup first does not cancel a
+    // journey the player has spent the code on.
+    Engine::Routine TravelToCityAfterPromoCode(float seconds);
     // The "enjoying the game?" prompt that stands in for the store's review flow; `answered`
     // is called once, true when the player picked an answer. False when it cannot be shown.
     bool ShowReviewPrompt(std::function<void(bool answered)> answered);
