@@ -112,12 +112,19 @@ class Window {
             PollEvents();
             SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
             Engine::UIScreen::SetSize(r.width, r.height);
-            GestureInput::Main().BeginFrame();
 
             auto t0 = Clock::now();
             int64_t dt = std::chrono::duration_cast<std::chrono::microseconds>(t0 - last).count();
             last = t0;
-            host.Step(std::clamp<int64_t>(dt, 1000, 100'000));
+            // Slow frames (an idle or minimised window) step the game in parts no longer than a
+            // busy frame, so game time keeps up with the clock; a stall beyond a quarter of a
+            // second is not made up.
+            for (int64_t left = std::clamp<int64_t>(dt, 1000, 250'000); left > 0;) {
+                const int64_t part = std::min<int64_t>(left, 50'000);
+                GestureInput::Main().BeginFrame();  // this window frame's input goes to the first
+                host.Step(part);
+                left -= part;
+            }
             audio.Pump();
             auto t1 = Clock::now();
             // A minimised or hidden window draws nothing; the game goes on underneath.
