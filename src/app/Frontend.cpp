@@ -112,12 +112,19 @@ class Window {
             PollEvents();
             SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
             Engine::UIScreen::SetSize(r.width, r.height);
-            GestureInput::Main().BeginFrame();
 
             auto t0 = Clock::now();
             int64_t dt = std::chrono::duration_cast<std::chrono::microseconds>(t0 - last).count();
             last = t0;
-            host.Step(std::clamp<int64_t>(dt, 1000, 100'000));
+            // Slow frames (an idle or minimised window) step the game in parts no longer than a
+            // busy frame, so game time keeps up with the clock; a stall beyond a quarter of a
+            // second is not made up.
+            for (int64_t left = std::clamp<int64_t>(dt, 1000, 250'000); left > 0;) {
+                const int64_t part = std::min<int64_t>(left, 50'000);
+                GestureInput::Main().BeginFrame();  // this window frame's input goes to the first
+                host.Step(part);
+                left -= part;
+            }
             audio.Pump();
             auto t1 = Clock::now();
             // A minimised or hidden window draws nothing; the game goes on underneath.
@@ -274,7 +281,8 @@ class Window {
     // Frames come at the display's refresh rate (never faster than the game's target rate):
     // vertical sync paces them where it works, the pacer where presents do not wait. A player
     // who has not touched anything for a while is watching a slow scene (people walking, cars
-    // parking): a quarter of the rate shows it as well and leaves the processor alone. A window
+    // parking): a quarter of the rate shows it as well and leaves the processor alone, an eighth
+    // after a longer while. Any touch, key or wheel brings the full rate back at once. A window
     // nobody sees steps the game ten times a second.
     void Pace(Clock::time_point frameStart, Clock::time_point presentStart,
               Clock::time_point presentEnd, bool shown) {
@@ -285,6 +293,8 @@ class Window {
         int64_t spacing = 1'000'000 / std::max(1, Engine::Application::targetFrameRate());
         if (presentEnd - lastInput > kIdleAfter)
             spacing = std::max(spacing, kIdleIntervals * pacer.Interval());
+        if (presentEnd - lastInput > kLongIdleAfter)
+            spacing = std::max(spacing, kLongIdleIntervals * pacer.Interval());
         if (!shown) spacing = std::max<int64_t>(spacing, kHiddenSpacingMicros);
         pacer.SetMinimumSpacing(spacing);
         int64_t sleep =
@@ -299,6 +309,9 @@ class Window {
     int refresh = 0;
     static constexpr auto kIdleAfter = std::chrono::seconds(3);
     static constexpr int64_t kIdleIntervals = 4;
+    // Left alone for longer, the hospital is watched from afar: an eighth of the rate.
+    static constexpr auto kLongIdleAfter = std::chrono::seconds(20);
+    static constexpr int64_t kLongIdleIntervals = 8;
     static constexpr int64_t kHiddenSpacingMicros = 100'000;
     Clock::time_point lastInput = Clock::now();
     FrontendRenderer r;
