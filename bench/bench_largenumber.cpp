@@ -15,6 +15,9 @@
 namespace {
 
 constexpr size_t kCount = 4096;
+// Values shown as text: each one once per pass, so a number-to-text cache (as JavaScript
+// engines keep one) cannot answer from what it saw in the pass before.
+constexpr size_t kShownCount = size_t{1} << 17;
 constexpr uint32_t kSeed = 20240611;
 
 // mulberry32: tiny, and exactly reproducible in JavaScript.
@@ -40,6 +43,7 @@ struct Inputs {
     std::vector<double> doubles;
     std::vector<int64_t> powers;
     std::vector<std::string> texts;
+    std::vector<LargeNumber> shown;  // kShownCount distinct amounts for the text benchmarks
 };
 
 // Cash-like amounts: mantissa in [1, 10), exponent 0..40, one in five negative.
@@ -73,6 +77,7 @@ Inputs MakeInputs() {
     for (size_t i = 0; i < kCount; ++i) in.bases.push_back(LargeNumber(1.05 + 0.95 * r.Next()));
     for (size_t i = 0; i < kCount; ++i) in.powers.push_back(r.Below(301));
     for (size_t i = 0; i < kCount; ++i) in.texts.push_back(RandomText(r));
+    for (size_t i = 0; i < kShownCount; ++i) in.shown.push_back(RandomAmount(r));
     return in;
 }
 
@@ -82,12 +87,12 @@ const Inputs& GetInputs() {
 }
 
 template <class Op>
-void OverInputs(benchmark::State& state, Op op) {
+void OverInputs(benchmark::State& state, Op op, size_t count = kCount) {
     for (auto _ : state) {
-        for (size_t i = 0; i < kCount; ++i) op(i);
+        for (size_t i = 0; i < count; ++i) op(i);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(kCount));
+                            static_cast<int64_t>(count));
 }
 
 void BM_LargeNumber_Add(benchmark::State& state) {
@@ -141,8 +146,8 @@ void BM_LargeNumber_PowInt(benchmark::State& state) {
 
 void BM_LargeNumber_ToString(benchmark::State& state) {
     const Inputs& in = GetInputs();
-    const auto* a = in.a.data();
-    OverInputs(state, [=](size_t i) { benchmark::DoNotOptimize(a[i].ToString()); });
+    const auto* a = in.shown.data();
+    OverInputs(state, [=](size_t i) { benchmark::DoNotOptimize(a[i].ToString()); }, kShownCount);
 }
 
 void BM_LargeNumber_Parse(benchmark::State& state) {
@@ -153,10 +158,13 @@ void BM_LargeNumber_Parse(benchmark::State& state) {
 
 void BM_LargeNumber_ToMesureString(benchmark::State& state) {
     const Inputs& in = GetInputs();
-    const auto* a = in.a.data();
-    OverInputs(state, [=](size_t i) {
-        benchmark::DoNotOptimize(Management::LargeNumberUtils::ToMesureString(a[i], true));
-    });
+    const auto* a = in.shown.data();
+    OverInputs(
+        state,
+        [=](size_t i) {
+            benchmark::DoNotOptimize(Management::LargeNumberUtils::ToMesureString(a[i], true));
+        },
+        kShownCount);
 }
 
 BENCHMARK(BM_LargeNumber_Add);

@@ -7,6 +7,9 @@
 const Decimal = require("break_infinity.js");
 
 const COUNT = 4096;
+// Values shown as text: each one once per pass, so V8's number-to-string cache cannot answer
+// from the pass before (as it would for 4,096 values repeated).
+const SHOWN_COUNT = 1 << 17;
 const SEED = 20240611;
 const WARMUP_MS = 150;
 const ROUNDS = 7;
@@ -51,7 +54,8 @@ function makeInputs() {
   const bases = fill(() => new Decimal(1.05 + 0.95 * next()));
   const powers = fill(() => below(301));
   const texts = fill(text);
-  return { a, b, ints, doubles, bases, powers, texts };
+  const shown = Array.from({ length: SHOWN_COUNT }, amount);
+  return { a, b, ints, doubles, bases, powers, texts, shown };
 }
 
 // The game's cash formatter, written against break_infinity.js so the formatting work is the
@@ -113,7 +117,7 @@ function toMesureString(d) {
 }
 
 function operations(inputs) {
-  const { a, b, ints, doubles, bases, powers, texts } = inputs;
+  const { a, b, ints, doubles, bases, powers, texts, shown } = inputs;
   return {
     Add: (out) => { for (let i = 0; i < COUNT; i++) out[i] = a[i].add(b[i]); },
     Subtract: (out) => { for (let i = 0; i < COUNT; i++) out[i] = a[i].sub(b[i]); },
@@ -122,13 +126,16 @@ function operations(inputs) {
     MultiplyDouble: (out) => { for (let i = 0; i < COUNT; i++) out[i] = a[i].mul(doubles[i]); },
     Compare: (out) => { for (let i = 0; i < COUNT; i++) out[i] = a[i].lt(b[i]); },
     PowInt: (out) => { for (let i = 0; i < COUNT; i++) out[i] = bases[i].pow(powers[i]); },
-    ToString: (out) => { for (let i = 0; i < COUNT; i++) out[i] = a[i].toString(); },
+    ToString: (out) => { for (let i = 0; i < SHOWN_COUNT; i++) out[i] = shown[i].toString(); },
     Parse: (out) => { for (let i = 0; i < COUNT; i++) out[i] = new Decimal(texts[i]); },
-    ToMesureString: (out) => { for (let i = 0; i < COUNT; i++) out[i] = toMesureString(a[i]); },
+    ToMesureString: (out) => { for (let i = 0; i < SHOWN_COUNT; i++) out[i] = toMesureString(shown[i]); },
   };
 }
 
-function timeRound(op, out, budgetMs) {
+// Operations over the text values walk SHOWN_COUNT of them per pass, the others COUNT.
+const PER_PASS = { ToString: SHOWN_COUNT, ToMesureString: SHOWN_COUNT };
+
+function timeRound(op, out, budgetMs, count) {
   const budget = BigInt(Math.round(budgetMs * 1e6));
   const start = process.hrtime.bigint();
   let passes = 0;
@@ -138,17 +145,18 @@ function timeRound(op, out, budgetMs) {
     passes++;
     elapsed = process.hrtime.bigint() - start;
   } while (elapsed < budget);
-  return Number(elapsed) / (passes * COUNT);
+  return Number(elapsed) / (passes * count);
 }
 
 function main() {
   const inputs = makeInputs();
-  const out = new Array(COUNT);
+  const out = new Array(SHOWN_COUNT);
   const result = {};
   for (const [name, op] of Object.entries(operations(inputs))) {
-    timeRound(op, out, WARMUP_MS);
+    const count = PER_PASS[name] || COUNT;
+    timeRound(op, out, WARMUP_MS, count);
     const rounds = [];
-    for (let r = 0; r < ROUNDS; r++) rounds.push(timeRound(op, out, ROUND_MS));
+    for (let r = 0; r < ROUNDS; r++) rounds.push(timeRound(op, out, ROUND_MS, count));
     rounds.sort((x, y) => x - y);
     result[name] = Number(rounds[Math.floor(ROUNDS / 2)].toFixed(3));
   }

@@ -42,6 +42,7 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     RoutineState* s = h.promise().state;
+    World::Get().Routines().NoteEndOfFrameWait();
     s->wait = RoutineState::Wait::EndOfFrame;
     s->waitFrame = Time::frameCount();
 }
@@ -109,7 +110,7 @@ void RoutineScheduler::Finish(RoutineState* s) {
     s->done = true;
     s->handle.destroy();
     s->handle = {};
-    dirty_ = true;
+    ++finished_;
     RoutineState* p = s->parent ? Find(s->parent) : nullptr;
     if (p && !p->done && !p->killed && p->wait == RoutineState::Wait::Child && p->child == s->id)
         Resume(p);
@@ -125,7 +126,7 @@ void RoutineScheduler::Kill(RoutineState* s) {
     s->done = true;
     if (s->handle) s->handle.destroy();
     s->handle = {};
-    dirty_ = true;
+    ++finished_;
 }
 
 void RoutineScheduler::Stop(RoutineHandle id) {
@@ -177,18 +178,26 @@ void RoutineScheduler::StepWaits() {
 void RoutineScheduler::StepEndOfFrame() {
     // Only the waits made before this step: one that waits again from inside it belongs to the
     // next frame's end.
+    if (!endOfFrameWaits_) return;
     std::vector<RoutineState*> batch;
     for (RoutineState* s : order_)
         if (!s->done && s->wait == RoutineState::Wait::EndOfFrame) batch.push_back(s);
+    // Any routine that waits again from inside this batch notes it anew.
+    endOfFrameWaits_ = false;
     for (RoutineState* s : batch)
         if (!s->done && !s->killed && !s->running && s->wait == RoutineState::Wait::EndOfFrame)
             Resume(s);
+    // One passed over (running, say) still waits.
+    for (RoutineState* s : batch)
+        if (!s->done && s->wait == RoutineState::Wait::EndOfFrame) endOfFrameWaits_ = true;
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (!dirty_) return;
-    dirty_ = false;
+    // Finished routines are skipped until they are a good share of the list, so a frame in
+    // which a few end does not walk every other one.
+    if (finished_ == 0 || finished_ * 4 < order_.size()) return;
+    finished_ = 0;
     // Owners' lists first, while the finished states still exist.
     std::vector<Component*> owners;
     for (RoutineState* s : order_)
@@ -220,6 +229,8 @@ void RoutineScheduler::Clear() {
         if (s->handle) s->handle.destroy();
     order_.clear();
     byOwner_.clear();
+    finished_ = 0;
+    endOfFrameWaits_ = false;
     byId_.clear();
 }
 

@@ -42,6 +42,7 @@ public:
     void Clear();
 
     RoutineState* Find(RoutineHandle id) const;
+    void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
 private:
     void Resume(RoutineState* s);
@@ -55,7 +56,8 @@ private:
     // (which every disable does) looks at its own few, not at every routine in the game.
     std::unordered_map<Component*, std::vector<RoutineState*>> byOwner_;
     RoutineHandle next_ = 0;
-    bool dirty_ = false;
+    size_t finished_ = 0;           // done routines still listed
+    bool endOfFrameWaits_ = false;  // some routine may wait for the end of the frame
 };
 
 }  // namespace Engine
