@@ -227,7 +227,9 @@ int main(int argc, char** argv) {
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
     Engine::CrashReport::ReportPrevious(crashDir);
     Engine::CrashReport::Install(crashDir, Engine::Application::version());
-    Management::Bot::PlayerBot bot;
+    Management::Bot::PlayerBot::Options botOptions;
+    botOptions.takeShortTermOffers = true;
+    Management::Bot::PlayerBot bot(botOptions);
     if (cl.autoplay)
         host.SetBeforeFrame([&bot, headless] {
             bot.Tick();

@@ -120,6 +120,8 @@ Hospital::InvestorReward GameSession::GetInvestorAmount() {
     }
     const double p = c.InvestorPaymentForNextDepartment() / 100.0;
     r.amount = incomePerMin + incomePerMin * p;
+    // Whole coins: cash is otherwise whole, and the ledger's sums must match it exactly.
+    if (r.amount < LargeNumber(1e15)) r.amount = LargeNumber(std::floor(r.amount.ToDouble()));
     return r;
 }
 

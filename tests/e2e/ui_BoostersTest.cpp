@@ -1,6 +1,7 @@
 // Boosters in the real game with no window: offers on the HUD, their popup, taking, declining
 // and expiring, the chips of running boosters, cool-downs, offers that arrive or expire while a
 // screen hides the HUD, the bus, and the investor's visit from helicopter to payment.
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -269,7 +270,7 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
     hud->CbOnInvestorBoosterClickedFromHospital();  // the tap on the figure
     PopupTimeBooster* popup = hud->OpenBoosterPopup();
     ASSERT_NE(popup, nullptr);
-    const LargeNumber expected = Game()->IncomePerMin() + Game()->IncomePerMin() * 0.55;
+    const LargeNumber expected(std::floor((Game()->IncomePerMin() + Game()->IncomePerMin() * 0.55).ToDouble()));
     EXPECT_EQ(popup->SpeedUpText(), "Reward: " + Management::LargeNumberUtils::ToMesureString(expected, true));
     const LargeNumber before = Game()->Wallet().Cash();
     Press(popup->BtnGet());
@@ -362,6 +363,39 @@ TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHer
     ASSERT_TRUE(RunUntil([&] { return Game()->InvestorVisits() == 2; },
                          tuning.ShowInvestorBoosterEveryInSec() + 10));
     EXPECT_NEAR(Engine::Time::TimeSeconds() - left, tuning.ShowInvestorBoosterEveryInSec() + 5, 1.5);
+}
+
+}  // namespace
+
+#include "game/bot/PlayerBot.h"
+#include "sim/economy/BoosterPurchases.h"
+
+namespace {
+
+// The player bot of --autoplay takes what a sensible player takes, by taps alone.
+TEST_F(BoostersTest, TheAutoplayBotTakesEveryBoosterTheInvestorAndTheCampaignByTaps) {
+    Engine::UIScreen::SetSize(1280, 720);
+    Management::GestureInput::Main().Reset();
+    Management::Bot::PlayerBot::Options o;
+    o.takeShortTermOffers = true;
+    Management::Bot::PlayerBot bot(o);
+    host->SetBeforeFrame([&bot] {
+        bot.Tick();
+        Management::GestureInput::Main().BeginFrame();
+    });
+    const int takesBefore = Management::Economy::TakeAdCampaign::TakesThisRun();
+    Offer(BoosterType::Doctor_Time_Booster);
+    Offer(BoosterType::Bus_of_Patients);
+    LandInvestor();
+    RunSeconds(20);
+    for (BoosterType t : {BoosterType::Doctor_Time_Booster, BoosterType::Bus_of_Patients,
+                          BoosterType::Investor})
+        EXPECT_EQ(BoosterHandler::Tally()[t].taken, 1) << Engine::EnumName(t);
+    EXPECT_GT(Management::Economy::TakeAdCampaign::TakesThisRun(), takesBefore);
+    EXPECT_TRUE(Game()->IsAdCampaignRunning());
+    EXPECT_GT(bot.Taps(), 6);
+    host->SetBeforeFrame(nullptr);
+    Management::GestureInput::Main().Reset();
 }
 
 }  // namespace

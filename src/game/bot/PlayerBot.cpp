@@ -21,6 +21,11 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "view/input/GestureInput.h"
 #include "view/ui/PopUpCore.h"
+#include "view/ui/PopupSponsorCard.h"
+#include "view/ui/PopupTimeBooster.h"
+#include "view/ui/UI_AdCampaign.h"
+#include "view/ui/UiBooster.h"
+#include "view/ui/UiHUD.h"
 #include "view/ui/UI_AdminDepartment.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Recepetion.h"
@@ -79,8 +84,15 @@ void PlayerBot::Tick() {
     }
     switch (phase) {
         case Phase::Idle:
-            if (holder->CurrActiveUI() == UiType::HUD) Think();
-            else After(options.thinkEverySeconds, Phase::Idle);
+            if (holder->CurrActiveUI() != UiType::HUD) {
+                After(options.thinkEverySeconds, Phase::Idle);
+                break;
+            }
+            if (options.takeShortTermOffers && (TakeBooster() || StartCampaign())) break;
+            Think();
+            break;
+        case Phase::Campaign:
+            Campaign();
             break;
         case Phase::Looking: {
             Engine::Component* target = nullptr;
@@ -167,8 +179,61 @@ void PlayerBot::Measure() {
 
 // A popup waits for an answer: the bot gives the first one offered (the popup's first button,
 // "Ok" or a take), as a player who reads little would.
+bool PlayerBot::TakeBooster() {
+    auto* hud = holder->GetUI<UI::UiHUD>(UiType::HUD);
+    if (!hud) return false;
+    for (UI::UiBooster* offer : hud->UiBoostersList()) {
+        if (!input.TapButton(offer->GetComponent<UI::UI_Button>())) continue;
+        ++bought["booster:" + Engine::EnumName(offer->GetBoosterType())];
+        After(kPressSeconds, Phase::Idle);  // the popup opens; AnswerPopup takes it
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::StartCampaign() {
+    auto* hud = holder->GetUI<UI::UiHUD>(UiType::HUD);
+    GameSession* gm = controller->Session();
+    if (!hud || !gm || gm->DoubleIncomeSecondsLeft() > 120) return false;
+    if (!input.TapButton(hud->AdCampaignButton())) return false;
+    campaignTaken = false;
+    After(kOpenSeconds, Phase::Campaign);
+    return true;
+}
+
+void PlayerBot::Campaign() {
+    auto* screen = holder->GetUI<UI::UI_AdCampaign>(UiType::Ad_Campaign);
+    if (!screen || holder->CurrActiveUI() != UiType::Ad_Campaign) {
+        After(options.thinkEverySeconds, Phase::Idle);
+        return;
+    }
+    if (!campaignTaken) {
+        if (input.TapButton(screen->BtnGet())) {
+            campaignTaken = true;
+            ++bought["campaign"];
+        }
+        After(1.5, Phase::Campaign);  // the bar's animation
+        return;
+    }
+    if (!input.TapButton(screen->BtnClose())) {
+        GestureInput::Main().BackKey(true);
+        GestureInput::Main().BackKey(false);
+    }
+    After(kOpenSeconds, Phase::Idle);
+}
+
 void PlayerBot::AnswerPopup() {
     UI::PopUpCore* popup = holder->ActivePopups().back();
+    // A booster offer is taken; a sponsor card is watched to its end.
+    if (auto* offer = dynamic_cast<UI::PopupTimeBooster*>(popup)) {
+        input.TapButton(offer->BtnGet());
+        After(0.5, phase);
+        return;
+    }
+    if (dynamic_cast<UI::PopupSponsorCard*>(popup)) {
+        After(0.5, phase);
+        return;
+    }
     std::vector<UI::UI_Button*> buttons;
     popup->gameObject()->GetComponentsInChildren<UI::UI_Button>(buttons);
     for (UI::UI_Button* b : buttons)

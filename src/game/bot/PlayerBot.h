@@ -20,6 +20,9 @@ class PlayerBot {
     struct Options {
         double thinkEverySeconds = 2.0;  // game time between visits from the HUD
         int maxBuysPerVisit = 40;
+        // Takes boosters, the investor and the campaign as they come (the --autoplay player);
+        // off, it plays the bare economy (the balance run and its tests).
+        bool takeShortTermOffers = false;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -35,7 +38,7 @@ class PlayerBot {
     void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
 
   private:
-    enum class Phase { Idle, Looking, Opening, Buying, Closing };
+    enum class Phase { Idle, Looking, Opening, Buying, Closing, Campaign };
     bool Bind();
     void Think();
     void Buy();
@@ -48,6 +51,11 @@ class PlayerBot {
     void After(double seconds, Phase next);
     void Measure();
     void AnswerPopup();
+    // The short-term offers a sensible player takes: every booster the HUD offers, and the
+    // double-income campaign whenever it is about to run out.
+    bool TakeBooster();
+    bool StartCampaign();
+    void Campaign();
 
     Options options;
     BotInput input;
@@ -62,6 +70,7 @@ class PlayerBot {
     int scrolls = 0;
     int closeTries = 0;
     int visits = 0;
+    bool campaignTaken = false;
     std::map<std::string, int> bought;
     // A minute of play, measured: income for the wait before a purchase, and the cars' stay.
     double sampleAt = -1, sampleEarned = 0;

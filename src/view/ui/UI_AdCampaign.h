@@ -30,6 +30,7 @@ class UI_AdCampaign : public UiCoreHolder {
     void ResetAdWatch();
 
     UI_Button* BtnGet() const { return btnGet; }
+    UI_Button* BtnClose() const { return btnClose; }
     std::string TimerText() const;
     std::string CountdownText() const;
     Engine::UIText* Countdown() const { return countdown; }

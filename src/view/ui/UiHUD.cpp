@@ -120,6 +120,10 @@ void UiHUD::CheckForLineupBoosters() {
     for (BoosterType t : lined) AddBooster(t);
 }
 
+UI_Button* UiHUD::AdCampaignButton() const {
+    return refs.Has("btnAdCampaign") ? refs.Get<UI_Button>(gameObject(), "btnAdCampaign") : nullptr;
+}
+
 UiBooster* UiHUD::OfferOf(BoosterType type) const {
     for (UiBooster* b : uiBoostersList)
         if (b->GetBoosterType() == type) return b;

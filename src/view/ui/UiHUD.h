@@ -13,6 +13,7 @@ namespace Management::UI {
 class UINotificationHUDButton;
 class UiBooster;
 class PopupTimeBooster;
+class UI_Button;
 
 // The screen over the running hospital when no panel is open: the buttons to the feature
 // screens, the notification button, the row of booster offers and the chips of running boosters.
@@ -41,6 +42,7 @@ class UiHUD : public UiCoreHolder {
 
     const std::vector<UiBooster*>& UiBoostersList() const { return uiBoostersList; }
     UiBooster* OfferOf(BoosterType type) const;
+    UI_Button* AdCampaignButton() const;
     PopupTimeBooster* OpenBoosterPopup() const { return popupTimeBoosterInstance; }
     bool HasStandbyTimer(BoosterType type) const { return standbyTimers.count(type) > 0; }
     Engine::GameObject* BoosterTimerParent() const { return boosterTimerParentTrans; }
