@@ -303,10 +303,6 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     OpenSettings();
     BuyDepartment buy;
     ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
-    bool fanfare = false;
-    for (Engine::GameObject* c : Audio()->gameObject()->children())
-        fanfare = fanfare || c->name() == "Sound DEPARTMENT_UNLOCKED";
-    EXPECT_TRUE(fanfare) << "a department bought plays its fanfare";
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(0.5);
     Management::UI::PopupGeneric* prompt = holder->ReviewPopup();

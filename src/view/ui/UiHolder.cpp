@@ -111,9 +111,7 @@ void UiHolder::OnEnable() {
     Engine::InAppReview::SetPresenter(
         [this](std::function<void(bool)> answered) { return ShowReviewPrompt(std::move(answered)); });
     purchaseToken = Economy::Purchases::OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
-        if (kind != Economy::PurchaseKind::DEPARTMENT_UNLOCK) return;
-        PlaySound(Audio::AudioType::DEPARTMENT_UNLOCKED);
-        departmentBoughtSinceReview = true;
+        if (kind == Economy::PurchaseKind::DEPARTMENT_UNLOCK) departmentBoughtSinceReview = true;
     });
 }
 
