@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     o.seed = cl.seed.value_or(0);
     o.offline = cl.offline;
     o.noTutorial = cl.noTutorial;
+    o.clockOffsetSeconds = cl.clockOffsetSeconds;
     o.answerPopups = headless;
     o.manualClock = headless;
     o.synchronousServices = headless;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <cmath>
 
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
@@ -97,11 +98,19 @@ bool GameHost::Boot() {
     Engine::Settings::SetPlayGamesAvailable(!options.offline);
     Engine::PlayGames::SetSynchronous(options.synchronousServices);
     Engine::PlayGames::ResetSession();
+    const int64_t offset = options.clockOffsetSeconds * Engine::WallClock::TicksPerSecond;
     if (options.manualClock) {
+        Engine::WallClock::SetSystemOffset(0);
         int64_t start = options.startTicks ? options.startTicks : Engine::WallClock::NowTicks();
-        Engine::WallClock::SetManual(start);
+        Engine::WallClock::SetManual(start + offset);
         Engine::WallClock::SetFollowFrames(true);
+    } else {
+        Engine::WallClock::SetSystemOffset(offset);
     }
+    if (options.clockOffsetSeconds != 0)
+        Engine::Log::Info("Clock offset " + std::to_string(options.clockOffsetSeconds) +
+                          " s: the game reads the time as " +
+                          Engine::WallClock::Format(Engine::WallClock::NowTicks()));
     Engine::Random::InitState(options.seedGiven ? options.seed
                                                 : static_cast<uint64_t>(Engine::WallClock::UtcNowTicks()));
     GameManager::SkipTutorialForNewGames = options.noTutorial;
@@ -236,6 +245,11 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["investorVisits"] = gm->InvestorVisits();
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
         s["investorGems"] = gm->InvestorGems();
+        const auto& offline = gm->OfflineEarnings();
+        s["welcomeBackShown"] = offline.IsOffered();
+        s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;
+        s["offlineEarnings"] = LargeNumberUtils::ToMesureString(offline.Amount(), true);
+        s["offlineEarningsPaid"] = offline.IsPaid();
         Hospital::ReportHospitalStatus(s, *gm);
         ReportGrowth(s, *gm, sc);
         Car::ReportVehicleStatus(s, *gm);

@@ -13,6 +13,7 @@
 #include "persistence/KEYS.h"
 #include "persistence/MasterLoader.h"
 #include "persistence/SaveSerializer.h"
+#include "platform/Application.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -44,6 +45,7 @@ protected:
         capture.reset();
         Engine::Http::SetResponder(nullptr);
         Engine::WallClock::UseSystem();
+        Engine::Application::SetFocus(true);
         Engine::Settings::SetPlayGamesAvailable(true);
         std::filesystem::remove_all(dir);
     }

@@ -31,6 +31,7 @@
 #include "view/ui/UI_Recepetion.h"
 #include "view/ui/Ui_Parking.h"
 #include "view/ui/UINotificationHUDPanel.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
 
 namespace Management::UI {
 
@@ -73,6 +74,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Ui_Parking>("Ui_Parking");
     ComponentRegistry::Register<UINotificationHUDPanel>("UINotificationHUDPanel");
     ComponentRegistry::Register<UINotificationContentPanel>("UINotificationContentPanel");
+    ComponentRegistry::Register<Ui_WelcomeBackScreen>("Ui_WelcomeBackScreen");
 }
 
 }  // namespace Management::UI

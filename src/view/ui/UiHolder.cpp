@@ -33,6 +33,7 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
 
 namespace Management::UI {
 
@@ -401,10 +402,22 @@ void UiHolder::UpdateNotificationCount(int count) {
 }
 
 void UiHolder::ShowWelcomeScreen() {
-    // The welcome-back screen itself comes with the offline-earnings screen; the request is
-    // recorded so the flow and its tests can see it.
+    GameSession* session = stateController ? stateController->Session() : nullptr;
+    if (!session) return;
     welcomeScreenRequested = true;
-    Engine::Log::Info("Welcome back screen requested");
+    CloseAllPopups();
+    const double totalMinutes = session->PlayerGameReponTime();
+    ShowUi(UiType::Welcome_Back_Screen, false, true, false, false);
+    auto* screen = GetUI<Ui_WelcomeBackScreen>(UiType::Welcome_Back_Screen);
+    if (!screen || currActiveUI != UiType::Welcome_Back_Screen) {
+        // Without the screen the earnings are still the player's: paid at once.
+        Engine::Log::Error("Welcome back screen is missing: offline earnings paid directly");
+        session->OfflineEarnings().Offer(totalMinutes, session->IncomePerMin(), 480);
+        session->CollectOfflineEarnings();
+        return;
+    }
+    screen->Initilize(totalMinutes);
+    Engine::Log::Info("Welcome back screen shown");
 }
 
 void UiHolder::AfterTraveledToNewDestination() {
