@@ -295,7 +295,17 @@ void GameHost::Shutdown() {
     // The teardown saved the game: report the counter that is on disk now.
     if (auto saved = Arch::Save::GameBinarySaveManager::LoadGame<SaveLoad::MasterLoader>(
             SaveLoad::KEYS::KEY_MASYER_LOADER))
+    {
         lastStatus["saveAttempt"] = saved->PlayerGameConfig().SaveAttempt();
+        // The closing save paid an offer still on screen: report the cash it left on disk.
+        if (lastStatus.value("welcomeBackShown", false) &&
+            !lastStatus.value("offlineEarningsPaid", true)) {
+            const LargeNumber cash = saved->PlayerScoreModel().TotalIncome();
+            lastStatus["cash"] = cash.ToString();
+            lastStatus["cashText"] = LargeNumberUtils::ToMesureString(cash, true);
+            lastStatus["offlineEarningsPaid"] = true;
+        }
+    }
 }
 
 }  // namespace Management

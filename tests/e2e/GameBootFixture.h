@@ -57,6 +57,7 @@ protected:
         o.offline = offline;
         o.noTutorial = noTutorial;
         o.startTicks = kStart;
+        o.clockOffsetSeconds = clockOffsetSeconds;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         return *host;
@@ -119,6 +120,7 @@ protected:
     }
 
     std::string dir;
+    int64_t clockOffsetSeconds = 0;  // --clock-offset of the next Boot
     bool internetUp = true;
     int internetChecks = 0;
     std::unique_ptr<Engine::LogCapture> capture;

@@ -92,7 +92,7 @@ void Ui_WelcomeBackScreen::Initilize(double totalMinutes) {
     if (btnDouble) btnDouble->SetText("x2   " + std::to_string(doubleGemCost) + " gems");
     if (btn3XMultiplyCoins)
         btn3XMultiplyCoins->SetText(sponsorCardAvailable ? "x3   Sponsor card"
-                                                         : "x3   Sponsor card: unavailable");
+                                                         : "x3  \u00b7  no sponsor card");
     SetButtons(true);
     ShowAmount();
 }
