@@ -435,6 +435,31 @@ def welcome_back():
         children=[obj("Dim", comps=[FULL, image("#0B141C8C")]), card])
 
 
+# ---- the tutorial overlay ----
+
+def ftue_overlay():
+    catcher = obj("TapCatcher", comps=[FULL, image("#00000000"), {"type": "UIButton"}])
+    tint = obj("Tint", active=False, comps=[rect((0, 0.55), (1, 1)), image("#0B141C66", raycast=False)])
+    doctor = obj("Doctor", active=False, comps=[
+        rect((0, 1), (0, 1), (24, -250), (204, -16), portrait=box((0, 1), 12, -330, 170, 220)),
+        image("#FFFFFF", "circle", raycast=False)],
+        children=[icon("Figure", rect((0, 0), (1, 1), (20, 16), (-20, -16)), "doctor", TEAL)])
+    bubble = obj("Bubble", active=False, comps=[
+        rect((0, 1), (1, 1), (220, -190), (-220, -24),
+             portrait=anchors((0, 1), (1, 1), (190, -330), (-12, -110))),
+        image(WHITE, "rounded", raycast=False)],
+        children=[label("Text", rect((0, 0), (1, 1), (24, 14), (-24, -14)), "", 22, INK, "left",
+                        wrap=True)])
+    hand = obj("Hand", active=False, comps=[boxrect((0.5, 0.5), -32, -32, 64, 64),
+                                            image(ORANGE, sprite="hand", raycast=False)])
+    refs = {"imgSpeechBubble": "Bubble", "txtSpeechBubbleText": "Bubble/Text", "imgDoctor": "Doctor",
+            "imgHandRect": "Hand", "tint": "Tint", "btnTapToSkip": "TapCatcher"}
+    return obj("FTUE", active=False, comps=[FULL, {
+        "type": "UI_FTUE", "uiType": "FTUE", "speechBubbleMsgTypeSpeed": 0.03,
+        "followOffset": [FOCUS_OFFSET, 0, -FOCUS_OFFSET], "refs": refs}],
+        children=[catcher, tint, doctor, bubble, hand])
+
+
 # ---- utilities: splash, spinner, touch blocker ----
 
 def utilities():
@@ -531,7 +556,7 @@ def screens():
         ad_campaign(),
     ] + growth_ui.screens() + [
         welcome_back(),
-        obj("FTUE", active=False, comps=[FULL, {"type": "UiCoreHolder", "uiType": "FTUE"}]),
+        ftue_overlay(),
         utilities(),
     ]
 

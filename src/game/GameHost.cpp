@@ -33,6 +33,7 @@
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
+#include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 #include "sim/economy/Wallet.h"
@@ -245,6 +246,9 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["investorVisits"] = gm->InvestorVisits();
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
         s["investorGems"] = gm->InvestorGems();
+        if (auto* ftue = sc ? sc->FTUEManager() : nullptr)
+            s["tutorialStep"] = Engine::EnumName(ftue->CurrentFTUEType());
+        s["tutorialFinished"] = ml.PlayerGameConfig().Is_FTUE_Played();
         const auto& offline = gm->OfflineEarnings();
         s["welcomeBackShown"] = offline.IsOffered();
         s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;

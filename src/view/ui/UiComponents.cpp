@@ -32,6 +32,7 @@
 #include "view/ui/Ui_Parking.h"
 #include "view/ui/UINotificationHUDPanel.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "view/ui/UI_FTUE.h"
 
 namespace Management::UI {
 
@@ -75,6 +76,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UINotificationHUDPanel>("UINotificationHUDPanel");
     ComponentRegistry::Register<UINotificationContentPanel>("UINotificationContentPanel");
     ComponentRegistry::Register<Ui_WelcomeBackScreen>("Ui_WelcomeBackScreen");
+    ComponentRegistry::Register<UI_FTUE>("UI_FTUE");
 }
 
 }  // namespace Management::UI

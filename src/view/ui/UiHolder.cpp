@@ -34,6 +34,7 @@
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "view/ui/UI_FTUE.h"
 
 namespace Management::UI {
 
@@ -68,6 +69,9 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
         screen->SetReferenceOfParent(this);
         uiElements.push_back(screen);
     }
+    // The tutorial draws on the overlay screen.
+    if (auto* ftue = stateController ? stateController->FTUEManager() : nullptr)
+        ftue->SetOverlay(GetUI<UI_FTUE>(UiType::FTUE));
 }
 
 Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(
