@@ -439,14 +439,18 @@ def welcome_back():
 
 def ftue_overlay():
     catcher = obj("TapCatcher", comps=[FULL, image("#00000000"), {"type": "UIButton"}])
-    tint = obj("Tint", active=False, comps=[rect((0, 0.55), (1, 1)), image("#0B141C66", raycast=False)])
+    # The doctor and his bubble keep to the side the panels leave free: bottom left on a wide
+    # screen, under the header on a tall one.
+    tint = obj("Tint", active=False, comps=[
+        rect((0, 0.55), (1, 1), (0, 0), (-592, 0), portrait=anchors((0, 0), (1, 0), (0, 110), (0, 350))),
+        image("#0B141C55", raycast=False)])
     doctor = obj("Doctor", active=False, comps=[
-        rect((0, 1), (0, 1), (24, -250), (204, -16), portrait=box((0, 1), 12, -330, 170, 220)),
+        rect((0, 1), (0, 1), (24, -250), (204, -16), portrait=box((0, 0), 12, 126, 170, 210)),
         image("#FFFFFF", "circle", raycast=False)],
         children=[icon("Figure", rect((0, 0), (1, 1), (20, 16), (-20, -16)), "doctor", TEAL)])
     bubble = obj("Bubble", active=False, comps=[
-        rect((0, 1), (1, 1), (220, -190), (-220, -24),
-             portrait=anchors((0, 1), (1, 1), (190, -330), (-12, -110))),
+        rect((0, 1), (1, 1), (220, -190), (-600, -24),
+             portrait=anchors((0, 0), (1, 0), (190, 136), (-12, 330))),
         image(WHITE, "rounded", raycast=False)],
         children=[label("Text", rect((0, 0), (1, 1), (24, 14), (-24, -14)), "", 22, INK, "left",
                         wrap=True)])

@@ -10,6 +10,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "view/input/OrthoCamera.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_FTUE.h"
 #include "view/ui/UiHolder.h"
@@ -100,6 +101,13 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::FTUE_CAR_PARKED; }, 60));
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PATIENT_MEETS_RECEPTION; }, 90));
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PATIENT_TREATED; }, 120));
+
+    // The camera shows the clinic.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_1; }, 30));
+    RunSeconds(0.1);
+    const auto cam = Management::OrthoCamera::Main()->transform().position();
+    EXPECT_NEAR(cam.x, -0.5, 0.01);
+    EXPECT_NEAR(cam.z, 17, 0.01);
 
     // The hand points at the clinic, then at the free upgrade.
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_CLICK; }, 30));

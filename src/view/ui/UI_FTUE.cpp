@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UIButton.h"
 #include "platform/UICanvas.h"
@@ -163,18 +164,20 @@ bool UI_FTUE::TintShown() const { return tint && tint->activeSelf(); }
 
 void UI_FTUE::EnableTapToSkipButton() {
     if (!btnTapToSkip) return;
+    btnTapToSkip->gameObject()->SetActive(true);
     btnTapToSkip->SetInteractable(true);
-    if (auto* img = btnTapToSkip->GetComponent<Engine::UIImage>()) img->raycastTarget = true;
 }
 
 void UI_FTUE::DisableTapToSkipButton() {
     if (!btnTapToSkip) return;
     btnTapToSkip->SetInteractable(false);
-    // Not a touch target either: taps reach the buttons and the world below.
-    if (auto* img = btnTapToSkip->GetComponent<Engine::UIImage>()) img->raycastTarget = false;
+    // Out of the way: taps reach the buttons and the world below.
+    btnTapToSkip->gameObject()->SetActive(false);
 }
 
-bool UI_FTUE::IsTapToSkipEnabled() const { return btnTapToSkip && btnTapToSkip->Interactable(); }
+bool UI_FTUE::IsTapToSkipEnabled() const {
+    return btnTapToSkip && btnTapToSkip->gameObject()->activeSelf() && btnTapToSkip->Interactable();
+}
 
 // ---- the hand ----
 
@@ -233,8 +236,15 @@ Engine::Vector2 UI_FTUE::ScreenSize() const {
 void UI_FTUE::LateUpdate() {
     // The camera follower eases towards its target.
     if (followTarget) {
-        if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr)
-            in->UpdateCameraPosition(followTarget->position() + followOffset);
+        if (auto* cam = OrthoCamera::Main()) {
+            // Eases towards the followed one (the input manager leaves the camera to the
+            // tutorial meanwhile).
+            Engine::Transform& t = cam->transform();
+            const Engine::Vector3 at = t.position();
+            const Engine::Vector3 goal = followTarget->position() + followOffset;
+            const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
+            t.SetPosition({at.x + (goal.x - at.x) * k, at.y, at.z + (goal.z - at.z) * k});
+        }
     }
     if (handTarget.empty() || !imgHand) return;
     // The hand stays on its target: a widget's centre, or a world object seen by the camera.

@@ -21,6 +21,7 @@ namespace Management::UI {
 // manager drives it. It also moves the camera for the tutorial and sets the panels' states.
 class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
   public:
+    UI_FTUE() { wantsLateUpdate_ = true; }
     float speechBubbleMsgTypeSpeed = 0.1f;  // seconds per character
 
     // IFTUEOverlay
