@@ -79,12 +79,19 @@ void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
     if (!stateController) stateController = sc;
     auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
-    isFTUERunning = !config.Is_FTUE_Played();
+    isFTUERunning = false;
+    currentFTUEType = config.FtueType();
     // Progress inside the tutorial is not kept: an unfinished one starts from the beginning.
-    currentFTUEType = isFTUERunning ? FTUEType::NONE : config.FtueType();
-    isCurrentStepCompleted = true;
+    if (!config.Is_FTUE_Played()) BeginTutorial();
     if (isFTUERunning && !ftueDataContainer)
         Engine::Log::Error("Game Error!! The tutorial runs without its step table");
+}
+
+void FTUEManager::BeginTutorial() {
+    isFTUERunning = true;
+    currentFTUEType = FTUEType::NONE;
+    isCurrentStepCompleted = true;
+    skipCount = 0;
 }
 
 bool FTUEManager::IsInTheRange(FTUEType first, FTUEType last) const {
@@ -250,9 +257,9 @@ void FTUEManager::AnalyzeCustomData(const std::string& customData) {
             isCameraDragDrivenByExternal = true;
         } else if (item.find("TIMEOUT=") != std::string::npos) {
             StopRoutine(timeoutRoutine);
-            timeoutRoutine = StartRoutine(TimeoutRoutine(PartValue(item.substr(item.find('=')))));
+            timeoutRoutine = StartRoutine(TimeoutRoutine(PartValue(item.substr(item.find('=') + 1))));
         } else if (item.find("SKIPCOUNT=") != std::string::npos) {
-            skipCount = static_cast<int>(PartValue(item.substr(item.find('='))));
+            skipCount = static_cast<int>(PartValue(item.substr(item.find('=') + 1)));
         }
     }
     if (!anchored && refUIFTUE) refUIFTUE->ResetHandAnchor();

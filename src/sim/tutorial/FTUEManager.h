@@ -44,6 +44,9 @@ public:
     std::optional<Engine::Vector2> HandPosition() const { return handPosition; }
 
     // Commands.
+    // Marks the tutorial running from its beginning (the game's start-up does it for a player
+    // who has not finished it).
+    void BeginTutorial();
     void ShowFTUE(FTUEType type);
     void SkipToNext(bool isSkipBtnPressed);
     void ForceSkip(bool isSkipBtnPressed);
