@@ -310,6 +310,7 @@ void GameManager::OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
         return;
     }
     if (!cloud || !masterLoader) return;
+    ClampLoaded(*cloud, "cloud copy");
     const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
     const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
     if (cloudCount < localCount) return;

@@ -10,6 +10,7 @@
 #include "platform/UIText.h"
 #include "sim/GameContext.h"
 #include "sim/GameSession.h"
+#include "services/AdvertisementManager.h"
 #include "sim/WorldEffects.h"
 #include "view/presentation/FloatingVFXHandler.h"
 #include "view/ui/UI_Button.h"
@@ -90,9 +91,7 @@ void Ui_WelcomeBackScreen::Initilize(double totalMinutes) {
     if (sliderHour) sliderHour->SetValue(1.f);
     if (btnGetAdmin) btnGetAdmin->SetInteractable(false);
     if (btnDouble) btnDouble->SetText("x2   " + std::to_string(doubleGemCost) + " gems");
-    if (btn3XMultiplyCoins)
-        btn3XMultiplyCoins->SetText(sponsorCardAvailable ? "x3   Sponsor card"
-                                                         : "x3  \u00b7  no sponsor card");
+    waitingForCard = false;
     SetButtons(true);
     ShowAmount();
 }
@@ -110,10 +109,28 @@ void Ui_WelcomeBackScreen::SetButtons(bool interactable) {
                                .Query(s->Wallet())
                                .CanBuy();
     if (btnDouble) btnDouble->SetInteractable(canDouble);
-    if (btn3XMultiplyCoins)
-        btn3XMultiplyCoins->SetInteractable(interactable && sponsorCardAvailable && s &&
-                                            s->OfflineEarnings().CanMultiply());
     if (btnClose) btnClose->SetInteractable(interactable);
+    ShowTripleState();
+}
+
+bool Ui_WelcomeBackScreen::SponsorCardAvailable() const {
+    auto* ads = Services::AdvertisementManager::Instance();
+    return ads && ads->IsRewardedAdAvailable();
+}
+
+// The sponsor card's button follows the advertising service: a video may load while the
+// screen is open.
+void Ui_WelcomeBackScreen::ShowTripleState() {
+    if (!btn3XMultiplyCoins) return;
+    GameSession* s = Session();
+    const bool card = SponsorCardAvailable();
+    btn3XMultiplyCoins->SetText(card ? "x3   Sponsor card" : "x3  \u00b7  no sponsor card yet");
+    btn3XMultiplyCoins->SetInteractable(card && s && s->OfflineEarnings().CanMultiply() &&
+                                        !IsMultiplying() && !waitingForCard && !IsClosing());
+}
+
+void Ui_WelcomeBackScreen::Update() {
+    if (!IsMultiplying() && !waitingForCard) ShowTripleState();
 }
 
 void Ui_WelcomeBackScreen::CbOn2XClicked() {
@@ -130,9 +147,24 @@ void Ui_WelcomeBackScreen::CbOn2XClicked() {
 }
 
 void Ui_WelcomeBackScreen::CbOn3XClicked() {
-    // The sponsor card comes from an advertising service; without one nothing happens.
-    if (!sponsorCardAvailable)
-        Engine::Log::Info("Welcome back: no sponsor card without an advertising service");
+    GameSession* s = Session();
+    if (!s || isAnimationPlaying || IsMultiplying() || IsClosing() || waitingForCard) return;
+    if (!SponsorCardAvailable() || !s->OfflineEarnings().CanMultiply()) return;
+    waitingForCard = true;
+    SetButtons(false);
+    Services::AdvertisementManager::Instance()->ShowRewardedVideo(
+        "WelcomeBack", [this](bool watched) {
+            waitingForCard = false;
+            GameSession* session = Session();
+            if (!session || !gameObject()->activeInHierarchy()) return;
+            if (!watched) {
+                Engine::Log::Info("Welcome back: the sponsor card was not watched to the end");
+                SetButtons(true);
+                return;
+            }
+            session->OfflineEarnings().ApplyMultiplier(3);
+            multiplyRoutine = StartRoutine(MultiplySequence());
+        });
 }
 
 Engine::Routine Ui_WelcomeBackScreen::MultiplySequence() {
@@ -147,8 +179,9 @@ Engine::Routine Ui_WelcomeBackScreen::MultiplySequence() {
 }
 
 void Ui_WelcomeBackScreen::CbOnBackBtnClicked() {
-    // The opening animation and the multiplier's own sequence are not interrupted.
-    if (isAnimationPlaying || IsMultiplying() || IsClosing()) return;
+    // The opening animation, a sponsor card on screen and the multiplier's own sequence are
+    // not interrupted.
+    if (isAnimationPlaying || IsMultiplying() || IsClosing() || waitingForCard) return;
     Collect();
 }
 

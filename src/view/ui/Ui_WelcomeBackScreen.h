@@ -18,6 +18,7 @@ class UI_Slider;
 // when the screen is closed (the close button or the back key).
 class Ui_WelcomeBackScreen : public UiCoreHolder {
   public:
+    Ui_WelcomeBackScreen() { wantsUpdate_ = true; }
     // Sizes the offer for `totalMinutes` away and shows it.
     void Initilize(double totalMinutes);
 
@@ -44,6 +45,7 @@ class Ui_WelcomeBackScreen : public UiCoreHolder {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     GameSession* Session() const;
@@ -54,7 +56,9 @@ class Ui_WelcomeBackScreen : public UiCoreHolder {
 
     double maxOfflineMinutes = 480;
     int doubleGemCost = 20;
-    bool sponsorCardAvailable = false;  // no advertising service in this build
+    bool SponsorCardAvailable() const;
+    void ShowTripleState();
+    bool waitingForCard = false;
 
     UI_Button* btnDouble = nullptr;
     UI_Button* btn3XMultiplyCoins = nullptr;
