@@ -122,3 +122,20 @@ TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     host->Shutdown();
     EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), before + offer);
 }
+
+TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
+    BootReturning(36000);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber before = Cash();
+    RunSeconds(2.5);  // the gateway has cached a video by now
+    ASSERT_TRUE(screen->TripleButton()->interactable());
+    EXPECT_EQ(screen->TripleButton()->Text(), "x3   Sponsor card");
+    screen->TripleButton()->Button()->Click();
+    RunSeconds(12);  // the card's countdown, then the multiplier's sequence
+    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
+              offer * 3);
+    EXPECT_GE(Cash(), before + offer * 3);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
