@@ -59,6 +59,14 @@ protected:
             case FTUEType::DEPARTMENT_UI_CLOSE:
                 if (auto* b = ButtonAt(panel + "TitleBar/BtnClose")) b->Click();
                 return;
+            case FTUEType::HOSPITAL_ADMIN_OPEN_CLICK:
+                if (holder->CurrActiveUI() != UiType::Admin_Department)
+                    holder->ShowUi(UiType::Admin_Department, false, true, false, false);
+                return;
+            case FTUEType::HOSPITAL_ADMIN_CLOSE:
+                if (auto* b = ButtonAt("UiHolder/AdminPanel/Panel/TitleBar/BtnClose"); b && b->Interactable())
+                    b->Click();
+                return;
             default:
                 if (Overlay()->IsTapToSkipEnabled() && Ftue()->AcceptsTap())
                     Overlay()->TapCatcher()->Click();
@@ -124,6 +132,8 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_FULL_WARNING; }, 900));
     ASSERT_TRUE(PlayUntil([&] { return !Ftue()->IsFTUERunning(); }, 120));
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Tutorial: PARKING_LOT_CLICK needs the Parking screen"));
+    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_IMPROVE_INFO_1"));  // the admin's steps
+    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_ADMIN_CLOSE"));
     EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played());
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().FtueType(), FTUEType::FTUE_FINISHED);
     EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);

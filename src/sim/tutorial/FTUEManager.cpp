@@ -77,7 +77,7 @@ void FTUEManager::OnDisable() {
 
 void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
-    if (!stateController) stateController = sc;
+    if (!refStateController) refStateController = sc;
     auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
     isFTUERunning = false;
     currentFTUEType = config.FtueType();
@@ -156,7 +156,7 @@ void FTUEManager::ChangeFTUEState(FTUEType type) {
         !refUIFTUE->HasScreen(data->requiresScreen)) {
         Engine::Log::Info("Tutorial: " + Engine::EnumName(type) + " needs the " +
                           Engine::EnumName(data->requiresScreen) +
-                          " screen, which this hospital does not have yet; going on at " +
+                          " screen's part of the tutorial, which this hospital does not have yet; going on at " +
                           Engine::EnumName(data->skipTo));
         isCurrentStepCompleted = true;
         if (data->skipTo != FTUEType::NONE && data->skipTo != type) ShowFTUE(data->skipTo);

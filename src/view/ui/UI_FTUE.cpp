@@ -18,6 +18,7 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"
+#include "view/ui/UI_AdminDepartment.h"
 #include "view/ui/UiHolder.h"
 
 namespace Management::UI {
@@ -84,7 +85,9 @@ void UI_FTUE::CloseAllUIOtherThanHUD() {
 }
 
 bool UI_FTUE::HasScreen(UiType type) const {
-    return uiHolder && uiHolder->GetUI<UiCoreHolder>(type) != nullptr;
+    // A screen counts only once it plays its part of the tutorial.
+    auto* screen = uiHolder ? uiHolder->GetUI<UiCoreHolder>(type) : nullptr;
+    return screen && screen->PlaysTutorialSteps();
 }
 
 void UI_FTUE::PanelAction(const std::string& action, const std::string& argument) {
@@ -93,6 +96,12 @@ void UI_FTUE::PanelAction(const std::string& action, const std::string& argument
     if (action == "Hide3DCharacter") {
         HideDoctor();
         return;
+    }
+    if (action == "FTUEEnableAdminCloseButton") {
+        if (auto* admin = uiHolder ? uiHolder->GetUI<UI_AdminDepartment>(UiType::Admin_Department) : nullptr) {
+            admin->FTUEEnableCloseButton(argument == "true");
+            return;
+        }
     }
     Engine::Log::Info("Tutorial: panel state " + action + (argument.empty() ? "" : ":" + argument));
 }
