@@ -26,6 +26,7 @@
 #include "view/ui/AdCountdownManager.h"
 #include "data/CarDataContainer.h"
 #include "data/CarMoverDataContainer.h"
+#include "sim/tutorial/FTUEDataContainer.h"
 #include "view/presentation/GameAudioScriptable.h"
 
 namespace {
@@ -79,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Scriptable::BoostersTypeContainer::Parse(owned, &problems);
     // The stored time of the campaign's daily countdown comes from the preferences file.
     (void)Management::UI::AdCountdownManager::ParseStoredTime(owned);
+    {
+        std::vector<std::string> tutorialProblems;
+        const auto doc = nlohmann::json::parse(owned, nullptr, /*allow_exceptions=*/false);
+        if (!doc.is_discarded()) (void)Management::FTUE::FTUEDataContainer::Parse(doc, &tutorialProblems);
+    }
 
     // The file readers and the whole check, with the picked file replaced.
     Fuzz::SwappedFile swapped(file, text);
@@ -88,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Car::CarDataContainer::LoadAsset(assets, "cars.json");
     (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
     (void)Management::Audio::GameAudioScriptable::FromJson(owned, assets);
+    (void)Management::FTUE::FTUEDataContainer::LoadAsset(assets);
     (void)Management::CheckAllData(assets);
     return 0;
 }

@@ -396,6 +396,74 @@ def department_panel():
         "refs": refs}], children=[panel])
 
 
+# ---- welcome back ----
+
+def welcome_back():
+    card = obj("Card", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -250), (300, 250),
+                                   portrait=anchors((0, 0.5), (1, 0.5), (20, -300), (-20, 300))),
+                              image(PANEL, "rounded"), {"type": "UIAnimator"}], children=[
+        obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
+                               image(NAVY, "rounded", raycast=False)],
+            children=[label("Title", rect((0, 0), (1, 1), (22, 0), (-22, 0)), "Welcome back!",
+                            28, WHITE, bold=True)]),
+        label("Away", rect((0, 0), (1, 0), (24, 78), (-24, 104)), "", 18, MUTED, wrap=True),
+        label("Caption", rect((0, 0), (1, 0), (24, 112), (-24, 136)),
+              "While you were away your hospital earned", 18, INK),
+        obj("Amount", comps=[rect((0, 0), (1, 0), (60, 144), (-60, 212)),
+                             image(CARD, "rounded", raycast=False)],
+            children=[icon("Coin", rect((0, 0), (0, 1), (16, 12), (60, -12)), "coin", COIN),
+                      label("Value", rect((0, 0), (1, 1), (64, 0), (-16, 0)), "0", 40, NAVY,
+                            bold=True)]),
+        slider("HourGauge", rect((0, 0), (1, 0), (60, 224), (-60, 240)), TEAL, 1.0),
+        button("BtnAdmin", rect((0, 0), (1, 0), (60, 248), (-60, 284)),
+               "Administrator hired: earnings count up to 8 h", "#7C8B99", 15,
+               interactable=False),
+        button("BtnDouble", rect((0, 1), (0.5, 1), (24, -186), (-8, -124)), "x2", ORANGE, 22,
+               sprite="gem"),
+        button("BtnTriple", rect((0.5, 1), (1, 1), (8, -186), (-24, -124)), "x3", "#8E7CC3", 17,
+               interactable=False),
+        button("BtnCollect", rect((0, 1), (1, 1), (24, -108), (-24, -28)), "COLLECT", GREEN, 28,
+               pulse=True),
+    ])
+    refs = {"anim": "Card", "btnDouble": "Card/BtnDouble", "btn3XMultiplyCoins": "Card/BtnTriple",
+            "btnClose": "Card/BtnCollect", "btnGetAdmin": "Card/BtnAdmin",
+            "sliderHour": "Card/HourGauge", "txtIncome": "Card/Amount/Value",
+            "txtAway": "Card/Away", "coinVfxStartPlaceholder": "Card/Amount/Coin"}
+    return obj("WelcomeBackScreen", active=False, comps=[FULL, {
+        "type": "Ui_WelcomeBackScreen", "uiType": "Welcome_Back_Screen",
+        "maxOfflineMinutes": 480, "doubleGemCost": 20, "refs": refs}],
+        children=[obj("Dim", comps=[FULL, image("#0B141C8C")]), card])
+
+
+# ---- the tutorial overlay ----
+
+def ftue_overlay():
+    catcher = obj("TapCatcher", comps=[FULL, image("#00000000"), {"type": "UIButton"}])
+    # The doctor and his bubble keep to the side the panels leave free: bottom left on a wide
+    # screen, under the header on a tall one.
+    tint = obj("Tint", active=False, comps=[
+        rect((0, 0.55), (1, 1), (0, 0), (-592, 0), portrait=anchors((0, 0), (1, 0), (0, 110), (0, 350))),
+        image("#0B141C55", raycast=False)])
+    doctor = obj("Doctor", active=False, comps=[
+        rect((0, 1), (0, 1), (24, -250), (204, -16), portrait=box((0, 0), 12, 126, 170, 210)),
+        image("#FFFFFF", "circle", raycast=False)],
+        children=[icon("Figure", rect((0, 0), (1, 1), (20, 16), (-20, -16)), "doctor", TEAL)])
+    bubble = obj("Bubble", active=False, comps=[
+        rect((0, 1), (1, 1), (220, -190), (-600, -24),
+             portrait=anchors((0, 0), (1, 0), (190, 136), (-12, 330))),
+        image(WHITE, "rounded", raycast=False)],
+        children=[label("Text", rect((0, 0), (1, 1), (24, 14), (-24, -14)), "", 22, INK, "left",
+                        wrap=True)])
+    hand = obj("Hand", active=False, comps=[boxrect((0.5, 0.5), -32, -32, 64, 64),
+                                            image(ORANGE, sprite="hand", raycast=False)])
+    refs = {"imgSpeechBubble": "Bubble", "txtSpeechBubbleText": "Bubble/Text", "imgDoctor": "Doctor",
+            "imgHandRect": "Hand", "tint": "Tint", "btnTapToSkip": "TapCatcher"}
+    return obj("FTUE", active=False, comps=[FULL, {
+        "type": "UI_FTUE", "uiType": "FTUE", "speechBubbleMsgTypeSpeed": 0.03,
+        "followOffset": [FOCUS_OFFSET, 0, -FOCUS_OFFSET], "refs": refs}],
+        children=[catcher, tint, doctor, bubble, hand])
+
+
 # ---- utilities: splash, spinner, touch blocker ----
 
 def utilities():
@@ -491,7 +559,8 @@ def screens():
         settings_ui.settings_screen(),
         ad_campaign(),
     ] + growth_ui.screens() + [
-        obj("FTUE", active=False, comps=[FULL, {"type": "UiCoreHolder", "uiType": "FTUE"}]),
+        welcome_back(),
+        ftue_overlay(),
         utilities(),
     ]
 

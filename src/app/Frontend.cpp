@@ -119,7 +119,10 @@ class Window {
             // Slow frames (an idle or minimised window) step the game in parts no longer than a
             // busy frame, so game time keeps up with the clock; a stall beyond a quarter of a
             // second is not made up.
-            for (int64_t left = std::clamp<int64_t>(dt, 1000, 250'000); left > 0;) {
+            // Like a phone app in the background, the hospital sleeps while the window has no
+            // focus; the time away is paid as offline earnings when the absence is long.
+            const bool awake = Engine::Application::isFocused();
+            for (int64_t left = awake ? std::clamp<int64_t>(dt, 1000, 250'000) : 0; left > 0;) {
                 const int64_t part = std::min<int64_t>(left, 50'000);
                 GestureInput::Main().BeginFrame();  // this window frame's input goes to the first
                 host.Step(part);

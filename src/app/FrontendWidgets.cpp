@@ -95,6 +95,12 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
                            {cx + s * 0.4f, cy - s * 0.22f}};
         r.Polygon(a, 4, c);
         r.Polygon(b, 4, c);
+    } else if (name == "hand") {  // a hand pointing up, the fingertip at the top centre
+        r.Rect(cx - s * 0.07f, cy - s * 0.46f, s * 0.14f, s * 0.5f, dark);
+        r.Circle(cx - s * 0.0f, cy - s * 0.46f, s * 0.07f, dark);
+        r.RoundedRect(cx - s * 0.26f, cy - s * 0.08f, s * 0.5f, s * 0.5f, s * 0.14f, dark);
+        r.Rect(cx - s * 0.045f, cy - s * 0.43f, s * 0.09f, s * 0.46f, c);
+        r.RoundedRect(cx - s * 0.22f, cy - s * 0.04f, s * 0.42f, s * 0.42f, s * 0.11f, c);
     } else if (name == "bell") {
         r.Circle(cx, cy - s * 0.05f, s * 0.3f, c);
         r.Rect(cx - s * 0.3f, cy - s * 0.05f, s * 0.6f, s * 0.25f, c);

@@ -215,6 +215,12 @@ int main(int argc, char** argv) {
     o.seed = cl.seed.value_or(0);
     o.offline = cl.offline;
     o.noTutorial = cl.noTutorial;
+    if (headless && !cl.noTutorial) {
+        // Nobody is there to tap through the tutorial: a new game starts with it finished.
+        Engine::Log::Info("Headless run: new games start with the tutorial finished");
+        o.noTutorial = true;
+    }
+    o.clockOffsetSeconds = cl.clockOffsetSeconds;
     o.answerPopups = headless;
     o.manualClock = headless;
     o.synchronousServices = headless;

@@ -85,6 +85,10 @@ std::string CommandLine::Usage() {
            "  --assets DIR         folder of the designer data (default: found automatically)\n"
            "  --offline            Play Games unavailable: sign-in fails, play offline\n"
            "  --no-tutorial        a new game starts with the tutorial finished\n"
+           "  --clock-offset S     shift the wall clock the game reads by S seconds (may be\n"
+           "                       negative; at most 100 years either way)\n"
+           "  --log FILE           write the log to FILE (default: standard error)\n"
+           "  --quiet              only error lines in the log\n"
            "  --log FILE           keep every log line in FILE (appended)\n"
            "  --verbose            show every log line on the console (default: warnings,\n"
            "                       errors and progress lines)\n"
@@ -169,6 +173,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(v) || !ParseUnsigned(v, n))
                 return fail("--seed needs a whole number of 0 or more, got '" + v + "'");
             cl.seed = n;
+        } else if (a == "--clock-offset") {
+            long long n = 0;
+            constexpr long long kCentury = 100LL * 366 * 24 * 3600;
+            if (!value(v) || !ParseInt(v, n) || n < -kCentury || n > kCentury)
+                return fail("--clock-offset needs a whole number of seconds within 100 years, got '" +
+                            v + "'");
+            cl.clockOffsetSeconds = n;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir) || cl.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--assets") {

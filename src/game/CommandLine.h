@@ -26,6 +26,8 @@ struct CommandLine {
     bool autoplay = false;     // the player bot plays
     double hours = 6;          // simulate: game hours
     std::string outDir = ".";  // simulate: where economy.csv and economy.svg go
+    // Seconds added to the wall clock the game reads (negative: a clock set back).
+    long long clockOffsetSeconds = 0;
 
     // None with a clear message in `error` for unknown options or values out of range.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <cmath>
 
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
@@ -32,6 +33,7 @@
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
+#include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 #include "sim/economy/Wallet.h"
@@ -97,11 +99,19 @@ bool GameHost::Boot() {
     Engine::Settings::SetPlayGamesAvailable(!options.offline);
     Engine::PlayGames::SetSynchronous(options.synchronousServices);
     Engine::PlayGames::ResetSession();
+    const int64_t offset = options.clockOffsetSeconds * Engine::WallClock::TicksPerSecond;
     if (options.manualClock) {
+        Engine::WallClock::SetSystemOffset(0);
         int64_t start = options.startTicks ? options.startTicks : Engine::WallClock::NowTicks();
-        Engine::WallClock::SetManual(start);
+        Engine::WallClock::SetManual(start + offset);
         Engine::WallClock::SetFollowFrames(true);
+    } else {
+        Engine::WallClock::SetSystemOffset(offset);
     }
+    if (options.clockOffsetSeconds != 0)
+        Engine::Log::Info("Clock offset " + std::to_string(options.clockOffsetSeconds) +
+                          " s: the game reads the time as " +
+                          Engine::WallClock::Format(Engine::WallClock::NowTicks()));
     Engine::Random::InitState(options.seedGiven ? options.seed
                                                 : static_cast<uint64_t>(Engine::WallClock::UtcNowTicks()));
     GameManager::SkipTutorialForNewGames = options.noTutorial;
@@ -236,6 +246,14 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["investorVisits"] = gm->InvestorVisits();
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
         s["investorGems"] = gm->InvestorGems();
+        if (auto* ftue = sc ? sc->FTUEManager() : nullptr)
+            s["tutorialStep"] = Engine::EnumName(ftue->CurrentFTUEType());
+        s["tutorialFinished"] = ml.PlayerGameConfig().Is_FTUE_Played();
+        const auto& offline = gm->OfflineEarnings();
+        s["welcomeBackShown"] = offline.IsOffered();
+        s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;
+        s["offlineEarnings"] = LargeNumberUtils::ToMesureString(offline.Amount(), true);
+        s["offlineEarningsPaid"] = offline.IsPaid();
         Hospital::ReportHospitalStatus(s, *gm);
         ReportGrowth(s, *gm, sc);
         Car::ReportVehicleStatus(s, *gm);
@@ -281,7 +299,17 @@ void GameHost::Shutdown() {
     // The teardown saved the game: report the counter that is on disk now.
     if (auto saved = Arch::Save::GameBinarySaveManager::LoadGame<SaveLoad::MasterLoader>(
             SaveLoad::KEYS::KEY_MASYER_LOADER))
+    {
         lastStatus["saveAttempt"] = saved->PlayerGameConfig().SaveAttempt();
+        // The closing save paid an offer still on screen: report the cash it left on disk.
+        if (lastStatus.value("welcomeBackShown", false) &&
+            !lastStatus.value("offlineEarningsPaid", true)) {
+            const LargeNumber cash = saved->PlayerScoreModel().TotalIncome();
+            lastStatus["cash"] = cash.ToString();
+            lastStatus["cashText"] = LargeNumberUtils::ToMesureString(cash, true);
+            lastStatus["offlineEarningsPaid"] = true;
+        }
+    }
 }
 
 }  // namespace Management

@@ -32,6 +32,7 @@ public:
         bool answerPopups = false;  // headless: press "Play Offline" / "Ok" on the login popups
         bool manualClock = false;   // wall clock follows the frames (tests, headless)
         int64_t startTicks = 0;     // manual clock start (0: the system time now)
+        int64_t clockOffsetSeconds = 0;  // added to the wall clock the game reads
         // Platform services answer on the next frame instead of from a background thread, so a
         // run at full speed sees them at the same frame every time.
         bool synchronousServices = false;

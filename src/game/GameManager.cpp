@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "types/SessionFlags.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
 #include "services/GooglePlayServices.h"
@@ -37,6 +38,8 @@ GameManager::GameManager() : GameSession(this) {}
 
 void GameManager::Initilize(Arch::Core::GameContext* _stateController) {
     ResetBoosters();
+    // From here until the game is loaded nothing may be saved (the sign-in gate, the cloud).
+    loadPhase = LoadPhase::Loading;
     // The game's flow belongs to the state controller, the only context there is.
     stateController = static_cast<Arch::Core::StateController*>(_stateController);
     BindContext(_stateController);
@@ -58,10 +61,15 @@ void GameManager::OnDisable() {
     Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
     AddBooster.Unsubscribe(addBoosterToken);
     Services::GooglePlayServices::LiveGame = nullptr;
+    if (cloudRead) cloudRead->closed = true;  // a late answer must not reach a manager gone
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when
     // this manager is reloading the scene itself after an absence.
-    if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting)
+    if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting) {
+        // An offer still on screen is paid before the closing save: that save stamps the time,
+        // and the absence it was for would be forgotten.
+        if (CanSave() && OfflineEarnings().IsPending()) CollectOfflineEarnings();
         SaveGameData(false);
+    }
 }
 
 void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
@@ -158,10 +166,20 @@ void GameManager::OnHelicopterlanded() { GameSession::OnHelicopterlanded(); }
 
 // ---- saving and loading ----
 
-void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave) {
+bool GameManager::CanSave() const {
+    return HasMasterLoader() && loadPhase != LoadPhase::Loading;
+}
+
+void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave,
+                               std::optional<int64_t> stampTicks) {
+    if (!CanSave()) {
+        Engine::Log::Info("Save skipped: no game has been loaded yet");
+        if (cbOnLocalSave) cbOnLocalSave(false);
+        return;
+    }
     try {
         auto& config = MasterLoader().PlayerGameConfig();
-        config.SetLastPlayedTime(Engine::WallClock::NowTicks());
+        config.SetLastPlayedTime(stampTicks ? *stampTicks : Engine::WallClock::NowTicks());
         config.IncreaseSaveAttemptCount();
         ProceedToLocalSave(masterLoader.get(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
             OnLocalSaveResult(ok);
@@ -231,7 +249,10 @@ void GameManager::LoadGameData() {
     auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
     if (local) ClampLoaded(*local, "local save");
     SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr);
-    if (!PLAY_OFFLINE && !TraveledToNewDestination) StartRoutine(ReadFromCloud());
+    const bool skipCloud = SessionFlags::Get().SkipCloudReadOnce;
+    SessionFlags::Get().SkipCloudReadOnce = false;
+    cloudPending = !PLAY_OFFLINE && !TraveledToNewDestination && !skipCloud;
+    if (cloudPending) StartRoutine(ReadFromCloud());
     StartRoutine(PostLoadValidation());
 }
 
@@ -243,40 +264,71 @@ Engine::Routine GameManager::PostLoadValidation() {
         SetMasterLoader(std::move(fresh));
         Engine::Log::Info("New game created");
     }
+    // The hospital is built from the game the cloud choice settles on; a slow answer is given
+    // a while on the splash screen, and one later than that rebuilds the scene if it wins.
+    const int64_t waitUntil =
+        Engine::Time::TimeMicros() + Engine::Time::SecondsToMicros(kCloudWaitBeforeBuildSeconds);
+    while (cloudPending && Engine::Time::TimeMicros() < waitUntil)
+        co_await Engine::Wait::NextFrame();
+    if (cloudPending)
+        Engine::Log::Info("Cloud saved game: no answer yet, the hospital is built from the local game");
+    loadPhase = LoadPhase::Loaded;
     if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
     co_await Engine::Wait::EndOfFrame();
     stateController->ChangeSubState(SubStates::PrestigeSceneLoad);
 }
 
 Engine::Routine GameManager::ReadFromCloud() {
-    struct CloudRead {
-        bool breakLoop = false;
-        std::unique_ptr<SaveLoad::MasterLoader> copy;
-    };
     auto state = std::make_shared<CloudRead>();
-    bool requestSent = false;
-    int polls = 0;  // timeoutTime = polls x 0.1 s, counted whole so 30 s is exact
-    for (;;) {
-        if (state->breakLoop) {
-            OverrideCloudSaveOnLocalSave(std::move(state->copy));
-            co_return;
-        }
-        if (!requestSent) {
-            requestSent = true;
-            auto* gps = Services::GooglePlayServices::Instance();
-            if (gps) {
-                gps->ReadFromGoogleCloud([state](std::optional<SaveLoad::MasterLoader> copy) {
-                    if (state->breakLoop) return;  // delivered after the routine gave up
-                    if (copy) state->copy = std::make_unique<SaveLoad::MasterLoader>(std::move(*copy));
-                    state->breakLoop = true;
-                });
-            } else {
-                state->breakLoop = true;
-            }
-        }
-        co_await Engine::Wait::Seconds(0.1);
-        if (++polls >= 300) state->breakLoop = true;
+    cloudRead = state;
+    auto* gps = Services::GooglePlayServices::Instance();
+    if (!gps) {
+        OnCloudAnswer(nullptr);
+        co_return;
     }
+    // The answer is decided in the frame it arrives; nothing of it is held over.
+    gps->ReadFromGoogleCloud([this, state](std::optional<SaveLoad::MasterLoader> copy) {
+        if (state->closed || state->answered) return;  // after the time-out, or the scene went
+        state->answered = true;
+        OnCloudAnswer(copy ? std::make_unique<SaveLoad::MasterLoader>(std::move(*copy)) : nullptr);
+    });
+    int polls = 0;  // timeoutTime = polls x 0.1 s, counted whole so 30 s is exact
+    while (!state->answered && !state->closed) {
+        co_await Engine::Wait::Seconds(0.1);
+        if (++polls >= 300 && !state->answered) {
+            state->closed = true;
+            cloudPending = false;
+            Engine::Log::Info("Cloud saved game: no answer in 30 s, the game in memory stays");
+        }
+    }
+}
+
+void GameManager::OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
+    cloudPending = false;
+    if (loadPhase != LoadPhase::Loaded) {
+        OverrideCloudSaveOnLocalSave(std::move(cloud));
+        return;
+    }
+    if (!cloud || !masterLoader) return;
+    ClampLoaded(*cloud, "cloud copy");
+    const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
+    const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
+    if (cloudCount < localCount) return;
+    // The hospital on screen was built from the other copy: swapping the game under it would
+    // leave the scene (and any open panel) showing the old one. The winner becomes the local
+    // file and the scene is built again from it.
+    Engine::Log::Info("Cloud saved game taken after the hospital was built (save " +
+                      std::to_string(cloudCount) + " over local " + std::to_string(localCount) +
+                      "): rebuilding the hospital");
+    bool written = false;
+    ProceedToLocalSave(cloud.get(), [&written](bool ok) { written = ok; });
+    if (!written) {
+        Engine::Log::Error("Game Error! The cloud saved game could not be written; the game in memory stays");
+        return;
+    }
+    SessionFlags::Get().SkipCloudReadOnce = true;
+    isPurposefullyRestarting = true;
+    StartRoutine(RelaodScene());
 }
 
 void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
@@ -296,24 +348,32 @@ void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterL
     }
 }
 
-double GameManager::PlayerGameReponTime() const {
-    if (!masterLoader) return 0;
-    int64_t last = masterLoader->PlayerGameConfig().LastPlayedTime();
-    return static_cast<double>(Engine::WallClock::NowTicks() - last) /
-           static_cast<double>(Engine::WallClock::TicksPerMinute);
-}
-
 void GameManager::OnGameFocused(bool hasFocus) {
     try {
+        // Before the game is loaded there is nothing to save and nothing to come back to.
+        if (loadPhase == LoadPhase::Loading || !HasMasterLoader()) {
+            if (!hasFocus) Engine::Log::Info("Save skipped: no game has been loaded yet");
+            return;
+        }
         if (hasFocus) {
             const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
             const double threshold = data ? data->WelcomeBackRewardMinTimeInMinute() : 3.0;
-            if (PlayerGameReponTime() >= threshold) {
+            if (!isPurposefullyRestarting && PlayerGameReponTime() >= threshold) {
+                // The window sleeps while unfocused, so the focus-lost save holds everything.
+                // A host that kept the hospital running meanwhile has earned more: that is
+                // written first (the reload skips the save of its teardown), keeping the time of
+                // the last save as the start of the absence so that the welcome back pays it.
+                if (Engine::Time::frameCount() != focusLostFrame) {
+                    const int64_t absenceStart = MasterLoader().PlayerGameConfig().LastPlayedTime();
+                    SaveGameData(false, {}, absenceStart);
+                }
                 isPurposefullyRestarting = true;
                 StartRoutine(RelaodScene());
             }
         } else {
+            if (OfflineEarnings().IsPending()) CollectOfflineEarnings();
             SaveGameData(false);
+            focusLostFrame = Engine::Time::frameCount();
         }
     } catch (...) {
         Engine::Log::Info("Excepetion occured in while loading back");

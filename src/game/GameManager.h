@@ -46,16 +46,26 @@ public:
     void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) override;
 
     // Saving and loading.
-    void SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave = {});
     // True from a failed save until the next one that reaches the disk.
     bool SaveFailing() const { return saveFailing; }
+    // `stampTicks` keeps an earlier last-played time (the start of an absence) instead of now.
+    void SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave = {},
+                      std::optional<int64_t> stampTicks = std::nullopt);
+    // False (nothing is written) while the game is still being loaded or none is held: a save
+    // then would put a blank game over the player's real one.
+    bool CanSave() const;
+    bool IsGameLoaded() const { return loadPhase == LoadPhase::Loaded; }
+    bool IsCloudAnswerPending() const { return cloudPending; }
     void ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::function<void(bool)> cb);
     template <class T>
     std::optional<T> LoadLocalSavedGame(const std::string& keyString);
     Engine::Routine ReadFromCloud();
     Engine::Routine PostLoadValidation();
     void OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloudMasterLoader);
-    double PlayerGameReponTime() const;
+    // The cloud read's answer (none: no copy or a failed read), decided in the frame it comes:
+    // before the hospital is built it may replace the game in memory; after, a winning copy is
+    // written to the local file and the scene rebuilt from it.
+    void OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloudMasterLoader);
     bool IsPurposefullyRestarting() const { return isPurposefullyRestarting; }
 
     // Periodic routines of play.
@@ -78,11 +88,23 @@ private:
     // The ranges the designer data allows a saved game, and the clamp of a loaded one into them.
     SaveLoad::SaveLimits LimitsOfDesign() const;
     void ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const;
+    enum class LoadPhase { Idle, Loading, Loaded };
+    struct CloudRead {
+        bool answered = false;
+        bool closed = false;  // timed out, or this manager went away
+    };
+    // How long the splash screen waits for the cloud's answer before the hospital is built.
+    static constexpr double kCloudWaitBeforeBuildSeconds = 10.0;
+
     void CbOnAddBooster(BoosterType type);
     void OnHelicopterlanded();
 
     Arch::Core::StateController* stateController = nullptr;
     bool isPurposefullyRestarting = false;
+    LoadPhase loadPhase = LoadPhase::Idle;
+    bool cloudPending = false;
+    int64_t focusLostFrame = -1;
+    std::shared_ptr<CloudRead> cloudRead;
     Engine::RoutineHandle boosterRoutine = 0;
     Engine::RoutineHandle carSpawnRoutine = 0;
 

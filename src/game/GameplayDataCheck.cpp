@@ -26,6 +26,7 @@
 #include "types/DoctorType.h"
 #include "types/PatientType.h"
 #include "platform/SceneLoader.h"
+#include "sim/tutorial/FTUEDataContainer.h"
 #include "types/PrestigeLocationType.h"
 #include "types/NotificationType.h"
 #include "types/CarType.h"
@@ -69,6 +70,7 @@ public:
             {"patients", &GameplayChecker::Patients},
             {"restore chances", &GameplayChecker::RestoreChances},
             {"notifications", &GameplayChecker::Notifications},
+            {"tutorial", &GameplayChecker::Tutorial},
             {"scenes", &GameplayChecker::Scenes},
             {"sounds", &GameplayChecker::Sounds},
             {"promo codes", &GameplayChecker::PromoCodes},
@@ -431,6 +433,29 @@ private:
         Engine::Scene* Fresh() { return Engine::World::Get().CreateScene("DataCheck", 0); }
         std::string previous;
     };
+    // The tutorial's steps: every step present once, known names and actions, and the steps
+    // that name a following step point at one the table has.
+    void Tutorial() {
+        json doc;
+        const std::string file = "data/tutorial_steps.json";
+        if (!Read(file, doc)) return;
+        std::vector<std::string> found;
+        auto table = FTUE::FTUEDataContainer::Parse(doc, &found);
+        for (const auto& p : found) Problem(file + ": " + p);
+        if (!table) return;
+        for (auto [type, name] : Engine::EnumTable<FTUE::FTUEType>::entries) {
+            if (type == FTUE::FTUEType::NONE || type == FTUE::FTUEType::FTUE_FINISHED) continue;
+            const FTUE::FTUEData* d = table->GetFTUE(type);
+            if (!d) {
+                Problem(file + ": no step " + std::string(name));
+                continue;
+            }
+            for (FTUE::FTUEType next : {d->nextFTUE, d->skipTo})
+                if (next != FTUE::FTUEType::NONE && next != FTUE::FTUEType::FTUE_FINISHED &&
+                    !table->GetFTUE(next))
+                    Problem(file + ": " + std::string(name) + " goes on at a step the table lacks");
+        }
+    }
 
     std::string dir;
     std::vector<std::string> problems;

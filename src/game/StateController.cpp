@@ -93,6 +93,7 @@ void StateController::BindSimulation() {
     if (uiHolder) {
         uiHolder->SetFloatingVFx(floatingVFX);
         uiHolder->SetGameAudio(gameAudioManager);
+        uiHolder->SetInputManager(playerInputManager);
     }
 }
 

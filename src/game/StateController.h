@@ -70,6 +70,7 @@ public:
 
     // GameContext: the game's flow writes the save.
     void RequestSave(bool isIntentionalSave) override;
+    void RequestSubState(SubStates s) override { ChangeSubState(s); }
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

@@ -12,6 +12,7 @@ struct ClockState {
     bool followFrames = true;
     int64_t localTicks = 0;
     int64_t utcOffset = 0;
+    int64_t systemOffset = 0;
 };
 
 ClockState& State() {
@@ -60,14 +61,17 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 int64_t WallClock::NowTicks() {
     auto& s = State();
     if (s.manual) return s.localTicks;
-    return SystemUtcTicks() + SystemOffsetTicks();
+    return SystemUtcTicks() + SystemOffsetTicks() + s.systemOffset;
 }
 
 int64_t WallClock::UtcNowTicks() {
     auto& s = State();
     if (s.manual) return s.localTicks - s.utcOffset;
-    return SystemUtcTicks();
+    return SystemUtcTicks() + s.systemOffset;
 }
+
+void WallClock::SetSystemOffset(int64_t ticks) { State().systemOffset = ticks; }
+int64_t WallClock::SystemOffset() { return State().systemOffset; }
 
 void WallClock::SetManual(int64_t localTicks, int64_t utcOffsetTicks) {
     auto& s = State();

@@ -26,6 +26,10 @@ public:
     static bool FollowsFrames();
     static void Advance(int64_t ticks);        // manual mode only
     static void UseSystem();
+    // Shifts the system clock the game reads (tests and designers: a day later, a clock set
+    // back); a manual clock is set where it should be and is not shifted.
+    static void SetSystemOffset(int64_t ticks);
+    static int64_t SystemOffset();
     static bool IsManual();
 
     // Called by the engine each frame with the frame's duration.

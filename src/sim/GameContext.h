@@ -49,6 +49,8 @@ public:
 
     // Asks the game to write the saved game now (a purchase batch ended, gems changed).
     virtual void RequestSave(bool isIntentionalSave) = 0;
+    // Asks the game's flow to move to a sub-state (the tutorial starts regular play with it).
+    virtual void RequestSubState(SubStates) {}
 
 protected:
     Management::GameSession* session = nullptr;

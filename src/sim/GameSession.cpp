@@ -37,6 +37,14 @@ void GameSession::SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader
     if (masterLoader) wallet.OpenBook();
 }
 
+double GameSession::PlayerGameReponTime() const {
+    if (!masterLoader) return 0;
+    const int64_t last = masterLoader->PlayerGameConfig().LastPlayedTime();
+    if (last <= 0) return 0;  // never stamped: no absence to measure
+    return static_cast<double>(Engine::WallClock::NowTicks() - last) /
+           static_cast<double>(Engine::WallClock::TicksPerMinute);
+}
+
 void GameSession::BindContext(Arch::Core::GameContext* ctx) {
     context = ctx;
     LoadHospitalDepartmentStaffAndSalaryData();
@@ -79,6 +87,14 @@ void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
     AddIntoTotalIncome(paymentAmount, source);
     if (WorldEffects* fx = context ? context->Effects() : nullptr)
         fx->ShowPaymentFigure(paymentAmount, hudPositionWorldSpace);
+}
+
+bool GameSession::CollectOfflineEarnings() {
+    if (!offlineEarnings.Collect(wallet)) return false;
+    if (OnPlayerIncomeUpdated.HasListeners()) OnPlayerIncomeUpdated.Raise();
+    // A doubling bought with gems is saved with it (and goes to the cloud), else a local save.
+    if (!purchases.EndBatch()) SaveAfterChange(false);
+    return true;
 }
 
 void GameSession::AddDiamonds(int diamonds) {

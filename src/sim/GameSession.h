@@ -15,6 +15,7 @@
 #include "services/GameNotificationHandler.h"
 #include "sim/GameLoadDictionary.h"
 #include "data/GameLoadProbability.h"
+#include "sim/economy/OfflineEarnings.h"
 #include "sim/economy/Purchase.h"
 #include "sim/economy/Reward.h"
 #include "sim/economy/Wallet.h"
@@ -57,6 +58,9 @@ public:
     SaveLoad::MasterLoader& MasterLoader();
     bool HasMasterLoader() const { return masterLoader != nullptr; }
     void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
+    // Minutes from the saved game's last-played time to now (negative when the clock was set
+    // back); 0 without a game.
+    double PlayerGameReponTime() const;
 
     // Cash and gems move only through the wallet; purchases only through Purchases().
     Economy::Wallet& Wallet() { return wallet; }
@@ -68,6 +72,11 @@ public:
     // Moves the hospital to another destination: the saved game starts over there and the game
     // restarts in it. The game's flow does it (it reloads the scene).
     virtual void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) = 0;
+    // This load's offer of the earnings made while the game was closed.
+    Economy::OfflineEarnings& OfflineEarnings() { return offlineEarnings; }
+    const Economy::OfflineEarnings& OfflineEarnings() const { return offlineEarnings; }
+    // Pays the pending offer once and saves; false when nothing was pending.
+    bool CollectOfflineEarnings();
 
     // Income and currencies.
     int IncomeMultiplyer() const { return isAdCampaignRunning ? adCampaignMultiplyer : 1; }
@@ -277,6 +286,7 @@ private:
     Economy::Wallet wallet;
     Economy::Purchases purchases;
     Economy::Rewards rewards;
+    Economy::OfflineEarnings offlineEarnings;
     Hospital::PeopleSpawner people;
     Car::VehicleFleet fleet;
 };

@@ -11,6 +11,9 @@ struct SessionFlags {
     bool SkipTutorialForNewGames = false;
     // Patients arriving on foot at the spawn loop's pace, for a hospital without cars.
     bool ScriptedPatientArrivals = false;
+    // The local file already holds the winner of a cloud choice made after the hospital was
+    // built: the reload it asked for plays that file without asking the cloud again.
+    bool SkipCloudReadOnce = false;
     // The drawing order handed to the next popup that opens.
     int POPUP_DEPTH_LEVEL = 500;
 

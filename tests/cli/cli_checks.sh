@@ -21,15 +21,16 @@ expect() {  # name, expected exit code, text the error output must hold, command
   fi
 }
 
-# A data folder that is a file: said at start, and the run that could not save fails.
+# A data folder that is a file: said at start, and the run that could not save fails (a run
+# inside the tutorial saves nothing, so these skip it).
 touch "$work/a-file"
 expect "data folder is a file" 4 "is not a folder" \
-  "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/a-file"
+  "$WARDLY" --headless --quiet --offline --no-tutorial --seconds 40 --data-dir "$work/a-file"
 # A folder that cannot be written.
 mkdir -p "$work/readonly" && chmod 555 "$work/readonly"
 if [ "$(id -u)" -ne 0 ]; then
   expect "read-only data folder" 4 "could not be saved" \
-    "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/readonly"
+    "$WARDLY" --headless --quiet --offline --no-tutorial --seconds 40 --data-dir "$work/readonly"
 fi
 # save show on something that is no save.
 mkdir -p "$work/junk" && printf 'not a save' > "$work/junk/KEY_MASYER_LOADER.save"

@@ -137,6 +137,10 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
         // Below 5 frames a second a car's step overshoots its parking place and never parks.
         {{"--fps", "4"}, false, "--fps needs a whole number from 5 to 1000"},
         {{"--fps", "5"}, true, ""},
+        {{"--clock-offset", "-36000"}, true, ""},
+        {{"--clock-offset", "1.5"}, false, "--clock-offset"},
+        {{"--clock-offset", "99999999999"}, false, "--clock-offset"},
+        {{"--clock-offset"}, false, "--clock-offset"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -151,4 +155,6 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
     EXPECT_DOUBLE_EQ(cl->seconds, 90);
     EXPECT_EQ(cl->seed.value_or(0), 7u);
     EXPECT_EQ(cl->fps, 60);
+    EXPECT_EQ(Management::CommandLine::Parse({"--clock-offset", "-36000"}, nullptr)->clockOffsetSeconds,
+              -36000);
 }

@@ -13,6 +13,7 @@
 #include "persistence/KEYS.h"
 #include "persistence/MasterLoader.h"
 #include "persistence/SaveSerializer.h"
+#include "platform/Application.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -44,6 +45,7 @@ protected:
         capture.reset();
         Engine::Http::SetResponder(nullptr);
         Engine::WallClock::UseSystem();
+        Engine::Application::SetFocus(true);
         Engine::Settings::SetPlayGamesAvailable(true);
         std::filesystem::remove_all(dir);
     }
@@ -55,6 +57,7 @@ protected:
         o.offline = offline;
         o.noTutorial = noTutorial;
         o.startTicks = kStart;
+        o.clockOffsetSeconds = clockOffsetSeconds;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         return *host;
@@ -117,6 +120,7 @@ protected:
     }
 
     std::string dir;
+    int64_t clockOffsetSeconds = 0;  // --clock-offset of the next Boot
     bool internetUp = true;
     int internetChecks = 0;
     std::unique_ptr<Engine::LogCapture> capture;

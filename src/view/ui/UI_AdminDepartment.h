@@ -60,6 +60,7 @@ class UIAdminDepartmentContentPanel : public Engine::Component {
 // bought here opens in the world at once, with its doctor, and its income shows on the header.
 class UI_AdminDepartment : public UiCoreHolder {
   public:
+    bool PlaysTutorialSteps() const override { return true; }
     void CbOnDepartmentBuyClicked(Hospital::DepartmentType departmentType);
     void CbUnlockeFuncCallback(bool isUnlockd);
     void CbOnBackBtnClicked() override;

@@ -31,6 +31,8 @@
 #include "view/ui/UI_Recepetion.h"
 #include "view/ui/Ui_Parking.h"
 #include "view/ui/UINotificationHUDPanel.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
+#include "view/ui/UI_FTUE.h"
 
 namespace Management::UI {
 
@@ -73,6 +75,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Ui_Parking>("Ui_Parking");
     ComponentRegistry::Register<UINotificationHUDPanel>("UINotificationHUDPanel");
     ComponentRegistry::Register<UINotificationContentPanel>("UINotificationContentPanel");
+    ComponentRegistry::Register<Ui_WelcomeBackScreen>("Ui_WelcomeBackScreen");
+    ComponentRegistry::Register<UI_FTUE>("UI_FTUE");
 }
 
 }  // namespace Management::UI

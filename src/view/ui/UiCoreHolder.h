@@ -33,6 +33,8 @@ class UiCoreHolder : public Engine::Component {
     Engine::UIAnimator* Anim() const { return anim; }
 
     virtual void ToggleUI(bool active);
+    // True for a screen that raises and follows the tutorial's steps about it.
+    virtual bool PlaysTutorialSteps() const { return false; }
     virtual void CbOnBackBtnClicked();
     virtual Engine::Routine CloseUi();
     virtual void OnScrollValueChanged(Engine::Vector2 value);

@@ -33,6 +33,8 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
 #include "view/ui/Ui_Department.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
+#include "view/ui/UI_FTUE.h"
 
 namespace Management::UI {
 
@@ -67,6 +69,9 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
         screen->SetReferenceOfParent(this);
         uiElements.push_back(screen);
     }
+    // The tutorial draws on the overlay screen.
+    if (auto* ftue = stateController ? stateController->FTUEManager() : nullptr)
+        ftue->SetOverlay(GetUI<UI_FTUE>(UiType::FTUE));
 }
 
 Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(
@@ -399,10 +404,22 @@ void UiHolder::UpdateNotificationCount(int count) {
 }
 
 void UiHolder::ShowWelcomeScreen() {
-    // The welcome-back screen itself comes with the offline-earnings screen; the request is
-    // recorded so the flow and its tests can see it.
+    GameSession* session = stateController ? stateController->Session() : nullptr;
+    if (!session) return;
     welcomeScreenRequested = true;
-    Engine::Log::Info("Welcome back screen requested");
+    CloseAllPopups();
+    const double totalMinutes = session->PlayerGameReponTime();
+    ShowUi(UiType::Welcome_Back_Screen, false, true, false, false);
+    auto* screen = GetUI<Ui_WelcomeBackScreen>(UiType::Welcome_Back_Screen);
+    if (!screen || currActiveUI != UiType::Welcome_Back_Screen) {
+        // Without the screen the earnings are still the player's: paid at once.
+        Engine::Log::Error("Welcome back screen is missing: offline earnings paid directly");
+        session->OfflineEarnings().Offer(totalMinutes, session->IncomePerMin(), 480);
+        session->CollectOfflineEarnings();
+        return;
+    }
+    screen->Initilize(totalMinutes);
+    Engine::Log::Info("Welcome back screen shown");
 }
 
 void UiHolder::AfterTraveledToNewDestination() {

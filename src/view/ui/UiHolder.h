@@ -46,6 +46,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     Audio::GameAudioManager* GameAudio() const { return gameAudio; }
     void SetGameAudio(Audio::GameAudioManager* audio) { gameAudio = audio; }
     UiType CurrActiveUI() const { return currActiveUI; }
+    void SetInputManager(PlayerInputManager* input) { inputManager = input; }
     UiUtilities* GetUiUtilities() const { return uiUtilities; }
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
     // The input manager of the scene (the camera's owner), found on first use.

@@ -48,6 +48,7 @@ class Ui_Department : public UI_DepartmentBase {
     void CbOnStaffHireClicked();
     void CbOnWaitingChairUnlockClicked();
     void CbOnBackBtnClicked() override;
+    bool PlaysTutorialSteps() const override { return true; }
     void CbOnUIPanelSwitchClicked(int index) override;
 
     // The purchases; `isContinousUpgrade` is the hold-to-repeat's fast flag.

@@ -1,0 +1,303 @@
+#include "view/ui/UI_FTUE.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/UIButton.h"
+#include "platform/UICanvas.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UIScreen.h"
+#include "platform/UIText.h"
+#include "sim/GameContext.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/input/OrthoCamera.h"
+#include "view/input/PlayerInputManager.h"
+#include "view/ui/UI_AdminDepartment.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+void UI_FTUE::LoadFields(const nlohmann::json& f) {
+    UiCoreHolder::LoadFields(f);
+    speechBubbleMsgTypeSpeed =
+        Engine::SceneFields::Float(f, "speechBubbleMsgTypeSpeed", speechBubbleMsgTypeSpeed);
+    if (!(speechBubbleMsgTypeSpeed >= 0) || speechBubbleMsgTypeSpeed > 10) speechBubbleMsgTypeSpeed = 0.1f;
+    followOffset = Engine::SceneFields::Vec3(f, "followOffset", followOffset);
+}
+
+void UI_FTUE::ResolveReferences() {
+    UiCoreHolder::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    imgSpeechBubble = refs.Object(root, "imgSpeechBubble");
+    txtSpeechBubbleText = refs.Get<Engine::UIText>(root, "txtSpeechBubbleText");
+    imgDoctor = refs.Object(root, "imgDoctor");
+    imgHand = refs.Object(root, "imgHandRect");
+    tint = refs.Object(root, "tint");
+    btnTapToSkip = refs.Get<Engine::UIButton>(root, "btnTapToSkip");
+    if (auto* r = imgDoctor ? imgDoctor->GetComponent<Engine::UIRect>() : nullptr)
+        docDefaultPos = r->AnchoredPosition();
+    if (auto* r = imgHand ? imgHand->GetComponent<Engine::UIRect>() : nullptr) {
+        handDefaultMin = r->landscape.anchorMin;
+        handDefaultMax = r->landscape.anchorMax;
+    }
+}
+
+void UI_FTUE::Awake() {
+    if (btnTapToSkip) btnTapToSkip->OnClick.Subscribe([this] { CbOnScreenTapped(); });
+    if (auto* m = Manager()) m->SetOverlay(this);
+}
+
+FTUE::FTUEManager* UI_FTUE::Manager() const {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    return sc ? sc->FTUEManager() : nullptr;
+}
+
+void UI_FTUE::ToggleUI(bool active) {
+    UiCoreHolder::ToggleUI(active);
+    if (auto* m = Manager()) m->SetOverlay(this);
+}
+
+void UI_FTUE::CbOnScreenTapped() {
+    if (auto* m = Manager()) m->OnTapPressed();
+}
+
+// ---- screens ----
+
+void UI_FTUE::ShowOverlay() {
+    if (auto* m = Manager()) m->SetOverlay(this);
+    if (uiHolder) uiHolder->ShowUi(UiType::FTUE, false, false, false, false);
+}
+
+void UI_FTUE::CloseAllAndOpenHUD() {
+    if (uiHolder) uiHolder->CloseAllAndOpenHUD(true);
+}
+
+bool UI_FTUE::IsUIOpenedDuringFTUE() const { return uiHolder && uiHolder->IsUIOpenedDuringFTUE(); }
+
+void UI_FTUE::CloseAllUIOtherThanHUD() {
+    if (uiHolder) uiHolder->CloseAllUIOtherThanHUD();
+}
+
+bool UI_FTUE::HasScreen(UiType type) const {
+    // A screen counts only once it plays its part of the tutorial.
+    auto* screen = uiHolder ? uiHolder->GetUI<UiCoreHolder>(type) : nullptr;
+    return screen && screen->PlaysTutorialSteps();
+}
+
+void UI_FTUE::PanelAction(const std::string& action, const std::string& argument) {
+    // The department panel sets its buttons from the current step itself; the other panels'
+    // states apply once those panels are in the scene.
+    if (action == "Hide3DCharacter") {
+        HideDoctor();
+        return;
+    }
+    if (action == "FTUEEnableAdminCloseButton") {
+        if (auto* admin = uiHolder ? uiHolder->GetUI<UI_AdminDepartment>(UiType::Admin_Department) : nullptr) {
+            admin->FTUEEnableCloseButton(argument == "true");
+            return;
+        }
+    }
+    Engine::Log::Info("Tutorial: panel state " + action + (argument.empty() ? "" : ":" + argument));
+}
+
+// ---- the speech bubble ----
+
+void UI_FTUE::ShowSpeechBubble(const std::string& message) {
+    if (imgSpeechBubble) imgSpeechBubble->SetActive(true);
+    if (tint) tint->SetActive(true);
+    speechBubbleMessage = message;
+    if (txtSpeechBubbleText) txtSpeechBubbleText->SetText("");
+    StopRoutine(typingRoutine);
+    typingRoutine = 0;
+    if (gameObject()->activeInHierarchy()) typingRoutine = StartRoutine(TypeMessage());
+    if (!typingRoutine && txtSpeechBubbleText) txtSpeechBubbleText->SetText(message);
+}
+
+Engine::Routine UI_FTUE::TypeMessage() {
+    // One character at a time (a UTF-8 sequence counts as one), then a second more.
+    std::string shown;
+    for (size_t i = 0; i < speechBubbleMessage.size();) {
+        size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(speechBubbleMessage[i]);
+        if (c >= 0xF0) n = 4;
+        else if (c >= 0xE0) n = 3;
+        else if (c >= 0xC0) n = 2;
+        shown += speechBubbleMessage.substr(i, n);
+        i += n;
+        if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(shown);
+        co_await Engine::Wait::Seconds(speechBubbleMsgTypeSpeed);
+    }
+    co_await Engine::Wait::Seconds(1.0);
+    typingRoutine = 0;
+}
+
+void UI_FTUE::SkipSpeechBubbleTextTyping() {
+    StopRoutine(typingRoutine);
+    typingRoutine = 0;
+    if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(speechBubbleMessage);
+}
+
+void UI_FTUE::DisableSpeechBubble() {
+    if (imgSpeechBubble) imgSpeechBubble->SetActive(false);
+    if (!DoctorShown() && tint) tint->SetActive(false);
+}
+
+// ---- the doctor ----
+
+void UI_FTUE::ShowDoctor(FTUE::FTUEAnimationType animation) {
+    if (imgDoctor) imgDoctor->SetActive(true);
+    if (tint) tint->SetActive(true);
+    animationIndex = static_cast<int>(animation);
+}
+
+void UI_FTUE::HideDoctor() {
+    if (imgDoctor) imgDoctor->SetActive(false);
+    const bool bubble = imgSpeechBubble && imgSpeechBubble->activeSelf();
+    if (!bubble && tint) tint->SetActive(false);
+}
+
+void UI_FTUE::UpdateDoctorPosition(Engine::Vector2 pos) {
+    if (auto* r = imgDoctor ? imgDoctor->GetComponent<Engine::UIRect>() : nullptr) r->SetAnchoredPosition(pos);
+}
+
+bool UI_FTUE::DoctorShown() const { return imgDoctor && imgDoctor->activeSelf(); }
+bool UI_FTUE::TintShown() const { return tint && tint->activeSelf(); }
+
+// ---- the tap catcher ----
+
+void UI_FTUE::EnableTapToSkipButton() {
+    if (!btnTapToSkip) return;
+    btnTapToSkip->gameObject()->SetActive(true);
+    btnTapToSkip->SetInteractable(true);
+}
+
+void UI_FTUE::DisableTapToSkipButton() {
+    if (!btnTapToSkip) return;
+    btnTapToSkip->SetInteractable(false);
+    // Out of the way: taps reach the buttons and the world below.
+    btnTapToSkip->gameObject()->SetActive(false);
+}
+
+bool UI_FTUE::IsTapToSkipEnabled() const {
+    return btnTapToSkip && btnTapToSkip->gameObject()->activeSelf() && btnTapToSkip->Interactable();
+}
+
+// ---- the hand ----
+
+void UI_FTUE::UpdateHandPosition(Engine::Vector2 pos) {
+    handTarget.clear();
+    if (!imgHand) return;
+    imgHand->SetActive(true);
+    if (auto* r = imgHand->GetComponent<Engine::UIRect>()) r->SetAnchoredPosition(pos);
+}
+
+void UI_FTUE::PointHandAt(const std::string& scenePath) {
+    handTarget = scenePath;
+    if (imgHand) imgHand->SetActive(true);
+    LateUpdate();
+}
+
+void UI_FTUE::ToggleHandDisplay(bool enable) {
+    if (!enable) handTarget.clear();
+    if (imgHand) imgHand->SetActive(enable);
+}
+
+bool UI_FTUE::HandShown() const { return imgHand && imgHand->activeSelf(); }
+
+void UI_FTUE::FlipHand(bool flipToX) {
+    if (flipToX && imgHand) imgHand->transform().localScale = Engine::Vector3{-1, 1, 1};
+}
+
+void UI_FTUE::ResetHandFlip() {
+    if (imgHand) imgHand->transform().localScale = Engine::Vector3{1, 1, 1};
+}
+
+void UI_FTUE::HandAnchor(Engine::Vector2 minAnchor, Engine::Vector2 maxAnchor) {
+    auto* r = imgHand ? imgHand->GetComponent<Engine::UIRect>() : nullptr;
+    if (!r) return;
+    const Engine::Vector2 pos = r->AnchoredPosition();
+    r->landscape.anchorMin = minAnchor;
+    r->landscape.anchorMax = maxAnchor;
+    if (r->portrait) {
+        r->portrait->anchorMin = minAnchor;
+        r->portrait->anchorMax = maxAnchor;
+    }
+    r->SetAnchoredPosition(pos);
+}
+
+void UI_FTUE::ResetHandAnchor() { HandAnchor(handDefaultMin, handDefaultMax); }
+
+void UI_FTUE::PlayClip(bool playFTUEOpening) {
+    if (!playFTUEOpening && IsSpeechBubbleTextAnimating()) return;
+    lastClip = playFTUEOpening ? "FTUEOpen" : "FTUEClose";
+}
+
+Engine::Vector2 UI_FTUE::ScreenSize() const {
+    return {static_cast<float>(Engine::UIScreen::Width()), static_cast<float>(Engine::UIScreen::Height())};
+}
+
+void UI_FTUE::LateUpdate() {
+    // The camera follower eases towards its target.
+    if (followTarget) {
+        if (auto* cam = OrthoCamera::Main()) {
+            // Eases towards the followed one (the input manager leaves the camera to the
+            // tutorial meanwhile).
+            Engine::Transform& t = cam->transform();
+            const Engine::Vector3 at = t.position();
+            const Engine::Vector3 goal = followTarget->position() + followOffset;
+            const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
+            t.SetPosition({at.x + (goal.x - at.x) * k, at.y, at.z + (goal.z - at.z) * k});
+        }
+    }
+    if (handTarget.empty() || !imgHand) return;
+    // The hand stays on its target: a widget's centre, or a world object seen by the camera.
+    Engine::GameObject* target = gameObject()->scene() ? gameObject()->scene()->Find(handTarget) : nullptr;
+    if (!target || !target->activeInHierarchy()) {
+        imgHand->SetActive(false);
+        return;
+    }
+    Engine::Vector2 px;
+    if (auto* tr = target->GetComponent<Engine::UIRect>()) {
+        px = tr->computed.Center();
+    } else if (auto* cam = OrthoCamera::Main()) {
+        const auto p = cam->WorldToScreenPoint(target->transform().position());
+        px = {p.x, p.y};
+    } else {
+        return;
+    }
+    imgHand->SetActive(true);
+    auto* r = imgHand->GetComponent<Engine::UIRect>();
+    if (!r) return;
+    const float scale = r->computedScale > 0 ? r->computedScale : 1.f;
+    r->landscape.anchorMin = r->landscape.anchorMax = {0, 0};
+    if (r->portrait) r->portrait->anchorMin = r->portrait->anchorMax = {0, 0};
+    // The fingertip (the top of the hand) just below the target's centre.
+    const Engine::Vector2 size = r->landscape.offsetMax - r->landscape.offsetMin;
+    r->SetAnchoredPosition({px.x / scale, px.y / scale + size.y * 0.5f + 6});
+}
+
+// ---- the camera ----
+
+void UI_FTUE::CameraJumpTo(const Engine::Vector3& position) {
+    if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->UpdateCameraPositionImmediately(position);
+}
+
+void UI_FTUE::CameraFollow(Engine::Transform* target, float) { followTarget = target; }
+
+void UI_FTUE::RemoveCameraFollower() {
+    followTarget = nullptr;
+    if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->ResetFinalPositionToCurrent();
+}
+
+float UI_FTUE::CameraFocusTime() const {
+    auto* in = uiHolder ? uiHolder->InputManager() : nullptr;
+    return in ? in->CameraFocusAnimTime() : 1.f;
+}
+
+}  // namespace Management::UI

@@ -1,0 +1,158 @@
+// A new player's tutorial in the real game: the steps of the designer's table shown in order,
+// advanced by taps and by the game's own events, the free first upgrade, the steps of screens
+// this hospital lacks passed over, and the end recorded in the saved game.
+#include "GameBootFixture.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UIButton.h"
+#include "platform/UIText.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/tutorial/FTUEManager.h"
+#include "view/input/OrthoCamera.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_FTUE.h"
+#include "view/ui/UiHolder.h"
+
+using Arch::Core::SubStates;
+using Management::FTUE::FTUEType;
+using Management::Hospital::DepartmentType;
+using Management::UI::UiType;
+
+namespace {
+
+class TutorialTest : public GameBootTest {
+protected:
+    void BootNewPlayer() {
+        Boot(/*offline=*/false, /*noTutorial=*/false);
+        ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::FTUE_IN_GAME_INIT); }));
+    }
+    Management::FTUE::FTUEManager* Ftue() const { return Controller()->FTUEManager(); }
+    Management::UI::UI_FTUE* Overlay() const {
+        return host->FindUiHolder()->GetUI<Management::UI::UI_FTUE>(UiType::FTUE);
+    }
+    FTUEType Step() const { return Ftue()->CurrentFTUEType(); }
+    Engine::UIButton* ButtonAt(const std::string& path) const {
+        auto* go = Controller()->gameObject()->scene()->Find(path);
+        auto* b = go ? go->GetComponent<Management::UI::UI_Button>() : nullptr;
+        return b ? b->Button() : nullptr;
+    }
+    // What a new player does at each step: taps the screen, or what the hand points at.
+    void Act() {
+        if (!Ftue()->IsFTUERunning() || Ftue()->IsCurrentStepCompleted()) return;
+        auto* holder = host->FindUiHolder();
+        const std::string panel = "UiHolder/DepartmentPanel/Panel/";
+        switch (Step()) {
+            case FTUEType::DEPARTMENT_IMPROVE_CLICK:
+                if (holder->CurrActiveUI() != UiType::Hospital_Department)
+                    holder->ShowUiWithDepartmentInfo(
+                        UiType::Hospital_Department,
+                        Controller()->HospitalManager()->GetDepartment(DepartmentType::ENT));
+                return;
+            case FTUEType::DEPARTMENT_UI_CLICK_UPGRADE:
+                if (auto* b = ButtonAt(panel + "Body/Content/Pages/PageUpgrade/BtnUpgrade")) {
+                    b->Press();
+                    b->Release(true);
+                }
+                return;
+            case FTUEType::DEPARTMENT_UI_CLOSE:
+                if (auto* b = ButtonAt(panel + "TitleBar/BtnClose")) b->Click();
+                return;
+            case FTUEType::HOSPITAL_ADMIN_OPEN_CLICK:
+                if (holder->CurrActiveUI() != UiType::Admin_Department)
+                    holder->ShowUi(UiType::Admin_Department, false, true, false, false);
+                return;
+            case FTUEType::HOSPITAL_ADMIN_CLOSE:
+                if (auto* b = ButtonAt("UiHolder/AdminPanel/Panel/TitleBar/BtnClose"); b && b->Interactable())
+                    b->Click();
+                return;
+            default:
+                if (Overlay()->IsTapToSkipEnabled() && Ftue()->AcceptsTap())
+                    Overlay()->TapCatcher()->Click();
+        }
+    }
+    bool PlayUntil(const std::function<bool()>& done, double seconds) {
+        return RunUntil([&] {
+            if (done()) return true;
+            Act();
+            return false;
+        }, seconds);
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
+    BootNewPlayer();
+    ASSERT_EQ(Step(), FTUEType::WELCOME_MESSAGE);
+    auto* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_EQ(overlay->SpeechBubbleMessage(), "Welcome, Doctor! This little hospital is yours now.");
+    EXPECT_TRUE(overlay->DoctorShown());
+    EXPECT_EQ(overlay->AnimationIndex(), 2);  // waving
+    EXPECT_FALSE(Engine::Log::ContainsPrefix("Tutorial steps are not available"));
+
+    // A tap in the first half second is ignored; then the first tap completes the typing and
+    // the second goes on.
+    overlay->TapCatcher()->Click();
+    EXPECT_EQ(Step(), FTUEType::WELCOME_MESSAGE);
+    RunSeconds(0.6);
+    ASSERT_TRUE(overlay->IsSpeechBubbleTextAnimating());
+    overlay->TapCatcher()->Click();
+    EXPECT_EQ(overlay->SpeechBubbleText()->text, overlay->SpeechBubbleMessage());
+    overlay->TapCatcher()->Click();
+    ASSERT_TRUE(RunUntil([&] { return Step() == FTUEType::WELCOME_MESSAGE_2; }, 2));
+
+    // The first car and patient, by the game's own events.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::FTUE_CAR_PARKED; }, 60));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PATIENT_MEETS_RECEPTION; }, 90));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PATIENT_TREATED; }, 120));
+
+    // The camera shows the clinic.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_1; }, 30));
+    RunSeconds(0.1);
+    const auto cam = Management::OrthoCamera::Main()->transform().position();
+    EXPECT_NEAR(cam.x, -0.5, 0.01);
+    EXPECT_NEAR(cam.z, 17, 0.01);
+
+    // The hand points at the clinic, then at the free upgrade.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_CLICK; }, 30));
+    EXPECT_EQ(overlay->HandTarget(), "HospitalBuilding/Rooms/Room_ENT");
+    EXPECT_TRUE(overlay->HandShown());
+    const LargeNumber cash = Game()->MasterLoader().PlayerScoreModel().TotalIncome();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 30));
+    EXPECT_EQ(Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 2);
+    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_4; }, 30));
+
+    // A full lot raises the warning; the parking, reception and admin steps wait for their
+    // screens and are passed over in this hospital; the tutorial ends.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_FULL_WARNING; }, 900));
+    ASSERT_TRUE(PlayUntil([&] { return !Ftue()->IsFTUERunning(); }, 120));
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Tutorial: PARKING_LOT_CLICK needs the Parking screen"));
+    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_IMPROVE_INFO_1"));  // the admin's steps
+    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_ADMIN_CLOSE"));
+    EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played());
+    EXPECT_EQ(ReadLocal()->PlayerGameConfig().FtueType(), FTUEType::FTUE_FINISHED);
+    EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    auto status = host->Status(0);
+    EXPECT_EQ(status["tutorialFinished"], true);
+    EXPECT_EQ(status["tutorialStep"], "FTUE_FINISHED");
+}
+
+TEST_F(TutorialTest, AnInterruptedTutorialStartsAgainAtTheWelcomeMessage) {
+    BootNewPlayer();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::FTUE_CAR_PARKED; }, 60));
+    Engine::Application::SetFocus(false);  // a save in the middle of the tutorial
+    Engine::Application::SetFocus(true);
+    host->Shutdown();
+    ASSERT_TRUE(ReadLocal());
+    EXPECT_FALSE(ReadLocal()->PlayerGameConfig().Is_FTUE_Played());
+    host.reset();
+    Boot(false, false);
+    ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::FTUE_IN_GAME_INIT); }));
+    EXPECT_EQ(Step(), FTUEType::WELCOME_MESSAGE);
+}

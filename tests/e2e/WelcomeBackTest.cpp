@@ -1,0 +1,141 @@
+// A returning player's welcome back: the offline earnings offered, doubled for gems, paid once
+// when the screen closes, and clock-proof under --clock-offset.
+#include "GameBootFixture.h"
+
+#include "base/LargeNumberUtils.h"
+#include "view/input/PlayerInputManager.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UiHolder.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
+#include "platform/UIButton.h"
+#include "platform/UIText.h"
+
+using Arch::Core::SubStates;
+using Management::UI::UiType;
+using Management::LargeNumberUtils;
+
+namespace {
+
+class WelcomeBackTest : public GameBootTest {
+protected:
+    // A returning player with cash, gems and a hospital that earns.
+    void BootReturning(int64_t offsetSeconds, int gems = 0) {
+        SignedInBefore();
+        auto g = Game(1, gems);
+        g.PlayerScoreModel().AddCash(LargeNumber(1000));
+        WriteLocal(g);
+        clockOffsetSeconds = offsetSeconds;
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
+    }
+    Management::UI::Ui_WelcomeBackScreen* Screen() const {
+        return host->FindUiHolder()->GetUI<Management::UI::Ui_WelcomeBackScreen>(
+            UiType::Welcome_Back_Screen);
+    }
+    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+};
+
+}  // namespace
+
+TEST_F(WelcomeBackTest, TenHoursAwayPaysTheEightHourCapOnceAndTheBackKeyWaitsForTheOpening) {
+    BootReturning(36000);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->gameObject()->activeSelf());
+    const LargeNumber income = Game()->IncomePerMin();
+    ASSERT_FALSE(income.IsZero());
+    const LargeNumber offer = income * 480;
+    EXPECT_EQ(Game()->OfflineEarnings().Amount(), offer);
+    EXPECT_EQ(screen->IncomeText()->text, LargeNumberUtils::ToMesureString(offer, true));
+    EXPECT_FALSE(screen->AdminButton()->interactable());
+    EXPECT_FALSE(screen->TripleButton()->interactable());  // no sponsor card service
+    EXPECT_FALSE(screen->DoubleButton()->interactable());  // no gems
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Offline earnings: 600.0 min away, counted as 480.0 min"));
+
+    // The back key during the opening animation pays nothing and leaves the screen open.
+    const LargeNumber before = Cash();
+    Management::PlayerInputManager::OnDeviceBackButtonClicked.Raise();
+    RunSeconds(0.1);
+    EXPECT_EQ(Cash(), before);
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+
+    RunSeconds(0.5);
+    Management::PlayerInputManager::OnDeviceBackButtonClicked.Raise();
+    screen->CloseButton()->Button()->Click();  // the same frame: still paid once
+    EXPECT_EQ(Cash(), before + offer);
+    RunSeconds(1.5);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);
+    EXPECT_EQ(ReadLocal()->PlayerScoreModel().TotalIncome(), Cash());  // saved with it
+
+    auto status = host->Status(0);
+    EXPECT_EQ(status["welcomeBackShown"], true);
+    EXPECT_EQ(status["offlineMinutes"], 480.0);
+    EXPECT_EQ(status["offlineEarnings"], LargeNumberUtils::ToMesureString(offer, true));
+}
+
+TEST_F(WelcomeBackTest, DoublingForGemsPaysTwiceTheOfferWithoutAnotherTap) {
+    BootReturning(36000, 25);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    RunSeconds(0.6);
+    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber before = Cash();
+    ASSERT_TRUE(screen->DoubleButton()->interactable());
+    screen->DoubleButton()->Button()->Click();
+    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 5);
+    EXPECT_FALSE(screen->CloseButton()->interactable());
+    screen->CbOnBackBtnClicked();  // ignored while the multiplier plays
+    RunSeconds(1.4);
+    EXPECT_EQ(Cash(), before);
+    RunSeconds(0.2);
+    EXPECT_EQ(Cash(), before + offer * 2);
+    EXPECT_EQ(screen->IncomeText()->text, LargeNumberUtils::ToMesureString(offer * 2, true));
+    RunSeconds(1);
+    EXPECT_EQ(Cash(), before + offer * 2);
+    EXPECT_EQ(ReadLocal()->PlayerScoreModel().DiamondCount(), 5);
+}
+
+TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
+    BootReturning(-36000);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    // The loaded game's last play, ahead of the clock, is brought back to the time of loading
+    // (with a warning), so only the moments since count; the log says so.
+    EXPECT_LT(Game()->OfflineEarnings().Amount(), LargeNumber(1));
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved lastPlayedTime"));
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Offline earnings: 0.0 min away"));
+    RunSeconds(0.6);
+    const LargeNumber before = Cash();
+    screen->CloseButton()->Button()->Click();
+    RunSeconds(1);
+    EXPECT_LT(Cash(), before + LargeNumber(1));
+    EXPECT_GE(Cash(), before);
+    EXPECT_GE(Cash(), LargeNumber(1000));
+}
+
+TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
+    BootReturning(600);
+    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    ASSERT_FALSE(offer.IsZero());
+    const LargeNumber before = Cash();
+    host->Shutdown();
+    EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), before + offer);
+}
+
+TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
+    BootReturning(36000);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber before = Cash();
+    RunSeconds(2.5);  // the gateway has cached a video by now
+    ASSERT_TRUE(screen->TripleButton()->interactable());
+    EXPECT_EQ(screen->TripleButton()->Text(), "x3   Sponsor card");
+    screen->TripleButton()->Button()->Click();
+    RunSeconds(12);  // the card's countdown, then the multiplier's sequence
+    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
+              offer * 3);
+    EXPECT_GE(Cash(), before + offer * 3);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
