@@ -382,7 +382,8 @@ def building_elements():
 def decor():
     return obj("Decor", [0, 0, 0], [], [
         obj("DentistBanner", [-3.5, 0, 21.8], [
-            visual("box", [2.4, 1.2, 0.15], "#FFB74D", "Dentist coming soon"),
+            # No text of its own: the dentist's room label says "coming soon" (one label a room).
+            visual("box", [2.4, 1.2, 0.15], "#FFB74D"),
             {"type": "ConditionalRevealer", "condition": "DENTIST=TRUE", "result": "HIDE"}]),
     ])
 

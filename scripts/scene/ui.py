@@ -841,5 +841,12 @@ def configure(controller, managers, holder):
     for c in holder["components"]:
         if c["type"] == "UiHolder":
             c["uiCloseSliderValue"] = 2.5
+            # Escape on the main view of the desktop window asks before quitting.
+            c["quitPopup"] = {
+                "title": "Leaving the hospital?",
+                "body": "Your hospital is saved and keeps earning while you are away.",
+                "keepPlaying": "KEEP PLAYING",
+                "quit": "QUIT",
+            }
     holder["components"] += [FULL, {"type": "UICanvas", "sortOrder": 0}]
     write_prefabs()
