@@ -442,8 +442,9 @@ def ftue_overlay():
     # The doctor and his bubble keep to the side the panels leave free: bottom left on a wide
     # screen, under the header on a tall one.
     tint = obj("Tint", active=False, comps=[
-        rect((0, 0.55), (1, 1), (0, 0), (-592, 0), portrait=anchors((0, 0), (1, 0), (0, 110), (0, 350))),
-        image("#0B141C55", raycast=False)])
+        rect((0, 0.55), (1, 1), (10, 0), (-592, -10),
+             portrait=anchors((0, 0), (1, 0), (6, 116), (-6, 344))),
+        image("#0B141C55", "rounded", raycast=False)])
     doctor = obj("Doctor", active=False, comps=[
         rect((0, 1), (0, 1), (24, -250), (204, -16), portrait=box((0, 0), 12, 126, 170, 210)),
         image("#FFFFFF", "circle", raycast=False)],
