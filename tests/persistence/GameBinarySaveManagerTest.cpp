@@ -12,25 +12,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
-namespace {
-struct OtherRecord {
-    int32_t value = 0;
-};
-}  // namespace
-
-template <>
-struct Arch::Save::SaveCodec<OtherRecord> {
-    static constexpr std::string_view TypeName = "TestOtherRecord";
-    static constexpr int Version = 1;
-    static nlohmann::json Write(const OtherRecord& r) { return {{"value", r.value}}; }
-    static std::optional<OtherRecord> Read(const nlohmann::json& data, int, std::string* error) {
-        OtherRecord r;
-        FieldReader fields(data, "data", error);
-        fields.Read("value", r.value);
-        if (fields.Failed()) return std::nullopt;
-        return r;
-    }
-};
 
 namespace {
 

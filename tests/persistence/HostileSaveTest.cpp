@@ -13,27 +13,6 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"
 
-namespace {
-
-struct ForeignRecord {
-    int32_t value = 0;
-};
-
-}  // namespace
-
-template <>
-struct Arch::Save::SaveCodec<ForeignRecord> {
-    static constexpr std::string_view TypeName = "TestForeignRecord";
-    static constexpr int Version = 1;
-    static nlohmann::json Write(const ForeignRecord& r) { return {{"value", r.value}}; }
-    static std::optional<ForeignRecord> Read(const nlohmann::json& data, int, std::string* error) {
-        ForeignRecord r;
-        FieldReader fields(data, "data", error);
-        fields.Read("value", r.value);
-        if (fields.Failed()) return std::nullopt;
-        return r;
-    }
-};
 
 namespace {
 
@@ -121,7 +100,7 @@ TEST_F(HostileSaveTest, BracketsInsideTextsDoNotCountAsNesting) {
 TEST_F(HostileSaveTest, ASoundSaveOfAnotherTypeFallsBackToTheBackup) {
     SaveWithGems(21);
     SaveWithGems(22);  // main 22, backup 21
-    ForeignRecord foreign{5};
+    OtherRecord foreign{5};
     WriteBytes(Main(), Arch::Save::SerializeToText(foreign));
     Engine::LogCapture capture;
     EXPECT_EQ(LoadedGems(), 21);
@@ -131,12 +110,12 @@ TEST_F(HostileSaveTest, ASoundSaveOfAnotherTypeFallsBackToTheBackup) {
     SaveWithGems(23);
     EXPECT_EQ(GemsIn(Main()), 23);
     EXPECT_EQ(GemsIn(Backup()), 21);
-    EXPECT_TRUE(Arch::Save::Decode<ForeignRecord>(ReadBytes(Main() + ".damaged-1")).value);
+    EXPECT_TRUE(Arch::Save::Decode<OtherRecord>(ReadBytes(Main() + ".damaged-1")).value);
 }
 
 TEST_F(HostileSaveTest, ANewGameNeverReplacesABackupItDidNotComeFrom) {
     // The backup cannot be read as a game now (another build's record), so a new game starts.
-    ForeignRecord foreign{9};
+    OtherRecord foreign{9};
     const std::string backupBytes = Arch::Save::SerializeToText(foreign);
     std::filesystem::create_directories(DataDir());
     WriteBytes(Backup(), backupBytes);

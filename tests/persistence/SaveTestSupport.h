@@ -8,11 +8,37 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "base/LargeNumber.h"
+#include "persistence/FieldReader.h"
 #include "persistence/MasterLoader.h"
+#include "persistence/SaveSerializer.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+
+namespace SaveTest {
+// A saved record of some other type than the game: what a wrong-kind file on disk decodes to.
+struct OtherRecord {
+    int32_t value = 0;
+};
+}  // namespace SaveTest
+
+template <>
+struct Arch::Save::SaveCodec<SaveTest::OtherRecord> {
+    static constexpr std::string_view TypeName = "TestOtherRecord";
+    static constexpr int Version = 1;
+    static nlohmann::json Write(const SaveTest::OtherRecord& r) { return {{"value", r.value}}; }
+    static std::optional<SaveTest::OtherRecord> Read(const nlohmann::json& data, int,
+                                                     std::string* error) {
+        SaveTest::OtherRecord r;
+        FieldReader fields(data, "data", error);
+        fields.Read("value", r.value);
+        if (fields.Failed()) return std::nullopt;
+        return r;
+    }
+};
 
 namespace SaveTest {
 
