@@ -1,12 +1,14 @@
 // A new player's tutorial in the real game: the steps of the designer's table shown in order,
-// advanced by taps and by the game's own events, the free first upgrade, the steps of screens
-// this hospital lacks passed over, and the end recorded in the saved game.
+// advanced by taps and by the game's own events, the free first upgrade, parking stage, advert
+// and receptionist, and the end recorded in the saved game.
 #include "GameBootFixture.h"
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
+#include "platform/World.h"
+#include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/tutorial/FTUEManager.h"
@@ -43,6 +45,8 @@ protected:
         if (!Ftue()->IsFTUERunning() || Ftue()->IsCurrentStepCompleted()) return;
         auto* holder = host->FindUiHolder();
         const std::string panel = "UiHolder/DepartmentPanel/Panel/";
+        const std::string parking = "UiHolder/ParkingPanel/Panel/";
+        const std::string reception = "UiHolder/ReceptionPanel/Panel/";
         switch (Step()) {
             case FTUEType::DEPARTMENT_IMPROVE_CLICK:
                 if (holder->CurrActiveUI() != UiType::Hospital_Department)
@@ -59,6 +63,34 @@ protected:
             case FTUEType::DEPARTMENT_UI_CLOSE:
                 if (auto* b = ButtonAt(panel + "TitleBar/BtnClose")) b->Click();
                 return;
+            case FTUEType::PARKING_LOT_CLICK:
+                if (holder->CurrActiveUI() != UiType::Parking) holder->ShowParkingInfo(UiType::Parking);
+                return;
+            case FTUEType::PARKING_UPGRADE_CLICK:
+                Hold(parking + "Body/Content/Pages/PageParking/BtnParking");
+                return;
+            case FTUEType::ADVERTISEMENT_TAB_SWITCH:
+                if (auto* b = ButtonAt(parking + "Body/Content/Tabs/Tab1"); b && b->Interactable())
+                    b->Click();
+                return;
+            case FTUEType::ADVERTISEMENT_BUTTON_CLICK:
+                Hold(parking + "Body/Content/Pages/PageAdvert/BtnAdvert");
+                return;
+            case FTUEType::PARKING_UI_CLOSE:
+                if (auto* b = ButtonAt(parking + "TitleBar/BtnClose")) b->Click();
+                return;
+            case FTUEType::CONSULTATION_CLICK:
+                if (holder->CurrActiveUI() != UiType::Reception)
+                    holder->ShowUiWithDepartmentInfo(
+                        UiType::Reception,
+                        Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>());
+                return;
+            case FTUEType::RECEPTION_STAFF_HIRE_CLICK:
+                Hold(reception + "Body/Content/Pages/PageCashiers/BtnHire");
+                return;
+            case FTUEType::CLOSE_RECEPTION_UI:
+                if (auto* b = ButtonAt(reception + "TitleBar/BtnClose")) b->Click();
+                return;
             case FTUEType::HOSPITAL_ADMIN_OPEN_CLICK:
                 if (holder->CurrActiveUI() != UiType::Admin_Department)
                     holder->ShowUi(UiType::Admin_Department, false, true, false, false);
@@ -71,6 +103,13 @@ protected:
                 if (Overlay()->IsTapToSkipEnabled() && Ftue()->AcceptsTap())
                     Overlay()->TapCatcher()->Click();
         }
+    }
+    // A press and its release on a buy button, once it can be tapped.
+    void Hold(const std::string& path) {
+        auto* b = ButtonAt(path);
+        if (!b || !b->Interactable()) return;
+        b->Press();
+        b->Release(true);
     }
     bool PlayUntil(const std::function<bool()>& done, double seconds) {
         return RunUntil([&] {
@@ -127,13 +166,44 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_4; }, 30));
 
-    // A full lot raises the warning; the parking, reception and admin steps wait for their
-    // screens and are passed over in this hospital; the tutorial ends.
+    // A full lot raises the warning; the hand shows the way to a bigger lot and an advert,
+    // both free.
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_FULL_WARNING; }, 900));
+    auto& saved = Game()->MasterLoader();
+    const LargeNumber cashAtLot = saved.PlayerScoreModel().TotalIncome();
+    const int perMinute = saved.ParkingUnitSaveModel().GetPatientPerMinWithoutOffset();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_UPGRADE_CLICK; }, 30));
+    EXPECT_EQ(overlay->HandTarget(),
+              "UiHolder/ParkingPanel/Panel/Body/Content/Pages/PageParking/BtnParking");
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_IMPORVE_INFO; }, 30));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::ADVERTISEMENT_BUTTON_CLICK; }, 30));
+    EXPECT_EQ(overlay->HandTarget(),
+              "UiHolder/ParkingPanel/Panel/Body/Content/Pages/PageAdvert/BtnAdvert");
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_UI_CLOSE; }, 30));
+    EXPECT_EQ(saved.ParkingUnitSaveModel().GetPatientPerMinWithoutOffset(), perMinute + 1);
+    EXPECT_GE(saved.PlayerScoreModel().TotalIncome(), cashAtLot);  // both free
+
+    // The line at reception: the first receptionist is free too.
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::CONSULTATTION_QUEUE_FULL; }, 30));
+    EXPECT_NE(host->FindUiHolder()->CurrActiveUI(), UiType::Parking);  // the lot's panel closed
+    auto* desk = Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
+    ASSERT_NE(desk, nullptr);
+    const int cashiers = desk->CurrStaff();
+    const LargeNumber cashAtDesk = saved.PlayerScoreModel().TotalIncome();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::RECEPTION_STAFF_HIRE_CLICK; }, 30));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::CLOSE_RECEPTION_UI; }, 30));
+    EXPECT_EQ(desk->CurrStaff(), cashiers + 1);
+    EXPECT_GE(saved.PlayerScoreModel().TotalIncome(), cashAtDesk);
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::CONSULTATION_IMPROVE_INFO_3; }, 30));
+
+    // Then the admin's steps, and the tutorial ends; no step was passed over.
     ASSERT_TRUE(PlayUntil([&] { return !Ftue()->IsFTUERunning(); }, 120));
-    EXPECT_TRUE(Engine::Log::ContainsPrefix("Tutorial: PARKING_LOT_CLICK needs the Parking screen"));
-    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_IMPROVE_INFO_1"));  // the admin's steps
-    EXPECT_TRUE(Engine::Log::Contains("Tutorial step: HOSPITAL_ADMIN_CLOSE"));
+    EXPECT_FALSE(Engine::Log::Contains("screen's part of the tutorial"));
+    for (const char* step : {"PARKING_UPGRADE_CLICK", "ADVERTISEMENT_TAB_SWITCH",
+                             "ADVERTISEMENT_BUTTON_CLICK", "PARKING_UI_CLOSE", "CONSULTATION_CLICK",
+                             "RECEPTION_STAFF_HIRE_CLICK", "CLOSE_RECEPTION_UI",
+                             "HOSPITAL_IMPROVE_INFO_1", "HOSPITAL_ADMIN_CLOSE"})
+        EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
     EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played());
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().FtueType(), FTUEType::FTUE_FINISHED);
     EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);

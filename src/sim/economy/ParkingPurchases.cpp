@@ -48,7 +48,7 @@ Quote BuyParkingStage::Query(const Wallet& wallet) const {
     if (!shop.parking.ParkingJson() || !shop.parking.ParkingSlotHandler())
         return NotOnSale("no parking data");
     if (ParkingPricing::Places(shop) >= ParkingPricing::MaxPlaces(shop)) return NotOnSale("MAX");
-    return PricedQuote(wallet, ParkingPricing::NextStage(shop));
+    return PricedQuote(wallet, free ? LargeNumber(0) : ParkingPricing::NextStage(shop));
 }
 
 void BuyParkingStage::Apply(const Quote&) {
@@ -64,7 +64,7 @@ void BuyParkingStage::Apply(const Quote&) {
 Quote BuyAdvertising::Query(const Wallet& wallet) const {
     if (!shop.parking.ParkingJson()) return NotOnSale("no parking data");
     if (shop.parking.IsMaxUpgraded()) return NotOnSale("MAX");
-    return PricedQuote(wallet, ParkingPricing::NextAdvert(shop));
+    return PricedQuote(wallet, free ? LargeNumber(0) : ParkingPricing::NextAdvert(shop));
 }
 
 void BuyAdvertising::Apply(const Quote&) {

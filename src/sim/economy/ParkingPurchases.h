@@ -25,10 +25,11 @@ struct ParkingPricing {
     static int MaxPlaces(const ParkingShop& shop);
 };
 
-// The lot's next stage (more places, the lot grows in the world).
+// The lot's next stage (more places, the lot grows in the world); free while the tutorial
+// asks for it.
 class BuyParkingStage : public PurchaseAction {
 public:
-    explicit BuyParkingStage(ParkingShop shop) : shop(shop) {}
+    explicit BuyParkingStage(ParkingShop shop, bool free = false) : shop(shop), free(free) {}
     PurchaseKind Kind() const override { return PurchaseKind::PARKING; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
@@ -36,19 +37,21 @@ public:
 
 private:
     ParkingShop shop;
+    bool free;
     bool done = false;
 };
 
-// One more patient per minute arriving.
+// One more patient per minute arriving; free while the tutorial asks for it.
 class BuyAdvertising : public PurchaseAction {
 public:
-    explicit BuyAdvertising(ParkingShop shop) : shop(shop) {}
+    explicit BuyAdvertising(ParkingShop shop, bool free = false) : shop(shop), free(free) {}
     PurchaseKind Kind() const override { return PurchaseKind::ADVERTISING; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
 
 private:
     ParkingShop shop;
+    bool free;
 };
 
 }  // namespace Management::Economy

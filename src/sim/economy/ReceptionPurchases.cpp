@@ -61,7 +61,7 @@ Quote HireCashier::Query(const Wallet& wallet) const {
     // The desk must really take one more: a free place and a template that makes a cashier.
     if (!Engine::SceneLoader::Prefab(shop.reception.cashierTemplate))
         return NotOnSale("no cashier can be placed");
-    return PricedQuote(wallet, ReceptionPricing::CashierHire(shop));
+    return PricedQuote(wallet, free ? LargeNumber(0) : ReceptionPricing::CashierHire(shop));
 }
 
 void HireCashier::Apply(const Quote& paid) {

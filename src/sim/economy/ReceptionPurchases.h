@@ -25,10 +25,11 @@ struct ReceptionPricing {
     static int Raises(const ReceptionShop& shop);
 };
 
-// One more cashier at the next free desk place (with its own line).
+// One more cashier at the next free desk place (with its own line); free while the tutorial
+// asks for it.
 class HireCashier : public PurchaseAction {
 public:
-    explicit HireCashier(ReceptionShop shop) : shop(shop) {}
+    explicit HireCashier(ReceptionShop shop, bool free = false) : shop(shop), free(free) {}
     PurchaseKind Kind() const override { return PurchaseKind::CASHIER_HIRE; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
@@ -36,6 +37,7 @@ public:
 
 private:
     ReceptionShop shop;
+    bool free;
     bool done = false;
 };
 

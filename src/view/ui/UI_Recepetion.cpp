@@ -66,6 +66,16 @@ void UI_Recepetion::OnDisable() {
     consultationDepartment = nullptr;
 }
 
+bool UI_Recepetion::TutorialRunning() const {
+    auto* sc = Context(uiHolder);
+    return sc && sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+}
+
+bool UI_Recepetion::TutorialAt(FTUE::FTUEType step) const {
+    return TutorialRunning() &&
+           Context(uiHolder)->FTUEManager()->CurrentFTUEType() == step;
+}
+
 bool UI_Recepetion::ShopReady() const {
     return consultationDepartment && Session(uiHolder);
 }
@@ -104,11 +114,17 @@ void UI_Recepetion::UpdateStaffCost() {
     employeeHireCost = Economy::ReceptionPricing::CashierHire(shop);
     SetText(txtStaffSalaryRequiredValue, Money(employeeSalaryCost));
     const bool full = !consultationDepartment->CanAddStaff();
-    SetText(txtHireEmployeeRequiredValue, full ? "MAX" : Money(employeeHireCost));
-    if (btnStaffSalary) btnStaffSalary->SetInteractable(!SalaryAtMax() && IsEnoughCash(employeeSalaryCost));
+    // The tutorial's first receptionist is free, whatever the cash.
+    const bool free = TutorialAt(FTUE::FTUEType::RECEPTION_STAFF_HIRE_CLICK);
+    SetText(txtHireEmployeeRequiredValue,
+            full ? "MAX" : (free ? std::string("FREE") : Money(employeeHireCost)));
+    if (btnStaffSalary)
+        btnStaffSalary->SetInteractable(!TutorialRunning() && !SalaryAtMax() &&
+                                        IsEnoughCash(employeeSalaryCost));
     if (btnHireEmployee)
         btnHireEmployee->SetInteractable(
-            Economy::HireCashier(shop).Query(Session(uiHolder)->Wallet()).CanBuy());
+            (!TutorialRunning() || free) &&
+            Economy::HireCashier(shop, free).Query(Session(uiHolder)->Wallet()).CanBuy());
 }
 
 void UI_Recepetion::UpdateStaffUI() {
@@ -164,7 +180,10 @@ void UI_Recepetion::CbOnStaffSalayHikeUp() {
 void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !ShopReady()) return;
     if (!consultationDepartment->CanAddStaff()) return;
-    Economy::HireCashier hire(Shop());
+    // Only the hand's hire is made while the tutorial runs, and that one is free.
+    const bool free = TutorialAt(FTUE::FTUEType::RECEPTION_STAFF_HIRE_CLICK);
+    if (TutorialRunning() && !free) return;
+    Economy::HireCashier hire(Shop(), free);
     const auto quote = Session(uiHolder)->Purchases().Run(hire);
     if (!quote.CanBuy()) {
         if (btnHireEmployee) btnHireEmployee->SetInteractable(false);
@@ -179,10 +198,14 @@ void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
     Services::Analytics::SendEvent(
         "RECEPTION_HIRE", {{"STAFF_COUND", std::to_string(consultationDepartment->CurrStaff())}});
     saveNeeded = true;
+    if (free) {
+        StopContinousUpdate();
+        Context(uiHolder)->FTUEManager()->ShowFTUE(FTUE::FTUEType::CLOSE_RECEPTION_UI);
+    }
 }
 
 void UI_Recepetion::CbOnSalaryHikeClicked(bool isContinousUpgrade) {
-    if (isAnimationPlaying || !ShopReady()) return;
+    if (isAnimationPlaying || !ShopReady() || TutorialRunning()) return;
     if (!IsEnoughCash(employeeSalaryCost)) {
         if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
         StartCashCheck();
@@ -218,6 +241,10 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
     for (;;) {
         co_await Engine::Wait::Seconds(kCashCheckSeconds);
         if (!ShopReady()) continue;
+        if (TutorialRunning()) {
+            UpdateStaffCost();
+            continue;
+        }
         if (btnHireEmployee && consultationDepartment->CanAddStaff() && IsEnoughCash(employeeHireCost))
             btnHireEmployee->SetInteractable(true);
         if (btnStaffSalary && !SalaryAtMax() && IsEnoughCash(employeeSalaryCost))
@@ -228,9 +255,12 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
 void UI_Recepetion::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
     GameSession::OnFocusCameraReset.Raise();
+    const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();
     if (saveNeeded)
         if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
+    if (tutorialClose)
+        Context(uiHolder)->FTUEManager()->ShowFTUE(FTUE::FTUEType::CONSULTATION_IMPROVE_INFO_3);
 }
 
 }  // namespace Management::UI

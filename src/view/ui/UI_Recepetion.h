@@ -1,6 +1,7 @@
 #pragma once
 #include "base/LargeNumber.h"
 #include "sim/economy/ReceptionPurchases.h"
+#include "types/FTUEType.h"
 #include "view/ui/UI_DepartmentBase.h"
 
 namespace Engine { class UIText; }
@@ -23,6 +24,7 @@ class UI_Recepetion : public UI_DepartmentBase {
     void CbOnStaffSalayHikeUp();
     void CbOnBackBtnClicked() override;
     void CbOnUIPanelSwitchClicked(int index) override;
+    bool PlaysTutorialSteps() const override { return true; }
 
     void CbOnHireStaffClicked(bool isContinousUpgrade);
     void CbOnSalaryHikeClicked(bool isContinousUpgrade);
@@ -44,6 +46,8 @@ class UI_Recepetion : public UI_DepartmentBase {
     void OnDisable() override;
 
   private:
+    bool TutorialRunning() const;
+    bool TutorialAt(FTUE::FTUEType step) const;
     bool ShopReady() const;
     Economy::ReceptionShop Shop() const;
     bool IsEnoughCash(const LargeNumber& price) const;

@@ -225,10 +225,19 @@ void UiHolder::ShowUiWithDepartmentInfo(UiType uiType, Hospital::PaymentDepartme
     ShowUi(uiType, false, true, false, false);
     if (currActiveUI != uiType) return;
     if (auto* panel = GetUI<UI_Recepetion>(uiType)) panel->UpdateData(paymentDepartment);
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (uiType == UiType::Reception && ftue && ftue->IsFTUERunning() &&
+        ftue->CurrentFTUEType() == FTUE::FTUEType::CONSULTATION_CLICK)
+        ftue->ShowFTUE(FTUE::FTUEType::RECEPTION_STAFF_HIRE_CLICK);
 }
 
 void UiHolder::ShowParkingInfo(UiType uiType) {
     ShowUi(uiType, false, true, false, false);
+    if (currActiveUI != uiType) return;
+    auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    if (uiType == UiType::Parking && ftue && ftue->IsFTUERunning() &&
+        ftue->CurrentFTUEType() == FTUE::FTUEType::PARKING_LOT_CLICK)
+        ftue->ShowFTUE(FTUE::FTUEType::PARKING_UPGRADE_CLICK);
 }
 
 void UiHolder::CloseAllOpenHUDInFTUE() {

@@ -8,6 +8,7 @@
 #include "sim/WorldEffects.h"
 #include "sim/economy/Wallet.h"
 #include "sim/progression/MissionsManager.h"
+#include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "view/ui/PanelSupport.h"
@@ -19,6 +20,7 @@ namespace Management::UI {
 
 using namespace PanelSupport;
 using Economy::ParkingPricing;
+using FTUE::FTUEType;
 
 void Ui_Parking::ResolveReferences() {
     UI_DepartmentBase::ResolveReferences();
@@ -59,11 +61,31 @@ Engine::Routine Ui_Parking::RefreshButtons() {
     for (;;) {
         co_await Engine::Wait::Seconds(1.f);
         if (!ShopReady()) continue;
-        if (ParkingPricing::Places(Shop()) < ParkingPricing::MaxPlaces(Shop()) && btnParkingUnlock)
-            btnParkingUnlock->SetInteractable(IsEnoughCash(nextParkingUnlockCost));
-        if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
-            btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+        if (TutorialRunning()) {
+            // The tutorial's steps change what is free; prices and buttons follow them.
+            UpdateParkingData();
+            UpdateAdvertisementData();
+            continue;
+        }
+        if (ParkingPricing::Places(Shop()) < ParkingPricing::MaxPlaces(Shop()))
+            UpdateButtons();
+        else if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
+            btnAdvertisement->SetInteractable(TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK) ||
+                                              IsEnoughCash(nextAdvertisementCost));
     }
+}
+
+bool Ui_Parking::TutorialRunning() const {
+    auto* sc = Context(uiHolder);
+    return sc && sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+}
+
+bool Ui_Parking::TutorialAt(FTUEType step) const {
+    return TutorialRunning() && Context(uiHolder)->FTUEManager()->CurrentFTUEType() == step;
+}
+
+void Ui_Parking::ShowTutorialStep(FTUEType step) {
+    if (TutorialRunning()) Context(uiHolder)->FTUEManager()->ShowFTUE(step);
 }
 
 bool Ui_Parking::ShopReady() const {
@@ -104,14 +126,20 @@ void Ui_Parking::UpdateParkingData() {
         return;
     }
     nextParkingUnlockCost = ParkingPricing::NextStage(shop);
-    SetText(txtParkingCost, Money(nextParkingUnlockCost));
+    SetText(txtParkingCost, TutorialAt(FTUEType::PARKING_UPGRADE_CLICK)
+                                ? std::string("FREE")
+                                : Money(nextParkingUnlockCost));
     UpdateButtons();
 }
 
+// The tutorial's first stage and first advert are free, whatever the cash.
 void Ui_Parking::UpdateButtons() {
-    if (btnParkingUnlock) btnParkingUnlock->SetInteractable(IsEnoughCash(nextParkingUnlockCost));
+    if (btnParkingUnlock)
+        btnParkingUnlock->SetInteractable(TutorialAt(FTUEType::PARKING_UPGRADE_CLICK) ||
+                                          IsEnoughCash(nextParkingUnlockCost));
     if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
-        btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+        btnAdvertisement->SetInteractable(TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK) ||
+                                          IsEnoughCash(nextAdvertisementCost));
 }
 
 void Ui_Parking::UpdateAdvertisementData() {
@@ -135,8 +163,9 @@ void Ui_Parking::UpdateAdvertisementData() {
     }
     SetText(txtPatientsPerMin, std::to_string(level) + "/MIN");
     nextAdvertisementCost = ParkingPricing::NextAdvert(shop);
-    SetText(txtAdvertisementCost, Money(nextAdvertisementCost));
-    if (btnAdvertisement) btnAdvertisement->SetInteractable(IsEnoughCash(nextAdvertisementCost));
+    const bool free = TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK);
+    SetText(txtAdvertisementCost, free ? std::string("FREE") : Money(nextAdvertisementCost));
+    if (btnAdvertisement) btnAdvertisement->SetInteractable(free || IsEnoughCash(nextAdvertisementCost));
 }
 
 void Ui_Parking::CbOnParkingUpgradeDown() {
@@ -155,22 +184,37 @@ void Ui_Parking::CbOnAdvertisementUp() {
 // A purchase refused for lack of cash changes nothing on this panel.
 void Ui_Parking::CbOnParkingUpgradeClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !ShopReady()) return;
-    Economy::BuyParkingStage buy(Shop());
+    // Only the hand's step is bought while the tutorial runs, and that one is free.
+    const bool tutorial = TutorialRunning();
+    const bool free = TutorialAt(FTUEType::PARKING_UPGRADE_CLICK);
+    if (tutorial && !free) return;
+    Economy::BuyParkingStage buy(Shop(), free);
     if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
     auto* sc = Context(uiHolder);
     if (!isContinousUpgrade && sc->Effects())
         sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    if (free) {
+        StopContinousUpdate();
+        ShowTutorialStep(FTUEType::PARKING_IMPORVE_INFO);
+    }
     UpdateParkingData();
     UpdateAdvertisementData();
 }
 
 void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !ShopReady()) return;
-    Economy::BuyAdvertising buy(Shop());
+    const bool tutorial = TutorialRunning();
+    const bool free = TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK);
+    if (tutorial && !free) return;
+    Economy::BuyAdvertising buy(Shop(), free);
     if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
     auto* sc = Context(uiHolder);
     if (!isContinousUpgrade && sc->Effects())
         sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
+    if (free) {
+        StopContinousUpdate();
+        ShowTutorialStep(FTUEType::ADVERTISEMENT_IMPROVE_INFO_2);
+    }
     UpdateAdvertisementData();
     UpdateParkingData();
 }
@@ -184,7 +228,22 @@ void Ui_Parking::CbOnBackBtnClicked() {
         for (MissionEnum m : {MissionEnum::Get_set_go, MissionEnum::Welcome, MissionEnum::Spacious})
             missions->EvaluateMission(m);
     if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
+    const bool tutorialClose = TutorialAt(FTUEType::PARKING_UI_CLOSE);
     UI_DepartmentBase::CbOnBackBtnClicked();
+    if (tutorialClose) ShowTutorialStep(FTUEType::CONSULTATTION_QUEUE_FULL);
+}
+
+// While the tutorial runs the tabs follow the hand: only its advertising tab opens.
+void Ui_Parking::CbOnUIPanelSwitchClicked(int index) {
+    if (TutorialRunning()) {
+        if (index != 1 || !TutorialAt(FTUEType::ADVERTISEMENT_TAB_SWITCH)) return;
+        UI_DepartmentBase::CbOnUIPanelSwitchClicked(index);
+        UpdateAdvertisementData();
+        ShowTutorialStep(FTUEType::ADVERTISEMENT_BUTTON_CLICK);
+        UpdateAdvertisementData();
+        return;
+    }
+    UI_DepartmentBase::CbOnUIPanelSwitchClicked(index);
 }
 
 }  // namespace Management::UI

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/LargeNumber.h"
 #include "sim/economy/ParkingPurchases.h"
+#include "types/FTUEType.h"
 #include "view/ui/UI_DepartmentBase.h"
 
 namespace Engine { class UIText; }
@@ -19,6 +20,8 @@ class Ui_Parking : public UI_DepartmentBase {
     void CbOnAdvertisementDown();
     void CbOnAdvertisementUp();
     void CbOnBackBtnClicked() override;
+    void CbOnUIPanelSwitchClicked(int index) override;
+    bool PlaysTutorialSteps() const override { return true; }
 
     void CbOnParkingUpgradeClicked(bool isContinousUpgrade);
     void CbOnAdvertisingClicked(bool isContinousUpgrade);
@@ -37,6 +40,9 @@ class Ui_Parking : public UI_DepartmentBase {
     void OnEnable() override;
 
   private:
+    bool TutorialRunning() const;
+    bool TutorialAt(FTUE::FTUEType step) const;
+    void ShowTutorialStep(FTUE::FTUEType step);
     bool ShopReady() const;
     Economy::ParkingShop Shop() const;
     bool IsEnoughCash(const LargeNumber& price) const;
