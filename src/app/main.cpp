@@ -215,8 +215,9 @@ int main(int argc, char** argv) {
     o.seed = cl.seed.value_or(0);
     o.offline = cl.offline;
     o.noTutorial = cl.noTutorial;
-    if (headless && !cl.noTutorial) {
-        // Nobody is there to tap through the tutorial: a new game starts with it finished.
+    if (headless && !cl.noTutorial && !cl.autoplay) {
+        // Nobody is there to tap through the tutorial (the bot follows it when it plays): a new
+        // game starts with it finished.
         Engine::Log::Info("Headless run: new games start with the tutorial finished");
         o.noTutorial = true;
     }

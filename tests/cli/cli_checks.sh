@@ -41,4 +41,12 @@ expect "missing assets" 2 "no designer data" \
   "$WARDLY" --headless --quiet --seconds 5 --data-dir "$work/d1" --assets "$work/no-assets"
 # A sound run exits 0.
 expect "sound run" 0 "[done]" "$WARDLY" --headless --quiet --offline --seconds 40 --data-dir "$work/good"
+# The bot plays a new player's game headless, tutorial and all.
+if "$WARDLY" --headless --quiet --autoplay --seconds 1200 --data-dir "$work/bot" \
+     --status-json "$work/bot.json" >/dev/null 2>&1 &&
+   grep -q '"tutorialFinished": *true' "$work/bot.json"; then
+  echo "ok   autoplay follows the tutorial to its end"
+else
+  echo "FAIL autoplay: tutorialFinished is not true"; failures=$((failures + 1))
+fi
 exit $((failures > 0))

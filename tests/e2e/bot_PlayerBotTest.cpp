@@ -140,3 +140,50 @@ TEST_F(PlayerBotTest, ChoosesACheapNeedFirstThenTheSoonestPaybackAndSavesForABet
 }
 
 }  // namespace
+
+namespace {
+
+// A new player's game with the tutorial: the bot follows the hand through the same input path
+// a player's finger takes, to the recorded end of the tutorial.
+class PlayerBotTutorialTest : public GameBootTest {
+  protected:
+    void SetUp() override {
+        GameBootTest::SetUp();
+        Engine::UIScreen::SetSize(1280, 720);
+        GestureInput::Main().Reset();
+        Engine::UIEventSystem::Get().Reset();
+        Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+        Boot(/*offline=*/false, /*noTutorial=*/false);
+        host->SetBeforeFrame([this] {
+            bot.Tick();
+            GestureInput::Main().BeginFrame();
+        });
+    }
+    void TearDown() override {
+        GestureInput::Main().Reset();
+        GameBootTest::TearDown();
+    }
+    Management::Bot::PlayerBot bot;
+};
+
+}  // namespace
+
+TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
+    ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::FTUE_IN_GAME_INIT); }));
+    ASSERT_TRUE(RunUntil([&] { return Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
+                         1200));
+    EXPECT_FALSE(Engine::Log::Contains("screen's part of the tutorial"));  // no step passed over
+    for (const char* step : {"DEPARTMENT_UI_CLICK_UPGRADE", "PARKING_UPGRADE_CLICK",
+                             "ADVERTISEMENT_BUTTON_CLICK", "RECEPTION_STAFF_HIRE_CLICK",
+                             "HOSPITAL_ADMIN_CLOSE", "FTUE_FINISHING_INFO"})
+        EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
+    EXPECT_GT(bot.Taps(), 20);
+    // The tutorial's free purchases are booked at no cost; the wallet still adds up.
+    EXPECT_EQ(Game()->Wallet().Cash(), Game()->Wallet().GetLedger().ExpectedCash());
+    EXPECT_EQ(host->Status(0)["tutorialFinished"], true);
+
+    // Afterwards the bot plays on as usual.
+    const int taps = bot.Taps();
+    RunSeconds(120);
+    EXPECT_GT(bot.Taps(), taps);
+}

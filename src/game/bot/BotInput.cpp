@@ -63,6 +63,21 @@ bool BotInput::CanTap(UI::UI_Button* button) {
     return false;
 }
 
+bool BotInput::TapWidget(Engine::GameObject* widget) {
+    if (pendingUp || !widget || !widget->activeInHierarchy()) return false;
+    Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
+    auto* rect = widget->GetComponent<Engine::UIRect>();
+    if (!rect) return false;
+    const Engine::Vector2 at = rect->computed.Center();
+    if (!OnScreen(at)) return false;
+    for (Engine::GameObject* hit = Engine::UIEventSystem::Get().HitTest(at); hit; hit = hit->parent())
+        if (hit == widget) {
+            TapAt(at);
+            return true;
+        }
+    return false;
+}
+
 bool BotInput::TapButton(UI::UI_Button* button) {
     if (pendingUp || !CanTap(button)) return false;
     TapAt(button->GetComponent<Engine::UIRect>()->computed.Center());

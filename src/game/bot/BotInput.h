@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Math.h"
 
-namespace Engine { class Component; }
+namespace Engine { class Component; class GameObject; }
 namespace Management {
 class PlayerInputManager;
 class TapCollider;
@@ -21,6 +21,8 @@ class BotInput {
 
     // Taps a widget button if it is shown, interactable and on top where it is drawn.
     bool TapButton(UI::UI_Button* button);
+    // Taps the middle of any widget shown on top where it is drawn (the tutorial's tap-anywhere).
+    bool TapWidget(Engine::GameObject* widget);
     // True when the button can be tapped now (shown, interactable, not covered, on screen).
     static bool CanTap(UI::UI_Button* button);
     // Moves the view so that `target`'s tap box is in the middle, as a player's drag would.

@@ -4,6 +4,8 @@
 
 #include "game/StateController.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/UIButton.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/UILayout.h"
@@ -18,8 +20,10 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/ParkingUnit.h"
 #include "view/input/GestureInput.h"
+#include "view/input/TapCollider.h"
 #include "view/ui/PopUpCore.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "view/ui/PopupTimeBooster.h"
@@ -28,6 +32,7 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UI_AdminDepartment.h"
 #include "view/ui/UI_Button.h"
+#include "view/ui/UI_FTUE.h"
 #include "view/ui/UI_Recepetion.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
@@ -74,6 +79,52 @@ void PlayerBot::After(double seconds, Phase next) {
     phase = next;
 }
 
+// A new player does what the tutorial says: taps the screen when it may be tapped, or what the
+// hand points at (a button, or a building it first brings into view), and waits otherwise.
+bool PlayerBot::FollowTutorial() {
+    auto* ftue = controller->FTUEManager();
+    if (!ftue || !ftue->IsFTUERunning()) return false;
+    phase = Phase::Idle;
+    After(0.25, Phase::Idle);
+    if (ftue->IsCurrentStepCompleted() || !ftue->AcceptsTap()) return true;
+    auto* overlay = holder->GetUI<UI::UI_FTUE>(UiType::FTUE);
+    if (!overlay) return true;
+    if (overlay->IsTapToSkipEnabled()) {
+        if (auto* catcher = overlay->TapCatcher()) input.TapWidget(catcher->gameObject());
+        return true;
+    }
+    const std::string& target = overlay->HandTarget();
+    if (target.empty() || !overlay->HandShown()) return true;
+    Engine::GameObject* go = controller->gameObject()->scene()->Find(target);
+    if (!go || !go->activeInHierarchy()) return true;
+    if (auto* button = go->GetComponent<UI::UI_Button>()) {
+        input.TapButton(button);
+        return true;
+    }
+    // A building: the tap box on it or below it, else the one nearest to where the hand points
+    // (a finger taps what is drawn there).
+    Engine::Component* where = go->GetComponentInChildren<TapCollider>();
+    if (!where) {
+        const Engine::Vector3 at = go->transform().position();
+        float best = 0;
+        for (auto& o : go->scene()->objects()) {
+            if (o->destroyed() || !o->activeInHierarchy()) continue;
+            auto* box = o->GetComponent<TapCollider>();
+            if (!box) continue;
+            const Engine::Vector3 c = o->transform().TransformPoint(box->center);
+            const float d = (c.x - at.x) * (c.x - at.x) + (c.z - at.z) * (c.z - at.z);
+            if (!where || d < best) {
+                where = box;
+                best = d;
+            }
+        }
+    }
+    if (!where) return true;
+    BotInput::LookAt(controller->PlayerInputManager(), where);
+    input.TapWorld(where);
+    return true;
+}
+
 void PlayerBot::Tick() {
     if (input.Step()) return;  // the release of last frame's tap
     if (Engine::Time::TimeSeconds() < waitUntil) return;
@@ -82,6 +133,7 @@ void PlayerBot::Tick() {
         AnswerPopup();
         return;
     }
+    if (FollowTutorial()) return;
     switch (phase) {
         case Phase::Idle:
             if (holder->CurrActiveUI() != UiType::HUD) {

@@ -51,6 +51,8 @@ class PlayerBot {
     void After(double seconds, Phase next);
     void Measure();
     void AnswerPopup();
+    // While the tutorial runs: what the hand points at, or a tap where it says to tap.
+    bool FollowTutorial();
     // The short-term offers a sensible player takes: every booster the HUD offers, and the
     // double-income campaign whenever it is about to run out.
     bool TakeBooster();
