@@ -3,6 +3,8 @@
 #include "GameBootFixture.h"
 
 #include "base/LargeNumberUtils.h"
+#include "game/bot/PlayerBot.h"
+#include "view/input/GestureInput.h"
 #include "view/input/PlayerInputManager.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
@@ -138,4 +140,40 @@ TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
               offer * 3);
     EXPECT_GE(Cash(), before + offer * 3);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+// The player bot collects the welcome back by taps: the double when it has the gems, a plain
+// collect otherwise, and it plays on either way.
+TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
+    struct Case {
+        const char* name;
+        int gems;
+        int multiplier;
+    } cases[] = {{"with gems", 25, 2}, {"without gems", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (host) {  // the next case starts from an empty data folder
+            host->Shutdown();
+            host.reset();
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            Management::SessionFlags::Reset();
+        }
+        Management::Bot::PlayerBot bot;
+        BootReturning(36000, c.gems);
+        host->SetBeforeFrame([&bot] {
+            bot.Tick();
+            Management::GestureInput::Main().BeginFrame();
+        });
+        const LargeNumber offer = Game()->OfflineEarnings().Amount();
+        const LargeNumber before = Cash();
+        ASSERT_TRUE(RunUntil([&] { return !Game()->OfflineEarnings().IsPending(); }, 30));
+        EXPECT_EQ(Cash(), before + offer * c.multiplier);
+        RunSeconds(3);
+        EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+        EXPECT_TRUE(Engine::Log::ContainsPrefix("Bot: goes for"));  // and plays on
+        EXPECT_GE(bot.Taps(), 2);
+        host->SetBeforeFrame(nullptr);  // the bot goes with this case
+        Management::GestureInput::Main().Reset();
+    }
 }

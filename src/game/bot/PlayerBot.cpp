@@ -27,6 +27,7 @@
 #include "view/ui/PopUpCore.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "view/ui/PopupTimeBooster.h"
+#include "view/ui/Ui_WelcomeBackScreen.h"
 #include "view/ui/UI_AdCampaign.h"
 #include "view/ui/UiBooster.h"
 #include "view/ui/UiHUD.h"
@@ -131,6 +132,10 @@ void PlayerBot::Tick() {
     if (!Bind()) return;
     if (holder->IsPopupActive()) {
         AnswerPopup();
+        return;
+    }
+    if (holder->CurrActiveUI() == UiType::Welcome_Back_Screen) {
+        CollectOfflineEarnings();
         return;
     }
     if (FollowTutorial()) return;
@@ -291,6 +296,16 @@ void PlayerBot::AnswerPopup() {
     for (UI::UI_Button* b : buttons)
         if (input.TapButton(b)) break;
     After(0.5, phase);
+}
+
+// The welcome back: the best the screen allows (a sponsor card's triple, then the double for
+// gems), else a plain collect. The screen pays and closes itself once a multiplier has run.
+void PlayerBot::CollectOfflineEarnings() {
+    auto* screen = holder->GetUI<UI::Ui_WelcomeBackScreen>(UiType::Welcome_Back_Screen);
+    if (screen && !screen->IsMultiplying() && !input.TapButton(screen->TripleButton()) &&
+        !input.TapButton(screen->DoubleButton()))
+        input.TapButton(screen->CloseButton());
+    After(1.0, phase);
 }
 
 void PlayerBot::Think() {

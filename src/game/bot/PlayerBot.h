@@ -51,6 +51,7 @@ class PlayerBot {
     void After(double seconds, Phase next);
     void Measure();
     void AnswerPopup();
+    void CollectOfflineEarnings();
     // While the tutorial runs: what the hand points at, or a tap where it says to tap.
     bool FollowTutorial();
     // The short-term offers a sensible player takes: every booster the HUD offers, and the
