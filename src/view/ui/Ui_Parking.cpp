@@ -182,41 +182,33 @@ void Ui_Parking::CbOnAdvertisementUp() {
 }
 
 // A purchase refused for lack of cash changes nothing on this panel.
-void Ui_Parking::CbOnParkingUpgradeClicked(bool isContinousUpgrade) {
+template <class Purchase>
+void Ui_Parking::Buy(bool isContinousUpgrade, FTUEType handStep, FTUEType nextStep) {
     if (isAnimationPlaying || !ShopReady()) return;
     // Only the hand's step is bought while the tutorial runs, and that one is free.
-    const bool tutorial = TutorialRunning();
-    const bool free = TutorialAt(FTUEType::PARKING_UPGRADE_CLICK);
-    if (tutorial && !free) return;
-    Economy::BuyParkingStage buy(Shop(), free);
+    const bool free = TutorialAt(handStep);
+    if (TutorialRunning() && !free) return;
+    Purchase buy(Shop(), free);
     if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
     auto* sc = Context(uiHolder);
     if (!isContinousUpgrade && sc->Effects())
         sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     if (free) {
         StopContinousUpdate();
-        ShowTutorialStep(FTUEType::PARKING_IMPORVE_INFO);
+        ShowTutorialStep(nextStep);
     }
     UpdateParkingData();
     UpdateAdvertisementData();
 }
 
+void Ui_Parking::CbOnParkingUpgradeClicked(bool isContinousUpgrade) {
+    Buy<Economy::BuyParkingStage>(isContinousUpgrade, FTUEType::PARKING_UPGRADE_CLICK,
+                                  FTUEType::PARKING_IMPORVE_INFO);
+}
+
 void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
-    if (isAnimationPlaying || !ShopReady()) return;
-    const bool tutorial = TutorialRunning();
-    const bool free = TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK);
-    if (tutorial && !free) return;
-    Economy::BuyAdvertising buy(Shop(), free);
-    if (!Session(uiHolder)->Purchases().Run(buy).CanBuy()) return;
-    auto* sc = Context(uiHolder);
-    if (!isContinousUpgrade && sc->Effects())
-        sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
-    if (free) {
-        StopContinousUpdate();
-        ShowTutorialStep(FTUEType::ADVERTISEMENT_IMPROVE_INFO_2);
-    }
-    UpdateAdvertisementData();
-    UpdateParkingData();
+    Buy<Economy::BuyAdvertising>(isContinousUpgrade, FTUEType::ADVERTISEMENT_BUTTON_CLICK,
+                                 FTUEType::ADVERTISEMENT_IMPROVE_INFO_2);
 }
 
 void Ui_Parking::CbOnBackBtnClicked() {

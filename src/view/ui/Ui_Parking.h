@@ -40,6 +40,10 @@ class Ui_Parking : public UI_DepartmentBase {
     void OnEnable() override;
 
   private:
+    // One purchase from a button of this panel: while the tutorial runs only the hand's step is
+    // bought (free), and that moves the tutorial to `nextStep`.
+    template <class Purchase>
+    void Buy(bool isContinousUpgrade, FTUE::FTUEType handStep, FTUE::FTUEType nextStep);
     bool TutorialRunning() const;
     bool TutorialAt(FTUE::FTUEType step) const;
     void ShowTutorialStep(FTUE::FTUEType step);
