@@ -159,7 +159,7 @@ function holders() {
 }
 
 function buyValue(j) {
-    return j === 0 ? '0' : (600n * 6n ** BigInt(j - 1)).toString();
+    return j === 0 ? '0' : (600n * 8n ** BigInt(j - 1)).toString();
 }
 
 function catalogue() {

@@ -64,7 +64,8 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
     EXPECT_GT(purchases, 5);
     EXPECT_GE(bot.Taps(), purchases);  // every purchase came from a tap
     EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
-    EXPECT_EQ(Game()->Wallet().Cash(), ledger.ExpectedCash());
+    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()))
+        << Game()->Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
     const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
@@ -179,7 +180,7 @@ TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
         EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
     EXPECT_GT(bot.Taps(), 20);
     // The tutorial's free purchases are booked at no cost; the wallet still adds up.
-    EXPECT_EQ(Game()->Wallet().Cash(), Game()->Wallet().GetLedger().ExpectedCash());
+    EXPECT_TRUE(Game()->Wallet().GetLedger().Agrees(Game()->Wallet().Cash()));
     EXPECT_EQ(host->Status(0)["tutorialFinished"], true);
 
     // Afterwards the bot plays on as usual.

@@ -210,3 +210,24 @@ TEST(WalletTest, GemsNeverWrapAndNegativeAwardsStopAtZero) {
 }
 
 }  // namespace
+
+// Sums of many fractional payments taken in another order differ in their last bits; a real
+// missing payment does not hide in that slack.
+TEST(LedgerTest, AgreesUpToRoundingButNotAMissingPayment) {
+    Management::Economy::Ledger ledger;
+    ledger.openingCash = LargeNumber(100);
+    ledger.earned[Management::Economy::MoneySource::TREATMENT] = LargeNumber(1e12 / 3);
+    const LargeNumber expected = ledger.ExpectedCash();
+    struct Case { const char* what; LargeNumber cash; bool agrees; };
+    const Case cases[] = {
+        {"exact", expected, true},
+        {"last bits", expected * (1 + 1e-13), true},
+        {"one coin short", expected - LargeNumber(1), true},  // a billionth of 3.3e11 is 333
+        {"a thousand short", expected - LargeNumber(1000), false},
+        {"a thousand over", expected + LargeNumber(1000), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ledger.Agrees(c.cash), c.agrees) << c.what;
+    Management::Economy::Ledger small;
+    EXPECT_TRUE(small.Agrees(LargeNumber(0)));
+    EXPECT_FALSE(small.Agrees(LargeNumber(0.01)));
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Utils.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "data/DepartmentUpgrades.h"
@@ -62,6 +63,39 @@ int StageOf(const Hospital::Json::DepartmentUpgrades& json, int level) {
     for (size_t i = 0; i < json.upgradable_contents.size(); ++i)
         if (json.upgradable_contents[i].level <= level) k = static_cast<int>(i);
     return k;
+}
+
+// What a new clinic is worth. At level 1 it usually pays less a patient than the clinics already
+// grown, so on its own it would only thin their share out; its worth is in the cheap levels that
+// follow. So it is judged with the levels bought after it: the best pay-back of the clinic plus
+// its next levels, spread over its own price.
+template <class Gain>
+double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, DepartmentType type,
+                         double treat, double scale, double price, const Gain& gain) {
+    const auto& stages = json.upgradable_contents;
+    if (stages.empty()) return 0;
+    double bestRatio = 0;  // gain a minute per coin spent
+    double spent = price;
+    for (int level = 1; level <= 200; ++level) {
+        const int k = StageOf(json, level);
+        double pay = json.base_income + json.constant_income * (level - 1);
+        for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
+        const double fee = std::max(1, stages[k].income_multiplyer);
+        const double g = gain([&](FlowModel& m) {
+            m.clinics.push_back({type, 1, treat, pay * scale, fee});
+        });
+        if (spent > 0) bestRatio = std::max(bestRatio, g / spent);
+        // The step to the next level; past the last stage there is none.
+        if (k + 1 >= static_cast<int>(stages.size())) break;
+        const LargeNumber step =
+            level <= 1 ? LargeNumber(0)
+            : level == 2 ? LargeNumber(json.initital_cost)
+                         : Utils::CalculateCostWithMultiplier(level - 2, LargeNumber(json.initital_cost),
+                                                              stages[k + 1].cost_multiplier);
+        spent += D(step);
+        if (spent > price * 1e4) break;
+    }
+    return bestRatio * price;
 }
 
 }  // namespace
@@ -184,19 +218,17 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             const auto q = buy.Query(wallet);
             if (!q.available) continue;
             Hospital::Department* d = building->GetDepartment(entry.DepartmentType());
-            double pay = 0, treat = 10;
-            if (const auto* tables = context.DepartmentUpgradeScriptable())
-                if (auto json = tables->GetJsonModel<Hospital::Json::DepartmentUpgrades>(entry.DepartmentType()))
-                    pay = json->base_income;
-            if (d) treat = d->GetWorkTime(0);
+            const double treat = d ? d->GetWorkTime(0) : 10;
             const auto* destination = gm->PrestigeData();
             const double scale = destination ? destination->ProfitMultiplyer() : 1.0;
-            Offer o{"department", Screen::Admin, entry.DepartmentType(), 0, 0,
-                    gain([&](FlowModel& m) {
-                        m.clinics.push_back({entry.DepartmentType(), 1, treat, pay * scale, 1});
-                    }),
-                    false, entry.Title()};
-            add(o, q);
+            double perMin = 0;
+            if (const auto* tables = context.DepartmentUpgradeScriptable())
+                if (auto json = tables->GetJsonModel<Hospital::Json::DepartmentUpgrades>(entry.DepartmentType()))
+                    perMin = NewDepartmentGain(*json, entry.DepartmentType(), treat, scale,
+                                               D(q.price), gain);
+            add({"department", Screen::Admin, entry.DepartmentType(), 0, 0, perMin, false,
+                 entry.Title()},
+                q);
             break;  // one at a time, in catalogue order
         }
     }

@@ -19,6 +19,14 @@ LargeNumber Ledger::TotalSpent() const {
     return sum;
 }
 
+bool Ledger::Agrees(const LargeNumber& cash) const {
+    const LargeNumber expected = ExpectedCash();
+    const LargeNumber zero(0);
+    const LargeNumber slack = (cash < zero ? zero - cash : cash) * 1e-9 + LargeNumber(1e-6);
+    const LargeNumber gap = cash < expected ? expected - cash : cash - expected;
+    return !(gap > slack);
+}
+
 int64_t Ledger::ExpectedGems() const {
     int64_t sum = openingGems;
     for (const auto& [source, gems] : gemsEarned) sum += gems;

@@ -26,6 +26,9 @@ struct Ledger {
     LargeNumber TotalEarned() const;
     LargeNumber TotalSpent() const;
     LargeNumber ExpectedCash() const { return openingCash + TotalEarned() - TotalSpent(); }
+    // Whether a cash balance is the expected one, up to the rounding of sums taken in another
+    // order (a billionth of the balance, and a millionth of a coin).
+    bool Agrees(const LargeNumber& cash) const;
     int64_t ExpectedGems() const;
 };
 

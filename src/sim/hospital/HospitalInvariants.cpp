@@ -134,11 +134,9 @@ std::vector<std::string> HospitalInvariants::Check(const HospitalManager& hospit
     // minus what was spent (up to the rounding of big-number sums taken in another order).
     const auto& ledger = game.Wallet().GetLedger();
     const LargeNumber cash = game.Wallet().Cash();
-    const LargeNumber expected = ledger.ExpectedCash();
-    const LargeNumber slack = (cash < LargeNumber(0) ? LargeNumber(0) - cash : cash) * 1e-9 + LargeNumber(1e-6);
-    const LargeNumber gap = cash < expected ? expected - cash : cash - expected;
-    if (gap > slack)
-        c.out.push_back("cash " + cash.ToString() + " is not the ledger's " + expected.ToString());
+    if (!ledger.Agrees(cash))
+        c.out.push_back("cash " + cash.ToString() + " is not the ledger's " +
+                        ledger.ExpectedCash().ToString());
     if (ledger.ExpectedGems() != game.Wallet().Gems())
         c.out.push_back("gems " + std::to_string(game.Wallet().Gems()) + " are not the ledger's " +
                         std::to_string(ledger.ExpectedGems()));
