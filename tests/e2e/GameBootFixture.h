@@ -20,8 +20,11 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UIScreen.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
+#include "view/input/GestureInput.h"
 
 // Boots the real game headless in a fresh data folder, with platform services answering on the
 // next frame, a manual wall clock and a fixed seed.
@@ -61,6 +64,14 @@ protected:
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
         return *host;
+    }
+
+    // A landscape screen with no touch or pointer left over from an earlier test: what the tests
+    // that tap the game's buttons start from.
+    static void FreshScreenAndInput(int width = 1280, int height = 720) {
+        Engine::UIScreen::SetSize(width, height);
+        Management::GestureInput::Main().Reset();
+        Engine::UIEventSystem::Get().Reset();
     }
 
     // Steps 60 fps frames until `done` holds or `maxSeconds` of game time pass.

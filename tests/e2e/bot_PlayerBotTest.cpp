@@ -33,9 +33,7 @@ class PlayerBotTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Boot();
         host->SetBeforeFrame([this] {
@@ -150,9 +148,7 @@ class PlayerBotTutorialTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Boot(/*offline=*/false, /*noTutorial=*/false);
         host->SetBeforeFrame([this] {

@@ -287,9 +287,7 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
 TEST_F(BoostersTest, ATapOnTheInvestorInTheWorldOpensItsOfferOnlyWhileItIsThere) {
     using Management::GestureInput;
     using Management::InputRouter;
-    Engine::UIScreen::SetSize(1280, 720);
-    GestureInput::Main().Reset();
-    Engine::UIEventSystem::Get().Reset();
+    FreshScreenAndInput();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             GestureInput::Main().BeginFrame();
@@ -374,8 +372,7 @@ namespace {
 
 // The player bot of --autoplay takes what a sensible player takes, by taps alone.
 TEST_F(BoostersTest, TheAutoplayBotTakesEveryBoosterTheInvestorAndTheCampaignByTaps) {
-    Engine::UIScreen::SetSize(1280, 720);
-    Management::GestureInput::Main().Reset();
+    FreshScreenAndInput();
     Management::Bot::PlayerBot::Options o;
     o.takeShortTermOffers = true;
     Management::Bot::PlayerBot bot(o);

@@ -51,9 +51,7 @@ class GrowthPanelsTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
