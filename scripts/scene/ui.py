@@ -11,7 +11,8 @@ import common
 from common import obj
 
 POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode",
-          "TIME_BOOSTER": "PopupTimeBooster", "SPONSOR_CARD": "PopupSponsorCard"}
+          "TIME_BOOSTER": "PopupTimeBooster", "SPONSOR_CARD": "PopupSponsorCard",
+          "MISSIONS": "PopupMissions"}
 
 
 # Palette.
@@ -202,14 +203,19 @@ def hud():
                                               "x2", WHITE),
                                          label("Value", rect((0, 0), (1, 1), (46, 0), (-10, 0)),
                                                "0:0", 22, WHITE, "left", True)])])
-    return obj("HUD", active=False, comps=[FULL, {
-        "type": "UiHUD", "uiType": "HUD", "boosterTemplate": "UiBooster",
-        "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84, "timerSpacing": 132,
-        "refs": {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
-                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
-                 "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin"}}],
-        children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button(),
-                  growth_ui.hud_admin_button()])
+    import missions_ui
+    hud_refs = {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
+                "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
+                "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin"}
+    hud_refs.update(missions_ui.hud_refs())
+    hud_comp = {"type": "UiHUD", "uiType": "HUD", "boosterTemplate": "UiBooster",
+                "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84,
+                "timerSpacing": 132}
+    hud_comp.update(missions_ui.hud_fields())
+    hud_comp["refs"] = hud_refs
+    return obj("HUD", active=False, comps=[FULL, hud_comp],
+               children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button(),
+                         growth_ui.hud_admin_button()] + missions_ui.hud_children())
 
 
 # ---- the department panel ----
@@ -737,8 +743,9 @@ def write_prefabs():
                "PopupSponsorCard": popup_sponsor_card(), "UiBooster": booster_icon(),
                "UiBoosterTimer": booster_timer()}
     import growth_ui
-    prefabs = {"PopupGeneric": popup_generic()}
+    import missions_ui
     prefabs.update(growth_ui.prefabs())
+    prefabs.update(missions_ui.prefabs())
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(common.asset_path("prefabs", name + ".json"), "w") as f:

@@ -106,6 +106,18 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         r.Rect(cx - s * 0.3f, cy - s * 0.05f, s * 0.6f, s * 0.25f, c);
         r.Rect(cx - s * 0.38f, cy + s * 0.18f, s * 0.76f, s * 0.08f, c);
         r.Circle(cx, cy + s * 0.32f, s * 0.08f, c);
+    } else if (name == "target") {  // the mission icon: rings round a bull's eye
+        r.Circle(cx, cy, s * 0.44f, c);
+        r.Circle(cx, cy, s * 0.33f, dark);
+        r.Circle(cx, cy, s * 0.24f, c);
+        r.Circle(cx, cy, s * 0.13f, dark);
+        r.Circle(cx, cy, s * 0.06f, c);
+    } else if (name == "gift") {  // a mission done: a present waiting to be opened
+        r.RoundedRect(cx - s * 0.38f, cy - s * 0.12f, s * 0.76f, s * 0.18f, s * 0.04f, c);
+        r.Rect(cx - s * 0.32f, cy + s * 0.08f, s * 0.64f, s * 0.34f, c);
+        r.Rect(cx - s * 0.06f, cy - s * 0.12f, s * 0.12f, s * 0.54f, dark);
+        r.Circle(cx - s * 0.14f, cy - s * 0.22f, s * 0.1f, c);
+        r.Circle(cx + s * 0.14f, cy - s * 0.22f, s * 0.1f, c);
     } else if (name == "star") {  // not convex: triangles around the centre
         SDL_FPoint pts[10];
         for (int i = 0; i < 10; ++i) {

@@ -1,5 +1,6 @@
 #include "data/DataCheck.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
 #include "data/JsonReader.h"
+#include "data/MissionsScriptable.h"
 #include "data/ParkingJsonModel.h"
 #include "data/WaitingLobbyUnlockModel.h"
 #include "base/EnumNames.h"
@@ -77,10 +79,83 @@ class Checker {
                                         *data.departmentUpgradeScriptable);
             if (hireCost) CheckHireEntriesExist(*data.adminDepartmentsScriptable);
         }
+        if (data.missionsScriptable) CheckMissions(*data.missionsScriptable, data);
         return std::move(problems);
     }
 
   private:
+    // Every mission must be reachable: the chain stops at the first one that is not.
+    void CheckMissions(const Management::Scriptable::MissionsScriptable& list,
+                       const Management::Scriptable::DesignerData& data) {
+        using Management::MissionTargetEnum;
+        using Management::Scriptable::MissionsScriptable;
+        const std::string file = AssetFiles::DisplayName(MissionsScriptable::AssetFileName);
+        std::set<std::string> ids;
+        std::set<Management::MissionEnum> enums;
+        const auto& arr = list.MissionDataArr();
+        for (size_t i = 0; i < arr.size(); ++i) {
+            const auto& m = arr[i];
+            const std::string where = file + " mission " + Num(i + 1) + " (" + m.missionId + ")";
+            std::string lower = m.missionId;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (m.missionId.empty()) Report(where + ": mission_id is empty");
+            else if (!ids.insert(lower).second)
+                Report(where + ": a second mission with this id is never played");
+            if (!enums.insert(m.missionEnum).second)
+                Report(where + ": mission_enum " + Engine::EnumName(m.missionEnum) +
+                       " is used twice; its events only reach the first");
+            if (m.title.empty()) Report(where + ": title is empty");
+            if (m.description.empty()) Report(where + ": description is empty");
+            const auto goal = m.TargetNumber();
+            const bool needsGoal = m.missionTarget != MissionTargetEnum::EARN &&
+                                   m.missionTarget != MissionTargetEnum::BUILD;
+            if (needsGoal && (!goal || *goal < 1))
+                Report(where + ": mission_target_value \"" + m.missionTargetValue +
+                       "\" must be a whole number of 1 or more");
+            const bool needsDepartment = m.missionTarget == MissionTargetEnum::UPGRADE ||
+                                         m.missionTarget == MissionTargetEnum::BUILD ||
+                                         m.missionTarget == MissionTargetEnum::ATTEND_PATIENTS;
+            if (needsDepartment && !IsBuyableClinic(m.departmentType)) {
+                Report(where + ": target_department must name a clinic");
+                continue;
+            }
+            switch (m.missionTarget) {
+                case MissionTargetEnum::UPGRADE:
+                    if (data.departmentUpgradeScriptable && goal) {
+                        const auto doc = data.departmentUpgradeScriptable
+                                             ->GetJsonModel<DepartmentUpgrades>(m.departmentType);
+                        if (doc && !doc->upgradable_contents.empty() &&
+                            *goal > doc->upgradable_contents.back().level)
+                            Report(where + ": level " + Num(*goal) + " is above " +
+                                   Name(m.departmentType) + "'s highest level " +
+                                   Num(doc->upgradable_contents.back().level));
+                    }
+                    break;
+                case MissionTargetEnum::BUILD:
+                    if (data.adminDepartmentsScriptable &&
+                        data.adminDepartmentsScriptable->GetIndexOf(m.departmentType) < 1)
+                        Report(where + ": " + Name(m.departmentType) +
+                               " is not a department the admin sells");
+                    break;
+                case MissionTargetEnum::PARKING_UPGRADE:
+                    if (goal && *goal > 3) Report(where + ": the lot has parking stages 0 to 3");
+                    break;
+                case MissionTargetEnum::BUILD_HOSPITAL:
+                    if (goal && *goal > 4)
+                        Report(where + ": destinations go from 0 (Village) to 4 (London)");
+                    break;
+                case MissionTargetEnum::EARN:
+                    if (!(LargeNumber() < m.earnAmount))
+                        Report(where + ": an EARN mission needs an earn_amount above 0");
+                    break;
+                default:
+                    break;
+            }
+            if (m.rewardType == MissionsScriptable::RewardType::None)
+                Report(where + ": reward_type is empty, so claiming it pays nothing");
+        }
+    }
+
     std::string assetsDir;
     std::vector<std::string> problems;
     std::optional<DepartmentStaffHireCostReplica> hireCost;

@@ -27,6 +27,7 @@ DesignerData DesignerData::Load(const std::string& assetsDir, const DataProblems
         assetsDir, Management::Car::CarDataContainer::AssetFileName, problems);
     data.carMoverDataContainer = Management::Car::CarMoverDataContainer::LoadAsset(
         assetsDir, Management::Car::CarMoverDataContainer::AssetFileName, problems);
+    data.missionsScriptable = MissionsScriptable::LoadAsset(assetsDir, problems);
     std::error_code ec;
     data.hasTutorialSteps =
         std::filesystem::exists(assetsDir + "/data/" + TutorialStepsFileName, ec);

@@ -10,6 +10,7 @@
 #include "data/DoctorDataContainer.h"
 #include "data/GameLoadProbability.h"
 #include "data/HospitalJsonDataScriptable.h"
+#include "data/MissionsScriptable.h"
 #include "data/PatientTypeScriptable.h"
 #include "data/PrestigeDataCollection.h"
 
@@ -32,6 +33,8 @@ struct DesignerData {
     std::optional<Management::Doctor::DoctorDataContainer> doctorDataContainer;
     std::optional<Management::Car::CarDataContainer> carDataContainer;
     std::optional<Management::Car::CarMoverDataContainer> carMoverDataContainer;
+    // Progression: the ordered mission list.
+    std::optional<Management::Scriptable::MissionsScriptable> missionsScriptable;
     // The tutorial's step table is present (the tutorial is skipped without it).
     bool hasTutorialSteps = false;
 

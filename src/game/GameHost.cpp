@@ -33,6 +33,7 @@
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
+#include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
@@ -257,6 +258,12 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         Hospital::ReportHospitalStatus(s, *gm);
         ReportGrowth(s, *gm, sc);
         Car::ReportVehicleStatus(s, *gm);
+        if (auto* missions = sc ? sc->MissionManager() : nullptr) {
+            s["missionIndex"] = missions->CurrentMissionIndex();
+            s["missionId"] = missions->CurrentMissionID();
+        }
+        const auto& completed = score.CompletedMissionIds();
+        s["missionsCompleted"] = completed ? static_cast<int>(completed->size()) : 0;
         lastStatus = s;
     }
     if (!s.contains("subState")) {

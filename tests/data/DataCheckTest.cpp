@@ -282,6 +282,31 @@ const BreakCase kCases[] = {
          a.Edit("game_audio.json", [](json& d) { d["audioDataList"][0]["audioClip"] = "../../etc/passwd"; });
      },
      "data/game_audio.json: no clip for sound UPGRADE_BTN_CLICKED"},
+    {"MissionLevelAboveTheMaximum",
+     [](auto& a) {
+         a.Edit("missions.json",
+                [](json& d) { d["mission_list"][0]["mission_target_value"] = "250"; });
+     },
+     "data/missions.json mission 1 (ent_checklist): level 250 is above ENT's highest level 200"},
+    {"MissionIdTwice",
+     [](auto& a) {
+         a.Edit("missions.json", [](json& d) { d["mission_list"][1]["mission_id"] = "ENT_CHECKLIST"; });
+     },
+     "data/missions.json mission 2 (ENT_CHECKLIST): a second mission with this id is never played"},
+    {"EarnMissionWithoutAnAmount",
+     [](auto& a) {
+         a.Edit("missions.json", [](json& d) {
+             for (json& m : d["mission_list"])
+                 if (m["mission_target"] == "EARN") m.erase("earn_amount");
+         });
+     },
+     "an EARN mission needs an earn_amount above 0"},
+    {"MissionParkingStageBeyondTheLot",
+     [](auto& a) {
+         a.Edit("missions.json",
+                [](json& d) { d["mission_list"][1]["mission_target_value"] = "4"; });
+     },
+     "data/missions.json mission 2 (get_set_go): the lot has parking stages 0 to 3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataCheckFinds, ::testing::ValuesIn(kCases),

@@ -255,6 +255,7 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
     EXPECT_FALSE(data.doctorDataContainer.has_value());
     EXPECT_FALSE(data.carDataContainer.has_value());
     EXPECT_FALSE(data.carMoverDataContainer.has_value());
+    EXPECT_FALSE(data.missionsScriptable.has_value());
     EXPECT_FALSE(data.hasTutorialSteps);
     const std::string dir = "/nonexistent/wardly-assets/data/";
     EXPECT_EQ(ErrorTexts(),
@@ -269,7 +270,8 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
                   "Game Error!! Doctor data not found: " + dir + "doctors.json",
                   "Game Error!! Car data could not be read: cannot open " + dir + "cars.json",
                   "Game Error!! Car mover data could not be read: cannot open " + dir +
-                      "car_mover.json"}));
+                      "car_mover.json",
+                  "data/missions.json: designer data file not found or unreadable"}));
 }
 
 }  // namespace

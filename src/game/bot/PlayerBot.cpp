@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/StateController.h"
+#include "game/bot/BotMissions.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/UIButton.h"
@@ -69,6 +70,7 @@ bool PlayerBot::Bind() {
         controller = sc;
         strategy = std::make_unique<BotStrategy>(*sc);
         for (const auto& s : extraSources) strategy->AddSource(s);
+        if (options.playMissions) strategy->AddSource(SteerTowardMission);
         phase = Phase::Idle;
     }
     holder = Engine::World::Get().FindObjectOfType<UI::UiHolder>();
@@ -146,6 +148,7 @@ void PlayerBot::Tick() {
                 break;
             }
             if (options.takeShortTermOffers && (TakeBooster() || StartCampaign())) break;
+            if (options.playMissions && (ClaimMission() || CollectPharmacy())) break;
             Think();
             break;
         case Phase::Campaign:
@@ -281,6 +284,7 @@ void PlayerBot::Campaign() {
 
 void PlayerBot::AnswerPopup() {
     UI::PopUpCore* popup = holder->ActivePopups().back();
+    if (AnswerMissionPopup(popup)) return;
     // A booster offer is taken; a sponsor card is watched to its end.
     if (auto* offer = dynamic_cast<UI::PopupTimeBooster*>(popup)) {
         input.TapButton(offer->BtnGet());

@@ -8,7 +8,7 @@
 #include "game/bot/BotStrategy.h"
 
 namespace Arch::Core { class StateController; }
-namespace Management::UI { class UI_Button; class UiHolder; }
+namespace Management::UI { class PopUpCore; class UI_Button; class UiHolder; }
 
 namespace Management::Bot {
 
@@ -23,6 +23,9 @@ class PlayerBot {
         // Takes boosters, the investor and the campaign as they come (the --autoplay player);
         // off, it plays the bare economy (the balance run and its tests).
         bool takeShortTermOffers = false;
+        // Claims completed missions, collects the pharmacy's coin and leans toward the current
+        // mission's purchase.
+        bool playMissions = true;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -59,6 +62,10 @@ class PlayerBot {
     bool TakeBooster();
     bool StartCampaign();
     void Campaign();
+    // Missions (BotMissions.cpp).
+    bool ClaimMission();
+    bool AnswerMissionPopup(UI::PopUpCore* popup);
+    bool CollectPharmacy();
 
     Options options;
     BotInput input;

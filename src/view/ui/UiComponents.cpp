@@ -5,6 +5,7 @@
 #include "view/input/InputComponents.h"
 #include "view/presentation/PresentationComponents.h"
 #include "view/ui/PopupGeneric.h"
+#include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/UIDoctor.h"
 #include "view/ui/UINotificationHUDButton.h"
@@ -52,6 +53,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UiHUD>("UiHUD");
     ComponentRegistry::Register<UINotificationHUDButton>("UINotificationHUDButton");
     ComponentRegistry::Register<PopupGeneric>("PopupGeneric");
+    ComponentRegistry::Register<PopupMissions>("PopupMissions");
     ComponentRegistry::Register<PopupPromocode>("PopupPromocode");
     ComponentRegistry::Register<Ui_Setting>("Ui_Setting");
     ComponentRegistry::Register<UI_Button>("UI_Button");

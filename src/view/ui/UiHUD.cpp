@@ -7,7 +7,9 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Settings.h"
+#include "platform/UIImage.h"
 #include "platform/UIRect.h"
+#include "platform/UISlider.h"
 #include "platform/World.h"
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
@@ -17,6 +19,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
+#include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PopupTimeBooster.h"
 #include "view/ui/UINotificationHUDButton.h"
@@ -33,6 +36,7 @@ void UiHUD::LoadFields(const nlohmann::json& f) {
     boosterTimerTemplate = Engine::SceneFields::String(f, "boosterTimerTemplate", boosterTimerTemplate);
     boosterSpacing = Engine::SceneFields::Float(f, "boosterSpacing", boosterSpacing);
     timerSpacing = Engine::SceneFields::Float(f, "timerSpacing", timerSpacing);
+    missionCompletedSpr = Engine::SceneFields::String(f, "missionCompletedSpr", missionCompletedSpr);
 }
 
 void UiHUD::ResolveReferences() {
@@ -42,6 +46,11 @@ void UiHUD::ResolveReferences() {
     if (refs.Has("boosterParentTrans")) boosterParentTrans = refs.Object(gameObject(), "boosterParentTrans");
     if (refs.Has("boosterTimerParentTrans"))
         boosterTimerParentTrans = refs.Object(gameObject(), "boosterTimerParentTrans");
+    if (refs.Has("btnMission")) btnMission = refs.Get<UI_Button>(gameObject(), "btnMission");
+    if (refs.Has("imgMissionIcon"))
+        imgMissionIcon = refs.Get<Engine::UIImage>(gameObject(), "imgMissionIcon");
+    if (refs.Has("missionProgressBar"))
+        missionProgressBar = refs.Get<Engine::UISlider>(gameObject(), "missionProgressBar");
 }
 
 void UiHUD::Awake() {
@@ -55,6 +64,7 @@ void UiHUD::Awake() {
         {"btnMegaUpgrade", &UiHUD::CbOnMegaUpgradeClicked},
         {"btnHireAdmin", &UiHUD::CbOnHireAdminClicked},
         {"btnSetting", &UiHUD::CnOnSettingBtnClicked},
+        {"btnMission", &UiHUD::CbOnMissionClicked},
     };
     for (const Binding& b : bindings)
         if (refs.Has(b.field))
@@ -70,9 +80,47 @@ void UiHUD::OnEnable() {
     CheckIfBoosterTimerUpdating();
     CheckForTimeoutBoosters();
     CheckForLineupBoosters();
+    UpdateMissionIcon();
+    missionCompletedToken = MissionsManager::OnMissionCompleted.Subscribe([this] { UpdateMissionIcon(); });
+    missionProgressToken = MissionsManager::OnMissionProgress.Subscribe([this] { UpdateMissionIcon(); });
+    // Cash only moves an earning mission's bar; other missions ignore the wallet.
+    walletToken = Economy::Wallet::OnChanged.Subscribe([this] {
+        auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+        const MissionsManager* missions = sc ? sc->MissionManager() : nullptr;
+        const auto* m = missions ? missions->CurrentMission() : nullptr;
+        if (m && m->missionTarget == MissionTargetEnum::EARN) UpdateMissionIcon();
+    });
 }
 
-void UiHUD::OnDisable() { UiCoreHolder::OnDisable(); }
+void UiHUD::OnDisable() {
+    MissionsManager::OnMissionCompleted.Unsubscribe(missionCompletedToken);
+    MissionsManager::OnMissionProgress.Unsubscribe(missionProgressToken);
+    Economy::Wallet::OnChanged.Unsubscribe(walletToken);
+    missionCompletedToken = missionProgressToken = walletToken = 0;
+    UiCoreHolder::OnDisable();
+}
+
+void UiHUD::CbOnMissionClicked() {
+    if (uiHolder) uiHolder->ShowMissionsPopup();
+}
+
+void UiHUD::UpdateMissionIcon() {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    const MissionsManager* missions = sc ? sc->MissionManager() : nullptr;
+    const bool complete = missions && missions->IsCurrentMissionCompleted();
+    if (imgMissionIcon) imgMissionIcon->overrideSprite = complete ? missionCompletedSpr : "";
+    if (missionProgressBar)
+        missionProgressBar->SetValue(
+            missions ? std::clamp(missions->GetCurrentMissionProgress(), 0.f, 1.f) : 0.f);
+}
+
+bool UiHUD::MissionIconShowsComplete() const {
+    return imgMissionIcon && !imgMissionIcon->overrideSprite.empty();
+}
+
+float UiHUD::MissionBarValue() const {
+    return missionProgressBar ? missionProgressBar->Value() : 0.f;
+}
 
 void UiHUD::Open(UiType type) {
     if (uiHolder) uiHolder->ShowUi(type, false, true, false, false);

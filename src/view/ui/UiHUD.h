@@ -2,10 +2,12 @@
 #include <map>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "types/BoosterType.h"
 #include "view/ui/UiCoreHolder.h"
 
+namespace Engine { class UIImage; class UISlider; }
 namespace Management { class GameSession; }
 
 namespace Management::UI {
@@ -25,6 +27,13 @@ class UiHUD : public UiCoreHolder {
     void CbOnMegaUpgradeClicked();
     void CbOnHireAdminClicked();
     void CnOnSettingBtnClicked();
+    void CbOnMissionClicked();
+    // The mission button shows the "complete" sprite while the current mission can be claimed;
+    // the thin bar under it shows the current mission's progress.
+    void UpdateMissionIcon();
+    UI_Button* MissionButton() const { return btnMission; }
+    bool MissionIconShowsComplete() const;
+    float MissionBarValue() const;
     void UpdateNotificationCount(int count);
     UINotificationHUDButton* NotificationButton() const { return uiNotificationButton; }
 
@@ -82,6 +91,11 @@ class UiHUD : public UiCoreHolder {
     std::vector<UiBooster*> uiBoostersList;
     PopupTimeBooster* popupTimeBoosterInstance = nullptr;
     std::map<BoosterType, Engine::RoutineHandle> standbyTimers;
+    UI_Button* btnMission = nullptr;
+    Engine::UIImage* imgMissionIcon = nullptr;
+    Engine::UISlider* missionProgressBar = nullptr;
+    std::string missionCompletedSpr = "gift";
+    Engine::EventToken missionCompletedToken = 0, missionProgressToken = 0, walletToken = 0;
 };
 
 }  // namespace Management::UI

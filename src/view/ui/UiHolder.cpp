@@ -23,6 +23,7 @@
 #include "platform/PlayerPrefs.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"
+#include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/ReviewPrompt.h"
 #include "sim/economy/Purchase.h"
@@ -311,6 +312,7 @@ void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     // A popup closed by someone else (all popups closed at once) is no longer ours to close.
     if (popup == quitPopup) quitPopup = nullptr;
     if (popup == popupInternetConnection) popupInternetConnection = nullptr;
+    if (popup == static_cast<PopUpCore*>(popupMissions)) popupMissions = nullptr;
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
                           activePopupList.end());
 }
@@ -368,6 +370,22 @@ void UiHolder::ShowPromocodePopup() {
             popupPromocode = nullptr;
         },
         UICamera());
+    popup->PlayOpenAnimation(nullptr, nullptr);
+}
+
+void UiHolder::ShowMissionsPopup() {
+    if (popupMissions) return;
+    auto* popup = popupContainer.GetPopupInstance<PopupMissions>(PopupType::MISSIONS, nullptr);
+    if (!popup) return;
+    popupMissions = popup;
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupMissions) popupMissions->Close();
+            popupMissions = nullptr;
+        },
+        UICamera());
+    popup->UpdateMissionData();
     popup->PlayOpenAnimation(nullptr, nullptr);
 }
 

@@ -29,6 +29,7 @@ class UiPlayerIncomeTab;
 class PopUpCore;
 class PopupGeneric;
 class PopupPromocode;
+class PopupMissions;
 
 // Decides which screen is visible, keeps the open popups, tells the input layer whether a
 // screen or popup is up, and offers the splash screen and the popup templates. Every direct
@@ -97,6 +98,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // The promo-code popup, one at a time; its result closes it.
     void ShowPromocodePopup();
     PopupPromocode* PromocodePopup() const { return popupPromocode; }
+    // The mission popup, one at a time; closing it refreshes the HUD's mission button.
+    void ShowMissionsPopup();
+    PopupMissions* MissionsPopup() const { return popupMissions; }
     // The City code's journey: after `seconds`, travel, then report button 0 to the promo-code
     // popup (which closes it). Runs on the holder, so closing the popup first does not cancel a
     // journey the player has spent the code on.
@@ -153,6 +157,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     PopupGeneric* popupInternetConnection = nullptr;
     PopupGeneric* popupSaveFailed = nullptr;
     PopupPromocode* popupPromocode = nullptr;
+    PopupMissions* popupMissions = nullptr;
     PopupGeneric* popupReview = nullptr;
     Audio::GameAudioManager* gameAudio = nullptr;
     PopupGeneric* quitPopup = nullptr;

@@ -1,0 +1,141 @@
+#include "view/ui/PopupMissions.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/SceneLoader.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "sim/GameContext.h"
+#include "sim/progression/MissionsManager.h"
+#include "view/presentation/FloatingVFXHandler.h"
+#include "view/ui/UI_Button.h"
+#include "view/ui/UI_Slider.h"
+#include "view/ui/UiHolder.h"
+
+namespace Management::UI {
+
+using Scriptable::MissionsScriptable;
+
+std::string PopupMissions::RewardNumber(double reward) {
+    if (!std::isfinite(reward)) return "0";
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, reward, std::chars_format::fixed);
+    if (r.ec != std::errc()) return "0";
+    return std::string(buffer, r.ptr);
+}
+
+void PopupMissions::LoadFields(const nlohmann::json& f) {
+    PopUpCore::LoadFields(f);
+    coinIcon = Engine::SceneFields::String(f, "coinIcon", coinIcon);
+    gemIcon = Engine::SceneFields::String(f, "gemIcon", gemIcon);
+    doneTitle = Engine::SceneFields::String(f, "doneTitle", doneTitle);
+    doneDescription = Engine::SceneFields::String(f, "doneDescription", doneDescription);
+}
+
+void PopupMissions::ResolveReferences() {
+    PopUpCore::ResolveReferences();
+    Engine::GameObject* root = gameObject();
+    contentParent = refs.Object(root, "contentParent");
+    txtTitle = refs.Get<Engine::UIText>(root, "txtTitle");
+    txtDescription = refs.Get<Engine::UIText>(root, "txtDescription");
+    txtReward = refs.Get<Engine::UIText>(root, "txtReward");
+    imgRewardType = refs.Get<Engine::UIImage>(root, "imgRewardType");
+    sliderProgress = refs.Get<UI_Slider>(root, "sliderProgress");
+    btnClaim = refs.Get<UI_Button>(root, "btnClaim");
+    vfxPlaceholder = refs.Object(root, "vfxPlaceholder");
+    if (refs.Has("txtProgress")) txtProgress = refs.Get<Engine::UIText>(root, "txtProgress");
+    if (refs.Has("rewardRow")) rewardRow = refs.Object(root, "rewardRow");
+    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(root, "btnClose");
+}
+
+void PopupMissions::Awake() {
+    if (btnClaim && btnClaim->Button())
+        btnClaim->Button()->OnClick.Subscribe([this] { CbOnClaimClicked(); });
+    if (btnClose && btnClose->Button())
+        btnClose->Button()->OnClick.Subscribe([this] { CbOnBtnClicked(kClose); });
+}
+
+MissionsManager* PopupMissions::Missions() const {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    return sc ? sc->MissionManager() : nullptr;
+}
+
+bool PopupMissions::CanClaim() const {
+    const MissionsManager* m = Missions();
+    return m && m->IsCurrentMissionCompleted();
+}
+
+void PopupMissions::UpdateMissionData() {
+    const MissionsManager* missions = Missions();
+    const MissionsManager::MissionData* m = missions ? missions->CurrentMission() : nullptr;
+    if (!m) {
+        // Every mission is done: say so, with nothing left to claim.
+        if (txtTitle) txtTitle->SetText(doneTitle);
+        if (txtDescription) txtDescription->SetText(doneDescription);
+        if (rewardRow) rewardRow->SetActive(false);
+        if (txtProgress) txtProgress->SetText("");
+        if (sliderProgress) sliderProgress->SetValue(1.f);
+        if (btnClaim) btnClaim->gameObject()->SetActive(false);
+        return;
+    }
+    if (txtTitle) txtTitle->SetText(m->title);
+    if (txtDescription) txtDescription->SetText(m->description);
+    if (rewardRow) rewardRow->SetActive(m->rewardType != MissionsScriptable::RewardType::None);
+    if (txtReward) txtReward->SetText(RewardNumber(m->reward));
+    if (imgRewardType)
+        imgRewardType->sprite =
+            m->rewardType == MissionsScriptable::RewardType::Gems ? gemIcon : coinIcon;
+    const float progress = missions->GetCurrentMissionProgress();
+    if (sliderProgress) sliderProgress->SetValue(std::clamp(progress, 0.f, 1.f));
+    if (txtProgress) {
+        const bool counting = m->missionTarget == MissionTargetEnum::ATTEND_PATIENTS ||
+                              m->missionTarget == MissionTargetEnum::COLLECT_MONEY;
+        const auto goal = m->TargetNumber();
+        if (counting && goal && *goal > 0) {
+            const int64_t have = missions->LocalSave().GetValue(m->missionId).value_or(0);
+            txtProgress->SetText(std::to_string(std::min<int64_t>(have, *goal)) + " / " +
+                                 std::to_string(*goal));
+        } else {
+            const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.f, 1.f) * 100));
+            txtProgress->SetText(std::to_string(percent) + "%");
+        }
+    }
+    if (btnClaim) {
+        btnClaim->gameObject()->SetActive(true);
+        btnClaim->SetInteractable(missions->IsCurrentMissionCompleted());
+    }
+}
+
+void PopupMissions::CbOnClaimClicked() {
+    if (closing) return;
+    MissionsManager* missions = Missions();
+    if (!missions) return;
+    const Economy::Grant granted = missions->ClaimCurrentMission();
+    if (btnClaim) btnClaim->SetInteractable(false);
+    if (granted.CanGrant()) {
+        auto* fx = uiHolder ? uiHolder->FloatingVFx() : nullptr;
+        const bool gems = granted.gems != 0;
+        const bool cash = !granted.cash.IsZero();
+        if (fx && vfxPlaceholder && (gems || cash))
+            fx->PlayVFX(vfx::FloatingVFXHandler::ScreenPointOf(vfxPlaceholder),
+                        gems ? vfx::VFXType::GEMS_REWARD : vfx::VFXType::COIN_REWARD);
+    }
+    UpdateMissionData();
+}
+
+std::string PopupMissions::Title() const { return txtTitle ? txtTitle->text : ""; }
+std::string PopupMissions::Description() const {
+    return txtDescription ? txtDescription->text : "";
+}
+std::string PopupMissions::RewardText() const { return txtReward ? txtReward->text : ""; }
+std::string PopupMissions::ProgressText() const { return txtProgress ? txtProgress->text : ""; }
+std::string PopupMissions::RewardIcon() const {
+    return imgRewardType ? imgRewardType->sprite : "";
+}
+float PopupMissions::Progress() const { return sliderProgress ? sliderProgress->value() : 0.f; }
+
+}  // namespace Management::UI
