@@ -14,6 +14,7 @@
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
 #include "data/JsonReader.h"
+#include "data/MegaUpgradeDataContainer.h"
 #include "data/ParkingJsonModel.h"
 #include "data/PromoCodeList.h"
 #include "data/WaitingLobbyUnlockModel.h"
@@ -74,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::GameNotifications::GameNotificationScriptable::FromJson(owned);
     (void)Management::Patient::PatientTypeScriptable::FromJson(owned);
     (void)Management::Doctor::DoctorDataContainer::FromJson(owned);
+    if (auto mega = Management::Scriptable::MegaUpgradeDataContainer::FromJson(owned)) {
+        for (int type = -1; type < 28; ++type) {
+            const auto& d = mega->GetData(static_cast<Management::Scriptable::MegaUpgradeTypes>(type));
+            for (int level = -1; level <= d.MaxLevel(); ++level) (void)d.PriceAt(level);
+        }
+    }
     if (auto codes = Management::Scriptable::PromoCodeList::FromJson(owned, {}))
         (void)codes->PositionOf("KQFREEGOLD");
     std::vector<std::string> problems;
@@ -91,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& assets = Fuzz::AssetsCopy();
     (void)Management::Scriptable::DesignerData::Load(assets);
     (void)Management::Prestige::PrestigeDataCollection::LoadAsset(assets);
+    (void)Management::Scriptable::MegaUpgradeDataContainer::LoadAsset(assets);
     (void)Management::Car::CarDataContainer::LoadAsset(assets, "cars.json");
     (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
     (void)Management::Audio::GameAudioScriptable::FromJson(owned, assets);

@@ -180,6 +180,7 @@ def hud():
                                              image("#D9443B", "circle", raycast=False)],
                              children=[label("Count", FULL, "0", 15, WHITE, bold=True)])])
     import growth_ui
+    import mega_ui
     import settings_ui  # noqa: E402  (it builds on this module)
     campaign = button("BtnAdCampaign", boxrect((1, 0), -76, 146, 60, 60,
                                                portrait=box((1, 0), -76, 144, 60, 60)), "",
@@ -206,7 +207,8 @@ def hud():
     import missions_ui
     hud_refs = {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
-                "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin"}
+                "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin",
+                "btnMegaUpgrade": "BtnMegaUpgrade"}
     hud_refs.update(missions_ui.hud_refs())
     hud_comp = {"type": "UiHUD", "uiType": "HUD", "boosterTemplate": "UiBooster",
                 "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84,
@@ -215,7 +217,8 @@ def hud():
     hud_comp["refs"] = hud_refs
     return obj("HUD", active=False, comps=[FULL, hud_comp],
                children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button(),
-                         growth_ui.hud_admin_button()] + missions_ui.hud_children())
+                         growth_ui.hud_admin_button(), mega_ui.hud_button()] +
+               missions_ui.hud_children())
 
 
 # ---- the department panel ----
@@ -558,6 +561,7 @@ def ad_campaign():
 def screens():
     import settings_ui  # noqa: E402  (it builds on this module)
     import growth_ui
+    import mega_ui
     # Drawing order is child order: the utilities layer last, above everything.
     return [
         header(),
@@ -565,7 +569,7 @@ def screens():
         department_panel(),
         settings_ui.settings_screen(),
         ad_campaign(),
-    ] + growth_ui.screens() + [
+    ] + growth_ui.screens() + mega_ui.screens() + [
         welcome_back(),
         ftue_overlay(),
         utilities(),
@@ -746,6 +750,8 @@ def write_prefabs():
     import missions_ui
     prefabs.update(growth_ui.prefabs())
     prefabs.update(missions_ui.prefabs())
+    import mega_ui
+    prefabs.update(mega_ui.prefabs())
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(common.asset_path("prefabs", name + ".json"), "w") as f:

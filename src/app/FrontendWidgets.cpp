@@ -205,6 +205,23 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         r.RoundedRect(cx - s * 0.3f, cy - s * 0.06f, s * 0.44f, s * 0.46f, s * 0.1f, c);
         r.RoundedRect(cx + s * 0.12f, cy + s * 0.08f, s * 0.3f, s * 0.24f, s * 0.04f, dark);
         r.Rect(cx + s * 0.2f, cy + s * 0.02f, s * 0.14f, s * 0.06f, dark);
+    } else if (name == "flask") {  // research: a round-bottomed flask with a liquid
+        r.Rect(cx - s * 0.09f, cy - s * 0.44f, s * 0.18f, s * 0.34f, c);
+        r.Rect(cx - s * 0.14f, cy - s * 0.46f, s * 0.28f, s * 0.07f, c);
+        r.Circle(cx, cy + s * 0.14f, s * 0.3f, c);
+        r.Circle(cx, cy + s * 0.18f, s * 0.2f, dark);
+        r.Circle(cx - s * 0.08f, cy + s * 0.1f, s * 0.05f, c);
+    } else if (name == "pill") {  // a capsule, half dark
+        r.RoundedRect(cx - s * 0.42f, cy - s * 0.17f, s * 0.84f, s * 0.34f, s * 0.17f, c);
+        r.RoundedRect(cx, cy - s * 0.17f, s * 0.42f, s * 0.34f, s * 0.17f, dark);
+        r.Rect(cx, cy - s * 0.17f, s * 0.1f, s * 0.34f, dark);
+    } else if (name == "family") {  // two grown-ups and a child
+        r.Circle(cx - s * 0.24f, cy - s * 0.22f, s * 0.12f, c);
+        r.RoundedRect(cx - s * 0.38f, cy - s * 0.06f, s * 0.28f, s * 0.42f, s * 0.1f, c);
+        r.Circle(cx + s * 0.24f, cy - s * 0.22f, s * 0.12f, c);
+        r.RoundedRect(cx + s * 0.1f, cy - s * 0.06f, s * 0.28f, s * 0.42f, s * 0.1f, c);
+        r.Circle(cx, cy + s * 0.02f, s * 0.09f, c);
+        r.RoundedRect(cx - s * 0.1f, cy + s * 0.12f, s * 0.2f, s * 0.26f, s * 0.07f, c);
     } else if (name == "x2") {
         r.TextAt("\u00d72", cx, cy, int(s * 0.62f), true, c);
     } else if (name == "spinner") {

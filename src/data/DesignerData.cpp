@@ -28,6 +28,7 @@ DesignerData DesignerData::Load(const std::string& assetsDir, const DataProblems
     data.carMoverDataContainer = Management::Car::CarMoverDataContainer::LoadAsset(
         assetsDir, Management::Car::CarMoverDataContainer::AssetFileName, problems);
     data.missionsScriptable = MissionsScriptable::LoadAsset(assetsDir, problems);
+    data.megaUpgradeDataContainer = MegaUpgradeDataContainer::LoadAsset(assetsDir, problems);
     std::error_code ec;
     data.hasTutorialSteps =
         std::filesystem::exists(assetsDir + "/data/" + TutorialStepsFileName, ec);

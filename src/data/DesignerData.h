@@ -10,6 +10,7 @@
 #include "data/DoctorDataContainer.h"
 #include "data/GameLoadProbability.h"
 #include "data/HospitalJsonDataScriptable.h"
+#include "data/MegaUpgradeDataContainer.h"
 #include "data/MissionsScriptable.h"
 #include "data/PatientTypeScriptable.h"
 #include "data/PrestigeDataCollection.h"
@@ -35,6 +36,8 @@ struct DesignerData {
     std::optional<Management::Car::CarMoverDataContainer> carMoverDataContainer;
     // Progression: the ordered mission list.
     std::optional<Management::Scriptable::MissionsScriptable> missionsScriptable;
+    // The upgrades sold for gems.
+    std::optional<MegaUpgradeDataContainer> megaUpgradeDataContainer;
     // The tutorial's step table is present (the tutorial is skipped without it).
     bool hasTutorialSteps = false;
 

@@ -247,6 +247,12 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["investorVisits"] = gm->InvestorVisits();
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
         s["investorGems"] = gm->InvestorGems();
+        nlohmann::json megaLevels = nlohmann::json::object();
+        for (int v = 0; v <= static_cast<int>(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS); ++v) {
+            const auto type = static_cast<Scriptable::MegaUpgradeTypes>(v);
+            megaLevels[Engine::EnumName(type)] = gm->GetMegaUpgradeLevelByType(type);
+        }
+        s["megaUpgradeLevels"] = megaLevels;
         if (auto* ftue = sc ? sc->FTUEManager() : nullptr)
             s["tutorialStep"] = Engine::EnumName(ftue->CurrentFTUEType());
         s["tutorialFinished"] = ml.PlayerGameConfig().Is_FTUE_Played();

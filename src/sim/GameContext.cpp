@@ -25,5 +25,11 @@ const Management::Prestige::PrestigeDataCollection* GameContext::PrestigeDataCol
                ? &*designerData->prestigeDataCollection
                : nullptr;
 }
+const Management::Scriptable::MegaUpgradeDataContainer* GameContext::MegaUpgradeDataContainer()
+    const {
+    return designerData && designerData->megaUpgradeDataContainer
+               ? &*designerData->megaUpgradeDataContainer
+               : nullptr;
+}
 
 }  // namespace Arch::Core

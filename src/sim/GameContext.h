@@ -42,6 +42,7 @@ public:
         const;
     const Management::UI::Admin::AdminDepartmentsScriptable* AdminDepartmentScriptable() const;
     const Management::Prestige::PrestigeDataCollection* PrestigeDataCollection() const;
+    const Management::Scriptable::MegaUpgradeDataContainer* MegaUpgradeDataContainer() const;
     const Management::Scriptable::DesignerData* Catalogue() const { return designerData.get(); }
 
     State CurrState() const { return currentState; }

@@ -23,11 +23,13 @@
 #include "sim/progression/BoosterHandler.h"
 #include "sim/progression/BoostersTypeContainer.h"
 #include "sim/progression/InvestorReward.h"
+#include "data/MegaUpgradeDataContainer.h"
 #include "data/PrestigeDataCollection.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "types/BoosterType.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
+#include "types/MegaUpgradeTypes.h"
 #include "types/PaymentCallbackKey.h"
 #include "types/PrestigeLocationType.h"
 
@@ -149,6 +151,22 @@ public:
     const Prestige::PrestigeDataCollection::PrestigeData* PrestigeData() const {
         return prestigeData;
     }
+    // ---- mega upgrades ----
+    // The saved level of the upgrade; -1 for a value outside the table.
+    int GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes type) const;
+    // What the upgrade's levels add, as a fraction: its data value / 100 x its level (0.15 for
+    // value 5 at level 3); 0 at level 0, and 0 when its data cannot be read.
+    float GetMegaUpgradeValueOnPercentage(Scriptable::MegaUpgradeTypes type) const;
+    // The upgrade's data value (percent per level); none when its data cannot be read.
+    std::optional<float> MegaUpgradeValue(Scriptable::MegaUpgradeTypes type) const;
+    // The designer data of the upgrades: the catalogue's, or the one set below.
+    const Scriptable::MegaUpgradeDataContainer* MegaUpgradeData() const;
+    // Reads these upgrades instead of the catalogue's (a game run without the designer data);
+    // none goes back to the catalogue.
+    void UseMegaUpgradeData(const Scriptable::MegaUpgradeDataContainer* data) {
+        megaUpgradeDataOverride = data;
+    }
+
     void LoadHospitalDepartmentStaffAndSalaryData();
     void OnDiagnosisOver(Doctor::DoctorType doctorType);
 
@@ -283,6 +301,7 @@ private:
     bool updateInvestorBoosterTimer = true;
     std::unique_ptr<GameNotifications::GameNotificationHandler> gameNotificationHandler;
     const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
+    const Scriptable::MegaUpgradeDataContainer* megaUpgradeDataOverride = nullptr;
     Economy::Wallet wallet;
     Economy::Purchases purchases;
     Economy::Rewards rewards;

@@ -256,6 +256,7 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
     EXPECT_FALSE(data.carDataContainer.has_value());
     EXPECT_FALSE(data.carMoverDataContainer.has_value());
     EXPECT_FALSE(data.missionsScriptable.has_value());
+    EXPECT_FALSE(data.megaUpgradeDataContainer.has_value());
     EXPECT_FALSE(data.hasTutorialSteps);
     const std::string dir = "/nonexistent/wardly-assets/data/";
     EXPECT_EQ(ErrorTexts(),
@@ -271,7 +272,8 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
                   "Game Error!! Car data could not be read: cannot open " + dir + "cars.json",
                   "Game Error!! Car mover data could not be read: cannot open " + dir +
                       "car_mover.json",
-                  "data/missions.json: designer data file not found or unreadable"}));
+                  "data/missions.json: designer data file not found or unreadable",
+                  "Mega upgrade data not found: " + dir + "mega_upgrades.json"}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
@@ -70,7 +69,6 @@ class DepartmentPanelTest : public GameBootTest {
     void TearDown() override {
         Management::UI::UiHolder::SetOfferQuitOnBack(false);
         Engine::Application::ClearQuit();
-        Management::Hospital::MegaUpgradeValues::Clear();
         GestureInput::Main().Reset();
         GameBootTest::TearDown();
     }
@@ -213,17 +211,15 @@ TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
         *Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
     Score().AddCash(LargeNumber(1e12));
 
-    // A full R&D discount makes a paid level free, never negative.
-    Management::Hospital::MegaUpgradeValues::Set(Management::Scriptable::MegaUpgradeTypes::ENT_RnD,
-                                                 100);
-    Game()->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
-        Management::Scriptable::MegaUpgradeTypes::ENT_RnD);
+    // A full R&D discount makes a paid level free, never negative: twenty levels of 5 %.
+    for (int i = 0; i < 20; ++i)
+        Game()->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+            Management::Scriptable::MegaUpgradeTypes::ENT_RnD);
     record.SetCurrLevel(5);
     OpenEnt();
     EXPECT_TRUE(panel->NewLevelUnlockValue().IsZero());
     EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "FREE");
     Back();
-    Management::Hospital::MegaUpgradeValues::Clear();
 
     // The last tier sells no level.
     record.SetCurrLevel(200);

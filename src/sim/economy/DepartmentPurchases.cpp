@@ -6,7 +6,6 @@
 #include "sim/economy/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 
 namespace Management::Economy {
 
@@ -65,10 +64,7 @@ MegaUpgradeTypes DepartmentPricing::MegaUpgradeOf(DepartmentType type) {
 }
 
 float DepartmentPricing::MegaUpgradeFraction(const GameSession& session, MegaUpgradeTypes type) {
-    const int level = Saved(session).MegaUpgradeSaveModel().GetLevel(type);
-    auto value = Hospital::MegaUpgradeValues::Get(type);
-    if (level <= 0 || !value) return 0.f;
-    return *value / 100.f * static_cast<float>(level);
+    return session.GetMegaUpgradeValueOnPercentage(type);
 }
 
 LargeNumber DepartmentPricing::Discounted(const LargeNumber& price, float fraction) {

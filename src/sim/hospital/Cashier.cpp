@@ -8,7 +8,6 @@
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/IWorkProgressView.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
@@ -63,8 +62,9 @@ float Cashier::GetWorkTime(bool considerBooster) {
     if (!record) return paymentDepartment->GetWorkTime(0);
     const float w = paymentDepartment->GetWorkTime(record->SalaryIncreaseIndexCount());
     if (paymentDepartment->departmentType == DepartmentType::PHARMASY) return w;
-    const int level = gm->MasterLoader().MegaUpgradeSaveModel().RoboticAttendantsLevels();
-    const auto value = MegaUpgradeValues::Get(MegaUpgradeValues::Type::ROBOTIC_ATTENDANTS);
+    using ::Management::Scriptable::MegaUpgradeTypes;
+    const int level = gm->GetMegaUpgradeLevelByType(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
+    const auto value = gm->MegaUpgradeValue(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
     return value ? ReceptionWorkTime(w, level, *value) : w;
 }
 

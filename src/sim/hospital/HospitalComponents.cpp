@@ -21,7 +21,6 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionArea.h"
 #include "sim/hospital/InspectionAreaManger.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "sim/hospital/ParkingRevealer.h"
 #include "sim/hospital/PharmacyDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
@@ -52,9 +51,6 @@ void InstallVehicleHooks() {
     VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::GameContext* sc) {
         GameSession* gm = sc ? sc->Session() : nullptr;
         return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
-    };
-    VehicleHooks::MegaUpgradeValue = [](MegaUpgradeValues::Type t) {
-        return MegaUpgradeValues::Get(t);
     };
 }
 

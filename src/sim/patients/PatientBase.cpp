@@ -11,7 +11,6 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionAreaManger.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "sim/patients/PatientExpressionBox.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -81,10 +80,9 @@ float PatientBase::GetMoveTime() const {
     const auto* data = refHospitalManager ? refHospitalManager->PatientScriptable() : nullptr;
     const float walk = data ? data->PatientWalkTime() : 0.35f;
     if (!refGameManager) return walk;
-    const int level =
-        refGameManager->MasterLoader().MegaUpgradeSaveModel().CompulsivePatientsLevel();
-    const auto value =
-        Hospital::MegaUpgradeValues::Get(Hospital::MegaUpgradeValues::Type::COMPULSIVE_PATIENTS);
+    using ::Management::Scriptable::MegaUpgradeTypes;
+    const int level = refGameManager->GetMegaUpgradeLevelByType(MegaUpgradeTypes::COMPULSIVE_PATIENTS);
+    const auto value = refGameManager->MegaUpgradeValue(MegaUpgradeTypes::COMPULSIVE_PATIENTS);
     return value ? MoveTimeWithUpgrade(walk, level, *value) : walk;
 }
 

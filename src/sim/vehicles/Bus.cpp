@@ -27,7 +27,7 @@ Engine::Routine Bus::LetPassengersOut() {
 int Bus::GetMegaUpgradePatientCount() const {
     GameSession* gm = stateController ? stateController->Session() : nullptr;
     if (!gm) return 0;
-    const int level = gm->MasterLoader().MegaUpgradeSaveModel().PatientsOnBus();
+    const int level = gm->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS);
     return level > 0 ? 5 * level : 0;
 }
 

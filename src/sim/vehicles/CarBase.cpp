@@ -204,12 +204,14 @@ int CarBase::MultiplePatientSpawnProbability() const {
     const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
     if (!gm || !data) return 0;
     const int p = data->MultiplePatientSpawnProbability();
-    const int level = gm->MasterLoader().MegaUpgradeSaveModel().FamilyTreatmentPackage();
+    const int level =
+        gm->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
     if (level < 1) return 0;
     const float threshold =
         static_cast<float>(p) + static_cast<float>(level) * -0.1f * static_cast<float>(p);
     const auto value =
-        VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
+        VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE,
+                                   stateController);
     if (!value) {
         Engine::Log::Error(
             "Game Error!! Mega upgrade data is not set: no family members leave cars");

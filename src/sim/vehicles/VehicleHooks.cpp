@@ -3,7 +3,6 @@
 #include "sim/GameSession.h"
 #include "types/GameProbabilityType.h"
 #include "sim/GameContext.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "platform/Log.h"
 
 namespace Management::Car {
@@ -44,8 +43,11 @@ bool VehicleHooks::CarSpawnChance(Arch::Core::GameContext* sc) {
     return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
 }
 
-std::optional<float> VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes type) {
-    return MegaUpgradeValue ? MegaUpgradeValue(type) : Hospital::MegaUpgradeValues::Get(type);
+std::optional<float> VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes type,
+                                                Arch::Core::GameContext* sc) {
+    if (MegaUpgradeValue) return MegaUpgradeValue(type);
+    GameSession* gm = Manager(sc);
+    return gm ? gm->MegaUpgradeValue(type) : std::nullopt;
 }
 
 }  // namespace Management::Car

@@ -16,7 +16,7 @@ namespace Management::Car {
 class CarBase;
 
 // The points where the roads meet the rest of the game: patient spawning, the restore's car
-// chance and the mega-upgrade values. Each goes to the game manager (or the upgrade values) unless
+// chance and the mega-upgrade values. Each goes to the game manager unless
 // a stand-in is set, which tests use to drive vehicles without a hospital.
 struct VehicleHooks {
     using SpawnPatientFn = std::function<void(CarBase* car, Engine::Transform* spawnTransform,
@@ -38,7 +38,9 @@ struct VehicleHooks {
                              Arch::Core::GameContext* stateController);
     // Whether a free place of a restored lot gets a parked car.
     static bool CarSpawnChance(Arch::Core::GameContext* stateController);
-    static std::optional<float> UpgradeValue(Scriptable::MegaUpgradeTypes type);
+    // A mega upgrade's data value (percent per level), from the game in play.
+    static std::optional<float> UpgradeValue(Scriptable::MegaUpgradeTypes type,
+                                             Arch::Core::GameContext* stateController);
 };
 
 }  // namespace Management::Car

@@ -34,6 +34,7 @@
 #include "view/ui/UINotificationHUDPanel.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
 #include "view/ui/UI_FTUE.h"
+#include "view/ui/UI_MegaUpgrade.h"
 
 namespace Management::UI {
 
@@ -79,6 +80,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UINotificationContentPanel>("UINotificationContentPanel");
     ComponentRegistry::Register<Ui_WelcomeBackScreen>("Ui_WelcomeBackScreen");
     ComponentRegistry::Register<UI_FTUE>("UI_FTUE");
+    ComponentRegistry::Register<UI_MegaUpgrade>("UI_MegaUpgrade");
+    ComponentRegistry::Register<UIMegaUpgradePanel>("UIMegaUpgradePanel");
 }
 
 }  // namespace Management::UI

@@ -12,7 +12,6 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/MegaUpgradeValues.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
