@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
     Engine::CrashReport::Install(crashDir, Engine::Application::version());
     Management::Bot::PlayerBot::Options botOptions;
     botOptions.takeShortTermOffers = true;
+    botOptions.buyMegaUpgrades = true;
     Management::Bot::PlayerBot bot(botOptions);
     if (cl.autoplay)
         host.SetBeforeFrame([&bot, headless] {

@@ -1,4 +1,5 @@
 #include "game/bot/BotStrategy.h"
+#include "game/bot/BotMegaUpgrades.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +110,11 @@ FlowModel BotStrategy::Model() const {
     auto& saved = gm->MasterLoader();
     const int rate = saved.ParkingUnitSaveModel().patientsPerMin;
     // One patient a car; family members come along only with the family package.
-    m.patientsPerCar =
-        saved.MegaUpgradeSaveModel().FamilyTreatmentPackage() >= 1 ? 1.5 : 1.0;
+    using Scriptable::MegaUpgradeTypes;
+    const auto family = gm->MegaUpgradeValue(MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
+    m.patientsPerCar = BotMegaUpgrades::PatientsPerCar(
+        context, family.value_or(0),
+        gm->GetMegaUpgradeLevelByType(MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE));
     m.arrivalsPerMin = FlowModel::CarsPerMinute(rate) * m.patientsPerCar;
     if (auto* parking = context.ParkingManager(); parking && parking->ParkingSlotHandler())
         m.parkingPlaces = parking->ParkingSlotHandler()->GetCountOfUnlockedParkingSlots();

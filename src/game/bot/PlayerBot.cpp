@@ -141,6 +141,10 @@ void PlayerBot::Tick() {
         return;
     }
     if (FollowTutorial()) return;
+    if (options.buyMegaUpgrades && phase == Phase::Idle &&
+        mega.Step(input, *controller, *holder, *strategy,
+                  measuredIncome > 0 ? measuredIncome : strategy->Model().Income()))
+        return;
     switch (phase) {
         case Phase::Idle:
             if (holder->CurrActiveUI() != UiType::HUD) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/bot/BotInput.h"
+#include "game/bot/BotMegaUpgrades.h"
 #include "game/bot/BotStrategy.h"
 
 namespace Arch::Core { class StateController; }
@@ -26,6 +27,8 @@ class PlayerBot {
         // Claims completed missions, collects the pharmacy's coin and leans toward the current
         // mission's purchase.
         bool playMissions = true;
+        // Spends its gems on the mega upgrades that pay (the --autoplay player).
+        bool buyMegaUpgrades = false;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -37,6 +40,7 @@ class PlayerBot {
     const std::map<std::string, int>& Bought() const { return bought; }
     int Taps() const { return input.Taps(); }
     int Visits() const { return visits; }
+    int MegaUpgradesBought() const { return mega.Bought(); }
     // Extra offers from other parts of the game (boosters, missions, the tutorial).
     void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
 
@@ -69,6 +73,7 @@ class PlayerBot {
 
     Options options;
     BotInput input;
+    BotMegaUpgrades mega;
     Arch::Core::StateController* controller = nullptr;
     UI::UiHolder* holder = nullptr;
     std::unique_ptr<BotStrategy> strategy;
