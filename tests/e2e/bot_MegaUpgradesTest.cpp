@@ -65,8 +65,10 @@ TEST_F(BotMegaUpgradesTest, BuysLevelsThatPayByTapsAndThroughTheWallet) {
     ASSERT_TRUE(ledger.gemsSpent.count(PurchaseKind::MEGA_UPGRADE));
     EXPECT_EQ(ledger.purchases.at(PurchaseKind::MEGA_UPGRADE), Levels());
     EXPECT_EQ(Game()->Wallet().Gems(), ledger.ExpectedGems());
-    // The clinic it keeps upgrading is the research it buys first.
-    EXPECT_GE(Game()->GetMegaUpgradeLevelByType(MegaUpgradeTypes::ENT_RnD), 1);
+    // Nothing that does nothing: the four upgrades not for sale stay at 0.
+    for (auto t : {MegaUpgradeTypes::INVESTOR_MARKETING, MegaUpgradeTypes::TAX_BENIFITS,
+                   MegaUpgradeTypes::MEGA_ADVERTISING, MegaUpgradeTypes::SANITISATION_RnD})
+        EXPECT_EQ(Game()->GetMegaUpgradeLevelByType(t), 0);
     auto* hm = Controller()->HospitalManager();
     const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());

@@ -17,7 +17,9 @@
 #include "sim/economy/DepartmentPurchases.h"
 #include "sim/economy/MegaUpgradePurchases.h"
 #include "sim/economy/Wallet.h"
+#include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/PharmacyDepartment.h"
 #include "sim/progression/BoosterHandler.h"
 #include "view/input/GestureInput.h"
 #include "view/ui/UI_Button.h"
@@ -146,9 +148,23 @@ std::vector<BotMegaUpgrades::Pick> BotMegaUpgrades::Rank(Arch::Core::GameContext
                 value = Saving(spentPerMin({PurchaseKind::STAFF_HIRE, PurchaseKind::CASHIER_HIRE}),
                                now, step);
                 break;
-            case MegaUpgradeTypes::PHARMACY_RnD:
-                // The bot leaves the pharmacy's coin alone; only its upgrades would get cheaper.
-                [[fallthrough]];
+            case MegaUpgradeTypes::PHARMACY_RnD: {
+                // The pharmacy's coin, collected when it is full: twice the clinics' income a
+                // minute each time, and each level adds its share to it. Counted as collected
+                // every other fill, since the bot is busy elsewhere in between.
+                auto* hm = context.HospitalManager();
+                auto* building = hm ? hm->GetHospitalBuilding() : nullptr;
+                auto* pharmacy = building ? dynamic_cast<Hospital::PharmacyDepartment*>(
+                                                building->PharmacyDepartments())
+                                          : nullptr;
+                if (pharmacy && pharmacy->gameObject()->activeInHierarchy()) {
+                    const double coin = 2 * hm->GetIncomeOfAllActiveDepartments().ToDouble();
+                    const double fillsPerMin =
+                        60.0 / std::max(1.f, pharmacy->autoMoneyGenerateTimeInSec) / 2;
+                    value = coin * step * fillsPerMin;
+                }
+                break;
+            }
             default: {
                 // A clinic's research: what the bot has been putting into that clinic, most of
                 // which goes into its levels.
