@@ -12,7 +12,8 @@ from common import obj
 
 POPUPS = {"GENERIC_POPUP": "PopupGeneric", "PROMO_CODE": "PopupPromocode",
           "TIME_BOOSTER": "PopupTimeBooster", "SPONSOR_CARD": "PopupSponsorCard",
-          "MISSIONS": "PopupMissions"}
+          "MISSIONS": "PopupMissions",
+          "TRAVEL_TO_NEW_DESTINATION": "PopupTravelToDestination"}
 
 
 # Palette.
@@ -182,6 +183,7 @@ def hud():
     import growth_ui
     import mega_ui
     import settings_ui  # noqa: E402  (it builds on this module)
+    import travel_ui
     campaign = button("BtnAdCampaign", boxrect((1, 0), -76, 146, 60, 60,
                                                portrait=box((1, 0), -76, 144, 60, 60)), "",
                       "#7E57C2", pulse=False)
@@ -208,7 +210,7 @@ def hud():
     hud_refs = {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
                 "btnSetting": "BtnSetting", "btnHireAdmin": "BtnHireAdmin",
-                "btnMegaUpgrade": "BtnMegaUpgrade"}
+                "btnMegaUpgrade": "BtnMegaUpgrade", "btnPrestige": "BtnPrestige"}
     hud_refs.update(missions_ui.hud_refs())
     hud_comp = {"type": "UiHUD", "uiType": "HUD", "boosterTemplate": "UiBooster",
                 "boosterTimerTemplate": "UiBoosterTimer", "boosterSpacing": 84,
@@ -217,7 +219,8 @@ def hud():
     hud_comp["refs"] = hud_refs
     return obj("HUD", active=False, comps=[FULL, hud_comp],
                children=[hint, note, campaign, offers, chips, double, settings_ui.hud_button(),
-                         growth_ui.hud_admin_button(), mega_ui.hud_button()] +
+                         growth_ui.hud_admin_button(), mega_ui.hud_button(),
+                         travel_ui.hud_button()] +
                missions_ui.hud_children())
 
 
@@ -562,6 +565,7 @@ def screens():
     import settings_ui  # noqa: E402  (it builds on this module)
     import growth_ui
     import mega_ui
+    import travel_ui
     # Drawing order is child order: the utilities layer last, above everything.
     return [
         header(),
@@ -569,7 +573,7 @@ def screens():
         department_panel(),
         settings_ui.settings_screen(),
         ad_campaign(),
-    ] + growth_ui.screens() + mega_ui.screens() + [
+    ] + growth_ui.screens() + mega_ui.screens() + travel_ui.screens() + [
         welcome_back(),
         ftue_overlay(),
         utilities(),
@@ -752,6 +756,8 @@ def write_prefabs():
     prefabs.update(missions_ui.prefabs())
     import mega_ui
     prefabs.update(mega_ui.prefabs())
+    import travel_ui
+    prefabs.update(travel_ui.prefabs())
     prefabs.update(vfx_prefabs())
     for name, doc in prefabs.items():
         with open(common.asset_path("prefabs", name + ".json"), "w") as f:

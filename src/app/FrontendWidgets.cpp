@@ -222,6 +222,14 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         r.RoundedRect(cx + s * 0.1f, cy - s * 0.06f, s * 0.28f, s * 0.42f, s * 0.1f, c);
         r.Circle(cx, cy + s * 0.02f, s * 0.09f, c);
         r.RoundedRect(cx - s * 0.1f, cy + s * 0.12f, s * 0.2f, s * 0.26f, s * 0.07f, c);
+    } else if (name == "plane") {  // an aeroplane seen from above, nose up
+        r.RoundedRect(cx - s * 0.07f, cy - s * 0.44f, s * 0.14f, s * 0.84f, s * 0.07f, c);
+        SDL_FPoint wings[4] = {{cx - s * 0.46f, cy + s * 0.08f}, {cx, cy - s * 0.2f},
+                               {cx + s * 0.46f, cy + s * 0.08f}, {cx, cy + s * 0.02f}};
+        r.Polygon(wings, 4, c);
+        SDL_FPoint tail[4] = {{cx - s * 0.2f, cy + s * 0.42f}, {cx, cy + s * 0.24f},
+                              {cx + s * 0.2f, cy + s * 0.42f}, {cx, cy + s * 0.36f}};
+        r.Polygon(tail, 4, c);
     } else if (name == "x2") {
         r.TextAt("\u00d72", cx, cy, int(s * 0.62f), true, c);
     } else if (name == "spinner") {
@@ -234,6 +242,130 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         }
     } else {
         return false;
+    }
+    return true;
+}
+
+
+// The destinations' pictures: a little scene filling the whole rectangle (sky, ground and the
+// place's skyline). False for a name that is not a destination.
+bool DrawPicture(FrontendRenderer& r, const std::string& name, const UIRectF& rc, Uint8 alpha) {
+    if (name.rfind("destination_", 0) != 0) return false;
+    const float x = rc.x, y = rc.y, w = rc.w, h = rc.h;
+    auto C = [alpha](Uint8 cr, Uint8 cg, Uint8 cb) { return Rgba{cr, cg, cb, alpha}; };
+    auto Sky = [&](Rgba top, Rgba bottom) {
+        const int bands = 6;
+        for (int i = 0; i < bands; ++i) {
+            float t = float(i) / (bands - 1);
+            Rgba c{Uint8(top.r + (bottom.r - top.r) * t), Uint8(top.g + (bottom.g - top.g) * t),
+                   Uint8(top.b + (bottom.b - top.b) * t), alpha};
+            r.Rect(x, y + h * 0.7f * i / bands, w, h * 0.7f / bands + 1, c);
+        }
+    };
+    auto Tower = [&](float fx, float fw, float fh, Rgba body, Rgba window, float base) {
+        float bx = x + w * fx, bw = w * fw, bh = h * fh, by = y + h * base - bh;
+        r.Rect(bx, by, bw, bh, body);
+        for (float wy = by + h * 0.04f; wy < y + h * base - h * 0.05f; wy += h * 0.07f)
+            for (float wx = bx + bw * 0.15f; wx < bx + bw * 0.8f; wx += bw * 0.3f)
+                r.Rect(wx, wy, bw * 0.14f, h * 0.03f, window);
+    };
+    auto House = [&](float fx, float fw, Rgba wall, Rgba roof, float base) {
+        float bx = x + w * fx, bw = w * fw, bh = bw * 0.7f, by = y + h * base - bh;
+        r.Rect(bx, by, bw, bh, wall);
+        SDL_FPoint tri[3] = {{bx - bw * 0.1f, by}, {bx + bw / 2, by - bw * 0.5f}, {bx + bw * 1.1f, by}};
+        r.Polygon(tri, 3, roof);
+        r.Rect(bx + bw * 0.4f, by + bh * 0.45f, bw * 0.2f, bh * 0.55f, Shade(wall, 0.6f));
+    };
+    if (name == "destination_village") {
+        Sky(C(120, 190, 240), C(200, 232, 250));
+        r.Circle(x + w * 0.82f, y + h * 0.2f, h * 0.1f, C(255, 214, 90));
+        r.Circle(x + w * 0.2f, y + h * 0.95f, w * 0.45f, C(120, 180, 90));
+        r.Circle(x + w * 0.8f, y + h * 1.0f, w * 0.5f, C(104, 166, 78));
+        r.Rect(x, y + h * 0.78f, w, h * 0.22f, C(112, 172, 84));
+        House(0.16f, 0.16f, C(236, 220, 180), C(170, 70, 56), 0.8f);
+        House(0.42f, 0.13f, C(220, 180, 120), C(140, 74, 60), 0.78f);
+        r.Rect(x + w * 0.72f, y + h * 0.52f, w * 0.025f, h * 0.26f, C(110, 80, 50));
+        r.Circle(x + w * 0.733f, y + h * 0.5f, h * 0.11f, C(62, 125, 58));
+        r.Rect(x, y + h * 0.88f, w, h * 0.04f, C(214, 190, 140));
+    } else if (name == "destination_city") {
+        Sky(C(92, 160, 225), C(180, 215, 240));
+        r.Circle(x + w * 0.15f, y + h * 0.18f, h * 0.08f, C(255, 230, 120));
+        Rgba win = C(235, 240, 200);
+        Tower(0.06f, 0.16f, 0.42f, C(150, 164, 182), win, 0.8f);
+        Tower(0.25f, 0.14f, 0.3f, C(196, 180, 160), win, 0.8f);
+        Tower(0.42f, 0.18f, 0.5f, C(122, 140, 160), win, 0.8f);
+        Tower(0.63f, 0.13f, 0.36f, C(210, 200, 190), win, 0.8f);
+        Tower(0.79f, 0.16f, 0.44f, C(140, 156, 176), win, 0.8f);
+        r.Rect(x, y + h * 0.8f, w, h * 0.2f, C(150, 180, 130));
+        r.Rect(x, y + h * 0.86f, w, h * 0.06f, C(90, 96, 104));
+        for (float dx = 0.04f; dx < 1.f; dx += 0.14f)
+            r.Rect(x + w * dx, y + h * 0.885f, w * 0.06f, h * 0.01f, C(240, 240, 240));
+    } else if (name == "destination_metropolis") {
+        Sky(C(52, 40, 110), C(230, 120, 150));
+        r.Circle(x + w * 0.78f, y + h * 0.16f, h * 0.06f, C(250, 240, 220));
+        Rgba win = C(255, 220, 120);
+        Tower(0.02f, 0.12f, 0.55f, C(40, 46, 80), win, 0.85f);
+        Tower(0.15f, 0.1f, 0.7f, C(58, 62, 100), win, 0.85f);
+        Tower(0.27f, 0.14f, 0.48f, C(34, 40, 72), win, 0.85f);
+        Tower(0.43f, 0.1f, 0.8f, C(66, 70, 112), win, 0.85f);
+        r.Rect(x + w * 0.475f, y + h * 0.85f - h * 0.92f, w * 0.01f, h * 0.12f, C(66, 70, 112));
+        Tower(0.55f, 0.15f, 0.6f, C(44, 50, 86), win, 0.85f);
+        Tower(0.72f, 0.11f, 0.72f, C(60, 64, 104), win, 0.85f);
+        Tower(0.85f, 0.13f, 0.5f, C(38, 44, 78), win, 0.85f);
+        r.Rect(x, y + h * 0.85f, w, h * 0.15f, C(30, 30, 50));
+    } else if (name == "destination_newyork") {
+        Sky(C(240, 140, 70), C(255, 210, 140));
+        r.Circle(x + w * 0.5f, y + h * 0.62f, h * 0.16f, C(255, 236, 160));
+        Rgba body = C(70, 60, 70), win = C(255, 200, 110);
+        Tower(0.04f, 0.1f, 0.4f, body, win, 0.75f);
+        Tower(0.15f, 0.12f, 0.52f, C(86, 72, 80), win, 0.75f);
+        // The tall tower with its stepped top and spire.
+        float sx = x + w * 0.3f, sw = w * 0.12f, base = y + h * 0.75f;
+        r.Rect(sx, base - h * 0.5f, sw, h * 0.5f, C(96, 80, 86));
+        r.Rect(sx + sw * 0.2f, base - h * 0.6f, sw * 0.6f, h * 0.1f, C(96, 80, 86));
+        r.Rect(sx + sw * 0.35f, base - h * 0.68f, sw * 0.3f, h * 0.08f, C(96, 80, 86));
+        r.Rect(sx + sw * 0.47f, base - h * 0.78f, sw * 0.06f, h * 0.1f, C(96, 80, 86));
+        Tower(0.45f, 0.1f, 0.34f, body, win, 0.75f);
+        Tower(0.57f, 0.13f, 0.46f, C(86, 72, 80), win, 0.75f);
+        // The statue with her torch, on her island.
+        float lx = x + w * 0.84f;
+        r.Rect(lx - w * 0.035f, base - h * 0.08f, w * 0.07f, h * 0.08f, C(90, 140, 130));
+        r.Rect(lx - w * 0.015f, base - h * 0.3f, w * 0.03f, h * 0.22f, C(110, 170, 150));
+        r.Circle(lx, base - h * 0.32f, w * 0.02f, C(110, 170, 150));
+        r.Rect(lx + w * 0.012f, base - h * 0.42f, w * 0.01f, h * 0.12f, C(110, 170, 150));
+        r.Circle(lx + w * 0.017f, base - h * 0.44f, w * 0.014f, C(255, 220, 90));
+        r.Rect(x, base, w, h * 0.25f, C(50, 90, 140));
+        for (float dx = 0.05f; dx < 1.f; dx += 0.18f)
+            r.Rect(x + w * dx, base + h * 0.08f, w * 0.08f, h * 0.012f, C(250, 200, 140));
+    } else if (name == "destination_london") {
+        Sky(C(140, 150, 168), C(206, 210, 218));
+        r.Circle(x + w * 0.2f, y + h * 0.2f, h * 0.08f, C(230, 232, 238));
+        r.Circle(x + w * 0.28f, y + h * 0.17f, h * 0.1f, C(230, 232, 238));
+        r.Circle(x + w * 0.36f, y + h * 0.21f, h * 0.07f, C(230, 232, 238));
+        float base = y + h * 0.76f;
+        // The clock tower.
+        float tx = x + w * 0.62f, tw = w * 0.1f;
+        r.Rect(tx, base - h * 0.56f, tw, h * 0.56f, C(176, 150, 100));
+        r.Circle(tx + tw / 2, base - h * 0.45f, tw * 0.36f, C(250, 246, 230));
+        r.Rect(tx + tw / 2 - 1, base - h * 0.5f, 2, h * 0.05f, C(40, 40, 40));
+        SDL_FPoint spire[3] = {{tx - tw * 0.05f, base - h * 0.56f}, {tx + tw / 2, base - h * 0.74f},
+                               {tx + tw * 1.05f, base - h * 0.56f}};
+        r.Polygon(spire, 3, C(90, 96, 90));
+        // The long hall beside it.
+        r.Rect(x + w * 0.18f, base - h * 0.2f, w * 0.44f, h * 0.2f, C(190, 164, 112));
+        for (float dx = 0.2f; dx < 0.6f; dx += 0.06f)
+            r.Rect(x + w * dx, base - h * 0.26f, w * 0.02f, h * 0.06f, C(190, 164, 112));
+        r.Rect(x + w * 0.76f, base - h * 0.3f, w * 0.2f, h * 0.3f, C(150, 140, 130));
+        r.Rect(x, base, w, h * 0.24f, C(80, 100, 110));
+        // A red bus on the bridge.
+        r.Rect(x, base - h * 0.015f, w, h * 0.03f, C(120, 120, 118));
+        r.RoundedRect(x + w * 0.06f, base - h * 0.13f, w * 0.18f, h * 0.12f, h * 0.02f, C(210, 40, 40));
+        r.Rect(x + w * 0.08f, base - h * 0.11f, w * 0.14f, h * 0.03f, C(240, 240, 240));
+    } else {
+        // A destination without its own picture: a plain horizon.
+        Sky(C(150, 190, 220), C(220, 235, 245));
+        r.Rect(x, y + h * 0.75f, w, h * 0.25f, C(140, 170, 120));
+        r.TextAt("?", x + w / 2, y + h * 0.45f, int(h * 0.3f), true, C(255, 255, 255));
     }
     return true;
 }
@@ -253,6 +385,7 @@ void DrawImage(FrontendRenderer& r, const Engine::UIImage& img, const Engine::UI
     }
     Rgba col = ToRgba(c, item.alpha);
     const UIRectF& rc = item.rect;
+    if (!img.CurrentSprite().empty() && DrawPicture(r, img.CurrentSprite(), rc, col.a)) return;
     if (!img.CurrentSprite().empty() && DrawIcon(r, img.CurrentSprite(), rc, col)) return;
     float radius = img.shape == Engine::UIImage::ImageShape::Rounded
                        ? std::min(14.f * item.scale, rc.h / 2)

@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
     Management::Bot::PlayerBot::Options botOptions;
     botOptions.takeShortTermOffers = true;
     botOptions.buyMegaUpgrades = true;
+    botOptions.travel = true;
     Management::Bot::PlayerBot bot(botOptions);
     if (cl.autoplay)
         host.SetBeforeFrame([&bot, headless] {

@@ -234,6 +234,8 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["saveAttempt"] = ml.PlayerGameConfig().SaveAttempt();
         s["incomePerMin"] = gm->IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
+        s["destination"] = Engine::EnumName(score.CurrentPrestigeLocation());
+        s["travels"] = ml.PlayerGameConfig().TravelCount();
         s["carSpawnAttempts"] = gm->CarSpawnAttempts();
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {

@@ -167,7 +167,7 @@ void GameManager::OnHelicopterlanded() { GameSession::OnHelicopterlanded(); }
 // ---- saving and loading ----
 
 bool GameManager::CanSave() const {
-    return HasMasterLoader() && loadPhase != LoadPhase::Loading;
+    return HasMasterLoader() && loadPhase != LoadPhase::Loading && !travelSaved;
 }
 
 void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave,

@@ -101,6 +101,10 @@ private:
 
     Arch::Core::StateController* stateController = nullptr;
     bool isPurposefullyRestarting = false;
+    // A move to another destination is under way (until the reload, or undone by a failed save);
+    // once it is saved, nothing else is saved before the scene is rebuilt.
+    bool travelling = false;
+    bool travelSaved = false;
     LoadPhase loadPhase = LoadPhase::Idle;
     bool cloudPending = false;
     int64_t focusLostFrame = -1;

@@ -1,4 +1,6 @@
 // Travelling to another destination: the game manager's side of the move.
+#include <memory>
+
 #include "game/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -7,12 +9,35 @@
 namespace Management {
 
 void GameManager::TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+    if (travelling) {
+        Engine::Log::Info("Travel ignored: the hospital is already on its way");
+        return;
+    }
+    if (!CanSave()) {
+        Engine::Log::Error("Game Error! Cannot travel before the game is loaded");
+        return;
+    }
+    travelling = true;
+    // Kept until the move is on disk: a move that cannot be saved is undone, not half made.
+    auto before = std::make_shared<SaveLoad::MasterLoader>(MasterLoader());
     MasterLoader().TravelToNewDestination(newDestination, Engine::Random::Range(10, 15));
+    Wallet().OpenBook();  // the game in memory is a new one: cash 0, the same gems
     if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
     Engine::Log::Info("Travelling to " + Engine::EnumName(newDestination));
     // The new scene is built from the file, so the reload waits for the save to be written.
-    SaveGameData(false, [this](bool saved) {
-        if (!saved) Engine::Log::Error("Game Error! The save before travelling failed");
+    SaveGameData(false, [this, before](bool saved) {
+        if (!saved) {
+            Engine::Log::Error("Game Error! The save before travelling failed; staying here");
+            MasterLoader() = *before;
+            Wallet().OpenBook();
+            if (refUIHolder) refUIHolder->ReloadPlayerScoreInHeaderUI();
+            travelling = false;
+            return;
+        }
+        // Nothing of the hospital left behind may be written over the new game: the scene
+        // is rebuilt from the file just written.
+        isPurposefullyRestarting = true;
+        travelSaved = true;
         TraveledToNewDestination = true;
         StartRoutine(RelaodScene());
     });

@@ -53,6 +53,7 @@ void MasterLoader::TravelToNewDestination(Prestige::PrestigeLocationType newDest
     playerScoreModel->SetCurrentMissionID(std::move(currentMission));
     parkingUnitSaveModel.emplace(patientPerMin);
     HospitalDepartmentSaveModel().ClearData();
+    PlayerGameConfig().IncreaseTravelCount();
 }
 
 }  // namespace Management::SaveLoad

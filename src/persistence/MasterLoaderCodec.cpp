@@ -71,6 +71,7 @@ struct SaveFieldAccess {
         WriteEnum(out, "ftueType", c.ftueType);
         out["lastPlayedTime"] = c.lastPlayedTime;
         out["saveAttempt"] = c.saveAttempt;
+        out["travelCount"] = c.travelCount;
         return out;
     }
 
@@ -78,6 +79,7 @@ struct SaveFieldAccess {
         r.ReadEnum("ftueType", c.ftueType);
         r.Read("lastPlayedTime", c.lastPlayedTime);
         r.Read("saveAttempt", c.saveAttempt);
+        r.Read("travelCount", c.travelCount);
     }
 
     static json Write(const HospitalDepartentSave& d) {
@@ -245,6 +247,7 @@ struct SaveFieldAccess {
         }
         if (auto& c = m.playerGameConfig) {
             ClampField(notes, "saveAttempt", c->saveAttempt, 0, kMax32 - 1);
+            ClampField(notes, "travelCount", c->travelCount, 0, kMax32);
             ClampField(notes, "lastPlayedTime", c->lastPlayedTime, int64_t{0},
                        l.nowTicks > 0 ? l.nowTicks : INT64_MAX);
         }

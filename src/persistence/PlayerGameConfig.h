@@ -6,7 +6,8 @@
 
 namespace Management::SaveLoad {
 
-// The player's configuration: tutorial position and the stamps of the last save.
+// The player's configuration: tutorial position, the stamps of the last save and the number of
+// moves to another destination.
 class PlayerGameConfig {
   public:
     FTUE::FTUEType FtueType() const { return ftueType; }
@@ -21,6 +22,12 @@ class PlayerGameConfig {
         if (saveAttempt < INT32_MAX) ++saveAttempt;
     }
 
+    // How many times the hospital has moved to another destination (kept by every move).
+    int32_t TravelCount() const { return travelCount; }
+    void IncreaseTravelCount() {
+        if (travelCount < INT32_MAX) ++travelCount;
+    }
+
     bool Is_FTUE_Played() const { return ftueType == FTUE::FTUEType::FTUE_FINISHED; }
 
   private:
@@ -28,6 +35,7 @@ class PlayerGameConfig {
     FTUE::FTUEType ftueType = FTUE::FTUEType::NONE;
     int64_t lastPlayedTime = 0;  // local wall-clock ticks
     int32_t saveAttempt = 0;
+    int32_t travelCount = 0;  // absent from saves made before travelling was counted
 };
 
 }  // namespace Management::SaveLoad

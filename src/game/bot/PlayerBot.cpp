@@ -153,10 +153,14 @@ void PlayerBot::Tick() {
             }
             if (options.takeShortTermOffers && (TakeBooster() || StartCampaign())) break;
             if (options.playMissions && (ClaimMission() || CollectPharmacy())) break;
+            if (options.travel && StartTravel()) break;
             Think();
             break;
         case Phase::Campaign:
             Campaign();
+            break;
+        case Phase::Travel:
+            Travel();
             break;
         case Phase::Looking: {
             Engine::Component* target = nullptr;

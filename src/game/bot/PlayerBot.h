@@ -29,6 +29,8 @@ class PlayerBot {
         bool playMissions = true;
         // Spends its gems on the mega upgrades that pay (the --autoplay player).
         bool buyMegaUpgrades = false;
+        // Moves the hospital to a later destination once it is affordable and pays more.
+        bool travel = false;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -45,7 +47,7 @@ class PlayerBot {
     void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
 
   private:
-    enum class Phase { Idle, Looking, Opening, Buying, Closing, Campaign };
+    enum class Phase { Idle, Looking, Opening, Buying, Closing, Campaign, Travel };
     bool Bind();
     void Think();
     void Buy();
@@ -70,6 +72,11 @@ class PlayerBot {
     bool ClaimMission();
     bool AnswerMissionPopup(UI::PopUpCore* popup);
     bool CollectPharmacy();
+    // Travelling (BotTravel.cpp): the destination worth moving to now (-1: none), the HUD's
+    // travel button, and the screen's steps: next until its card, then travel.
+    int TravelTarget() const;
+    bool StartTravel();
+    void Travel();
 
     Options options;
     BotInput input;
@@ -86,6 +93,8 @@ class PlayerBot {
     int closeTries = 0;
     int visits = 0;
     bool campaignTaken = false;
+    int travelTarget = -1;
+    int travelSteps = 0;
     std::map<std::string, int> bought;
     // A minute of play, measured: income for the wait before a purchase, and the cars' stay.
     double sampleAt = -1, sampleEarned = 0;

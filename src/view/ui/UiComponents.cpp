@@ -35,6 +35,7 @@
 #include "view/ui/Ui_WelcomeBackScreen.h"
 #include "view/ui/UI_FTUE.h"
 #include "view/ui/UI_MegaUpgrade.h"
+#include "view/ui/UI_Prestige.h"
 
 namespace Management::UI {
 
@@ -82,6 +83,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UI_FTUE>("UI_FTUE");
     ComponentRegistry::Register<UI_MegaUpgrade>("UI_MegaUpgrade");
     ComponentRegistry::Register<UIMegaUpgradePanel>("UIMegaUpgradePanel");
+    ComponentRegistry::Register<UI_Prestige>("UI_Prestige");
+    ComponentRegistry::Register<UIPrestigeDestination>("UIPrestigeDestination");
+    ComponentRegistry::Register<UIPopupTravelToDestination>("UIPopupTravelToDestination");
 }
 
 }  // namespace Management::UI

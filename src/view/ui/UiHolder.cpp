@@ -1,4 +1,5 @@
 #include "view/ui/UiHolder.h"
+#include "view/ui/UI_Prestige.h"
 
 #include "sim/economy/Wallet.h"
 
@@ -452,6 +453,28 @@ void UiHolder::ShowWelcomeScreen() {
 void UiHolder::AfterTraveledToNewDestination() {
     if (!SessionFlags::Get().TraveledToNewDestination) return;
     SessionFlags::Get().TraveledToNewDestination = false;
+    GameSession* session = stateController ? stateController->Session() : nullptr;
+    const auto* destination = session ? session->PrestigeData() : nullptr;
+    if (!destination) {
+        Engine::Log::Error("Arrival popup: the destination of this start is not known");
+        return;
+    }
+    auto* popup = popupContainer.GetPopupInstance<UIPopupTravelToDestination>(
+        PopupType::TRAVEL_TO_NEW_DESTINATION, nullptr);
+    if (!popup) {
+        Engine::Log::Error("Arrival popup: no template for TRAVEL_TO_NEW_DESTINATION");
+        return;
+    }
+    popupTravel = popup;
+    popup->Initilize(
+        this,
+        [this](int, const std::any*) {
+            if (popupTravel) popupTravel->Close();
+            popupTravel = nullptr;
+        },
+        UICamera());
+    popup->UpdateContent(*destination);
+    Engine::Log::Info("Arrived in " + destination->Name());
 }
 
 }  // namespace Management::UI

@@ -30,6 +30,7 @@ class PopUpCore;
 class PopupGeneric;
 class PopupPromocode;
 class PopupMissions;
+class UIPopupTravelToDestination;
 
 // Decides which screen is visible, keeps the open popups, tells the input layer whether a
 // screen or popup is up, and offers the splash screen and the popup templates. Every direct
@@ -127,7 +128,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     int NotificationCount() const { return notificationCount; }
     void ShowWelcomeScreen();
     bool WelcomeScreenRequested() const { return welcomeScreenRequested; }
+    // After a move: the arrival popup (where the hospital stands now), once.
     void AfterTraveledToNewDestination();
+    UIPopupTravelToDestination* TravelPopup() const { return popupTravel; }
 
     void OnDeviceBackButtonClicked();
 
@@ -159,6 +162,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     PopupPromocode* popupPromocode = nullptr;
     PopupMissions* popupMissions = nullptr;
     PopupGeneric* popupReview = nullptr;
+    UIPopupTravelToDestination* popupTravel = nullptr;
     Audio::GameAudioManager* gameAudio = nullptr;
     PopupGeneric* quitPopup = nullptr;
     static inline bool offerQuitOnBack = false;
