@@ -56,6 +56,7 @@ def travel_screen():
     p = "Panel/"
     refs = {"anim": "Panel", "btnClose": p + "TitleBar/BtnClose",
             "parentDestinationUI": p + "Cards", "btnToggleTravel": p + "Travel",
+            "btnTravel": p + "Travel/BtnTravel",
             "txtPurchaseValue": p + "Travel/BtnTravel/Price", "txtPurchased": p + "Travel/Here/Text",
             "btnNext": p + "BtnNext", "btnPrev": p + "BtnPrev"}
     return obj("PrestigePanel", active=False, comps=[FULL, {

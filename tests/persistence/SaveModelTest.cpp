@@ -182,6 +182,7 @@ TEST(SaveModel, TravelKeepsGemsMissionsAndSettingsAndResetsTheHospital) {
     EXPECT_EQ(m.PlayerGameConfig().FtueType(), configBefore.FtueType());
     EXPECT_EQ(m.PlayerGameConfig().SaveAttempt(), configBefore.SaveAttempt());
     EXPECT_EQ(m.PlayerGameConfig().LastPlayedTime(), configBefore.LastPlayedTime());
+    EXPECT_EQ(m.PlayerGameConfig().TravelCount(), configBefore.TravelCount() + 1);
     for (int type = 0; type < 26; ++type) {
         const auto t = static_cast<MegaUpgradeTypes>(type);
         EXPECT_EQ(m.MegaUpgradeSaveModel().GetLevel(t), megaBefore.GetLevel(t));

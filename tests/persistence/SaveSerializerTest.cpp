@@ -95,6 +95,7 @@ TEST(SaveSerializer, MissingFieldsTakeTheirInitialValues) {
     EXPECT_EQ(m->ParkingUnitSaveModel().parkingRevealIndex, 2);
     EXPECT_EQ(m->ParkingUnitSaveModel().patientsPerMin, 10);
     EXPECT_EQ(m->PlayerGameConfig().SaveAttempt(), 0);
+    EXPECT_EQ(m->PlayerGameConfig().TravelCount(), 0);  // saves from before moves were counted
     EXPECT_EQ(m->MegaUpgradeSaveModel().GetLevel(MegaUpgradeTypes::ENT_RnD), 0);
     EXPECT_FALSE(m->PromoCode().IsTravelledToCityCodeused());
 

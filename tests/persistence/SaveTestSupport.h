@@ -76,6 +76,8 @@ inline MasterLoader MakeFullyPopulated() {
     config.SetFtueType(FTUEType::FTUE_FINISHED);
     config.SetLastPlayedTime(638400123456789012LL);
     config.SetSaveAttempt(77);
+    config.IncreaseTravelCount();
+    config.IncreaseTravelCount();
 
     auto& departments = m.HospitalDepartmentSaveModel();
     departments.UnlockDepartment(DepartmentType::ENT);
@@ -138,6 +140,7 @@ inline void ExpectSameGraph(MasterLoader& a, MasterLoader& b) {
     EXPECT_EQ(a.PlayerGameConfig().FtueType(), b.PlayerGameConfig().FtueType());
     EXPECT_EQ(a.PlayerGameConfig().LastPlayedTime(), b.PlayerGameConfig().LastPlayedTime());
     EXPECT_EQ(a.PlayerGameConfig().SaveAttempt(), b.PlayerGameConfig().SaveAttempt());
+    EXPECT_EQ(a.PlayerGameConfig().TravelCount(), b.PlayerGameConfig().TravelCount());
 
     const auto& da = a.HospitalDepartmentSaveModel().HospitalDepartmentData();
     const auto& db = b.HospitalDepartmentSaveModel().HospitalDepartmentData();

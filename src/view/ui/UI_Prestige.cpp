@@ -91,7 +91,8 @@ void UI_Prestige::ResolveReferences() {
     btnNext = refs.Get<UI_Button>(root, "btnNext");
     btnPrev = refs.Get<UI_Button>(root, "btnPrev");
     btnClose = refs.Get<UI_Button>(root, "btnClose");
-    btnTravel = btnToggleTravel ? btnToggleTravel->Button() : nullptr;
+    // The toggle's own button is the travel button.
+    if (btnToggleTravel && refs.Has("btnTravel")) btnTravel = refs.Get<UI_Button>(root, "btnTravel");
 }
 
 void UI_Prestige::Awake() {
