@@ -10,17 +10,20 @@ TRAVEL = "#2E7D9A"
 def destination_card():
     """One destination: its picture, name and profit multiplier (filled from the data)."""
     return obj("UIPrestigeDestination", comps=[
-        rect((0.5, 0.5), (0.5, 0.5), (-CARD_W / 2, -CARD_H / 2), (CARD_W / 2, CARD_H / 2)),
+        rect((0.5, 0.5), (0.5, 0.5), (-CARD_W / 2, -CARD_H / 2), (CARD_W / 2, CARD_H / 2),
+             # narrower on a tall screen, so the cards beside the chosen one still fit
+             portrait=anchors((0.5, 0.5), (0.5, 0.5), (-136, -CARD_H / 2), (136, CARD_H / 2))),
         image(CARD, "rounded", raycast=False),
         {"type": "UIPrestigeDestination",
          "refs": {"txtDestinationName": "Name", "imgDestination": "Picture",
                   "txtMultiplyer": "Multiplier/Value"}}],
         children=[
-            obj("Picture", comps=[rect((0, 0), (1, 0), (10, 10), (-10, 190)),
+            # Fractions of the card only, so the whole card shrinks with it beside the chosen one.
+            obj("Picture", comps=[rect((0.03, 0.035), (0.97, 0.65)),
                                   image(WHITE, "rounded", sprite="destination_village",
                                         raycast=False)]),
-            label("Name", rect((0, 0), (1, 0), (12, 196), (-12, 236)), "", 28, INK, bold=True),
-            obj("Multiplier", comps=[rect((0.5, 0), (0.5, 0), (-80, 240), (80, 280)),
+            label("Name", rect((0.04, 0.665), (0.96, 0.8)), "", 28, INK, bold=True),
+            obj("Multiplier", comps=[rect((0.25, 0.82), (0.75, 0.955)),
                                      image(GOLD, "rounded", raycast=False)],
                 children=[label("Value", FULL, "", 22, NAVY, bold=True)]),
         ])
@@ -61,7 +64,7 @@ def travel_screen():
             "btnNext": p + "BtnNext", "btnPrev": p + "BtnPrev"}
     return obj("PrestigePanel", active=False, comps=[FULL, {
         "type": "UI_Prestige", "uiType": "Prestige", "cardTemplate": "UIPrestigeDestination",
-        "sidebyPositionOffset": 200, "sideByScale": 0.8, "animDuration": 0.8, "refs": refs}],
+        "sidebyPositionOffset": 230, "sideByScale": 0.8, "animDuration": 0.8, "refs": refs}],
         children=[obj("Dim", comps=[FULL, image("#0B141C66")]), panel])
 
 

@@ -158,6 +158,7 @@ void FrontendRenderer::Pie(float cx, float cy, float radius, float fraction, Rgb
 }
 
 void FrontendRenderer::SetClip(const SDL_Rect* clip) {
+    Flush();  // what is batched so far belongs to the clip it was drawn under
     SDL_RenderSetClipRect(sdl, clip);
 }
 

@@ -249,8 +249,8 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
 
 // The destinations' pictures: a little scene filling the whole rectangle (sky, ground and the
 // place's skyline). False for a name that is not a destination.
-bool DrawPicture(FrontendRenderer& r, const std::string& name, const UIRectF& rc, Uint8 alpha) {
-    if (name.rfind("destination_", 0) != 0) return false;
+bool DrawPictureUnclipped(FrontendRenderer& r, const std::string& name, const UIRectF& rc,
+                          Uint8 alpha) {
     const float x = rc.x, y = rc.y, w = rc.w, h = rc.h;
     auto C = [alpha](Uint8 cr, Uint8 cg, Uint8 cb) { return Rgba{cr, cg, cb, alpha}; };
     auto Sky = [&](Rgba top, Rgba bottom) {
@@ -370,6 +370,24 @@ bool DrawPicture(FrontendRenderer& r, const std::string& name, const UIRectF& rc
     return true;
 }
 
+// The picture is kept inside its rectangle (and inside the clip the widget is drawn in), then
+// that clip is put back.
+bool DrawPicture(FrontendRenderer& r, const std::string& name, const Engine::UIDrawItem& item,
+                 Uint8 alpha) {
+    if (name.rfind("destination_", 0) != 0) return false;
+    const UIRectF inside = item.rect.Intersect(item.clip);
+    if (inside.w < 1 || inside.h < 1) return true;
+    SDL_Rect c{int(inside.x), int(inside.y), int(std::ceil(inside.w)), int(std::ceil(inside.h))};
+    r.SetClip(&c);
+    DrawPictureUnclipped(r, name, item.rect, alpha);
+    const UIRectF& outer = item.clip;
+    const bool whole = outer.x <= 0 && outer.y <= 0 && outer.x + outer.w >= float(r.width) &&
+                       outer.y + outer.h >= float(r.height);
+    SDL_Rect back{int(outer.x), int(outer.y), int(std::ceil(outer.w)), int(std::ceil(outer.h))};
+    r.SetClip(whole ? nullptr : &back);
+    return true;
+}
+
 void DrawImage(FrontendRenderer& r, const Engine::UIImage& img, const Engine::UIDrawItem& item) {
     UIColor c = img.color;
     if (auto* b = img.GetComponent<Engine::UIButton>()) {
@@ -385,7 +403,7 @@ void DrawImage(FrontendRenderer& r, const Engine::UIImage& img, const Engine::UI
     }
     Rgba col = ToRgba(c, item.alpha);
     const UIRectF& rc = item.rect;
-    if (!img.CurrentSprite().empty() && DrawPicture(r, img.CurrentSprite(), rc, col.a)) return;
+    if (!img.CurrentSprite().empty() && DrawPicture(r, img.CurrentSprite(), item, col.a)) return;
     if (!img.CurrentSprite().empty() && DrawIcon(r, img.CurrentSprite(), rc, col)) return;
     float radius = img.shape == Engine::UIImage::ImageShape::Rounded
                        ? std::min(14.f * item.scale, rc.h / 2)
