@@ -11,6 +11,7 @@
 #include "GameBootFixture.h"
 #include "base/LargeNumberUtils.h"
 #include "data/PrestigeDataCollection.h"
+#include "platform/AtomicFile.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/UIEventSystem.h"
@@ -24,6 +25,7 @@
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
+#include "view/ui/PopUpCore.h"
 #include "view/ui/UIToggleButton.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Prestige.h"
@@ -51,9 +53,7 @@ class TravelTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
     void TearDown() override {
@@ -316,6 +316,57 @@ TEST_F(TravelTest, ShortOfCashTheScreenRefusesAndTheHospitalStays) {
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_TRUE(screen->PrestigeDestinationArr().empty());  // the cards go with the screen
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+}
+
+TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
+    InstallOldVillageSave();
+    StartPlaying();
+    auto* building = Controller()->HospitalManager()->GetHospitalBuilding();
+    const size_t open = building->GetUnlockedDepartments().size();
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    Press(screen->BtnNext());
+    Frames(60);
+    ASSERT_TRUE(screen->CanTravel());
+    const LargeNumber cash = Game()->Wallet().Cash();
+    Arch::Core::StateController* before = Controller();
+    // The disk refuses the write.
+    Engine::AtomicFile::SetFaultHook([](Engine::AtomicFile::Step) {
+        return Engine::AtomicFile::FaultAction::Crash;
+    });
+    Press(screen->BtnToggleTravel()->Button());
+    Engine::AtomicFile::SetFaultHook({});
+    Frames(120);
+    // Still the Village hospital, with its cash, clinics and no move counted or announced.
+    EXPECT_EQ(Controller(), before);
+    EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::VILLAGE);
+    EXPECT_GE(Game()->Wallet().Cash(), cash);
+    EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+    EXPECT_EQ(building->GetUnlockedDepartments().size(), open);
+    EXPECT_FALSE(Management::SessionFlags::Get().TraveledToNewDestination);
+    EXPECT_TRUE(Game()->Wallet().GetLedger().Agrees(Game()->Wallet().Cash()));
+    EXPECT_EQ(Analytics().find("PRESTIGE_LEVEL_CHANGE"), std::string::npos);  // nothing moved
+    // The player is told the game could not be saved; the answer closes the notice.
+    ASSERT_TRUE(holder->IsPopupActive());
+    std::vector<Management::UI::UI_Button*> buttons;
+    holder->ActivePopups().back()->gameObject()->GetComponentsInChildren<Management::UI::UI_Button>(buttons);
+    ASSERT_FALSE(buttons.empty());
+    Press(buttons.front());
+    Frames(30);
+    EXPECT_FALSE(holder->IsPopupActive());
+    // Once the disk takes writes again, the move goes ahead.
+    if (holder->CurrActiveUI() != UiType::Prestige) screen = OpenTravelScreen();
+    if (screen->SelectedDestination() != 1) {
+        Press(screen->BtnNext());
+        Frames(60);
+    }
+    ASSERT_TRUE(screen->CanTravel());
+    Press(screen->BtnToggleTravel()->Button());
+    ASSERT_TRUE(RunUntil([&] {
+        return Controller() && Controller() != before &&
+               InSubState(Arch::Core::SubStates::IngameInit);
+    }));
+    EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);
 }
 
 // Each destination starts in its own scenery and pays its own multiplier: a London clinic

@@ -28,7 +28,9 @@ Quote TravelToDestination::Query(const Wallet& wallet) const {
 }
 
 void TravelToDestination::Apply(const Quote&) {
-    session.TravelToAnotherDestination(Target()->GetPrestigeLocationType());
+    const auto to = Target()->GetPrestigeLocationType();
+    session.TravelToAnotherDestination(to);
+    moved = session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() == to;
 }
 
 }  // namespace Management::Economy

@@ -20,6 +20,8 @@ public:
     PurchaseKind Kind() const override { return PurchaseKind::TRAVEL; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
+    // False when the move was undone (its save failed): the hospital is still where it was.
+    bool CarriedOut() const override { return moved; }
 
     // The entry travelled to, or none when the position is outside the list.
     const Prestige::PrestigeDataCollection::PrestigeData* Target() const;
@@ -29,6 +31,7 @@ private:
     const Prestige::PrestigeDataCollection* destinations;
     Prestige::PrestigeLocationType current;
     int destination;
+    bool moved = false;
 };
 
 }  // namespace Management::Economy
