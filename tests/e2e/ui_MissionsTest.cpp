@@ -42,9 +42,7 @@ class MissionsTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
     void TearDown() override {
