@@ -47,7 +47,7 @@ def popup():
     return obj("PopupMissions", comps=[
         FULL, {"type": "UICanvas", "sortOrder": 500},
         {"type": "PopupMissions", "popupType": "MISSIONS", "animTime": 0.3, "coinIcon": "coin",
-         "gemIcon": "gem", "doneTitle": "Every mission done!",
+         "gemIcon": "gem", "coinColor": COIN, "gemColor": GEM, "doneTitle": "Every mission done!",
          "doneDescription": "You have finished every mission. Your hospital is the talk of the "
                             "world: keep it growing.",
          "refs": refs}],

@@ -7,6 +7,7 @@
 
 #include "GameBootFixture.h"
 #include "game/bot/BotInput.h"
+#include "game/bot/BotMissions.h"
 #include "game/bot/BotStrategy.h"
 #include "game/bot/EconomyRecorder.h"
 #include "game/bot/PlayerBot.h"
@@ -18,6 +19,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
+#include "sim/progression/MissionsManager.h"
 #include "view/input/GestureInput.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
@@ -184,3 +186,36 @@ TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
     RunSeconds(120);
     EXPECT_GT(bot.Taps(), taps);
 }
+
+namespace {
+
+// The bot works through the mission chain by taps: it claims each completed mission from the
+// HUD's button, collects the pharmacy's coin, and buys toward the current mission.
+TEST_F(PlayerBotTest, ClaimsMissionsByTapsAndKeepsTheChainMoving) {
+    RunSeconds(1200);
+    auto* missions = Controller()->MissionManager();
+    const int done = missions->CompletedCount();
+    EXPECT_GE(done, 6);  // up to the pharmacy's first two takings
+    EXPECT_EQ(bot.Bought().count("mission") ? bot.Bought().at("mission") : 0, done);
+    EXPECT_GE(bot.Bought().count("pharmacyCollect") ? bot.Bought().at("pharmacyCollect") : 0, 2);
+    const auto& ledger = Game()->Wallet().GetLedger();
+    EXPECT_GT(ledger.earned.count(Management::Economy::MoneySource::MISSION), 0u);
+    EXPECT_GT(ledger.gemsEarned.count(Management::Economy::MoneySource::MISSION), 0u);
+    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()));
+    const auto& order = missions->Missions()->MissionDataArr();
+    const auto& claimed = *Game()->MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    for (int i = 0; i < done; ++i) EXPECT_EQ(claimed[i], order[i].missionId);  // in play order
+    EXPECT_EQ(missions->CurrentMissionID(), order[done].missionId);
+}
+
+// A current mission that asks for something the bot can buy raises that offer's worth.
+TEST(BotMissions, AMissionRewardIsWorthItsShareOfTheIncome) {
+    using Management::Bot::GemsAsCash;
+    using Management::Bot::RewardAsGain;
+    EXPECT_DOUBLE_EQ(RewardAsGain(100, 100, 30), 30);   // as large as the price: the income again
+    EXPECT_DOUBLE_EQ(RewardAsGain(1000, 100, 30), 300);
+    EXPECT_DOUBLE_EQ(RewardAsGain(0, 100, 30), 0);
+    EXPECT_DOUBLE_EQ(GemsAsCash(5, 60), 300);           // a gem is a minute of income
+}
+
+}  // namespace

@@ -42,9 +42,7 @@ class MissionsTest : public GameBootTest {
   protected:
     void SetUp() override {
         GameBootTest::SetUp();
-        Engine::UIScreen::SetSize(1280, 720);
-        GestureInput::Main().Reset();
-        Engine::UIEventSystem::Get().Reset();
+        FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
     void TearDown() override {
@@ -319,6 +317,37 @@ TEST(MissionPopup, TheRewardIsShownAsItsShortestPlainNumber) {
     EXPECT_EQ(PopupMissions::RewardNumber(2.5), "2.5");
     EXPECT_EQ(PopupMissions::RewardNumber(1e14), "100000000000000");
     EXPECT_EQ(PopupMissions::RewardNumber(0), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The journey to the City keeps the completed missions and makes the travel mission claimable in
+// the new hospital.
+TEST_F(MissionsTest, TravellingKeepsTheChainAndCompletesTheJourneyMission) {
+    auto ml = Game(0, 7);
+    const auto arr = MissionsScriptable::LoadAsset(WARDLY_SOURCE_ASSETS)->MissionDataArr();
+    for (int i = 0; i < 39; ++i) ml.PlayerScoreModel().SetMissionComplete(arr[i].missionId);
+    WriteLocal(ml);
+    Start();
+    ASSERT_EQ(Missions().CurrentMissionID(), "yeah_the_big_city");
+    EXPECT_FALSE(Missions().IsCurrentMissionCompleted());
+    Game()->TravelToAnotherDestination(Management::Prestige::PrestigeLocationType::CITY);
+    ASSERT_TRUE(RunUntil([&] {
+        return InSubState(Arch::Core::SubStates::IngameInit) &&
+               Score().CurrentPrestigeLocationIndex() == 1;
+    }));
+    Frames(30);
+    holder = host->FindUiHolder();
+    hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    EXPECT_EQ(Missions().CompletedCount(), 39);
+    EXPECT_EQ(Missions().CurrentMissionID(), "yeah_the_big_city");
+    EXPECT_TRUE(Missions().IsCurrentMissionCompleted());
+    EXPECT_TRUE(hud->MissionIconShowsComplete());
+    EXPECT_EQ(Missions().ClaimCurrentMission().gems, 100);
+    EXPECT_EQ(Score().DiamondCount(), 107);
+    EXPECT_EQ(Missions().CurrentMissionID(), "mega_perfect_smile");
 }
 
 }  // namespace

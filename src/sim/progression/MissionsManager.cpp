@@ -8,6 +8,7 @@
 #include "persistence/GameBinarySaveManager.h"
 #include "persistence/MasterLoader.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "sim/GameContext.h"
 #include "sim/GameSession.h"
 #include "sim/hospital/HospitalManager.h"
@@ -255,7 +256,9 @@ Economy::Grant MissionsManager::ClaimCurrentMission() {
     const std::string claimed = currentMissionID;
     Economy::Grant g = gm->Rewards().Run(claim);
     if (g.CanGrant())
-        Engine::Log::Info("Mission " + claimed + " claimed; next: " +
+        Engine::Log::Info("Mission " + claimed + " claimed at " +
+                          std::to_string(static_cast<int>(Engine::Time::TimeSeconds() / 60)) +
+                          " min of play; next: " +
                           (currentMissionID.empty() ? std::string("none") : currentMissionID));
     if (g.CanGrant() && GameSession::OnPlayerIncomeUpdated.HasListeners())
         GameSession::OnPlayerIncomeUpdated.Raise();

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIButton.h"
+#include "platform/UIColor.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 #include "sim/GameContext.h"
@@ -32,6 +33,8 @@ void PopupMissions::LoadFields(const nlohmann::json& f) {
     PopUpCore::LoadFields(f);
     coinIcon = Engine::SceneFields::String(f, "coinIcon", coinIcon);
     gemIcon = Engine::SceneFields::String(f, "gemIcon", gemIcon);
+    coinColor = Engine::SceneFields::String(f, "coinColor", coinColor);
+    gemColor = Engine::SceneFields::String(f, "gemColor", gemColor);
     doneTitle = Engine::SceneFields::String(f, "doneTitle", doneTitle);
     doneDescription = Engine::SceneFields::String(f, "doneDescription", doneDescription);
 }
@@ -86,9 +89,12 @@ void PopupMissions::UpdateMissionData() {
     if (txtDescription) txtDescription->SetText(m->description);
     if (rewardRow) rewardRow->SetActive(m->rewardType != MissionsScriptable::RewardType::None);
     if (txtReward) txtReward->SetText(RewardNumber(m->reward));
-    if (imgRewardType)
-        imgRewardType->sprite =
-            m->rewardType == MissionsScriptable::RewardType::Gems ? gemIcon : coinIcon;
+    if (imgRewardType) {
+        const bool gems = m->rewardType == MissionsScriptable::RewardType::Gems;
+        imgRewardType->sprite = gems ? gemIcon : coinIcon;
+        const std::string& tint = gems ? gemColor : coinColor;
+        if (!tint.empty()) imgRewardType->color = Engine::UIColors::Parse(tint, imgRewardType->color);
+    }
     const float progress = missions->GetCurrentMissionProgress();
     if (sliderProgress) sliderProgress->SetValue(std::clamp(progress, 0.f, 1.f));
     if (txtProgress) {

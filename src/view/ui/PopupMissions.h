@@ -48,6 +48,7 @@ class PopupMissions : public PopUpCore {
 
     std::string coinIcon = "coin";
     std::string gemIcon = "gem";
+    std::string coinColor, gemColor;  // the icon's tint for each; empty keeps the image's own
     std::string doneTitle = "All missions done";
     std::string doneDescription;
     Engine::GameObject* contentParent = nullptr;
