@@ -99,13 +99,8 @@ void UIMegaUpgradePanel::UpdateUI(const MegaUpgradeData& data, int currlevel) {
     }
 }
 
-void UIMegaUpgradePanel::UpdateButton(const MegaUpgradeData& data, int currlevel, int gems) {
-    const auto price = data.PriceAt(currlevel);
-    UpdateButton(!inactive && !data.IsInactive() && price && gems >= *price);
-}
-
 void UIMegaUpgradePanel::UpdateButton(bool enable) {
-    if (btnBuy) btnBuy->SetInteractable(enable);
+    if (btnBuy) btnBuy->SetInteractable(enable && !inactive);
 }
 
 void UIMegaUpgradePanel::OverrideInActiveSprite(const std::string& background) {

@@ -30,8 +30,7 @@ class UIMegaUpgradePanel : public Engine::Component {
     void Initilize(const MegaUpgradeData& data, int currlevel,
                    std::function<void(MegaUpgradeTypes)> callback);
     void UpdateUI(const MegaUpgradeData& data, int currlevel);
-    // Tappable exactly when the row is for sale, below its top level and the gems suffice.
-    void UpdateButton(const MegaUpgradeData& data, int currlevel, int gems);
+    // Tappable or not; the screen decides with the purchase's own check.
     void UpdateButton(bool enable);
     // The look of a row that is not for sale.
     void OverrideInActiveSprite(const std::string& background);
