@@ -47,10 +47,15 @@ class BotTravelTest : public GameBootTest {
 
 TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     Start(true);
+    // Gems held when the bot taps travel (it may claim a mission for gems first).
+    ASSERT_TRUE(RunUntil([&] { return bot->Bought().count("travel") > 0; }, 120));
+    const int gems = Game()->Wallet().Gems();
     ASSERT_TRUE(RunUntil([&] { return Here() == PrestigeLocationType::CITY; }, 120));
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
     EXPECT_EQ(bot->Bought().at("travel"), 1);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 3);
+    // The gems came along: the City's game opened its books with them.
+    EXPECT_GE(gems, 3);
+    EXPECT_EQ(Game()->Wallet().GetLedger().openingGems, gems);
     // In the City: the arrival popup answered, the hospital growing again, nothing out of joint.
     RunSeconds(180);
     auto* holder = host->FindUiHolder();
