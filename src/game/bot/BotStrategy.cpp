@@ -94,7 +94,6 @@ double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, Departm
                          : Utils::CalculateCostWithMultiplier(level - 2, LargeNumber(json.initital_cost),
                                                               stages[k + 1].cost_multiplier);
         spent += D(step);
-        if (spent > price * 1e4) break;
     }
     return bestRatio * price;
 }

@@ -60,6 +60,7 @@ class BotStrategy {
     // What the bot measured in play: how long a car really holds its place (learnt while the
     // lot is full), none until then.
     void SetMeasuredStay(double minutes) { measuredStay = minutes; }
+    double MeasuredStay() const { return measuredStay; }
 
     FlowModel Model() const;
     std::vector<Offer> Offers() const;

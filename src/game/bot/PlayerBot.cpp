@@ -68,7 +68,14 @@ bool PlayerBot::Bind() {
     if (!sc || sc->CurrState() != Arch::Core::State::INGAME || !sc->Session()) return false;
     if (sc != controller) {
         controller = sc;
+        controllerGone = Engine::EventSubscription<Engine::GameObject*>(
+            Engine::World::Get().OnObjectDestroyed, [this](Engine::GameObject* go) {
+                if (controller && controller->gameObject() == go) controller = nullptr;
+            });
+        // How long cars stay is learned once; a new game (a move, a reload) keeps it.
+        const double stay = strategy ? strategy->MeasuredStay() : 0;
         strategy = std::make_unique<BotStrategy>(*sc);
+        strategy->SetMeasuredStay(stay);
         for (const auto& s : extraSources) strategy->AddSource(s);
         if (options.playMissions) strategy->AddSource(SteerTowardMission);
         phase = Phase::Idle;

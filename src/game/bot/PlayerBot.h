@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Event.h"
+
 #include "game/bot/BotInput.h"
 #include "game/bot/BotMegaUpgrades.h"
 #include "game/bot/BotStrategy.h"
@@ -82,6 +84,9 @@ class PlayerBot {
     BotInput input;
     BotMegaUpgrades mega;
     Arch::Core::StateController* controller = nullptr;
+    // A reload destroys the controller; the next one may be built at the same address, so the
+    // bot learns of the new game from the old one's end, not from a changed pointer.
+    Engine::EventSubscription<Engine::GameObject*> controllerGone;
     UI::UiHolder* holder = nullptr;
     std::unique_ptr<BotStrategy> strategy;
     std::vector<BotStrategy::Source> extraSources;
