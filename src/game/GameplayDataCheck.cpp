@@ -22,6 +22,8 @@
 #include "types/GameProbabilityType.h"
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseEntity.h"
+#include "sim/hospital/Department.h"
+#include "sim/hospital/PharmacyDepartment.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "types/PatientType.h"
@@ -74,6 +76,7 @@ public:
             {"scenes", &GameplayChecker::Scenes},
             {"sounds", &GameplayChecker::Sounds},
             {"promo codes", &GameplayChecker::PromoCodes},
+            {"missions", &GameplayChecker::Missions},
         };
         for (const auto& [name, part] : parts) {
             try {
@@ -399,6 +402,29 @@ private:
         for (const std::string& c : codes.Promocodes)
             if (!seen.insert(c).second)
                 Problem(file + ": \"" + c + "\" is listed twice; only its first place counts");
+    }
+
+    // A counting mission advances only through the event of its trigger: its mission_enum must
+    // be one that a clinic counts patients for, or that the pharmacy's collection counts.
+    void Missions() {
+        const auto list = Scriptable::MissionsScriptable::LoadAsset(dir, {});
+        if (!list) return;  // the designer-data check reports it
+        const auto& arr = list->MissionDataArr();
+        const auto& collect = Hospital::PharmacyDepartment::CollectMissions();
+        for (size_t i = 0; i < arr.size(); ++i) {
+            const auto& m = arr[i];
+            const std::string where = "data/missions.json mission " + std::to_string(i + 1) +
+                                      " (" + m.missionId + ")";
+            const std::string name = Engine::EnumName(m.missionEnum);
+            if (m.missionTarget == MissionTargetEnum::ATTEND_PATIENTS &&
+                !Hospital::Department::CountsPatientsFor(m.missionEnum))
+                Problem(where + ": no clinic counts its patients for " + name +
+                        ", so it never advances");
+            if (m.missionTarget == MissionTargetEnum::COLLECT_MONEY &&
+                std::find(collect.begin(), collect.end(), m.missionEnum) == collect.end())
+                Problem(where + ": the pharmacy's collection does not count for " + name +
+                        ", so it never advances");
+        }
     }
 
     // Builds into a scratch world with the game's component types and this assets folder,

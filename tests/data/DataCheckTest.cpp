@@ -301,6 +301,13 @@ const BreakCase kCases[] = {
          });
      },
      "an EARN mission needs an earn_amount above 0"},
+    {"CountingMissionWhoseTriggerCountsNothing",
+     [](auto& a) {
+         a.Edit("missions.json",
+                [](json& d) { d["mission_list"][0]["mission_target"] = "ATTEND_PATIENTS"; });
+     },
+     "data/missions.json mission 1 (ent_checklist): no clinic counts its patients for "
+     "ENT_Checklist, so it never advances"},
     {"MissionParkingStageBeyondTheLot",
      [](auto& a) {
          a.Edit("missions.json",

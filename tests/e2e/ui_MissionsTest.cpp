@@ -181,7 +181,15 @@ TEST_F(MissionsTest, ACountingMissionOfTwentyCompletesOnTheTwentiethAndKeepsCoun
     EXPECT_EQ(completed, 0);
     EXPECT_NEAR(Missions().GetCurrentMissionProgress(), 0.95f, 1e-6);
     EXPECT_FALSE(hud->MissionIconShowsComplete());
+    // The popup, once open, follows the count.
+    Click(CenterOf(hud->MissionButton()));
+    auto* popup = holder->MissionsPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ProgressText(), "19 / 20");
+    EXPECT_FALSE(popup->ClaimButton()->interactable());
     Missions().EvaluateMission(MissionEnum::Very_healthy_patients);
+    EXPECT_EQ(popup->ProgressText(), "20 / 20");
+    EXPECT_TRUE(popup->ClaimButton()->interactable());
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(Missions().GetCurrentMissionProgress(), 1.f);
     EXPECT_TRUE(hud->MissionIconShowsComplete());

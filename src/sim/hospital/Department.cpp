@@ -71,6 +71,12 @@ bool Department::SetClinicKind(const std::string& kind) {
     return false;
 }
 
+bool Department::CountsPatientsFor(MissionEnum mission) {
+    for (const ClinicKind& k : Kinds())
+        if (std::find(k.attend.begin(), k.attend.end(), mission) != k.attend.end()) return true;
+    return false;
+}
+
 const std::vector<std::string>& Department::ClinicKinds() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;

@@ -76,6 +76,8 @@ class Department : public BaseDepartment {
     // Gives the clinic the missions of a kind ("ENTDepartment", ...); false for an unknown kind.
     bool SetClinicKind(const std::string& kind);
     static const std::vector<std::string>& ClinicKinds();
+    // Whether some clinic kind counts its treated patients toward that mission.
+    static bool CountsPatientsFor(MissionEnum mission);
 
     LargeNumber income;
     std::vector<DepartmentDoctorSeat*> departmentDoctorSeats;

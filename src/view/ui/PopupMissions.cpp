@@ -62,6 +62,19 @@ void PopupMissions::Awake() {
         btnClose->Button()->OnClick.Subscribe([this] { CbOnBtnClicked(kClose); });
 }
 
+void PopupMissions::OnEnable() {
+    PopUpCore::OnEnable();
+    progressToken = MissionsManager::OnMissionProgress.Subscribe([this] {
+        if (uiHolder && !closing) UpdateMissionData();
+    });
+}
+
+void PopupMissions::OnDisable() {
+    MissionsManager::OnMissionProgress.Unsubscribe(progressToken);
+    progressToken = 0;
+    PopUpCore::OnDisable();
+}
+
 MissionsManager* PopupMissions::Missions() const {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
     return sc ? sc->MissionManager() : nullptr;

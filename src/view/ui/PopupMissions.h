@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/Event.h"
 #include "view/ui/PopUpCore.h"
 
 namespace Engine { class UIImage; class UIText; }
@@ -42,6 +43,9 @@ class PopupMissions : public PopUpCore {
 
   protected:
     void Awake() override;
+    // While open it follows the mission's progress (a counted patient, a claim elsewhere).
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     MissionsManager* Missions() const;
@@ -62,6 +66,7 @@ class PopupMissions : public PopUpCore {
     UI_Button* btnClaim = nullptr;
     UI_Button* btnClose = nullptr;
     Engine::GameObject* vfxPlaceholder = nullptr;
+    Engine::EventToken progressToken = 0;
 };
 
 }  // namespace Management::UI
