@@ -23,7 +23,7 @@ def mega_row():
          "refs": {"txtUpgradeName": "Name", "txtUpgradeDescription": "Description",
                   "imgIcon": "Badge/Glyph", "txtUpgradeLevelNumber": "LevelPill/Level",
                   "sliderUpgrade": "Bar", "txtCurrentPercentage": "Percentage",
-                  "txtUpgradePrice": "BtnBuy/Label", "btnBuy": "BtnBuy", "backgroundImg": "."}}],
+                  "txtUpgradePrice": "BtnBuy/Label", "btnBuy": "BtnBuy", "backgroundImg": ".", "badgeImg": "Badge"}}],
         children=[
             obj("Badge", comps=[rect((0, 0.5), (0, 0.5), (12, -40), (92, 40)),
                                 image(RESEARCH, "circle", raycast=False)],

@@ -46,6 +46,7 @@ void UIMegaUpgradePanel::ResolveReferences() {
     txtCurrentPercentage = refs.Get<Engine::UIText>(root, "txtCurrentPercentage");
     imgIcon = refs.Get<Engine::UIImage>(root, "imgIcon");
     backgroundImg = refs.Get<Engine::UIImage>(root, "backgroundImg");
+    badgeImg = refs.Get<Engine::UIImage>(root, "badgeImg");
     btnBuy = refs.Get<UI_Button>(root, "btnBuy");
     sliderUpgrade = refs.Get<UI_Slider>(root, "sliderUpgrade");
 }
@@ -107,6 +108,7 @@ void UIMegaUpgradePanel::OverrideInActiveSprite(const std::string& background) {
     inactive = true;
     if (backgroundImg)
         backgroundImg->SetColor(Engine::UIColors::Parse(background, {0.89f, 0.91f, 0.93f, 1}));
+    if (badgeImg) badgeImg->SetColor(Engine::UIColors::FromHex(0x9AA7B4));
     UpdateButton(false);
 }
 

@@ -58,7 +58,7 @@ class UIMegaUpgradePanel : public Engine::Component {
     Engine::UIText *txtUpgradeLevelNumber = nullptr, *txtUpgradeName = nullptr,
                    *txtUpgradeDescription = nullptr, *txtUpgradePrice = nullptr,
                    *txtCurrentPercentage = nullptr;
-    Engine::UIImage *imgIcon = nullptr, *backgroundImg = nullptr;
+    Engine::UIImage *imgIcon = nullptr, *backgroundImg = nullptr, *badgeImg = nullptr;
     UI_Button* btnBuy = nullptr;
     UI_Slider* sliderUpgrade = nullptr;
     MegaUpgradeTypes type = MegaUpgradeTypes::TAX_BENIFITS;
