@@ -231,6 +231,14 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(popup->MultiplierText().find("{0}"), std::string::npos);
     EXPECT_EQ(popup->Picture(), "destination_city");
     EXPECT_NE(Analytics().find(R"("PRESTIGE_LEVEL":"CITY")"), std::string::npos) << Analytics();
+    // The hospital never moves back, nor to where it stands.
+    Arch::Core::StateController* city = Controller();
+    Game()->TravelToAnotherDestination(PrestigeLocationType::VILLAGE);
+    Game()->TravelToAnotherDestination(PrestigeLocationType::CITY);
+    Frames(5);
+    EXPECT_EQ(Controller(), city);
+    EXPECT_EQ(ml.PlayerGameConfig().TravelCount(), 1);
+    EXPECT_EQ(score.CurrentPrestigeLocation(), PrestigeLocationType::CITY);
     Frames(30);
     Press(popup->BtnOk());
     Frames(30);
