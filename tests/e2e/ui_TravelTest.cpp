@@ -377,6 +377,42 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);
 }
 
+TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
+    // The designer's list with London still to come: no multiplier, no unlock value.
+    const std::string assets = dir + "/assets";
+    std::filesystem::copy(WARDLY_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(assets + "/data/prestige.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string doc = text.str();
+        const std::string london =
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 16, "unlockValue": "3e19"})";
+        const size_t at = doc.find(london);
+        ASSERT_NE(at, std::string::npos);
+        doc.replace(at, london.size(),
+                    R"({"name": "Somewhere new", "prestigeLocationType": "UNKNOWN", "sprDestination": "destination_unknown", "profitMultiplyer": 0, "unlockValue": ""})");
+        std::ofstream(assets + "/data/prestige.json") << doc;
+    }
+    Engine::Paths::SetAssetsDir(assets);
+    StartPlaying();
+    Game()->Wallet().Earn(*LargeNumber::Parse("1e25"), Management::Economy::MoneySource::REWARD);
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->PrestigeDestinationArr().size(), 5u);
+    EXPECT_EQ(screen->PrestigeDestinationArr()[4]->Multiplyer(), "??");
+    for (int i = 0; i < 5; ++i) {
+        Press(screen->BtnNext());
+        Frames(60);
+    }
+    EXPECT_EQ(screen->SelectedDestination(), 4);
+    EXPECT_EQ(screen->PurchaseValueText(), "Coming Soon");
+    EXPECT_FALSE(screen->CanTravel());
+    Press(screen->BtnPrev());
+    Frames(60);
+    EXPECT_TRUE(screen->CanTravel());  // New York, with the cash for it
+}
+
 // Each destination starts in its own scenery and pays its own multiplier: a London clinic
 // earning 100 with one doctor and no campaign pays 100 x 16.
 struct PlaceCase {
