@@ -228,7 +228,7 @@ def new_york():
     p.box("Statue", 40, 76, 1.4, 7, 1.4, "#6FB59A", y=3)
     p.box("Torch", 40.8, 76, 0.4, 1.5, 0.4, "#F2C14E", y=10)
     for i, x in enumerate(range(-60, 64, 12)):
-        p.box("Taxi", x, 45.2, 3.6, 1.5, 1.8, "#F2C200")
+        p.box("Taxi", x, 45.2, 1.9, 0.9, 1.0, "#F2C200")
     p.sign(0, 40, "Welcome to New York", "#F2C200")
     return p
 
@@ -252,7 +252,7 @@ def london():
             continue
         p.box("Terrace", x, 51, 5.6, p.rnd.uniform(6, 9), 5, p.rnd.choice(terrace), roof="#3F3A44")
     for x in range(-60, 64, 15):
-        p.box("Bus", x, 46.2, 2.4, 3, 7, "#C8102E")
+        p.box("Bus", x, 46.2, 4.5, 1.9, 1.5, "#C8102E")
     for x, z in ((-44, 40), (44, 40), (-60, 20), (60, -10)):
         p.box("PhoneBox", x, z, 1, 2.4, 1, "#D0202A")
 

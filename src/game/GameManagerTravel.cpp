@@ -17,6 +17,13 @@ void GameManager::TravelToAnotherDestination(Prestige::PrestigeLocationType newD
         Engine::Log::Error("Game Error! Cannot travel before the game is loaded");
         return;
     }
+    // The hospital only moves on: going back would throw away the hospital built here.
+    const auto here = MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+    if (newDestination <= here || newDestination == Prestige::PrestigeLocationType::UNKNOWN) {
+        Engine::Log::Error("Game Error! Travel from " + Engine::EnumName(here) + " to " +
+                           Engine::EnumName(newDestination) + " refused: not a later destination");
+        return;
+    }
     travelling = true;
     // Kept until the move is on disk: a move that cannot be saved is undone, not half made.
     auto before = std::make_shared<SaveLoad::MasterLoader>(MasterLoader());

@@ -231,6 +231,14 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(popup->MultiplierText().find("{0}"), std::string::npos);
     EXPECT_EQ(popup->Picture(), "destination_city");
     EXPECT_NE(Analytics().find(R"("PRESTIGE_LEVEL":"CITY")"), std::string::npos) << Analytics();
+    // The hospital never moves back, nor to where it stands.
+    Arch::Core::StateController* city = Controller();
+    Game()->TravelToAnotherDestination(PrestigeLocationType::VILLAGE);
+    Game()->TravelToAnotherDestination(PrestigeLocationType::CITY);
+    Frames(5);
+    EXPECT_EQ(Controller(), city);
+    EXPECT_EQ(ml.PlayerGameConfig().TravelCount(), 1);
+    EXPECT_EQ(score.CurrentPrestigeLocation(), PrestigeLocationType::CITY);
     Frames(30);
     Press(popup->BtnOk());
     Frames(30);
@@ -367,6 +375,42 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
                InSubState(Arch::Core::SubStates::IngameInit);
     }));
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);
+}
+
+TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
+    // The designer's list with London still to come: no multiplier, no unlock value.
+    const std::string assets = dir + "/assets";
+    std::filesystem::copy(WARDLY_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(assets + "/data/prestige.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string doc = text.str();
+        const std::string london =
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 16, "unlockValue": "3e19"})";
+        const size_t at = doc.find(london);
+        ASSERT_NE(at, std::string::npos);
+        doc.replace(at, london.size(),
+                    R"({"name": "Somewhere new", "prestigeLocationType": "UNKNOWN", "sprDestination": "destination_unknown", "profitMultiplyer": 0, "unlockValue": ""})");
+        std::ofstream(assets + "/data/prestige.json") << doc;
+    }
+    Engine::Paths::SetAssetsDir(assets);
+    StartPlaying();
+    Game()->Wallet().Earn(*LargeNumber::Parse("1e25"), Management::Economy::MoneySource::REWARD);
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->PrestigeDestinationArr().size(), 5u);
+    EXPECT_EQ(screen->PrestigeDestinationArr()[4]->Multiplyer(), "??");
+    for (int i = 0; i < 5; ++i) {
+        Press(screen->BtnNext());
+        Frames(60);
+    }
+    EXPECT_EQ(screen->SelectedDestination(), 4);
+    EXPECT_EQ(screen->PurchaseValueText(), "Coming Soon");
+    EXPECT_FALSE(screen->CanTravel());
+    Press(screen->BtnPrev());
+    Frames(60);
+    EXPECT_TRUE(screen->CanTravel());  // New York, with the cash for it
 }
 
 // Each destination starts in its own scenery and pays its own multiplier: a London clinic

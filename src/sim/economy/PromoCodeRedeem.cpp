@@ -5,8 +5,8 @@
 namespace Management::Economy {
 
 RedeemPromoCode::RedeemPromoCode(SaveLoad::PromoCode& u, const Scriptable::PromoCodeList& c,
-                                 std::string t, bool s)
-    : used(u), codes(c), typed(std::move(t)), signedIn(s) {}
+                                 std::string t, bool s, Prestige::PrestigeLocationType h)
+    : used(u), codes(c), typed(std::move(t)), signedIn(s), here(h) {}
 
 RedeemPromoCode::Kind RedeemPromoCode::RewardKind() const {
     const std::optional<size_t> position = codes.PositionOf(typed);
@@ -38,6 +38,10 @@ Grant RedeemPromoCode::Query() const {
         case Kind::TRAVEL_TO_CITY:
             if (used.IsTravelledToCityCodeused()) {
                 g.whyNot = "Promocode is already used";
+                return g;
+            }
+            if (here >= Prestige::PrestigeLocationType::CITY) {
+                g.whyNot = "Your hospital is already past the Village";
                 return g;
             }
             g.due = true;

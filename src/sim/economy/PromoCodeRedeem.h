@@ -3,6 +3,7 @@
 
 #include "data/PromoCodeList.h"
 #include "sim/economy/Reward.h"
+#include "types/PrestigeLocationType.h"
 
 namespace Management::SaveLoad { class PromoCode; }
 
@@ -10,13 +11,15 @@ namespace Management::Economy {
 
 // Redeeming a typed promo code: a signed-in player only, an accepted code only, each code once
 // per saved game. The cash code pays through the wallet; the City code only records its use,
-// and the caller then moves the hospital.
+// and the caller then moves the hospital. A hospital already in the City or past it keeps the
+// City code for later: redeeming it there would only throw the hospital back.
 class RedeemPromoCode : public RewardAction {
 public:
     enum class Kind { NONE, CASH, TRAVEL_TO_CITY };
 
     RedeemPromoCode(SaveLoad::PromoCode& used, const Scriptable::PromoCodeList& codes,
-                    std::string typed, bool signedIn);
+                    std::string typed, bool signedIn,
+                    Prestige::PrestigeLocationType here = Prestige::PrestigeLocationType::VILLAGE);
 
     MoneySource Source() const override { return MoneySource::PROMO_CODE; }
     Grant Query() const override;
@@ -30,6 +33,7 @@ private:
     const Scriptable::PromoCodeList& codes;
     std::string typed;
     bool signedIn;
+    Prestige::PrestigeLocationType here;
 };
 
 }  // namespace Management::Economy

@@ -60,7 +60,8 @@ void PopupPromocode::VeryfyPromocode(const std::string& code) {
     GameSession* session = sc ? sc->Session() : nullptr;
     if (!session || !session->HasMasterLoader()) return;
     Economy::RedeemPromoCode redeem(session->MasterLoader().PromoCode(), Promocodes, code,
-                                    signedIn);
+                                    signedIn,
+                                    session->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation());
     const Economy::Grant granted = session->Rewards().Run(redeem);
     if (!granted.CanGrant()) {
         if (!granted.whyNot.empty()) SetStatus("Failed : " + granted.whyNot);

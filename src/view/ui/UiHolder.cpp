@@ -314,6 +314,7 @@ void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     if (popup == quitPopup) quitPopup = nullptr;
     if (popup == popupInternetConnection) popupInternetConnection = nullptr;
     if (popup == static_cast<PopUpCore*>(popupMissions)) popupMissions = nullptr;
+    if (popup == static_cast<PopUpCore*>(popupTravel)) popupTravel = nullptr;
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
                           activePopupList.end());
 }
