@@ -359,3 +359,16 @@ TEST_F(MissionsTest, TravellingKeepsTheChainAndCompletesTheJourneyMission) {
 }
 
 }  // namespace
+
+// Escape (the back key) closes a popup that has a close button of its own, as that button does;
+// the panel or the HUD underneath is left as it was.
+TEST_F(MissionsTest, TheBackKeyClosesTheMissionPopupLikeItsCloseButton) {
+    Start();
+    Click(CenterOf(hud->MissionButton()));
+    ASSERT_NE(holder->MissionsPopup(), nullptr);
+    Frames(30);
+    Back();
+    EXPECT_EQ(holder->MissionsPopup(), nullptr);
+    EXPECT_FALSE(holder->IsPopupActive());
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+}

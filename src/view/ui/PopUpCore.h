@@ -14,6 +14,7 @@ class UICanvas;
 namespace Management::UI {
 
 class UiHolder;
+class UI_Button;
 
 // Base of every popup: created from a template on its own drawing surface above the screens
 // (each later popup above the earlier ones), reports its buttons through one result callback,
@@ -28,6 +29,10 @@ class PopUpCore : public Engine::Component {
     virtual void Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void* uiCamera);
     virtual void CbOnBtnClicked(int btnIndex);
     virtual void Close();
+    // The button the back key (Escape on a desktop) presses while this popup is on top: its own
+    // close button, so closing by key does just what the button does. None: the popup waits for
+    // an answer.
+    virtual UI_Button* BackButton() const { return nullptr; }
     virtual Engine::Routine ClosePopup();
     virtual void PlayOpenAnimation(Engine::GameObject* baseTrans,
                                    std::function<void()> cbAnimFinished);

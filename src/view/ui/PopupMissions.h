@@ -19,6 +19,7 @@ class UI_Slider;
 // shows the next mission.
 class PopupMissions : public PopUpCore {
   public:
+    UI_Button* BackButton() const override { return btnClose; }
     static constexpr int kClose = 0;
 
     // Shows the current mission (or that every mission is done).

@@ -19,6 +19,7 @@ class UI_Button;
 // fixed sum of cash, the second moves the hospital to the City.
 class PopupPromocode : public PopUpCore {
   public:
+    UI_Button* BackButton() const override { return btnClose; }
     Scriptable::PromoCodeList Promocodes;
 
     void CbOnPromocodeApplyClicked();

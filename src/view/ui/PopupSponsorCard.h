@@ -16,6 +16,7 @@ class UI_Button;
 // button before then ends it unfinished.
 class PopupSponsorCard : public PopUpCore {
   public:
+    UI_Button* BackButton() const override { return btnClose; }
     float seconds = 5;
 
     void Play(bool rewarded, std::function<void(bool)> onDone);

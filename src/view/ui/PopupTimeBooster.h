@@ -16,6 +16,7 @@ class UI_Button;
 // closing reports 0. Opening it draws the investor's reward, shown on the investor's line.
 class PopupTimeBooster : public PopUpCore {
   public:
+    UI_Button* BackButton() const override { return btnClose; }
     static constexpr int kTake = 2;
     static constexpr int kDecline = 0;
 

@@ -1,4 +1,6 @@
 #include "view/ui/UiHolder.h"
+#include "view/ui/UI_Button.h"
+#include "platform/UIButton.h"
 #include "view/ui/UI_Prestige.h"
 
 #include "sim/economy/Wallet.h"
@@ -281,6 +283,15 @@ void UiHolder::OnDeviceBackButtonClicked() {
             quitPopup = nullptr;
         }
         return;
+    }
+    // A popup on top with a close button of its own closes as that button would.
+    if (newPress && !activePopupList.empty()) {
+        UI_Button* close = activePopupList.back()->BackButton();
+        if (close && close->Button() && close->Button()->Interactable() &&
+            close->gameObject()->activeInHierarchy()) {
+            close->Button()->Click();
+            return;
+        }
     }
     if (currActiveUI == UiType::HUD) {
         if (offerQuitOnBack && newPress && !IsPopupActive()) ShowQuitPopup();
