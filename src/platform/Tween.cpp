@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/ObjectArena.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
@@ -52,6 +53,7 @@ struct alignas(64) TweenData {
     TweenRgba fromC, toC;
     std::function<void(float)> floatSetter;
     std::function<void(const TweenRgba&)> colorSetter;
+    WARDLY_ARENA_ALLOCATED()
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fine for these plain leading fields
