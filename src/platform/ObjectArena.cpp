@@ -108,10 +108,11 @@ void ObjectArena::Free(void* p, size_t size, size_t align) noexcept {
         TheArena().Give(p, ClassOf(size));
         return;
     }
+    // The unsized forms: some compilers leave the sized ones out by default.
     if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
-        ::operator delete(p, size, std::align_val_t(align));
+        ::operator delete(p, std::align_val_t(align));
     else
-        ::operator delete(p, size);
+        ::operator delete(p);
 }
 
 size_t ObjectArena::ReservedBytes() { return TheArena().Reserved(); }
