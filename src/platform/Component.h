@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/ObjectArena.h"
 #include "platform/Routine.h"
 
 namespace Engine {
@@ -66,6 +67,7 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    WARDLY_ARENA_ALLOCATED()
 
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectArena.h"
 #include "platform/Transform.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    WARDLY_ARENA_ALLOCATED()
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }

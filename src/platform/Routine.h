@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/ObjectArena.h"
+
 namespace Engine {
 
 class Component;
@@ -27,6 +29,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Routine frames sit with the objects that run them.
+        static void* operator new(std::size_t n) { return ObjectArena::Allocate(n); }
+        static void operator delete(void* p, std::size_t n) noexcept { ObjectArena::Free(p, n); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

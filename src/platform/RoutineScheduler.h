@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ObjectArena.h"
 #include "platform/Routine.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ struct RoutineState {
     bool running = false;
     bool killed = false;
     bool done = false;
+    WARDLY_ARENA_ALLOCATED()
 };
 
 // Owns every live routine. Frame step 4 resumes the routines whose wait (next frame, seconds,

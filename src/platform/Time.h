@@ -10,7 +10,8 @@ public:
     static int64_t DeltaMicros() { return deltaMicros_; }
     static float time() { return static_cast<float>(timeMicros_ / 1e6); }
     static double TimeSeconds() { return timeMicros_ / 1e6; }
-    static float deltaTime() { return static_cast<float>(deltaMicros_ / 1e6); }
+    // Worked out once a frame: many objects read it every frame.
+    static float deltaTime() { return deltaSeconds_; }
     static int64_t frameCount() { return frameCount_; }
     // Real seconds since start-up; follows engine time unless the window asked for the real clock.
     static float realtimeSinceStartup();
@@ -23,18 +24,21 @@ public:
     // Engine use only.
     static void BeginFrame(int64_t deltaMicros) {
         deltaMicros_ = deltaMicros;
+        deltaSeconds_ = static_cast<float>(deltaMicros / 1e6);
         timeMicros_ += deltaMicros;
         ++frameCount_;
     }
     static void Reset() {
         timeMicros_ = 0;
         deltaMicros_ = 0;
+        deltaSeconds_ = 0;
         frameCount_ = 0;
     }
 
 private:
     static inline int64_t timeMicros_ = 0;
     static inline int64_t deltaMicros_ = 0;
+    static inline float deltaSeconds_ = 0;
     static inline int64_t frameCount_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/GameObject.h"
 
 namespace Engine {
@@ -29,14 +32,27 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
 }
 
+// Exactly +0 in every part: adding it turns -0 into +0 and changes nothing else.
+static bool IsPositiveZero(const Vector3& v) {
+    return std::bit_cast<uint32_t>(v.x) == 0 && std::bit_cast<uint32_t>(v.y) == 0 &&
+           std::bit_cast<uint32_t>(v.z) == 0;
+}
+
 void Transform::Recompute(const Transform* par) const {
+    const bool zeroOffset = translationOnly_ && IsPositiveZero(localPosition);
     if (par) {
         const Pose& up = par->World(par->parent());
-        world_.position = par->TransformPoint(localPosition);
+        par->childValid_ = true;
+        // Through levels that each add +0, the point comes out as itself plus +0, which is
+        // what walking them gives.
+        world_.position =
+            par->passThrough_ ? localPosition + Vector3{} : par->TransformPoint(localPosition);
         world_.rotation = up.rotation * localRotation;
         world_.scale = Scale(up.scale, localScale);
+        passThrough_ = zeroOffset && par->passThrough_;
     } else {
         world_ = {localPosition, localRotation, localScale};
+        passThrough_ = zeroOffset;
     }
     valid_ = true;
 }
@@ -44,6 +60,8 @@ void Transform::Recompute(const Transform* par) const {
 void Transform::Invalidate() {
     if (!valid_) return;  // nor are the descendants
     valid_ = false;
+    if (!childValid_) return;
+    childValid_ = false;
     for (GameObject* ch : owner_->children()) ch->transform().Invalidate();
 }
 
@@ -55,7 +73,9 @@ void Transform::LocalChanged(bool shape) {
 
 void Transform::SetPosition(const Vector3& world) {
     if (Transform* par = parent()) {
-        localPosition = par->InverseTransformPoint(world);
+        par->World(par->parent());
+        // Taking +0 off at every level leaves any value as it is.
+        localPosition = par->passThrough_ ? world : par->InverseTransformPoint(world);
         return;
     }
     localPosition = world;

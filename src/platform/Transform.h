@@ -97,6 +97,13 @@ private:
     bool translationOnly_ = true;
     // A valid transform has valid ancestors, so invalidation stops at an invalid one.
     mutable bool valid_ = false;
+    // Some child worked out its world pose since this one was last invalidated. Children that
+    // nobody reads stay invalid, and invalidation then need not visit them.
+    mutable bool childValid_ = false;
+    // With the world pose: this level and every one above it only add a zero offset (no
+    // rotation, unit scale), so a point passes through the chain as `point + 0` one way and
+    // unchanged the other, without walking it. Kept only while valid_.
+    mutable bool passThrough_ = false;
     mutable Pose world_;
 };
 

@@ -1,51 +1,65 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/ObjectArena.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
 namespace Engine {
 namespace {
 
-// What a step reads comes first, so a walking or moving tween's step touches its first two
-// cache lines and no other memory of its own.
+// A point of a path and its distance along the path from the start, side by side: the search
+// for a walk's new segment reads both.
+struct PathPoint {
+    Vector3 at;
+    float stop = 0;
+};
+
+// What a step reads comes first and fits the first two cache lines, so a walking or moving
+// tween's step touches those and no other memory of its own.
 struct alignas(64) TweenData {
-    uint64_t id = 0;
     GameObject* target = nullptr;
-    TweenKind kind = TweenKind::Value;
-    Ease ease = Ease::OutQuad;
     int64_t durationMicros = 0;
     int64_t elapsedMicros = 0;
     int loops = 1;  // legs; -1 endless
+    TweenKind kind = TweenKind::Value;
+    Ease ease = Ease::OutQuad;
     bool dead = false;
+    uint32_t facedSegment = 0;  // the segment the target was last turned along (0: none)
+    float pathLength = 0;       // path.back().stop
 
     // Start and end values; which are used depends on the kind.
-    Vector3 fromV, toV;
     float fromF = 0, toF = 0;
-    size_t facedSegment = 0;  // the segment the target was last turned along (0: none)
-    float pathLength = 0;     // pathStops.back()
+    Vector3 fromV, toV;
     // The segment of the last step, copied out of the path: a walk spends many steps on each
     // segment, and those steps then read only the tween itself.
     struct Leg {
         Vector3 a, b;
-        float start = 0, end = 0;  // pathStops at a and at b
-        size_t seg = 0;            // index of b in the path (0: none yet)
+        float start = 0, end = 0;  // the stops at a and at b
+        uint32_t seg = 0;          // index of b in the path (0: none yet)
         bool first = false, last = false;
     } leg;
+    uint64_t id = 0;
 
-    std::vector<Vector3> path;     // start point first
-    std::vector<float> pathStops;  // distance from the start to each path point
+    std::vector<PathPoint> path;  // start point first
     std::function<void()> onComplete;
     TweenRgba fromC, toC;
     std::function<void(float)> floatSetter;
     std::function<void(const TweenRgba&)> colorSetter;
+    WARDLY_ARENA_ALLOCATED()
 };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fine for these plain leading fields
+static_assert(offsetof(TweenData, id) + sizeof(uint64_t) <= 128,
+              "a step's fields must stay in the first two cache lines");
+#pragma GCC diagnostic pop
 
 float Eased(Ease e, float t) {
     if (e == Ease::Linear) return t;
@@ -54,7 +68,7 @@ float Eased(Ease e, float t) {
 
 void PlacePath(TweenData& t, GameObject& go, float progress) {
     if (t.path.size() < 2) {
-        go.transform().SetPosition(t.path.front());
+        go.transform().SetPosition(t.path.front().at);
         return;
     }
     const float want = t.pathLength * progress;
@@ -63,13 +77,16 @@ void PlacePath(TweenData& t, GameObject& go, float progress) {
     if (!leg.seg || !(leg.first || leg.start < want) || !(leg.last || leg.end >= want)) {
         // The stops only grow, so the search goes from the last step's segment: back while the
         // one before also reaches `want` (a yo-yo leg walks backwards), then forward.
+        const PathPoint* path = t.path.data();
+        const size_t n = t.path.size();
         size_t seg = leg.seg ? leg.seg : 1;
-        while (seg > 1 && t.pathStops[seg - 1] >= want) --seg;
-        while (seg + 1 < t.path.size() && t.pathStops[seg] < want) ++seg;
-        leg = {t.path[seg - 1], t.path[seg], t.pathStops[seg - 1], t.pathStops[seg], seg,
-               seg == 1, seg + 1 == t.path.size()};
+        while (seg > 1 && path[seg - 1].stop >= want) --seg;
+        while (seg + 1 < n && path[seg].stop < want) ++seg;
+        leg = {path[seg - 1].at, path[seg].at,         path[seg - 1].stop,
+               path[seg].stop,   static_cast<uint32_t>(seg), seg == 1,
+               seg + 1 == n};
     }
-    const size_t seg = leg.seg;
+    const uint32_t seg = leg.seg;
     const Vector3& a = leg.a;
     const Vector3& b = leg.b;
     const float len = leg.end - leg.start;
@@ -329,13 +346,13 @@ TweenHandle Tween::Move(GameObject* target, const Vector3& to, float duration) {
 TweenHandle Tween::MovePath(GameObject* target, std::vector<Vector3> points, float duration) {
     if (!target) return {};
     TweenData& t = Registry::Get().Add(target, TweenKind::Path, duration);
-    t.path.reserve(points.size() + 1);
-    t.path.push_back(target->transform().position());
-    for (const Vector3& p : points) t.path.push_back(p);
-    t.pathStops.resize(t.path.size(), 0.f);
-    for (size_t i = 1; i < t.path.size(); ++i)
-        t.pathStops[i] = t.pathStops[i - 1] + Vector3::Distance(t.path[i - 1], t.path[i]);
-    t.pathLength = t.pathStops.back();
+    t.path.resize(points.size() + 1);
+    t.path[0].at = target->transform().position();
+    for (size_t i = 1; i < t.path.size(); ++i) {
+        t.path[i].at = points[i - 1];
+        t.path[i].stop = t.path[i - 1].stop + Vector3::Distance(t.path[i - 1].at, t.path[i].at);
+    }
+    t.pathLength = t.path.back().stop;
     return TweenHandle(t.id);
 }
 

@@ -127,6 +127,32 @@ TEST_F(CarMoverTest, ReversingKeepsTheRearTowardsTheLastPoint) {
     EXPECT_GT(Vector3::Dot(car->transform().forward(), (p - Vector3{0, 0, 3}).Normalized()), 0.9f);
 }
 
+TEST_F(CarMoverTest, ATurnIsSkippedOnlyWhenTheCarAlreadyFacesItsPoint) {
+    const Vector3 ahead{0, 0, 1};
+    struct Case {
+        Vector3 to;
+        bool faces;
+        const char* what;
+    } cases[] = {
+        {{0, 0, 25}, true, "straight ahead"},
+        {{2e-7f, 0, 1}, true, "off by rounding"},
+        {{1e-4f, 0, 1}, false, "off by a hair"},
+        {{1, 0, 1}, false, "at 45 degrees"},
+        {{0, 0, -5}, false, "straight behind"},
+        {{0, 0, 0}, false, "on the point"},
+        {{0, 1, 0}, false, "straight up"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CarMover::FacesAlong(ahead, c.to), c.faces) << c.what;
+}
+
+TEST_F(CarMoverTest, ACarFacingAwayFromItsPointTurnsRoundToReachIt) {
+    // Straight behind the car: no sideways pull at all, yet the car must turn.
+    Drive({{0, 0, -10}}, nullptr);
+    for (int i = 0; i < 1200 && arrivals == 0; ++i) Frame();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(car->transform().forward().z, -0.9f);
+}
+
 TEST_F(CarMoverTest, HalvesRoundToTheEvenNeighbour) {
     struct Case {
         float in, out;

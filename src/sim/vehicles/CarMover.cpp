@@ -64,19 +64,27 @@ Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
         const float dt = Engine::Time::deltaTime();
         Vector3 pos = t.position();
         Quaternion rot = t.rotation();
+        const Vector3 facing = rot * Vector3::Forward();
 
         if (!finalIndex)
-            pos += (rot * Vector3::Forward()) * (dt * moveSpeed);
+            pos += facing * (dt * moveSpeed);
         else if (destination)
             pos = Vector3::Lerp(pos, destination->position(), Engine::Clamp01(dt * moveSpeed));
 
-        if (!updateLastIndex && moveTowardsIndex < count)
-            rot = Quaternion::Slerp(rot, Quaternion::LookRotation(points[moveTowardsIndex] - pos),
-                                    dt * turnSpeed);
-        else if (destination)
+        bool turned = true;
+        if (!updateLastIndex && moveTowardsIndex < count) {
+            const Vector3 to = points[moveTowardsIndex] - pos;
+            // On a straight the car already faces its point: the turn would give back the
+            // facing it has (to within rounding), so it is left as it is.
+            if (FacesAlong(facing, to))
+                turned = false;
+            else
+                rot = Quaternion::Slerp(rot, Quaternion::LookRotation(to), dt * turnSpeed);
+        } else if (destination) {
             rot = Quaternion::Slerp(rot, destination->rotation(), dt * turnSpeed);
+        }
         t.SetPosition(pos);
-        t.SetRotation(rot);
+        if (turned) t.SetRotation(rot);
 
         if (!finalIndex) {
             if (moveTowardsIndex < count &&

@@ -62,6 +62,18 @@ class CarMover : public Engine::Component {
 
     void LoadFields(const nlohmann::json& fields) override;
 
+    // Whether a vehicle facing `facing` already points along `to`, so closely that turning
+    // towards `to` would leave its rotation as it is (up to rounding).
+    static bool FacesAlong(const Engine::Vector3& facing, const Engine::Vector3& to) {
+        // The sine of the angle between them, squared, against that of the largest angle a
+        // turn may skip.
+        constexpr float kSkippedAngle = 1e-6f;  // radians
+        const float toSq = to.SqrMagnitude();
+        if (!(toSq > 1e-12f) || Engine::Vector3::Dot(facing, to) <= 0) return false;
+        return Engine::Vector3::Cross(facing, to).SqrMagnitude() <=
+               kSkippedAngle * kSkippedAngle * toSq * facing.SqrMagnitude();
+    }
+
     // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float RoundHalfToEven(float v);
 

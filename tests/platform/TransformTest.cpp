@@ -1,0 +1,114 @@
+// Cached world poses against a walk of the parent chain done from the local values alone: the
+// cache must give the very same bits (zeros' signs included), whatever was read or changed in
+// between.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "platform/EngineFixture.h"
+#include "platform/GameObject.h"
+
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+
+// A point through one level and then every level above it, as the engine always did it.
+Vector3 WalkUp(const GameObject* level, Vector3 p) {
+    for (; level; level = level->parent()) {
+        const Transform& t = level->transform();
+        const bool plain = t.localRotation == Quaternion::Identity() && t.localScale == Vector3::One();
+        const Vector3 s{t.localScale.x * p.x, t.localScale.y * p.y, t.localScale.z * p.z};
+        p = plain ? t.localPosition + p : t.localPosition + t.localRotation * s;
+    }
+    return p;
+}
+
+::testing::AssertionResult SameBits(const Vector3& a, const Vector3& b) {
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    if (bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs ("
+                                         << b.x << ", " << b.y << ", " << b.z << ")";
+}
+
+class TransformTest : public EngineTest {
+  protected:
+    GameObject* Make(const char* name, GameObject* parent, Vector3 at, float yaw = 0) {
+        GameObject* go = Engine::World::Get().CreateObject(name, parent);
+        go->transform().localPosition = at;
+        if (yaw != 0) go->transform().localRotation = Quaternion::Euler(0, yaw, 0);
+        return go;
+    }
+};
+
+TEST_F(TransformTest, WorldPositionsMatchTheChainWalkBitForBit) {
+    struct Case {
+        const char* what;
+        Vector3 root, mid;
+        float midYaw;
+    } cases[] = {
+        {"zero offsets", {0, 0, 0}, {0, 0, 0}, 0},
+        {"negative zero offsets", {-0.f, 0, -0.f}, {0, -0.f, 0}, 0},
+        {"an offset at the top", {3, 0, -2}, {0, 0, 0}, 0},
+        {"an offset in the middle", {0, 0, 0}, {0.1f, 0, 7}, 0},
+        {"a turned middle", {0, 0, 0}, {0, 0, 0}, 90},
+    };
+    const Vector3 leafAt[] = {{-0.f, 1.5f, -0.f}, {0.3f, -0.f, 1e-8f}, {-5, 0, 2.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* root = Make("Root", nullptr, c.root);
+        GameObject* mid = Make("Mid", root, c.mid, c.midYaw);
+        GameObject* leaf = Make("Leaf", mid, {});
+        for (const Vector3& at : leafAt) {
+            leaf->transform().localPosition = at;
+            EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {})));
+            // Setting the world position back lands on a point the walk takes to the same spot.
+            const Vector3 world = leaf->transform().position();
+            leaf->transform().SetPosition(world);
+            EXPECT_TRUE(SameBits(WalkUp(leaf, {}), leaf->transform().position()));
+            if (c.what == cases[0].what) {  // under zero offsets the world position is the local one
+                EXPECT_TRUE(SameBits(leaf->transform().localPosition, world));
+            }
+        }
+        Engine::World::Get().Destroy(root);
+    }
+}
+
+TEST_F(TransformTest, AChangeAboveReachesChildrenWhateverWasReadInBetween) {
+    GameObject* root = Make("Root", nullptr, {});
+    GameObject* mid = Make("Mid", root, {});
+    GameObject* leaf = Make("Leaf", mid, {1, 2, 3});
+    GameObject* sibling = Make("Sibling", mid, {4, 5, 6});
+    const Vector3 moves[] = {{1, 0, 0}, {0, 0, 0}, {0, -2, 0.5f}, {-0.f, 0, 0}};
+    int step = 0;
+    for (const Vector3& to : moves) {
+        // Read a different subset each time: nothing, the middle only, one child, everything.
+        switch (step++ % 4) {
+            case 0: break;
+            case 1: (void)mid->transform().position(); break;
+            case 2: (void)sibling->transform().position(); break;
+            case 3:
+                (void)leaf->transform().position();
+                (void)sibling->transform().position();
+                break;
+        }
+        root->transform().localPosition = to;
+        EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {}))) << step;
+        EXPECT_TRUE(SameBits(sibling->transform().position(), WalkUp(sibling, {}))) << step;
+        mid->transform().localRotation = Quaternion::Euler(0, 30.f * step, 0);
+        EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {}))) << step;
+        mid->transform().localRotation = Quaternion::Identity();
+    }
+    // Moving to another parent takes the new chain.
+    GameObject* away = Make("Away", nullptr, {10, 0, 0});
+    leaf->SetParent(away, false);
+    EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {})));
+    leaf->SetParent(mid, false);
+    EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {})));
+}
+
+}  // namespace
