@@ -21,10 +21,14 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/UIEventSystem.h"
+#include "platform/UILayout.h"
+#include "platform/UIRect.h"
 #include "platform/UIScreen.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
 #include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
+#include "view/ui/UI_Button.h"
 
 // Boots the real game headless in a fresh data folder, with platform services answering on the
 // next frame, a manual wall clock and a fixed seed.
@@ -72,6 +76,36 @@ protected:
         Engine::UIScreen::SetSize(width, height);
         Management::GestureInput::Main().Reset();
         Engine::UIEventSystem::Get().Reset();
+    }
+
+    // Frames as a player's input sees them: the gesture reader starts each one.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Management::GestureInput::Main().BeginFrame();
+            host->Step(16667);
+        }
+    }
+    // Where a widget is drawn on the screen, laid out now.
+    static Engine::Vector2 CenterOf(Engine::GameObject* widget) {
+        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
+        return widget->GetComponent<Engine::UIRect>()->computed.Center();
+    }
+    static Engine::Vector2 CenterOf(Management::UI::UI_Button* button) {
+        return CenterOf(button->gameObject());
+    }
+    // A mouse tap, held for `holdFrames` frames.
+    void Click(Engine::Vector2 at, int holdFrames = 1) {
+        Management::InputRouter::Main().PointerDown(Management::GestureInput::kMouse, at);
+        Frames(holdFrames);
+        Management::InputRouter::Main().PointerUp(Management::GestureInput::kMouse, at);
+        Frames(1);
+    }
+    // The back key (Escape), then a second for what it starts to finish.
+    void Back() {
+        Management::GestureInput::Main().BackKey(true);
+        Frames(1);
+        Management::GestureInput::Main().BackKey(false);
+        Frames(60);
     }
 
     // Steps 60 fps frames until `done` holds or `maxSeconds` of game time pass.

@@ -74,36 +74,14 @@ class DepartmentPanelTest : public GameBootTest {
     }
 
     // One frame of the window's loop: input is read, then the game steps.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            GestureInput::Main().BeginFrame();
-            host->Step(16667);
-        }
-    }
     Vector2 ScreenOf(const Vector3& w) {
         Vector3 s = Management::OrthoCamera::Main()->WorldToScreenPoint(w);
         return {s.x, s.y};
-    }
-    Vector2 CenterOf(Management::UI::UI_Button* b) {
-        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
-        return b->GetComponent<Engine::UIRect>()->computed.Center();
-    }
-    void Click(Vector2 at, int holdFrames = 1) {
-        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
-        Frames(holdFrames);
-        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
-        Frames(1);
     }
     void OpenEnt() {
         Click(ScreenOf(ent->transform().position() + Vector3{0, 0.6f, 0}));
         ASSERT_EQ(holder->CurrActiveUI(), UiType::Hospital_Department);
         Frames(40);  // the open animation
-    }
-    void Back() {
-        GestureInput::Main().BackKey(true);
-        Frames(1);
-        GestureInput::Main().BackKey(false);
-        Frames(60);
     }
     Management::SaveLoad::PlayerScoreModel& Score() {
         return Game()->MasterLoader().PlayerScoreModel();

@@ -63,18 +63,6 @@ class GrowthPanelsTest : public GameBootTest {
         GestureInput::Main().Reset();
         GameBootTest::TearDown();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            GestureInput::Main().BeginFrame();
-            host->Step(16667);
-        }
-    }
-    void Click(Vector2 at) {
-        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
-        Frames(1);
-        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
-        Frames(1);
-    }
     void Press(Management::UI::UI_Button* b) {
         ASSERT_NE(b, nullptr);
         Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());

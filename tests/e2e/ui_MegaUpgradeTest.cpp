@@ -78,22 +78,6 @@ class MegaUpgradeTest : public GameBootTest {
         screen = holder->GetUI<UI_MegaUpgrade>(UiType::Mega_Upgrade);
         ASSERT_NE(screen, nullptr);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            GestureInput::Main().BeginFrame();
-            host->Step(16667);
-        }
-    }
-    Vector2 CenterOf(Engine::GameObject* go) {
-        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
-        return go->GetComponent<Engine::UIRect>()->computed.Center();
-    }
-    void Click(Vector2 at) {
-        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
-        Frames(1);
-        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
-        Frames(1);
-    }
     void Open() {
         auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
         ASSERT_NE(hud, nullptr);
@@ -102,12 +86,6 @@ class MegaUpgradeTest : public GameBootTest {
         Click(CenterOf(button));
         ASSERT_EQ(holder->CurrActiveUI(), UiType::Mega_Upgrade);
         Frames(40);  // the open animation
-    }
-    void Back() {
-        GestureInput::Main().BackKey(true);
-        Frames(1);
-        GestureInput::Main().BackKey(false);
-        Frames(60);
     }
     void GiveGems(int gems) { Game()->Wallet().EarnGems(gems, MoneySource::REWARD); }
     int Level(MegaUpgradeTypes t) { return Game()->GetMegaUpgradeLevelByType(t); }

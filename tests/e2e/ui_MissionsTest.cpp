@@ -65,28 +65,6 @@ class MissionsTest : public GameBootTest {
         Missions().UseMissions(&*list);
         Missions().LoadMissionData();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            GestureInput::Main().BeginFrame();
-            host->Step(16667);
-        }
-    }
-    Vector2 CenterOf(Management::UI::UI_Button* b) {
-        Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
-        return b->GetComponent<Engine::UIRect>()->computed.Center();
-    }
-    void Click(Vector2 at) {
-        InputRouter::Main().PointerDown(GestureInput::kMouse, at);
-        Frames(1);
-        InputRouter::Main().PointerUp(GestureInput::kMouse, at);
-        Frames(1);
-    }
-    void Back() {
-        GestureInput::Main().BackKey(true);
-        Frames(1);
-        GestureInput::Main().BackKey(false);
-        Frames(60);
-    }
     Management::SaveLoad::PlayerScoreModel& Score() {
         return Game()->MasterLoader().PlayerScoreModel();
     }

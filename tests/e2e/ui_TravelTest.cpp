@@ -78,12 +78,6 @@ class TravelTest : public GameBootTest {
         }
         ASSERT_EQ(holder->CurrActiveUI(), UiType::HUD);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            GestureInput::Main().BeginFrame();
-            host->Step(16667);
-        }
-    }
     void Press(Management::UI::UI_Button* b) {
         ASSERT_NE(b, nullptr);
         Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
