@@ -219,3 +219,20 @@ TEST(BotMissions, AMissionRewardIsWorthItsShareOfTheIncome) {
 }
 
 }  // namespace
+
+// A player who cannot sign in: the bot answers the failed sign-in with "Play Offline", by a tap,
+// and plays (nothing else answers the popup here, as in a window).
+TEST_F(GameBootTest, ThePlayerBotPlaysOfflineWhenTheSignInFails) {
+    FreshScreenAndInput();
+    Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
+    Management::Bot::PlayerBot bot;
+    Boot(/*offline=*/true);
+    host->SetBeforeFrame([&bot] {
+        bot.Tick();
+        GestureInput::Main().BeginFrame();
+    });
+    EXPECT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 60));
+    EXPECT_TRUE(Management::GameManager::PLAY_OFFLINE);
+    EXPECT_GE(bot.Taps(), 1);
+    GestureInput::Main().Reset();
+}

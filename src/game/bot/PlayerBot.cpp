@@ -36,6 +36,7 @@
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_FTUE.h"
 #include "view/ui/UI_Recepetion.h"
+#include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
@@ -138,7 +139,10 @@ bool PlayerBot::FollowTutorial() {
 void PlayerBot::Tick() {
     if (input.Step()) return;  // the release of last frame's tap
     if (Engine::Time::TimeSeconds() < waitUntil) return;
-    if (!Bind()) return;
+    if (!Bind()) {
+        AnswerSignIn();
+        return;
+    }
     if (holder->IsPopupActive()) {
         AnswerPopup();
         return;
@@ -314,6 +318,19 @@ void PlayerBot::AnswerPopup() {
     popup->gameObject()->GetComponentsInChildren<UI::UI_Button>(buttons);
     for (UI::UI_Button* b : buttons)
         if (input.TapButton(b)) break;
+    After(0.5, phase);
+}
+
+// Before the game: a failed sign-in asks to try again or play offline; a player who is not signed
+// in plays offline (a headless run's host answers the same way).
+void PlayerBot::AnswerSignIn() {
+    auto* ui = Engine::World::Get().FindObjectOfType<UI::UiHolder>();
+    if (!ui || ui->ActivePopups().empty()) {
+        After(0.5, phase);
+        return;
+    }
+    auto* popup = dynamic_cast<UI::PopupGeneric*>(ui->ActivePopups().back());
+    if (popup && !popup->IsClosing() && popup->txtBtn2 == "Play Offline") input.TapButton(popup->Btn2());
     After(0.5, phase);
 }
 

@@ -61,6 +61,7 @@ class PlayerBot {
     bool SameScreen(const Offer& a, const Offer& b) const;
     void After(double seconds, Phase next);
     void Measure();
+    void AnswerSignIn();
     void AnswerPopup();
     void CollectOfflineEarnings();
     // While the tutorial runs: what the hand points at, or a tap where it says to tap.
