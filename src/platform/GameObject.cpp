@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/Scene.h"
 #include "platform/World.h"
@@ -8,7 +9,13 @@
 namespace Engine {
 
 GameObject::GameObject(std::string name, Scene* scene)
-    : name_(std::move(name)), transform_(this), scene_(scene) {}
+    : transform_(this), name_(std::move(name)), scene_(scene) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // plain leading fields
+    static_assert(offsetof(GameObject, parent_) + sizeof(GameObject*) <= 128,
+                  "an object's transform and parent pointer must stay in its first two cache lines");
+#pragma GCC diagnostic pop
+}
 
 GameObject::~GameObject() = default;
 

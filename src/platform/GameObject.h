@@ -14,7 +14,12 @@ class Scene;
 
 // A scene object: a transform, an active flag, components and children. The scene owns its
 // objects; pointers to them stay valid until the object is destroyed or its scene unloaded.
-class GameObject {
+class alignas(64) GameObject {
+    // The transform and the parent pointer it follows come first, so that a frame moving an
+    // object touches the object's first two cache lines and no more.
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+
 public:
     GameObject(std::string name, Scene* scene);
     ~GameObject();
@@ -101,11 +106,9 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
 
-    std::string name_;
-    Transform transform_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    GameObject* parent_ = nullptr;
+    std::string name_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/Math.h"
 
 namespace Engine {
@@ -6,13 +8,18 @@ namespace Engine {
 class GameObject;
 class Transform;
 
+// Which local value of its transform a LocalValue is.
+enum class LocalSlot { Position, Rotation, Scale };
+
 // A local value of a transform (position, rotation or scale). Reads are those of the plain
 // value; writing it whole (=, +=, -=, *=) tells the transform, which keeps its world pose cached.
 // Its parts (x, y, z) are read-only by convention: write the whole value.
-template <class V>
+// It carries no pointer to its transform: it sits at a fixed place inside it, so the transform
+// is found from its own address (the values, and with them the transform, stay small).
+template <class V, LocalSlot Slot>
 class LocalValue : public V {
   public:
-    LocalValue(Transform* owner, const V& v) : V(v), owner_(owner) {}
+    explicit LocalValue(const V& v) : V(v) {}
     LocalValue(const LocalValue&) = delete;
     LocalValue& operator=(const LocalValue& o) { return *this = static_cast<const V&>(o); }
     LocalValue& operator=(const V& v);
@@ -22,9 +29,6 @@ class LocalValue : public V {
     LocalValue& operator-=(const O& o) { return *this = static_cast<const V&>(*this) - o; }
     template <class O>
     LocalValue& operator*=(const O& o) { return *this = static_cast<const V&>(*this) * o; }
-
-  private:
-    Transform* owner_;
 };
 
 // Position, rotation and scale relative to the parent object.
@@ -42,9 +46,9 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
 
-    LocalValue<Vector3> localPosition{this, Vector3{}};
-    LocalValue<Quaternion> localRotation{this, Quaternion::Identity()};
-    LocalValue<Vector3> localScale{this, Vector3::One()};
+    LocalValue<Vector3, LocalSlot::Position> localPosition{Vector3{}};
+    LocalValue<Quaternion, LocalSlot::Rotation> localRotation{Quaternion::Identity()};
+    LocalValue<Vector3, LocalSlot::Scale> localScale{Vector3::One()};
 
     Vector3 position() const {
         if (const Transform* par = parent()) return World(par).position;
@@ -72,8 +76,11 @@ public:
     void LookAt(const Vector3& worldTarget);
 
 private:
-    template <class V>
+    template <class V, LocalSlot Slot>
     friend class LocalValue;
+    // The transform a local value in `slot` belongs to.
+    template <LocalSlot Slot>
+    static Transform* OwnerOf(void* value);
     friend class GameObject;
 
     struct Pose {
@@ -107,10 +114,21 @@ private:
     mutable Pose world_;
 };
 
-template <class V>
-LocalValue<V>& LocalValue<V>::operator=(const V& v) {
+template <LocalSlot Slot>
+Transform* Transform::OwnerOf(void* value) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // no virtual bases: the offsets are fixed
+    constexpr size_t offset = Slot == LocalSlot::Position   ? offsetof(Transform, localPosition)
+                              : Slot == LocalSlot::Rotation ? offsetof(Transform, localRotation)
+                                                            : offsetof(Transform, localScale);
+#pragma GCC diagnostic pop
+    return reinterpret_cast<Transform*>(static_cast<char*>(value) - offset);
+}
+
+template <class V, LocalSlot Slot>
+LocalValue<V, Slot>& LocalValue<V, Slot>::operator=(const V& v) {
     static_cast<V&>(*this) = v;
-    owner_->LocalChanged(static_cast<const void*>(this) != &owner_->localPosition);
+    Transform::OwnerOf<Slot>(this)->LocalChanged(Slot != LocalSlot::Position);
     return *this;
 }
 

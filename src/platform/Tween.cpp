@@ -232,7 +232,6 @@ class Registry {
                     const char* tr = reinterpret_cast<const char*>(&go->transform());
                     __builtin_prefetch(tr, 1);
                     __builtin_prefetch(tr + 64, 1);
-                    __builtin_prefetch(tr + 128, 1);
                 }
             }
             TweenData& t = *tweens_[i];
