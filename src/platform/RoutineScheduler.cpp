@@ -155,7 +155,21 @@ void RoutineScheduler::StepWaits() {
     const int64_t now = Time::TimeMicros();
     // Routines started during this step are appended; they waited this frame, so they are
     // skipped by the frame check below.
+    // A routine's state, its frame and its owner live apart; with many routines a step would
+    // mostly wait for memory, so they are asked for ahead of their turn: the state a few places
+    // ahead, the frame and the owner (read through the state fetched earlier) half as far.
+    constexpr size_t kStateAhead = 8, kFrameAhead = 4;
     for (size_t i = 0; i < order_.size(); ++i) {
+        if (i + kStateAhead < order_.size()) __builtin_prefetch(order_[i + kStateAhead]);
+        if (i + kFrameAhead < order_.size()) {
+            const RoutineState* ahead = order_[i + kFrameAhead];
+            if (!ahead->done) {
+                const char* f = static_cast<const char*>(ahead->handle.address());
+                __builtin_prefetch(f);
+                __builtin_prefetch(f + 64);
+                if (ahead->owner) __builtin_prefetch(ahead->owner);
+            }
+        }
         RoutineState* s = order_[i];
         if (s->done || s->running || s->waitFrame >= frame) continue;
         switch (s->wait) {
