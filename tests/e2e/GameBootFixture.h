@@ -48,6 +48,7 @@ protected:
         capture = std::make_unique<Engine::LogCapture>();
     }
     void TearDown() override {
+        Management::GestureInput::Main().Reset();  // no touch held over into the next test
         host.reset();
         capture.reset();
         Engine::Http::SetResponder(nullptr);

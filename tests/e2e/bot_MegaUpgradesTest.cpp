@@ -37,10 +37,6 @@ class BotMegaUpgradesTest : public GameBootTest {
         });
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     static Management::Bot::PlayerBot::Options Buying() {
         Management::Bot::PlayerBot::Options o;
         o.buyMegaUpgrades = true;

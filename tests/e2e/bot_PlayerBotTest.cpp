@@ -44,10 +44,6 @@ class PlayerBotTest : public GameBootTest {
         });
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     Management::Bot::PlayerBot bot;
 };
 
@@ -157,10 +153,6 @@ class PlayerBotTutorialTest : public GameBootTest {
             bot.Tick();
             GestureInput::Main().BeginFrame();
         });
-    }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
     }
     Management::Bot::PlayerBot bot;
 };

@@ -35,10 +35,6 @@ class BotTravelTest : public GameBootTest {
         });
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     PrestigeLocationType Here() {
         return Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
     }

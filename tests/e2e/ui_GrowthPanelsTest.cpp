@@ -59,10 +59,6 @@ class GrowthPanelsTest : public GameBootTest {
         holder = host->FindUiHolder();
         building = Controller()->HospitalManager()->GetHospitalBuilding();
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     void Press(Management::UI::UI_Button* b) {
         ASSERT_NE(b, nullptr);
         Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());

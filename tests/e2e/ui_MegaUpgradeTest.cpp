@@ -66,10 +66,6 @@ class MegaUpgradeTest : public GameBootTest {
         Engine::UIEventSystem::Get().Reset();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     void Play() {
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));

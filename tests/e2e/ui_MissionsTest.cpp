@@ -45,10 +45,6 @@ class MissionsTest : public GameBootTest {
         FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     void Start() {
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));

@@ -56,10 +56,6 @@ class TravelTest : public GameBootTest {
         FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
     }
-    void TearDown() override {
-        GestureInput::Main().Reset();
-        GameBootTest::TearDown();
-    }
     // A Village hospital saved before moves were counted: three clinics, 2.5e14 cash, 3 gems,
     // 12 missions done, two mega-upgrade levels, and 20 minutes of double income left.
     void InstallOldVillageSave() {
