@@ -155,6 +155,20 @@ std::vector<Offer> BotStrategy::Offers() const {
     return out;
 }
 
+const Hospital::Json::DepartmentUpgrades* BotStrategy::TableOf(Hospital::DepartmentType type) const {
+    const auto* data = context.DepartmentUpgradeScriptable();
+    if (!data) return nullptr;
+    if (data != tablesRead) {
+        tables.clear();
+        tablesRead = data;
+    }
+    auto [it, added] = tables.try_emplace(type);
+    if (added)
+        if (auto json = data->GetJsonModel<Hospital::Json::DepartmentUpgrades>(type))
+            it->second = std::make_shared<const Hospital::Json::DepartmentUpgrades>(std::move(*json));
+    return it->second.get();
+}
+
 void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) const {
     GameSession* gm = context.Session();
     auto* hm = context.HospitalManager();
@@ -225,10 +239,9 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             const auto* destination = gm->PrestigeData();
             const double scale = destination ? destination->ProfitMultiplyer() : 1.0;
             double perMin = 0;
-            if (const auto* tables = context.DepartmentUpgradeScriptable())
-                if (auto json = tables->GetJsonModel<Hospital::Json::DepartmentUpgrades>(entry.DepartmentType()))
-                    perMin = NewDepartmentGain(*json, entry.DepartmentType(), treat, scale,
-                                               D(q.price), gain);
+            if (const auto* json = TableOf(entry.DepartmentType()))
+                perMin = NewDepartmentGain(*json, entry.DepartmentType(), treat, scale, D(q.price),
+                                           gain);
             add({"department", Screen::Admin, entry.DepartmentType(), 0, 0, perMin, false,
                  entry.Title()},
                 q);
