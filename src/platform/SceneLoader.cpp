@@ -87,6 +87,13 @@ std::map<std::string, json>& PrefabCache() {
     return cache;
 }
 
+// Prefabs instantiated by name alone, already expanded: spawning a patient or opening a popup
+// builds from these instead of merging the prefab's document again each time.
+std::map<std::string, json>& ExpandedCache() {
+    static std::map<std::string, json> cache;
+    return cache;
+}
+
 // Merges component field blocks by type: fields of `patch` over those of the same type in
 // `comps`; a type not present yet is appended.
 void MergeComponents(json& comps, const json& patch) {
@@ -172,7 +179,37 @@ const json* SceneLoader::Prefab(const std::string& name) {
     return &(cache[name] = std::move(doc));
 }
 
-void SceneLoader::ClearPrefabCache() { PrefabCache().clear(); }
+void SceneLoader::ClearPrefabCache() {
+    PrefabCache().clear();
+    ExpandedCache().clear();
+}
+
+const json& SceneLoader::Resolve(const json& rawDoc, json& scratch) {
+    if (!rawDoc.is_object() || !rawDoc.contains("prefab")) return rawDoc;
+    const auto name = rawDoc.find("prefab");
+    if (rawDoc.size() != 1 || !name->is_string()) return scratch = Expand(rawDoc);
+    auto& cache = ExpandedCache();
+    const std::string& key = name->get_ref<const std::string&>();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // Only an expansion without problems is kept, so a broken prefab is reported every time.
+    std::vector<std::string> problems;
+    {
+        SceneProblems local;
+        try {
+            scratch = Expand(rawDoc);
+        } catch (...) {
+            problems = local.Take();
+            for (const auto& line : problems) SceneProblems::Report(line);
+            throw;
+        }
+        problems = local.Take();
+    }
+    if (!problems.empty()) {
+        for (const auto& line : problems) SceneProblems::Report(line);
+        return scratch;
+    }
+    return cache[key] = std::move(scratch);
+}
 
 json SceneLoader::Expand(const json& objectDoc, int depth) {
     if (!objectDoc.is_object() || !objectDoc.contains("prefab")) return objectDoc;
@@ -215,15 +252,17 @@ json SceneLoader::Expand(const json& objectDoc, int depth) {
 
 GameObject* SceneLoader::BuildObject(const json& rawDoc, GameObject* parent, Scene* scene,
                                      std::vector<GameObject*>& built) {
-    json doc;
+    json scratch;
+    const json* resolved = nullptr;
     try {
-        doc = Expand(rawDoc);
+        resolved = &Resolve(rawDoc, scratch);
     } catch (const std::exception& e) {
         // Whatever shape the designer data has, one bad object must not stop the scene.
         SceneProblems::Report("Scene object '" + SceneFields::String(rawDoc, "name", "?") +
                               "' could not be built: " + e.what());
         return nullptr;
     }
+    const json& doc = *resolved;
     if (!doc.is_object()) return nullptr;
     if (auto it = doc.find("name"); it != doc.end() && !it->is_string())
         SceneProblems::Report("Scene object name " + it->dump() +

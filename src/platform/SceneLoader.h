@@ -57,6 +57,9 @@ private:
                                          Scene* scene, bool activate);
     static GameObject* BuildObject(const nlohmann::json& doc, GameObject* parent, Scene* scene,
                                    std::vector<GameObject*>& built);
+    // The document to build `rawDoc` from: itself when it names no prefab, the cached expansion
+    // of a prefab named alone, otherwise its expansion written into `scratch`.
+    static const nlohmann::json& Resolve(const nlohmann::json& rawDoc, nlohmann::json& scratch);
 };
 
 }  // namespace Engine
