@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
+#include "platform/SceneProblems.h"
 #include "platform/Visual.h"
 
 using namespace Engine;
@@ -101,6 +102,38 @@ TEST_F(SceneLoaderTest, BadSceneDataIsReportedAndSkipped) {
     std::string err;
     EXPECT_FALSE(SceneLoader::Build(nlohmann::json::parse(R"({"things": []})"), scene, &err));
     EXPECT_FALSE(err.empty());
+}
+
+TEST_F(SceneLoaderTest, APrefabNamedAloneBuildsAlikeEachTimeAndABrokenOneIsReportedEachTime) {
+    Write("prefabs/Ward.json", R"({"name": "Ward", "children": [
+        {"prefab": "Room", "name": "Left"},
+        {"prefab": "Room", "name": "Right", "overrides": [{"path": "Door", "active": false}]}]})");
+    Write("prefabs/Broken.json", R"({"name": "Broken", "children": [
+        {"prefab": "Room", "overrides": [{"path": "Nowhere", "active": false}]}]})");
+    GameObject* first = SceneLoader::InstantiatePrefab("Ward", nullptr, scene);
+    ASSERT_TRUE(first);
+    first->Find("Left")->GetComponent<Marker>()->value = 42;  // a built object owns its fields
+    GameObject* second = SceneLoader::InstantiatePrefab("Ward", nullptr, scene);
+    ASSERT_TRUE(second && second != first);
+    for (GameObject* ward : {first, second}) {
+        EXPECT_EQ(ward->Find("Right")->GetComponent<Marker>()->value, 1);
+        EXPECT_TRUE(ward->Find("Left/Door")->activeSelf());
+        EXPECT_FALSE(ward->Find("Right/Door")->activeSelf());
+        EXPECT_EQ(ward->Find("Left/Bed")->transform().localPosition, Vector3(1, 0, 0));
+    }
+    EXPECT_EQ(second->Find("Left")->GetComponent<Marker>()->value, 1);
+
+    SceneProblems problems;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(SceneLoader::InstantiatePrefab("Broken", nullptr, scene));
+    ASSERT_TRUE(SceneLoader::InstantiatePrefab("Missing", nullptr, scene));
+    ASSERT_TRUE(SceneLoader::InstantiatePrefab("Missing", nullptr, scene));
+    int overrides = 0, missing = 0;
+    for (const auto& line : problems.Lines()) {
+        overrides += line.starts_with("Prefab override path 'Nowhere' not found");
+        missing += line.starts_with("Prefab 'Missing' could not be loaded");
+    }
+    EXPECT_EQ(overrides, 2);
+    EXPECT_EQ(missing, 2);
 }
 
 TEST_F(SceneLoaderTest, AsyncLoadHoldsActivationUntilAllowed) {
