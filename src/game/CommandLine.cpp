@@ -87,8 +87,6 @@ std::string CommandLine::Usage() {
            "  --no-tutorial        a new game starts with the tutorial finished\n"
            "  --clock-offset S     shift the wall clock the game reads by S seconds (may be\n"
            "                       negative; at most 100 years either way)\n"
-           "  --log FILE           write the log to FILE (default: standard error)\n"
-           "  --quiet              only error lines in the log\n"
            "  --log FILE           keep every log line in FILE (appended)\n"
            "  --verbose            show every log line on the console (default: warnings,\n"
            "                       errors and progress lines)\n"

@@ -105,6 +105,38 @@ TEST_F(PlayerBotTest, TapsOnlyWhatAPlayerCouldPress) {
     EXPECT_EQ(input.Taps(), 0);
 }
 
+// The bot weighs a new department by the income with it added; that must be the very number a
+// copy of the model holding it would give, or the bot's choices (and a seeded game) would drift.
+TEST(FlowModelTest, IncomeWithAClinicMoreIsExactlyTheIncomeOfACopyHoldingIt) {
+    using Management::Bot::FlowModel;
+    using Clinic = FlowModel::Clinic;
+    using Management::Hospital::DepartmentType;
+    const Clinic added{DepartmentType::ENT, 1, 9.5, 13.0 / 3.0, 2};
+    struct Case {
+        const char* name;
+        std::vector<Clinic> clinics;
+        int cashiers;
+    } cases[] = {
+        {"no clinic yet", {}, 1},
+        {"one grown clinic", {{DepartmentType::ENT, 3, 7.25, 1e9 / 7.0, 3}}, 2},
+        {"several, the desk the narrowest", {{DepartmentType::ENT, 2, 10, 0.1, 1},
+                                             {DepartmentType::NONE, 5, 4.4, 1e15 / 3.0, 5},
+                                             {DepartmentType::ENT, 1, 30, 7, 1}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlowModel m;
+        m.arrivalsPerMin = 23.0 / 3.0;
+        m.fee = 1.0 / 3.0;
+        m.cashiers = c.cashiers;
+        m.clinics = c.clinics;
+        FlowModel copy = m;
+        copy.clinics.push_back(added);
+        EXPECT_EQ(m.IncomeWith(&added), copy.Income());  // bit for bit
+        EXPECT_EQ(m.IncomeWith(nullptr), m.Income());
+    }
+}
+
 TEST_F(PlayerBotTest, ChoosesACheapNeedFirstThenTheSoonestPaybackAndSavesForABetterOne) {
     BotStrategy strategy(*Controller());
     auto offer = [](const char* kind, double price, double gain, bool need = false) {

@@ -35,20 +35,26 @@ double FlowModel::CarsPerMinute(int r) {
     return 60.0 / static_cast<double>(60 / r + 1);
 }
 
-double FlowModel::Income() const {
+double FlowModel::Income() const { return IncomeWith(nullptr); }
+
+double FlowModel::IncomeWith(const Clinic* extra) const {
     // Patients through the lot, then the desk, then shared evenly among the clinics.
     double patients = arrivalsPerMin;
     patients = std::min(patients, parkingPlaces / std::max(0.25, stayMinutes) * patientsPerCar);
     patients = std::min(patients, cashiers * 60.0 / std::max(0.1, paySeconds));
     double feeMultiplier = 1;
     for (const Clinic& c : clinics) feeMultiplier *= c.feeFactor;
+    if (extra) feeMultiplier *= extra->feeFactor;
     double income = patients * fee * feeMultiplier;
-    if (clinics.empty()) return income;
-    const double share = patients / static_cast<double>(clinics.size());
-    for (const Clinic& c : clinics) {
+    const size_t count = clinics.size() + (extra ? 1 : 0);
+    if (count == 0) return income;
+    const double share = patients / static_cast<double>(count);
+    auto treated = [&](const Clinic& c) {
         const double capacity = c.doctors * 60.0 / std::max(0.1, c.treatSeconds);
         income += std::min(share, capacity) * c.pay;
-    }
+    };
+    for (const Clinic& c : clinics) treated(c);
+    if (extra) treated(*extra);
     return income;
 }
 
@@ -70,9 +76,9 @@ int StageOf(const Hospital::Json::DepartmentUpgrades& json, int level) {
 // grown, so on its own it would only thin their share out; its worth is in the cheap levels that
 // follow. So it is judged with the levels bought after it: the best pay-back of the clinic plus
 // its next levels, spread over its own price.
-template <class Gain>
 double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, DepartmentType type,
-                         double treat, double scale, double price, const Gain& gain) {
+                         double treat, double scale, double price, const FlowModel& model,
+                         double base) {
     const auto& stages = json.upgradable_contents;
     if (stages.empty()) return 0;
     double bestRatio = 0;  // gain a minute per coin spent
@@ -82,9 +88,8 @@ double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, Departm
         double pay = json.base_income + json.constant_income * (level - 1);
         for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
         const double fee = std::max(1, stages[k].income_multiplyer);
-        const double g = gain([&](FlowModel& m) {
-            m.clinics.push_back({type, 1, treat, pay * scale, fee});
-        });
+        const FlowModel::Clinic clinic{type, 1, treat, pay * scale, fee};
+        const double g = std::max(0.0, model.IncomeWith(&clinic) - base);
         if (spent > 0) bestRatio = std::max(bestRatio, g / spent);
         // The step to the next level; past the last stage there is none.
         if (k + 1 >= static_cast<int>(stages.size())) break;
@@ -241,7 +246,7 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             double perMin = 0;
             if (const auto* json = TableOf(entry.DepartmentType()))
                 perMin = NewDepartmentGain(*json, entry.DepartmentType(), treat, scale, D(q.price),
-                                           gain);
+                                           model, base);
             add({"department", Screen::Admin, entry.DepartmentType(), 0, 0, perMin, false,
                  entry.Title()},
                 q);

@@ -50,6 +50,9 @@ struct FlowModel {
     std::vector<Clinic> clinics;
 
     double Income() const;
+    // The income with one more clinic after the others, worked out exactly as Income() would
+    // for a copy holding it (the bot weighs a new department's every level this way).
+    double IncomeWith(const Clinic* extra) const;
     static double CarsPerMinute(int patientsPerMin);
 };
 
