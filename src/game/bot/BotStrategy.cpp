@@ -75,22 +75,21 @@ int StageOf(const Hospital::Json::DepartmentUpgrades& json, int level) {
 // What a new clinic is worth. At level 1 it usually pays less a patient than the clinics already
 // grown, so on its own it would only thin their share out; its worth is in the cheap levels that
 // follow. So it is judged with the levels bought after it: the best pay-back of the clinic plus
-// its next levels, spread over its own price.
-double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, DepartmentType type,
-                         double treat, double scale, double price, const FlowModel& model,
-                         double base) {
+// its next levels, spread over its own price. The levels (the clinic at each, and what it has
+// cost by then) depend only on the data and the price, so they are listed once per offer.
+std::vector<BotStrategy::LevelStep> LevelSteps(const Hospital::Json::DepartmentUpgrades& json,
+                                               DepartmentType type, double treat, double scale,
+                                               double price) {
+    std::vector<BotStrategy::LevelStep> steps;
     const auto& stages = json.upgradable_contents;
-    if (stages.empty()) return 0;
-    double bestRatio = 0;  // gain a minute per coin spent
+    if (stages.empty()) return steps;
     double spent = price;
     for (int level = 1; level <= 200; ++level) {
         const int k = StageOf(json, level);
         double pay = json.base_income + json.constant_income * (level - 1);
         for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
         const double fee = std::max(1, stages[k].income_multiplyer);
-        const FlowModel::Clinic clinic{type, 1, treat, pay * scale, fee};
-        const double g = std::max(0.0, model.IncomeWith(&clinic) - base);
-        if (spent > 0) bestRatio = std::max(bestRatio, g / spent);
+        steps.push_back({{type, 1, treat, pay * scale, fee}, spent});
         // The step to the next level; past the last stage there is none.
         if (k + 1 >= static_cast<int>(stages.size())) break;
         const LargeNumber step =
@@ -99,6 +98,16 @@ double NewDepartmentGain(const Hospital::Json::DepartmentUpgrades& json, Departm
                          : Utils::CalculateCostWithMultiplier(level - 2, LargeNumber(json.initital_cost),
                                                               stages[k + 1].cost_multiplier);
         spent += D(step);
+    }
+    return steps;
+}
+
+double NewDepartmentGain(const std::vector<BotStrategy::LevelStep>& steps, double price,
+                         const FlowModel& model, double base) {
+    double bestRatio = 0;  // gain a minute per coin spent
+    for (const auto& s : steps) {
+        const double g = std::max(0.0, model.IncomeWith(&s.clinic) - base);
+        if (s.spent > 0) bestRatio = std::max(bestRatio, g / s.spent);
     }
     return bestRatio * price;
 }
@@ -244,9 +253,17 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             const auto* destination = gm->PrestigeData();
             const double scale = destination ? destination->ProfitMultiplyer() : 1.0;
             double perMin = 0;
-            if (const auto* json = TableOf(entry.DepartmentType()))
-                perMin = NewDepartmentGain(*json, entry.DepartmentType(), treat, scale, D(q.price),
-                                           model, base);
+            const double price = D(q.price);
+            const DepartmentType type = entry.DepartmentType();
+            const auto* data = context.DepartmentUpgradeScriptable();
+            if (!(lookAhead.data == data && lookAhead.type == type && lookAhead.treat == treat &&
+                  lookAhead.scale == scale && lookAhead.price == price)) {
+                const auto* json = TableOf(type);
+                lookAhead = {data, type, treat, scale, price,
+                             json ? LevelSteps(*json, type, treat, scale, price)
+                                  : std::vector<LevelStep>{}};
+            }
+            perMin = NewDepartmentGain(lookAhead.steps, price, model, base);
             add({"department", Screen::Admin, entry.DepartmentType(), 0, 0, perMin, false,
                  entry.Title()},
                 q);

@@ -79,6 +79,13 @@ class BotStrategy {
 
     void AddSource(Source s) { sources.push_back(std::move(s)); }
 
+    // One level of a department not yet bought, as the bot looks ahead: the clinic at that
+    // level and what it will have cost by then.
+    struct LevelStep {
+        FlowModel::Clinic clinic;
+        double spent = 0;
+    };
+
   private:
     void Builtins(const FlowModel& model, std::vector<Offer>& out) const;
     // A department's upgrade table, read from the designer data once: a locked department has
@@ -87,6 +94,14 @@ class BotStrategy {
     Arch::Core::GameContext& context;
     std::vector<Source> sources;
     double measuredStay = 0;
+    // The levels of the department on offer, kept while its offer stays the same.
+    struct LookAhead {
+        const Hospital::Scriptable::DepartmentUpgradeDataScriptable* data = nullptr;
+        Hospital::DepartmentType type = Hospital::DepartmentType::NONE;
+        double treat = 0, scale = 0, price = -1;
+        std::vector<LevelStep> steps;
+    };
+    mutable LookAhead lookAhead;
     mutable const Hospital::Scriptable::DepartmentUpgradeDataScriptable* tablesRead = nullptr;
     mutable std::map<Hospital::DepartmentType, std::shared_ptr<const Hospital::Json::DepartmentUpgrades>> tables;
 };
