@@ -12,8 +12,9 @@ GameObject::GameObject(std::string name, Scene* scene)
     : transform_(this), name_(std::move(name)), scene_(scene) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // plain leading fields
-    static_assert(offsetof(GameObject, parent_) + sizeof(GameObject*) <= 128,
-                  "an object's transform and parent pointer must stay in its first two cache lines");
+    static_assert(offsetof(GameObject, lastTween_) + sizeof(void*) <= 128,
+                  "an object's transform, parent pointer and tween list must stay in its first two "
+                  "cache lines");
 #pragma GCC diagnostic pop
 }
 

@@ -11,6 +11,10 @@
 namespace Engine {
 
 class Scene;
+namespace detail {
+struct TweenData;
+class TweenRegistry;
+}  // namespace detail
 
 // A scene object: a transform, an active flag, components and children. The scene owns its
 // objects; pointers to them stay valid until the object is destroyed or its scene unloaded.
@@ -19,6 +23,11 @@ class alignas(64) GameObject {
     // object touches the object's first two cache lines and no more.
     Transform transform_;
     GameObject* parent_ = nullptr;
+    // The oldest and newest of the tweens running on this object, ends of a list kept by the
+    // tween registry beside the transform they move.
+    detail::TweenData* firstTween_ = nullptr;
+    detail::TweenData* lastTween_ = nullptr;
+    friend class detail::TweenRegistry;
 
 public:
     GameObject(std::string name, Scene* scene);

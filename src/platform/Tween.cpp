@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/GameObject.h"
@@ -13,7 +12,7 @@
 #include "platform/World.h"
 
 namespace Engine {
-namespace {
+namespace detail {
 
 // A point of a path and its distance along the path from the start, side by side: the search
 // for a walk's new segment reads both.
@@ -48,6 +47,10 @@ struct alignas(64) TweenData {
     } leg;
     uint64_t id = 0;
 
+    // The target's tweens, oldest first (live ones only).
+    TweenData* prevOnTarget = nullptr;
+    TweenData* nextOnTarget = nullptr;
+
     std::vector<PathPoint> path;  // start point first
     std::function<void()> onComplete;
     TweenRgba fromC, toC;
@@ -60,6 +63,13 @@ struct alignas(64) TweenData {
 static_assert(offsetof(TweenData, id) + sizeof(uint64_t) <= 128,
               "a step's fields must stay in the first two cache lines");
 #pragma GCC diagnostic pop
+
+}  // namespace detail
+
+namespace {
+
+using detail::PathPoint;
+using detail::TweenData;
 
 float Eased(Ease e, float t) {
     if (e == Ease::Linear) return t;
@@ -149,10 +159,14 @@ float EndProgress(const TweenData& t) {
     return (t.loops % 2 == 0) ? 0.f : 1.f;
 }
 
-class Registry {
+}  // namespace
+
+namespace detail {
+
+class TweenRegistry {
   public:
-    static Registry& Get() {
-        static Registry r;
+    static TweenRegistry& Get() {
+        static TweenRegistry r;
         return r;
     }
 
@@ -164,15 +178,23 @@ class Registry {
         t->kind = kind;
         t->durationMicros = std::max<int64_t>(0, Time::SecondsToMicros(duration));
         TweenData& ref = *t;
-        byId_[t->id] = &ref;
-        if (target) perTarget_[target].push_back(&ref);
-        tweens_.push_back(std::move(t));
+        if (target) {
+            ref.prevOnTarget = target->lastTween_;
+            if (target->lastTween_)
+                target->lastTween_->nextOnTarget = &ref;
+            else
+                target->firstTween_ = &ref;
+            target->lastTween_ = &ref;
+        }
+        tweens_.push_back({ref.id, std::move(t)});
         return ref;
     }
 
+    // Ids grow with creation and the list keeps creation order, so an id is found by halving.
     TweenData* Find(uint64_t id) {
-        auto it = byId_.find(id);
-        return it == byId_.end() || it->second->dead ? nullptr : it->second;
+        auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                                   [](const Slot& s, uint64_t v) { return s.id < v; });
+        return it == tweens_.end() || it->id != id || it->tween->dead ? nullptr : it->tween.get();
     }
 
     void Kill(TweenData& t) {
@@ -190,28 +212,40 @@ class Registry {
 
     template <class Pred>
     void ForTarget(GameObject* target, Pred pred, bool complete) {
-        if (!target) return;
-        auto it = perTarget_.find(target);
-        if (it == perTarget_.end()) return;
+        if (!target || !target->firstTween_) return;
         // Completion callbacks may add tweens; only those present now are affected, in creation
-        // order. None is freed before this returns (freeing waits while `busy_`).
-        const std::vector<TweenData*> present = it->second;
+        // order. None is freed before this returns (freeing waits while `busy_`). A target
+        // rarely has more than a few, so the list of them is usually kept on the stack.
+        constexpr size_t kInline = 8;
+        TweenData* inlined[kInline];
+        std::vector<TweenData*> spilled;
+        size_t count = 0;
+        for (TweenData* t = target->firstTween_; t; t = t->nextOnTarget) {
+            if (count == kInline) spilled.assign(inlined, inlined + kInline);
+            if (count < kInline)
+                inlined[count] = t;
+            else
+                spilled.push_back(t);
+            ++count;
+        }
+        TweenData* const* present = count <= kInline ? inlined : spilled.data();
         ++busy_;
-        for (TweenData* t : present) {
-            if (t->dead || !pred(*t)) continue;
-            complete ? Complete(*t) : Kill(*t);
+        for (size_t i = 0; i < count; ++i) {
+            TweenData& t = *present[i];
+            if (t.dead || !pred(t)) continue;
+            complete ? Complete(t) : Kill(t);
         }
         --busy_;
     }
 
-    bool IsTweening(GameObject* target) const { return perTarget_.count(target) > 0; }
+    bool IsTweening(const GameObject* target) const { return target && target->firstTween_; }
 
     void KillAll() {
-        for (auto& t : tweens_) Kill(*t);
+        for (auto& s : tweens_) Kill(*s.tween);
         if (!inStep_ && !busy_) Compact();
     }
 
-    size_t ActiveCount() const { return byId_.size(); }
+    size_t ActiveCount() const { return tweens_.size() - deadCount_; }
 
     void Step(int64_t frameMicros) {
         // Tweens created by callbacks during this step are appended and wait for the next one.
@@ -223,18 +257,18 @@ class Registry {
         const size_t n = tweens_.size();
         for (size_t i = 0; i < n; ++i) {
             if (i + kTweenAhead < n) {
-                const char* next = reinterpret_cast<const char*>(tweens_[i + kTweenAhead].get());
+                const char* next = reinterpret_cast<const char*>(tweens_[i + kTweenAhead].tween.get());
                 __builtin_prefetch(next);
                 __builtin_prefetch(next + 64);
             }
             if (i + kTargetAhead < n) {
-                if (GameObject* go = tweens_[i + kTargetAhead]->target) {
+                if (GameObject* go = tweens_[i + kTargetAhead].tween->target) {
                     const char* tr = reinterpret_cast<const char*>(&go->transform());
                     __builtin_prefetch(tr, 1);
                     __builtin_prefetch(tr + 64, 1);
                 }
             }
-            TweenData& t = *tweens_[i];
+            TweenData& t = *tweens_[i].tween;
             if (!t.dead) Advance(t, frameMicros);
         }
         inStep_ = false;
@@ -244,12 +278,18 @@ class Registry {
     }
 
   private:
+    // A tween in creation order, with its id beside it for the search.
+    struct Slot {
+        uint64_t id;
+        std::unique_ptr<TweenData> tween;
+    };
+
     void Install() {
         if (installed_) return;
         installed_ = true;
-        World::Get().SetTweenStep([](int64_t micros) { Registry::Get().Step(micros); });
+        World::Get().SetTweenStep([](int64_t micros) { TweenRegistry::Get().Step(micros); });
         World::Get().OnObjectDestroyed.Subscribe([](GameObject* go) {
-            Registry::Get().ForTarget(
+            TweenRegistry::Get().ForTarget(
                 go, [](const TweenData&) { return true; }, false);
         });
     }
@@ -273,34 +313,35 @@ class Registry {
         if (auto cb = std::move(t.onComplete)) cb();
     }
 
+    // Called once, when the tween dies: takes it out of its target's list.
     void Forget(TweenData& t) {
-        byId_.erase(t.id);
         ++deadCount_;
-        if (!t.target) return;
-        auto it = perTarget_.find(t.target);
-        if (it == perTarget_.end()) return;
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), &t), list.end());
-        if (list.empty()) perTarget_.erase(it);
+        GameObject* go = t.target;
+        if (!go) return;
+        (t.prevOnTarget ? t.prevOnTarget->nextOnTarget : go->firstTween_) = t.nextOnTarget;
+        (t.nextOnTarget ? t.nextOnTarget->prevOnTarget : go->lastTween_) = t.prevOnTarget;
+        t.prevOnTarget = t.nextOnTarget = nullptr;
     }
 
     void Compact() {
         tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                                     [](const std::unique_ptr<TweenData>& t) { return t->dead; }),
+                                     [](const Slot& s) { return s.tween->dead; }),
                       tweens_.end());
         deadCount_ = 0;
     }
 
-    std::vector<std::unique_ptr<TweenData>> tweens_;  // creation order
-    std::unordered_map<uint64_t, TweenData*> byId_;
-    std::unordered_map<GameObject*, std::vector<TweenData*>> perTarget_;  // live, creation order
-    size_t deadCount_ = 0;  // dead tweens still in tweens_
-    int busy_ = 0;          // inside ForTarget: nothing is freed
+    std::vector<Slot> tweens_;  // creation order, so ids ascending
+    size_t deadCount_ = 0;      // dead tweens still in tweens_
+    int busy_ = 0;              // inside ForTarget: nothing is freed
     uint64_t nextId_ = 0;
     bool installed_ = false;
     bool inStep_ = false;
 };
 
+}  // namespace detail
+
+namespace {
+using Registry = detail::TweenRegistry;
 }  // namespace
 
 // ---- handle ----

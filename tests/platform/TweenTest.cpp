@@ -234,6 +234,72 @@ TEST_F(TweenTest, CompletingATargetFiresItsTweensInCreationOrderAmongOthers) {
     EXPECT_EQ(Tween::ActiveCount(), 0u);
 }
 
+// Completing a target's tweens, for a few and for more than the registry keeps on the stack:
+// a completion that kills a later tween of the same target, starts a new one on it, or destroys
+// the target changes nothing of the tweens present when the completion began, except that the
+// killed one and those of the destroyed target end silently.
+TEST_F(TweenTest, CompletionCallbacksThatKillStartOrDestroyOnTheSameTarget) {
+    struct Case {
+        int count;      // tweens on the target
+        int killer;     // its completion kills tween killer + 2
+        int starter;    // its completion starts a new tween on the target
+        int destroyer;  // its completion destroys the target (-1: none)
+    };
+    for (const Case& c : {Case{4, 0, 1, -1}, Case{12, 3, 9, -1}, Case{12, 2, 5, 8}}) {
+        SCOPED_TRACE(c.count);
+        GameObject* target = World::Get().CreateObject("Crowded", nullptr, scene);
+        std::vector<int> done;
+        std::vector<TweenHandle> handles;
+        TweenHandle started;
+        for (int i = 0; i < c.count; ++i) {
+            handles.push_back(Tween::Value(target, 0, 1, 1.0f, [](float) {}));
+            handles.back().OnComplete([&, i] {
+                done.push_back(i);
+                if (i == c.killer) handles[static_cast<size_t>(i + 2)].Kill();
+                if (i == c.starter)
+                    started = Tween::Move(target, {1, 0, 0}, 1.0f).OnComplete([&] { done.push_back(-1); });
+                if (i == c.destroyer) World::Get().DestroyImmediate(target);
+            });
+        }
+        Tween::Kill(target, /*complete=*/true);
+        std::vector<int> want;
+        for (int i = 0; i < c.count && (c.destroyer < 0 || i <= c.destroyer); ++i)
+            if (i != c.killer + 2) want.push_back(i);
+        EXPECT_EQ(done, want);
+        for (const TweenHandle& h : handles) EXPECT_FALSE(h.IsActive());
+        EXPECT_EQ(started.IsActive(), c.destroyer < 0);
+        EXPECT_EQ(Tween::ActiveCount(), c.destroyer < 0 ? 1u : 0u);
+        if (c.destroyer < 0) {
+            EXPECT_TRUE(Tween::IsTweening(target));
+            Frames(100);
+            EXPECT_EQ(done.back(), -1);
+            EXPECT_FALSE(Tween::IsTweening(target));
+        }
+    }
+}
+
+// Handles keep finding their tweens after the registry drops the dead ones around them.
+TEST_F(TweenTest, HandlesOutliveTheClearingOfDeadTweens) {
+    std::vector<TweenHandle> handles;
+    std::vector<GameObject*> targets;
+    for (int i = 0; i < 40; ++i) {
+        targets.push_back(World::Get().CreateObject("T" + std::to_string(i), nullptr, scene));
+        handles.push_back(Tween::Move(targets.back(), {1, 0, 0}, 1.0f));
+    }
+    for (int i = 0; i < 40; ++i)
+        if (i % 4 != 3) handles[static_cast<size_t>(i)].Kill();
+    Frames(1);  // three in four dead: cleared
+    EXPECT_EQ(Tween::ActiveCount(), 10u);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(handles[static_cast<size_t>(i)].IsActive(), i % 4 == 3);
+        EXPECT_EQ(Tween::IsTweening(targets[static_cast<size_t>(i)]), i % 4 == 3);
+    }
+    handles[7].Complete();
+    EXPECT_FALSE(handles[7].IsActive());
+    EXPECT_TRUE(handles[11].IsActive());
+    EXPECT_EQ(Tween::ActiveCount(), 9u);
+}
+
 TEST_F(TweenTest, OverlappingTweensOnOnePropertyAllRunInCreationOrder) {
     std::vector<std::string> order;
     Tween::Scale(go, 2.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("A"); });
