@@ -45,8 +45,9 @@ struct alignas(64) TweenData {
         uint32_t seg = 0;          // index of b in the path (0: none yet)
         bool first = false, last = false;
     } leg;
-    uint64_t id = 0;
+    uint32_t pathPoints = 0;  // path.size(), kept here so a step need not read the vector
 
+    uint64_t id = 0;
     // The target's tweens, oldest first (live ones only).
     TweenData* prevOnTarget = nullptr;
     TweenData* nextOnTarget = nullptr;
@@ -60,7 +61,7 @@ struct alignas(64) TweenData {
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fine for these plain leading fields
-static_assert(offsetof(TweenData, id) + sizeof(uint64_t) <= 128,
+static_assert(offsetof(TweenData, pathPoints) + sizeof(uint32_t) <= 128,
               "a step's fields must stay in the first two cache lines");
 #pragma GCC diagnostic pop
 
@@ -77,7 +78,7 @@ float Eased(Ease e, float t) {
 }
 
 void PlacePath(TweenData& t, GameObject& go, float progress) {
-    if (t.path.size() < 2) {
+    if (t.pathPoints < 2) {
         go.transform().SetPosition(t.path.front().at);
         return;
     }
@@ -88,7 +89,7 @@ void PlacePath(TweenData& t, GameObject& go, float progress) {
         // The stops only grow, so the search goes from the last step's segment: back while the
         // one before also reaches `want` (a yo-yo leg walks backwards), then forward.
         const PathPoint* path = t.path.data();
-        const size_t n = t.path.size();
+        const size_t n = t.pathPoints;
         size_t seg = leg.seg ? leg.seg : 1;
         while (seg > 1 && path[seg - 1].stop >= want) --seg;
         while (seg + 1 < n && path[seg].stop < want) ++seg;
@@ -393,6 +394,7 @@ TweenHandle Tween::MovePath(GameObject* target, std::vector<Vector3> points, flo
         t.path[i].stop = t.path[i - 1].stop + Vector3::Distance(t.path[i - 1].at, t.path[i].at);
     }
     t.pathLength = t.path.back().stop;
+    t.pathPoints = static_cast<uint32_t>(t.path.size());
     return TweenHandle(t.id);
 }
 
