@@ -37,8 +37,8 @@ Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
 PeopleSpawner::PeopleSpawner(GameSession& session)
     : session(session),
       poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
-          auto it = poolPlace.find(p);
-          if (it != poolPlace.end()) MarkFree(it->second, s == Patient::PatientState::INACTIVE);
+          if (const PlaceSlot* slot = FindPlace(p))
+              MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
       }) {}
 
 void PeopleSpawner::MarkFree(size_t place, bool free) {
@@ -51,8 +51,35 @@ void PeopleSpawner::MarkFree(size_t place, bool free) {
         freeInPool[word] &= ~bit;
 }
 
+size_t PeopleSpawner::PlaceIndex(const PatientBase* patient) const {
+    // Objects are at least 16-byte aligned: the low bits say nothing, the multiply mixes the rest.
+    const uint64_t key = reinterpret_cast<uintptr_t>(patient) >> 4;
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (poolPlace.size() - 1);
+}
+
+const PeopleSpawner::PlaceSlot* PeopleSpawner::FindPlace(const PatientBase* patient) const {
+    if (poolPlace.empty()) return nullptr;
+    for (size_t i = PlaceIndex(patient);; i = (i + 1) & (poolPlace.size() - 1)) {
+        const PlaceSlot& slot = poolPlace[i];
+        if (slot.patient == patient) return &slot;
+        if (!slot.patient) return nullptr;
+    }
+}
+
 void PeopleSpawner::AddToPool(PatientBase* patient) {
-    if (!poolPlace.emplace(patient, patientPoolList.size()).second) return;
+    if (FindPlace(patient)) return;
+    if ((patientPoolList.size() + 1) * 2 > poolPlace.size()) {
+        // Grown to twice the size and filled again from the pool, in order.
+        poolPlace.assign(std::max<size_t>(64, poolPlace.size() * 2), PlaceSlot{});
+        for (size_t place = 0; place < patientPoolList.size(); ++place) {
+            size_t i = PlaceIndex(patientPoolList[place]);
+            while (poolPlace[i].patient) i = (i + 1) & (poolPlace.size() - 1);
+            poolPlace[i] = {patientPoolList[place], place};
+        }
+    }
+    size_t i = PlaceIndex(patient);
+    while (poolPlace[i].patient) i = (i + 1) & (poolPlace.size() - 1);
+    poolPlace[i] = {patient, patientPoolList.size()};
     patientPoolList.push_back(patient);
     MarkFree(patientPoolList.size() - 1, patient->IsInactive());
 }

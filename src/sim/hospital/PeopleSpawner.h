@@ -72,7 +72,16 @@ private:
     // change: finding the first free one reads these words, not every patient.
     void AddToPool(Patient::PatientBase* patient);
     void MarkFree(size_t place, bool free);
-    std::unordered_map<const Patient::PatientBase*, size_t> poolPlace;
+    // Each pooled patient's place, looked up on every state change: an open-addressed table
+    // of pointers and places, so a look-up reads one or two neighbouring slots of one array
+    // instead of a bucket and a separately allocated node.
+    struct PlaceSlot {
+        const Patient::PatientBase* patient = nullptr;
+        size_t place = 0;
+    };
+    const PlaceSlot* FindPlace(const Patient::PatientBase* patient) const;
+    size_t PlaceIndex(const Patient::PatientBase* patient) const;
+    std::vector<PlaceSlot> poolPlace;  // size a power of two, at most half full
     std::vector<uint64_t> freeInPool;
     Engine::EventSubscription<Patient::PatientBase*, Patient::PatientState> poolStates;
     std::optional<SaveLoad::GameLoadProbability> gameLoadProbability;
