@@ -9,6 +9,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -18,6 +19,11 @@
 
 namespace Engine {
 namespace {
+
+std::string MetaPath(const std::string& path) { return path + ".meta"; }
+
+// A thousand years of play.
+constexpr uint64_t kLongestPlayedTimeMillis = 1000ULL * 366 * 24 * 3600 * 1000;
 
 // One background thread runs the file work in order.
 class Worker {
@@ -32,12 +38,12 @@ public:
         jobs_.push_back(std::move(job));
         cv_.notify_all();
     }
-    bool Drain(double maxSeconds) {
+    bool DrainUntil(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        return idle_.wait_for(lock, std::chrono::duration<double>(maxSeconds),
-                              [this] { return jobs_.empty() && !busy_; });
+        return idle_.wait_until(lock, deadline, [this] { return jobs_.empty() && !busy_; });
     }
     void SetSync(bool s) { sync_ = s; }
+    bool Synchronous() const { return sync_; }
 
 private:
     void Loop() {
@@ -66,6 +72,105 @@ private:
 // thread keeps running on memory that stays valid until the process is gone.
 Worker& TheWorker() {
     static Worker* w = new Worker();
+    return *w;
+}
+
+// The cloud copy's writes, on a thread of their own (a real service keeps committing in the
+// background and tells the caller nothing unless asked). Commits of one saved game reach the
+// folder in the order they were made; one still waiting its turn is replaced by a newer commit of
+// the same game, since only the newest copy matters. The thread only ever sees paths and bytes.
+class CommitWriter {
+public:
+    struct Commit {
+        std::string folder;
+        std::string path;
+        std::string bytes;
+        std::string meta;
+        // Every caller whose bytes this write carries (several when commits were folded into one).
+        std::vector<std::function<void(PlayGames::Status)>> done;
+    };
+
+    void Post(Commit commit) {
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        for (Queued& q : queue_) {
+            if (q.commit.path != commit.path) continue;
+            q.commit.folder = std::move(commit.folder);
+            q.commit.bytes = std::move(commit.bytes);
+            q.commit.meta = std::move(commit.meta);
+            for (auto& cb : commit.done) q.commit.done.push_back(std::move(cb));
+            return;
+        }
+        queue_.push_back(Queued{std::move(commit)});
+        cv_.notify_all();
+    }
+
+    // Until no commit of `path` is queued or being written.
+    void WaitFor(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return !Pending(path); });
+    }
+
+    bool DrainUntil(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        return done_.wait_until(lock, deadline, [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    struct Queued {
+        Commit commit;
+    };
+
+    bool Pending(const std::string& path) const {
+        if (busy_ && writingPath_ == path) return true;
+        for (const Queued& q : queue_)
+            if (q.commit.path == path) return true;
+        return false;
+    }
+
+    static void Write(Commit& c) {
+        std::string err;
+        PlayGames::Status st = PlayGames::Status::Success;
+        if (!Paths::EnsureDir(c.folder)) {
+            st = PlayGames::Status::InternalError;
+            err = "cannot create the folder " + c.folder;
+        } else if (!AtomicFile::Write(c.path, c.bytes, &err) ||
+                   !AtomicFile::Write(MetaPath(c.path), c.meta, &err)) {
+            st = PlayGames::Status::InternalError;
+        }
+        if (st != PlayGames::Status::Success)
+            MainThread::Post([err] { Log::Error("Cloud save could not be written: " + err); });
+        for (auto& cb : c.done)
+            if (cb) MainThread::Post([st, cb = std::move(cb)] { cb(st); });
+    }
+
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return !queue_.empty(); });
+            Queued q = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            writingPath_ = q.commit.path;
+            lock.unlock();
+            Write(q.commit);
+            lock.lock();
+            busy_ = false;
+            writingPath_.clear();
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_, done_;
+    std::deque<Queued> queue_;
+    std::thread thread_;
+    bool busy_ = false;
+    std::string writingPath_;
+};
+
+CommitWriter& TheWriter() {
+    static CommitWriter* w = new CommitWriter();
     return *w;
 }
 
@@ -115,14 +220,12 @@ bool WriteProfile(const Profile& p, std::string* err) {
     return AtomicFile::Write(PlayGames::ProfilePath(), doc.dump(2), err);
 }
 
-std::string SavedGamePath(const std::string& name) {
+std::string SavedGamePath(const std::string& folder, const std::string& name) {
     // Names are ours ("KEY_MASYER_LOADER"), but keep them to a safe file name anyway.
     std::string safe;
     for (char c : name) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '_') ? c : '_';
-    return Settings::CloudDir() + "/" + safe + ".cloudsave";
+    return folder + "/" + safe + ".cloudsave";
 }
-
-std::string MetaPath(const std::string& path) { return path + ".meta"; }
 
 }  // namespace
 
@@ -131,7 +234,12 @@ std::string PlayGames::ProfilePath() { return Paths::DataDir() + "/playgames/pro
 void PlayGames::Activate() {}
 
 void PlayGames::SetSynchronous(bool sync) { TheWorker().SetSync(sync); }
-bool PlayGames::Drain(double maxSeconds) { return TheWorker().Drain(maxSeconds); }
+bool PlayGames::Drain(double maxSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<
+        std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
+    // Reads wait for the commits of their game, so the worker is drained first.
+    return TheWorker().DrainUntil(deadline) && TheWriter().DrainUntil(deadline);
+}
 void PlayGames::ResetSession() { TheSession() = Session{}; }
 
 bool PlayGames::IsAuthenticated() { return TheSession().authenticated; }
@@ -177,26 +285,31 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
         MainThread::Post([done] { done(Status::AuthenticationError, SavedGame{}); });
         return;
     }
-    TheWorker().Post([name, done] {
+    const std::string folder = Settings::CloudDir();
+    TheWorker().Post([folder, name, done] {
         SavedGame g;
         g.name = name;
-        g.path = SavedGamePath(name);
+        g.path = SavedGamePath(folder, name);
+        // What the game opens is what it last committed, never an older copy.
+        TheWriter().WaitFor(g.path);
         std::string err;
         if (auto meta = AtomicFile::Read(MetaPath(g.path), &err)) {
             auto doc = ParseJson(*meta, JsonLimits::Save(), &err);
             if (doc && doc->is_object()) {
                 // A synced folder may hold anything: take only values of the right kind.
                 auto played = doc->find("playedTimeMillis");
-                if (played != doc->end() && played->is_number_integer() &&
-                    !played->is_number_unsigned())
-                    g.playedTimeMillis = played->get<int64_t>();
+                // The parser keeps every whole number from 0 up as unsigned. Far beyond any
+                // real played time is refused too, so adding to it cannot overflow.
+                if (played != doc->end() && played->is_number_unsigned() &&
+                    played->get<uint64_t>() <= kLongestPlayedTimeMillis)
+                    g.playedTimeMillis = static_cast<int64_t>(played->get<uint64_t>());
                 auto description = doc->find("description");
                 if (description != doc->end() && description->is_string())
                     g.description = description->get<std::string>();
             }
         }
         g.exists = AtomicFile::Exists(g.path);
-        Status st = Paths::EnsureDir(Settings::CloudDir()) ? Status::Success : Status::InternalError;
+        Status st = Paths::EnsureDir(folder) ? Status::Success : Status::InternalError;
         MainThread::Post([st, g, done] { done(st, g); });
     });
 }
@@ -207,6 +320,7 @@ void PlayGames::ReadSavedGame(const SavedGame& game,
         std::string err;
         std::optional<std::string> bytes;
         Status st = Status::Success;
+        if (!game.path.empty()) TheWriter().WaitFor(game.path);
         if (game.path.empty()) {
             st = Status::BadInputError;
         } else if (AtomicFile::Exists(game.path)) {
@@ -219,18 +333,18 @@ void PlayGames::ReadSavedGame(const SavedGame& game,
 
 void PlayGames::CommitSavedGame(const SavedGame& game, std::string bytes, int64_t playedTimeMillis,
                                 std::string description, std::function<void(Status)> done) {
-    TheWorker().Post([game, bytes = std::move(bytes), playedTimeMillis,
-                      description = std::move(description), done] {
-        std::string err;
-        Status st = Status::Success;
-        nlohmann::json meta{{"playedTimeMillis", playedTimeMillis}, {"description", description}};
-        if (!Paths::EnsureDir(Settings::CloudDir()) || !AtomicFile::Write(game.path, bytes, &err) ||
-            !AtomicFile::Write(MetaPath(game.path), meta.dump(2), &err)) {
-            st = Status::InternalError;
-            MainThread::Post([err] { Log::Error("Cloud save could not be written: " + err); });
-        }
-        if (done) MainThread::Post([st, done] { done(st); });
-    });
+    CommitWriter::Commit commit;
+    commit.folder = Settings::CloudDir();
+    commit.path = game.path;
+    commit.bytes = std::move(bytes);
+    commit.meta =
+        nlohmann::json{{"playedTimeMillis", playedTimeMillis}, {"description", description}}.dump(2);
+    const bool answerInOrder = done && TheWorker().Synchronous();
+    commit.done.push_back(std::move(done));
+    TheWriter().Post(std::move(commit));
+    // Run inline, every answer is queued by the time its call returns; a commit that wants one
+    // keeps to that, while one without an answer is left to finish in the background.
+    if (answerInOrder) TheWriter().WaitFor(game.path);
 }
 
 }  // namespace Engine

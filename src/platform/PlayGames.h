@@ -35,13 +35,19 @@ public:
                               std::function<void(Status, SavedGame)> done);
     static void ReadSavedGame(const SavedGame& game,
                               std::function<void(Status, std::optional<std::string>)> done);
+    // Commits are written by a writer thread of their own, in the order they were made, whether
+    // or not the worker runs inline; a commit still waiting its turn gives way to a newer one of
+    // the same game (its answer then reports that write). Opening or reading a saved game waits
+    // for its pending commits first, so it never sees an older copy than was committed.
     static void CommitSavedGame(const SavedGame& game, std::string bytes, int64_t playedTimeMillis,
                                 std::string description, std::function<void(Status)> done);
 
-    // Tests: run worker jobs inline (answers still come through the main-thread queue).
+    // Headless runs and tests: run worker jobs inline (answers still come through the main-thread
+    // queue, each queued by the time its call returns; a commit with no answer to give still
+    // finishes in the background).
     static void SetSynchronous(bool sync);
-    // Waits until the background worker has no jobs left, at most `maxSeconds` (a stalled synced
-    // folder may never answer); false when jobs are still running.
+    // Waits until the background worker has no jobs left and every commit is written, at most
+    // `maxSeconds` (a stalled synced folder may never answer); false when work is still running.
     static bool Drain(double maxSeconds = kLongestDrainSeconds);
     static constexpr double kLongestDrainSeconds = 10.0;
     // Forgets the in-memory signed-in state (a new process).

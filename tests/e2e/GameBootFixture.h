@@ -17,6 +17,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PlayGames.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
@@ -55,6 +56,7 @@ protected:
         Engine::WallClock::UseSystem();
         Engine::Application::SetFocus(true);
         Engine::Settings::SetPlayGamesAvailable(true);
+        Engine::PlayGames::Drain();  // no cloud write lands in the folder after it is gone
         std::filesystem::remove_all(dir);
     }
 

@@ -166,6 +166,7 @@ TEST_F(GameBootTest, EverySaveCountsOnceAndIntentionalSavesWriteTheCloudWhenSign
     EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), before + 2);
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().SaveAttempt(), before + 2);
     RunSeconds(0.2);  // the cloud write goes through open, read, commit on later frames
+    ASSERT_TRUE(Engine::PlayGames::Drain());  // and the commit is written in the background
     auto cloud = Arch::Save::DeserializeFromText<Management::SaveLoad::MasterLoader>(
         *Engine::AtomicFile::Read(dir + "/cloud/KEY_MASYER_LOADER.cloudsave", nullptr));
     ASSERT_TRUE(cloud);
