@@ -49,6 +49,35 @@ std::map<std::string, GameBinarySaveManager::WriteRecord>& Writes() {
     return writes;
 }
 
+// The text this process last wrote to each save file, when that write succeeded. Finding exactly
+// those bytes there at the next save, the file needs no second check before it becomes the
+// backup; any other content (another writer, a damaged disk) takes the full check.
+struct LastWrite {
+    std::string typeName;
+    int version = 0;
+    std::string text;
+};
+std::map<std::string, LastWrite>& LastWrites() {
+    static std::map<std::string, LastWrite> writes;
+    return writes;
+}
+bool IsOurLastWrite(const std::string& path, std::string_view text, std::string_view typeName,
+                    int version) {
+    std::lock_guard lock(OriginMutex());
+    auto it = LastWrites().find(path);
+    return it != LastWrites().end() && it->second.version == version &&
+           it->second.typeName == typeName && it->second.text == text;
+}
+void RememberWrite(const std::string& path, std::string_view typeName, int version,
+                   std::string text) {
+    std::lock_guard lock(OriginMutex());
+    LastWrites()[path] = LastWrite{std::string(typeName), version, std::move(text)};
+}
+void ForgetWrite(const std::string& path) {
+    std::lock_guard lock(OriginMutex());
+    LastWrites().erase(path);
+}
+
 struct Slot {
     SlotOutcome outcome = SlotOutcome::Missing;
     std::string reason;  // why it could not be used, for the log line about the backup
@@ -165,7 +194,9 @@ bool GameBinarySaveManager::WriteFile(const std::string& keyString, const std::s
         // Only a good save becomes the backup; anything else is kept aside, not overwritten.
         std::string error;
         auto old = AtomicFile::Read(path, &error);
-        auto check = old ? OpenDocument(*old, typeName, version) : EnvelopeCheck{};
+        auto check = !old || IsOurLastWrite(path, *old, typeName, version)
+                         ? EnvelopeCheck{}
+                         : OpenDocument(*old, typeName, version);
         if (old && check.status == DecodeStatus::Ok) {
             backup = BackupFilePath(keyString);
             if (OriginOf(keyString) == LoadOrigin::NewGame && AtomicFile::Exists(backup)) {
@@ -183,10 +214,12 @@ bool GameBinarySaveManager::WriteFile(const std::string& keyString, const std::s
             }
         }
     }
+    ForgetWrite(path);
     if (!AtomicFile::Write(path, text, backup, failure)) {
         LogFailure(*failure);
         return false;
     }
+    RememberWrite(path, typeName, version, text);
     return true;
 }
 
@@ -219,6 +252,7 @@ bool GameBinarySaveManager::LoadDocument(const std::string& keyString, const Dec
 void GameBinarySaveManager::DeleteFile(const std::string& keyString) {
     SetOrigin(keyString, LoadOrigin::NotLoaded);
     for (const std::string& path : {GenerateFilePath(keyString), BackupFilePath(keyString)}) {
+        ForgetWrite(path);
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             LogFailure("Cannot delete " + path + ": " + std::strerror(errno));
     }

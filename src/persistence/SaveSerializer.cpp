@@ -9,16 +9,40 @@ namespace {
 
 constexpr auto kReplaceBadUtf8 = nlohmann::json::error_handler_t::replace;
 
-// Canonical form of the data: compact, keys sorted (nlohmann::json keeps objects sorted).
-std::string CanonicalDump(const nlohmann::json& data) {
-    return data.dump(-1, ' ', false, kReplaceBadUtf8);
-}
+using Serializer = nlohmann::detail::serializer<nlohmann::json>;
 
 void Fnv1a(uint64_t& hash, std::string_view bytes) {
     for (unsigned char c : bytes) {
         hash ^= c;
         hash *= 0x100000001b3ULL;
     }
+}
+
+// Takes the dump's characters straight into the checksum, so the text is never built.
+class Fnv1aOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit Fnv1aOutput(uint64_t& hash) : hash_(hash) {}
+    void write_character(char c) override { Fnv1a(hash_, std::string_view(&c, 1)); }
+    void write_characters(const char* s, std::size_t length) override {
+        Fnv1a(hash_, std::string_view(s, length));
+    }
+
+private:
+    uint64_t& hash_;
+};
+
+// Hashes the canonical form of the data: compact, keys sorted (nlohmann::json keeps objects
+// sorted), exactly as data.dump(-1) writes it.
+void Fnv1aCanonical(uint64_t& hash, const nlohmann::json& data) {
+    Serializer s(std::make_shared<Fnv1aOutput>(hash), ' ', kReplaceBadUtf8);
+    s.dump(data, false, false, 0);
+}
+
+// Appends the data pretty-printed with two spaces per level, every line after the first
+// indented by `nesting` more, as it reads when nested `nesting / 2` levels deep.
+void AppendPretty(std::string& out, const nlohmann::json& data, unsigned nesting) {
+    Serializer s(nlohmann::detail::output_adapter<char, std::string>(out), ' ', kReplaceBadUtf8);
+    s.dump(data, true, false, 2, nesting);
 }
 
 bool IsBlank(std::string_view text) {
@@ -37,17 +61,6 @@ std::string Printable(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
-    return out;
-}
-
-// Indents every line after the first, to nest one pretty dump inside another.
-std::string IndentNested(const std::string& text, const std::string& indent) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        out += c;
-        if (c == '\n') out += indent;
-    }
     return out;
 }
 
@@ -83,7 +96,7 @@ uint64_t SaveChecksum(std::string_view type, int version, const nlohmann::json& 
     Fnv1a(hash, std::string_view("\0", 1));
     Fnv1a(hash, std::to_string(version));
     Fnv1a(hash, std::string_view("\0", 1));
-    Fnv1a(hash, CanonicalDump(data));
+    Fnv1aCanonical(hash, data);
     return hash;
 }
 
@@ -101,8 +114,9 @@ std::string SealDocument(std::string_view type, int version, const nlohmann::jso
     out += "  \"type\": " + typeText.dump(-1, ' ', false, kReplaceBadUtf8) + ",\n";
     out += "  \"version\": " + std::to_string(version) + ",\n";
     out += "  \"checksum\": \"" + ChecksumHex(SaveChecksum(type, version, data)) + "\",\n";
-    out += "  \"data\": " + IndentNested(data.dump(2, ' ', false, kReplaceBadUtf8), "  ") + "\n";
-    out += "}\n";
+    out += "  \"data\": ";
+    AppendPretty(out, data, 2);
+    out += "\n}\n";
     return out;
 }
 

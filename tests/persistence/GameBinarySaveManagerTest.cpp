@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
@@ -204,6 +205,49 @@ TEST_F(SaveStoreTest, SavingOverADamagedFileKeepsItAsideAndTheGoodBackup) {
     EXPECT_EQ(ReadBytes(Main() + ".damaged-1"), "garbage");
     EXPECT_EQ(GemsIn(Backup()), 1);
     EXPECT_EQ(LoadedGems(), 3);
+}
+
+// The store trusts the file it wrote itself only while it holds exactly those bytes.
+TEST_F(SaveStoreTest, AFileChangedSinceOurLastWriteIsCheckedInFullBeforeItBecomesTheBackup) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> change;  // our bytes -> what is there now
+        std::optional<int> backupGems;
+        bool keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](const std::string& ours) { return ours; }, 2, false},
+        {"one digit changed, same length",
+         [](const std::string& ours) {
+             std::string text = ours;
+             const size_t at = text.find("\"diamondCount\": 2");
+             text[at + std::string("\"diamondCount\": ").size()] = '7';
+             return text;
+         },
+         1, true},
+        {"cut short", [](const std::string& ours) { return ours.substr(0, ours.size() - 3); }, 1,
+         true},
+        {"a sound save by another writer",
+         [](const std::string&) {
+             MasterLoader other = MakeFullyPopulated();
+             other.PlayerScoreModel().SetDiamondCount(40);
+             return Arch::Save::SerializeToText(other);
+         },
+         40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameBinarySaveManager::DeleteFile(kKey);
+        std::filesystem::remove(Main() + ".damaged-1");
+        SaveWithGems(1);
+        SaveWithGems(2);
+        WriteBytes(Main(), c.change(ReadBytes(Main())));
+        Engine::LogCapture capture;
+        EXPECT_EQ(SaveWithGems(3), std::vector<bool>{true});
+        EXPECT_EQ(GemsIn(Backup()), c.backupGems);
+        EXPECT_EQ(std::filesystem::exists(Main() + ".damaged-1"), c.keptAside);
+        EXPECT_EQ(LoadedGems(), 3);
+    }
 }
 
 TEST_F(SaveStoreTest, DeleteFileRemovesTheSaveAndItsBackupOnly) {

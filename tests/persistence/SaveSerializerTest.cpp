@@ -41,6 +41,52 @@ TEST(SaveSerializer, DocumentCarriesMagicTypeVersionAndChecksum) {
     EXPECT_EQ(doc["data"]["playerScoreModel"]["currentPrestigeLocationIndex"], 3);
 }
 
+// The document as it has always been written: the checksum over the whole compact dump, the
+// data pretty-printed on its own and then indented one level. Saved files rely on every byte.
+std::string SealedTheLongWay(const json& data, int version, const std::string& type) {
+    constexpr auto replace = json::error_handler_t::replace;
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    const std::string hashed =
+        type + std::string(1, '\0') + std::to_string(version) + std::string(1, '\0') +
+        data.dump(-1, ' ', false, replace);
+    for (unsigned char c : hashed) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    std::string nested;
+    for (char c : data.dump(2, ' ', false, replace)) {
+        nested += c;
+        if (c == '\n') nested += "  ";
+    }
+    return "{\n  \"magic\": \"WARDLY-SAVE\",\n  \"type\": " + json(type).dump() +
+           ",\n  \"version\": " + std::to_string(version) + ",\n  \"checksum\": \"" +
+           Arch::Save::ChecksumHex(hash) + "\",\n  \"data\": " + nested + "\n}\n";
+}
+
+TEST(SaveSerializer, SealingWritesTheSameBytesAsEver) {
+    json deep = json::object();
+    json* at = &deep;
+    for (int i = 0; i < 300; ++i) at = &((*at)["level"] = json::object());  // past 512 columns
+    (*at)["end"] = json::array({1, 2.5, "three", nullptr, true, json::object(), json::array()});
+    const std::vector<std::pair<const char*, json>> cases = {
+        {"a full graph", Arch::Save::SaveCodec<MasterLoader>::Write(MakeFullyPopulated())},
+        {"empty", json::object()},
+        {"empty members", json{{"a", json::object()}, {"b", json::array()}, {"c", ""}}},
+        {"odd text", json{{"line\nbreak", "tab\tquote\"back\\slash\u0001"},
+                          {"unicode", "caf\u00e9 \u2603 \U0001F600"},
+                          {"bad utf-8", std::string("a\xff\xfe b")}}},
+        {"numbers", json{{"n", json::array({0, -1, 18446744073709551615ULL, 1e300, -0.0, 0.1})}}},
+        {"deep", deep},
+    };
+    for (const auto& [what, data] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Seal(data, 3, "Some\"Type"), SealedTheLongWay(data, 3, "Some\"Type"));
+        EXPECT_EQ(Arch::Save::SaveChecksum("T", 7, data),
+                  std::stoull(json::parse(SealedTheLongWay(data, 7, "T"))["checksum"].get<std::string>(),
+                              nullptr, 16));
+    }
+}
+
 TEST(SaveSerializer, LargeNumbersComeBackBitForBit) {
     const char* values[] = {"0",
                             "1e400",
