@@ -38,11 +38,86 @@ void Fnv1aCanonical(uint64_t& hash, const nlohmann::json& data) {
     s.dump(data, false, false, 0);
 }
 
-// Appends the data pretty-printed with two spaces per level, every line after the first
-// indented by `nesting` more, as it reads when nested `nesting / 2` levels deep.
-void AppendPretty(std::string& out, const nlohmann::json& data, unsigned nesting) {
-    Serializer s(nlohmann::detail::output_adapter<char, std::string>(out), ' ', kReplaceBadUtf8);
-    s.dump(data, true, false, 2, nesting);
+// The canonical dump of the data, as text.
+std::string CanonicalDump(const nlohmann::json& data) {
+    return data.dump(-1, ' ', false, kReplaceBadUtf8);
+}
+
+uint64_t HeaderHash(std::string_view type, int version) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    Fnv1a(hash, type);
+    Fnv1a(hash, std::string_view("\0", 1));
+    Fnv1a(hash, std::to_string(version));
+    Fnv1a(hash, std::string_view("\0", 1));
+    return hash;
+}
+
+// Appends the compact dump `compact` laid out as data.dump(2) lays it out, with every line after
+// the first indented `nesting` spaces more (the data sits one level inside the document). Only
+// the structure between values is touched: strings, numbers and literals keep the bytes the
+// compact dump gave them, so the text is escaped once for both the checksum and the file.
+void AppendIndented(std::string& out, std::string_view compact, size_t nesting) {
+    out.reserve(out.size() + compact.size() * 2 + 64);
+    size_t indent = nesting;
+    const char* p = compact.data();
+    const char* const end = p + compact.size();
+    auto newline = [&out, &indent] {
+        out += '\n';
+        out.append(indent, ' ');
+    };
+    while (p < end) {
+        const char c = *p;
+        switch (c) {
+            case '"': {
+                // Through the closing quote; an escaped character never ends the string.
+                const char* q = p + 1;
+                while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+                q = q < end ? q + 1 : end;
+                out.append(p, static_cast<size_t>(q - p));
+                p = q;
+                break;
+            }
+            case '{':
+            case '[': {
+                const char close = c == '{' ? '}' : ']';
+                if (p + 1 < end && p[1] == close) {  // empty: stays "{}" / "[]"
+                    out += c;
+                    out += close;
+                    p += 2;
+                    break;
+                }
+                out += c;
+                indent += 2;
+                newline();
+                ++p;
+                break;
+            }
+            case '}':
+            case ']':
+                indent = indent >= 2 ? indent - 2 : 0;
+                newline();
+                out += c;
+                ++p;
+                break;
+            case ',':
+                out += ',';
+                newline();
+                ++p;
+                break;
+            case ':':
+                out += ": ";
+                ++p;
+                break;
+            default: {
+                // A number or a literal runs up to the next comma or closing bracket.
+                const char* q = p;
+                while (q < end && *q != ',' && *q != '}' && *q != ']') ++q;
+                out.append(p, static_cast<size_t>(q - p));
+                p = q;
+                break;
+            }
+        }
+    }
 }
 
 bool IsBlank(std::string_view text) {
@@ -91,11 +166,7 @@ const char* DecodeStatusName(DecodeStatus status) {
 }
 
 uint64_t SaveChecksum(std::string_view type, int version, const nlohmann::json& data) {
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    Fnv1a(hash, type);
-    Fnv1a(hash, std::string_view("\0", 1));
-    Fnv1a(hash, std::to_string(version));
-    Fnv1a(hash, std::string_view("\0", 1));
+    uint64_t hash = HeaderHash(type, version);
     Fnv1aCanonical(hash, data);
     return hash;
 }
@@ -113,9 +184,13 @@ std::string SealDocument(std::string_view type, int version, const nlohmann::jso
     out += "  \"magic\": \"" + std::string(kSaveMagic) + "\",\n";
     out += "  \"type\": " + typeText.dump(-1, ' ', false, kReplaceBadUtf8) + ",\n";
     out += "  \"version\": " + std::to_string(version) + ",\n";
-    out += "  \"checksum\": \"" + ChecksumHex(SaveChecksum(type, version, data)) + "\",\n";
+    // One dump serves both: the checksum covers it, the file shows it laid out.
+    const std::string compact = CanonicalDump(data);
+    uint64_t hash = HeaderHash(type, version);
+    Fnv1a(hash, compact);
+    out += "  \"checksum\": \"" + ChecksumHex(hash) + "\",\n";
     out += "  \"data\": ";
-    AppendPretty(out, data, 2);
+    AppendIndented(out, compact, 2);
     out += "\n}\n";
     return out;
 }

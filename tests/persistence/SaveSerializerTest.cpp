@@ -73,6 +73,8 @@ TEST(SaveSerializer, SealingWritesTheSameBytesAsEver) {
         {"empty", json::object()},
         {"empty members", json{{"a", json::object()}, {"b", json::array()}, {"c", ""}}},
         {"odd text", json{{"line\nbreak", "tab\tquote\"back\\slash\u0001"},
+                          {"{looks:[like],\\\"json\\\"}", "[{\",\":}]\\"},
+                          {"", json::array({"", "\\", "\"", "}", json::array({json::array()})})},
                           {"unicode", "caf\u00e9 \u2603 \U0001F600"},
                           {"bad utf-8", std::string("a\xff\xfe b")}}},
         {"numbers", json{{"n", json::array({0, -1, 18446744073709551615ULL, 1e300, -0.0, 0.1})}}},
