@@ -78,7 +78,10 @@ Worker& TheWorker() {
 // The cloud copy's writes, on a thread of their own (a real service keeps committing in the
 // background and tells the caller nothing unless asked). Commits of one saved game reach the
 // folder in the order they were made; one still waiting its turn is replaced by a newer commit of
-// the same game, since only the newest copy matters. The thread only ever sees paths and bytes.
+// the same game, since only the newest copy matters. Until a commit is on disk, opening and
+// reading its game answer from it, as the service's own cache would, so nothing waits for the
+// folder and nothing older than the last commit is ever seen. The thread only ever sees paths
+// and bytes.
 class CommitWriter {
 public:
     struct Commit {
@@ -86,6 +89,8 @@ public:
         std::string path;
         std::string bytes;
         std::string meta;
+        int64_t playedTimeMillis = 0;
+        std::string description;
         // Every caller whose bytes this write carries (several when commits were folded into one).
         std::vector<std::function<void(PlayGames::Status)>> done;
     };
@@ -98,6 +103,8 @@ public:
             q.commit.folder = std::move(commit.folder);
             q.commit.bytes = std::move(commit.bytes);
             q.commit.meta = std::move(commit.meta);
+            q.commit.playedTimeMillis = commit.playedTimeMillis;
+            q.commit.description = std::move(commit.description);
             for (auto& cb : commit.done) q.commit.done.push_back(std::move(cb));
             return;
         }
@@ -111,6 +118,21 @@ public:
         done_.wait(lock, [&] { return !Pending(path); });
     }
 
+    struct Copy {
+        std::string bytes;
+        int64_t playedTimeMillis = 0;
+        std::string description;
+    };
+    // The newest commit of `path` that is not on disk yet, if any.
+    std::optional<Copy> Unwritten(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        const Commit* newest = busy_ && writing_->path == path ? writing_ : nullptr;
+        for (const Queued& q : queue_)
+            if (q.commit.path == path) newest = &q.commit;
+        if (!newest) return std::nullopt;
+        return Copy{newest->bytes, newest->playedTimeMillis, newest->description};
+    }
+
     bool DrainUntil(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
         return done_.wait_until(lock, deadline, [this] { return queue_.empty() && !busy_; });
@@ -122,7 +144,7 @@ private:
     };
 
     bool Pending(const std::string& path) const {
-        if (busy_ && writingPath_ == path) return true;
+        if (busy_ && writing_->path == path) return true;
         for (const Queued& q : queue_)
             if (q.commit.path == path) return true;
         return false;
@@ -151,12 +173,12 @@ private:
             Queued q = std::move(queue_.front());
             queue_.pop_front();
             busy_ = true;
-            writingPath_ = q.commit.path;
+            writing_ = &q.commit;  // read by Unwritten while it is written, never changed
             lock.unlock();
             Write(q.commit);
             lock.lock();
             busy_ = false;
-            writingPath_.clear();
+            writing_ = nullptr;
             done_.notify_all();
         }
     }
@@ -166,7 +188,7 @@ private:
     std::deque<Queued> queue_;
     std::thread thread_;
     bool busy_ = false;
-    std::string writingPath_;
+    const Commit* writing_ = nullptr;
 };
 
 CommitWriter& TheWriter() {
@@ -290,10 +312,13 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
         SavedGame g;
         g.name = name;
         g.path = SavedGamePath(folder, name);
-        // What the game opens is what it last committed, never an older copy.
-        TheWriter().WaitFor(g.path);
         std::string err;
-        if (auto meta = AtomicFile::Read(MetaPath(g.path), &err)) {
+        // What the game opens is what it last committed, never an older copy.
+        if (auto unwritten = TheWriter().Unwritten(g.path)) {
+            g.playedTimeMillis = unwritten->playedTimeMillis;
+            g.description = std::move(unwritten->description);
+            g.exists = true;
+        } else if (auto meta = AtomicFile::Read(MetaPath(g.path), &err)) {
             auto doc = ParseJson(*meta, JsonLimits::Save(), &err);
             if (doc && doc->is_object()) {
                 // A synced folder may hold anything: take only values of the right kind.
@@ -308,7 +333,7 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
                     g.description = description->get<std::string>();
             }
         }
-        g.exists = AtomicFile::Exists(g.path);
+        g.exists = g.exists || AtomicFile::Exists(g.path);
         Status st = Paths::EnsureDir(folder) ? Status::Success : Status::InternalError;
         MainThread::Post([st, g, done] { done(st, g); });
     });
@@ -320,9 +345,10 @@ void PlayGames::ReadSavedGame(const SavedGame& game,
         std::string err;
         std::optional<std::string> bytes;
         Status st = Status::Success;
-        if (!game.path.empty()) TheWriter().WaitFor(game.path);
         if (game.path.empty()) {
             st = Status::BadInputError;
+        } else if (auto unwritten = TheWriter().Unwritten(game.path)) {
+            bytes = std::move(unwritten->bytes);
         } else if (AtomicFile::Exists(game.path)) {
             bytes = AtomicFile::Read(game.path, &err);
             if (!bytes) st = Status::InternalError;
@@ -339,6 +365,8 @@ void PlayGames::CommitSavedGame(const SavedGame& game, std::string bytes, int64_
     commit.bytes = std::move(bytes);
     commit.meta =
         nlohmann::json{{"playedTimeMillis", playedTimeMillis}, {"description", description}}.dump(2);
+    commit.playedTimeMillis = playedTimeMillis;
+    commit.description = std::move(description);
     const bool answerInOrder = done && TheWorker().Synchronous();
     commit.done.push_back(std::move(done));
     TheWriter().Post(std::move(commit));

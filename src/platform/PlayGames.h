@@ -37,8 +37,8 @@ public:
                               std::function<void(Status, std::optional<std::string>)> done);
     // Commits are written by a writer thread of their own, in the order they were made, whether
     // or not the worker runs inline; a commit still waiting its turn gives way to a newer one of
-    // the same game (its answer then reports that write). Opening or reading a saved game waits
-    // for its pending commits first, so it never sees an older copy than was committed.
+    // the same game (its answer then reports that write). Until a commit is on disk, opening or
+    // reading its game answers from it, so neither waits nor sees an older copy.
     static void CommitSavedGame(const SavedGame& game, std::string bytes, int64_t playedTimeMillis,
                                 std::string description, std::function<void(Status)> done);
 

@@ -177,7 +177,7 @@ TEST_F(CloudCommitTest, OpenTakesThePlayedTimeOnlyWhenItIsAWholeNumberOfSensible
     }
 }
 
-TEST_F(CloudCommitTest, AReadOrOpenRightAfterACommitSeesIt) {
+TEST_F(CloudCommitTest, AReadOrOpenRightAfterACommitSeesItWithoutWaitingForTheFolder) {
     for (const bool inline_ : {true, false}) {
         SCOPED_TRACE(inline_ ? "worker inline" : "worker in the background");
         const PlayGames::SavedGame game = Open("Z");
@@ -186,7 +186,7 @@ TEST_F(CloudCommitTest, AReadOrOpenRightAfterACommitSeesIt) {
         WriterGate gate;
         PlayGames::CommitSavedGame(game, "new", 200, "new", nullptr);
         gate.WaitUntilHeld();  // the commit is under way, the old copy still on disk
-        std::thread release([&] { gate.Open(); });
+        PlayGames::CommitSavedGame(game, "newer", 300, "newer", nullptr);  // and one waiting
         PlayGames::SetSynchronous(inline_);
         std::optional<std::string> bytes;
         PlayGames::ReadSavedGame(game, [&](PlayGames::Status, std::optional<std::string> b) {
@@ -194,12 +194,19 @@ TEST_F(CloudCommitTest, AReadOrOpenRightAfterACommitSeesIt) {
         });
         PlayGames::SavedGame opened;
         PlayGames::OpenSavedGame("Z", [&](PlayGames::Status, PlayGames::SavedGame g) { opened = g; });
+        // Still held: the answers cannot have come from the folder.
+        while (opened.path.empty()) MainThread::Drain();
+        EXPECT_EQ(OnDisk(game), "old");
+        EXPECT_EQ(bytes, std::optional<std::string>("newer"));
+        EXPECT_EQ(opened.playedTimeMillis, 300);
+        EXPECT_EQ(opened.description, "newer");
+        EXPECT_TRUE(opened.exists);
+        gate.Open();
         ASSERT_TRUE(PlayGames::Drain(30));
-        MainThread::Drain();
-        release.join();
+        EXPECT_EQ(OnDisk(game), "newer");
         PlayGames::SetSynchronous(true);
-        EXPECT_EQ(bytes, std::optional<std::string>("new"));
-        EXPECT_EQ(opened.playedTimeMillis, 200);
+        EXPECT_EQ(Read(game), std::optional<std::string>("newer"));
+        EXPECT_EQ(Open("Z").playedTimeMillis, 300);
     }
 }
 
