@@ -56,6 +56,7 @@ uint64_t HeaderHash(std::string_view type, int version) {
 // the first indented `nesting` spaces more (the data sits one level inside the document). Only
 // the structure between values is touched: strings, numbers and literals keep the bytes the
 // compact dump gave them, so the text is escaped once for both the checksum and the file.
+// (Save data holds no binary values, the one kind whose two dumps differ in more than layout.)
 void AppendIndented(std::string& out, std::string_view compact, size_t nesting) {
     out.reserve(out.size() + compact.size() * 2 + 64);
     size_t indent = nesting;
