@@ -3,6 +3,9 @@
 // game with every department open and 200 live patients. One iteration is one 60 fps frame.
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -57,6 +60,7 @@ class Traffic {
         for (CarBase* c : fleet) n += c->GetCarMover()->IsMoving();
         return n;
     }
+    const std::vector<CarBase*>& Fleet() const { return fleet; }
 
   private:
     void Drive(CarBase* car) {
@@ -158,6 +162,22 @@ class FullHospitalWithCars {
             game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
+    // Folds the exact position and rotation of every vehicle (the traffic's, then the pools')
+    // and of every pooled patient into `hash`.
+    void HashPoses(uint64_t& hash) const {
+        auto mix = [&hash](float v) {
+            hash = (hash ^ std::bit_cast<uint32_t>(v)) * 0x100000001b3ull;
+        };
+        auto pose = [&mix](const Engine::Component* c) {
+            const Engine::Vector3 p = c->transform().position();
+            const Engine::Quaternion r = c->transform().rotation();
+            for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) mix(v);
+        };
+        for (const CarBase* c : traffic->Fleet()) pose(c);
+        for (const CarBase* c : game.gm->CarPoolList()) pose(c);
+        for (const CarBase* c : game.gm->BusPoolList()) pose(c);
+        for (const auto* p : game.gm->PatientPoolList()) pose(p);
+    }
     int ActiveCars() const {
         int n = 0;
         for (const CarBase* c : game.gm->CarPoolList()) n += !c->IsInactive();
@@ -179,6 +199,23 @@ void BM_FullHospitalWithCarsFrame(benchmark::State& state) {
     state.counters["active_cars"] = game.ActiveCars();
 }
 BENCHMARK(BM_FullHospitalWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// Not a measure: the exact poses of every vehicle and patient of the full hospital over 20,000
+// frames, folded into one number shown as the label. Work on the frame must leave it as it is.
+void BM_FullHospitalPoseHash(benchmark::State& state) {
+    for (auto _ : state) {
+        FullHospitalWithCars game(200, static_cast<int>(state.range(0)));
+        uint64_t hash = 0xcbf29ce484222325ull;
+        for (int i = 0; i < 20000; ++i) {
+            game.Frame();
+            game.HashPoses(hash);
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "poses=%016llx", static_cast<unsigned long long>(hash));
+        state.SetLabel(text);
+    }
+}
+BENCHMARK(BM_FullHospitalPoseHash)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick for BM_FullHospitalWithCarsFrame: 200 walking patients, the doctors and
 // cashiers working, and the cars driving, as one loop over plain arrays.
