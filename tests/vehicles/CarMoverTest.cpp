@@ -2,7 +2,9 @@
 // and the gate moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
@@ -99,6 +101,34 @@ TEST_F(CarMoverTest, ADriveHomeCallsBackTwoFramesAfterTheLastPointIsPassed) {
     }
     ASSERT_GT(passedFrame, 0);
     EXPECT_EQ(arrivalFrame, passedFrame + 2);
+}
+
+TEST_F(CarMoverTest, ADriveFollowsPointsGivenWhileItRuns) {
+    // The drive keeps the point it steers at between frames; new points must replace it at
+    // once, with the same index and count as before or not.
+    struct Case {
+        std::vector<Vector3> later;
+        const char* what;
+    } cases[] = {
+        {{{6, 0, 6}}, "one point for one point"},
+        {{{0, 0, 20}, {6, 0, 26}}, "the same first point and one more"},
+    };
+    for (const Case& c : cases) {
+        car->transform().localPosition = Vector3{};
+        car->transform().localRotation = Engine::Quaternion::Identity();
+        arrivals = 0;
+        Drive({{0, 0, 20}}, nullptr);
+        for (int i = 0; i < 10; ++i) Frame();
+        car->AddMovablePositions(c.later);
+        float closest = 1e9f;
+        for (int i = 0; i < 1200 && arrivals == 0; ++i) {
+            Frame();
+            closest = std::min(closest,
+                               Vector3::Distance(car->transform().position(), c.later.back()));
+        }
+        EXPECT_EQ(arrivals, 1) << c.what;
+        EXPECT_LT(closest, tuning.cornorDistanceCheck) << c.what;
+    }
 }
 
 TEST_F(CarMoverTest, DrivesWithTooFewPointsStillEnd) {

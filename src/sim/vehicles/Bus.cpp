@@ -44,12 +44,12 @@ void Bus::OnDestroy() {
 }
 
 void Bus::CalculatePositionsToGoBack() {
-    positions.clear();
+    ClearPositions();
     Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;
     Pathfind::SpawnPointToParkingPathFinder* roads = pm ? pm->WaypointPathFinder() : nullptr;
     if (!roads || !pm->CarSpawner()) return;
-    positions = roads->getWaypointsInVector3List(roads->BusStandExit(),
-                                                 pm->CarSpawner()->GetExitPointForBus(), true);
+    SetPositions(roads->getWaypointsInVector3List(roads->BusStandExit(),
+                                                  pm->CarSpawner()->GetExitPointForBus(), true));
 }
 
 void Bus::LoadFields(const nlohmann::json& fields) {

@@ -36,19 +36,20 @@ void Car::OnReverseTaken() {
 }
 
 void Car::CalculatePositionsToGoBack() {
-    positions.clear();
+    ClearPositions();
     Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;
     Pathfind::SpawnPointToParkingPathFinder* roads = pm ? pm->WaypointPathFinder() : nullptr;
     if (!roads || !parkingSlot) return;
     Engine::Transform* exitGate = roads->FindGatePosition(false);
     if (!exitGate) return;
-    positions = parkingSlot->GetDirectionPointTowardsThisSlot(exitGate->position(),
-                                                              transform().position(), true);
-    std::reverse(positions.begin(), positions.end());
+    std::vector<Engine::Vector3> points = parkingSlot->GetDirectionPointTowardsThisSlot(
+        exitGate->position(), transform().position(), true);
+    std::reverse(points.begin(), points.end());
     Engine::Transform* exitPoint =
         pm->CarSpawner() ? pm->CarSpawner()->GetRandomExitPoint() : nullptr;
     auto road = roads->getWaypointsInVector3List(exitGate, exitPoint, true);
-    positions.insert(positions.end(), road.begin(), road.end());
+    points.insert(points.end(), road.begin(), road.end());
+    SetPositions(std::move(points));
 }
 
 }  // namespace Management::Car

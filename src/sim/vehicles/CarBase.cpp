@@ -88,7 +88,7 @@ void CarBase::SetParkingArea(Parking::ParkingArea area) {
 }
 
 void CarBase::MoveCarToDestination(std::vector<Vector3> points) {
-    positions = std::move(points);
+    SetPositions(std::move(points));
     ChangeState(CarState::MOVING_TOWARDS_HOSPITAL_PARKING);
 }
 
@@ -112,7 +112,7 @@ void CarBase::RearrangeCarInAQueue(const Vector3& point) {
 }
 
 void CarBase::UpdateMovingPath(std::vector<Vector3> points) {
-    positions = std::move(points);
+    SetPositions(std::move(points));
     if (carState != CarState::In_Parking) {
         TowardsHospital();
         return;
@@ -163,7 +163,7 @@ void CarBase::GofromTheHospital() {
         ChangeState(CarState::INACTIVE);
         return;
     }
-    positions = parkingSlot->ReverseingPositionToGetOut(3);
+    SetPositions(parkingSlot->ReverseingPositionToGetOut(3));
     if (positions.empty() || !carMover) {
         OnReverseTaken();
         return;
@@ -233,6 +233,16 @@ Engine::Transform* CarBase::ActorSpawnPoint() const {
     return parkingSlot ? parkingSlot->ActorSpawnPoint() : nullptr;
 }
 
+void CarBase::SetPositions(std::vector<Vector3> points) {
+    positions = std::move(points);
+    if (carMover) carMover->OnPathChanged();
+}
+
+void CarBase::ClearPositions() {
+    positions.clear();
+    if (carMover) carMover->OnPathChanged();
+}
+
 void CarBase::RefreshParkingDisplay() const {
     Parking::ParkingManager* pm = stateController ? stateController->ParkingManager() : nullptr;
     if (pm && pm->ParkingSlotHandler()) pm->ParkingSlotHandler()->UpdateParkingSlotDisplayCount();
@@ -241,7 +251,7 @@ void CarBase::RefreshParkingDisplay() const {
 void CarBase::ResetVars() {
     stateController = nullptr;
     parkingSlot = nullptr;
-    positions.clear();
+    ClearPositions();
     pathIndex = 0;
     if (carMover) carMover->KillTweens();
     gameObject()->SetActive(false);

@@ -82,7 +82,7 @@ class CarBase : public Engine::Component {
     void SetCarIntoParking(bool isPreloadGame) { ChangeState(CarState::In_Parking, isPreloadGame); }
     void SetParkingInUnderground(bool isUnderground);
     void SetParkingArea(Parking::ParkingArea area);
-    void AddMovablePositions(std::vector<Engine::Vector3> points) { positions = std::move(points); }
+    void AddMovablePositions(std::vector<Engine::Vector3> points) { SetPositions(std::move(points)); }
     void CbonParkingQueueReached() { ChangeState(CarState::STANDING_IN_QUEUE); }
     void RearrangeCarInAQueue(const Engine::Vector3& point);
     void CarReturnToExit() { ChangeState(CarState::MOVING_TOWARDS_HOME); }
@@ -107,11 +107,18 @@ class CarBase : public Engine::Component {
     void ResetVars();
     Engine::Transform* ActorSpawnPoint() const;
     void RefreshParkingDisplay() const;
+    // Every change of `positions` goes through these, so that the mover sees it.
+    void SetPositions(std::vector<Engine::Vector3> points);
+    void ClearPositions();
 
     Parking::ParkingSlot* parkingSlot = nullptr;
     SpawnPoint spawnPoint = SpawnPoint::SPAWN_POINT_1;
     Parking::ParkingArea parkingAreaType = Parking::ParkingArea::GroundedParkingCar;
+
+  private:
     std::vector<Engine::Vector3> positions;
+
+  protected:
     CarState carState = CarState::INITLIZATION;
     CarMover* carMover = nullptr;
     Arch::Core::GameContext* stateController = nullptr;

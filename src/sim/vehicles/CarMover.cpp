@@ -43,84 +43,97 @@ void CarMover::UseDesignerData(const Scriptable::DesignerData& designer) {
 
 Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
     isMoving = true;
-    const CarMoverDataContainer& tuning = Tuning();
-    float moveSpeed = tuning.moveSpeed;
-    float turnSpeed = tuning.turnSpeed;
-    float distanceCheck = tuning.cornorDistanceCheck;
-    bool updateLastIndex = false;  // on the last leg into the slot
-    // With no points there is nothing to steer at: glide onto the slot, or end at once.
-    bool finalIndex = waypoints().empty();
-    bool isReached = false;
-    Engine::Transform& t = transform();
+    ForwardDrive drive = StartForward();
     for (;;) {
-        if (isReached) {
+        if (drive.isReached) {
             ResetVars();
             if (onDestination) onDestination();
             co_return;
         }
         if (!carBase) co_return;
-        const auto& points = carBase->MovePositions();
-        const int count = static_cast<int>(points.size());
-        const float dt = Engine::Time::deltaTime();
-        Vector3 pos = t.position();
-        Quaternion rot = t.rotation();
-        const Vector3 facing = rot * Vector3::Forward();
-
-        if (!finalIndex)
-            pos += facing * (dt * moveSpeed);
-        else if (destination)
-            pos = Vector3::Lerp(pos, destination->position(), Engine::Clamp01(dt * moveSpeed));
-
-        bool turned = true;
-        if (!updateLastIndex && moveTowardsIndex < count) {
-            const Vector3 to = points[moveTowardsIndex] - pos;
-            // On a straight the car already faces its point: the turn would give back the
-            // facing it has (to within rounding), so it is left as it is.
-            if (FacesAlong(facing, to))
-                turned = false;
-            else
-                rot = Quaternion::Slerp(rot, Quaternion::LookRotation(to), dt * turnSpeed);
-        } else if (destination) {
-            rot = Quaternion::Slerp(rot, destination->rotation(), dt * turnSpeed);
-        }
-        t.SetPosition(pos);
-        if (turned) t.SetRotation(rot);
-
-        if (!finalIndex) {
-            if (moveTowardsIndex < count &&
-                Vector3::Distance(pos, points[moveTowardsIndex]) < distanceCheck) {
-                ++moveTowardsIndex;
-                if (destination && !updateLastIndex && moveTowardsIndex >= count - 1) {
-                    distanceCheck = tuning.lastPositionCheck;
-                    moveSpeed = tuning.carParkingSpeed;
-                    turnSpeed = tuning.carParkingTurnSpeed;
-                    updateLastIndex = true;
-                    // A one-point drive has no last leg left to drive: glide at once.
-                    if (moveTowardsIndex >= count) finalIndex = true;
-                } else if (moveTowardsIndex >= count) {
-                    finalIndex = true;
-                }
-                co_await Engine::Wait::NextFrame();
-                continue;
-            }
-            if (!finalIndex) {
-                co_await Engine::Wait::NextFrame();
-                continue;
-            }
-        }
-        if (destination &&
-            Vector3::Distance(pos, destination->position()) < tuning.parkingSlotDistanceCheck) {
-            moveTowardsIndex = 0;
-            isReached = true;
-            co_await Engine::Wait::NextFrame();
-            continue;
-        }
-        if (!destination) {
-            moveTowardsIndex = 0;
-            isReached = true;
-        }
+        StepForward(drive);
         co_await Engine::Wait::NextFrame();
     }
+}
+
+CarMover::ForwardDrive CarMover::StartForward() const {
+    const CarMoverDataContainer& tuning = Tuning();
+    ForwardDrive drive;
+    drive.moveSpeed = tuning.moveSpeed;
+    drive.turnSpeed = tuning.turnSpeed;
+    drive.distanceCheck = tuning.cornorDistanceCheck;
+    // With no points there is nothing to steer at: glide onto the slot, or end at once.
+    drive.finalIndex = waypoints().empty();
+    return drive;
+}
+
+// One frame of the forward drive. Only what lasts from frame to frame sits in `drive`: the
+// routine's frame stays small, and everything worked out within the frame stays in registers.
+void CarMover::StepForward(ForwardDrive& drive) {
+    Engine::Transform& t = transform();
+    if (drive.seenIndex != moveTowardsIndex || drive.seenPath != pathVersion) {
+        const auto& points = carBase->MovePositions();
+        drive.count = static_cast<int32_t>(points.size());
+        drive.seenIndex = moveTowardsIndex;
+        drive.seenPath = pathVersion;
+        if (moveTowardsIndex >= 0 && moveTowardsIndex < drive.count)
+            drive.target = points[moveTowardsIndex];
+    }
+    const int count = drive.count;
+    const float dt = Engine::Time::deltaTime();
+    Vector3 pos = t.position();
+    Quaternion rot = t.rotation();
+    const Vector3 facing = rot * Vector3::Forward();
+
+    if (!drive.finalIndex)
+        pos += facing * (dt * drive.moveSpeed);
+    else if (destination)
+        pos = Vector3::Lerp(pos, destination->position(), Engine::Clamp01(dt * drive.moveSpeed));
+
+    bool turned = true;
+    if (!drive.updateLastIndex && moveTowardsIndex < count) {
+        const Vector3 to = drive.target - pos;
+        // On a straight the car already faces its point: the turn would give back the facing
+        // it has (to within rounding), so it is left as it is.
+        if (FacesAlong(facing, to))
+            turned = false;
+        else
+            rot = Quaternion::Slerp(rot, Quaternion::LookRotation(to), dt * drive.turnSpeed);
+    } else if (destination) {
+        rot = Quaternion::Slerp(rot, destination->rotation(), dt * drive.turnSpeed);
+    }
+    t.SetPosition(pos);
+    if (turned) t.SetRotation(rot);
+
+    if (!drive.finalIndex) {
+        // Steering at a point: pass it when close enough, and the next frame steers at the next.
+        if (moveTowardsIndex < count &&
+            Vector3::Distance(pos, drive.target) < drive.distanceCheck) {
+            ++moveTowardsIndex;
+            if (destination && !drive.updateLastIndex && moveTowardsIndex >= count - 1) {
+                const CarMoverDataContainer& tuning = Tuning();
+                drive.distanceCheck = tuning.lastPositionCheck;
+                drive.moveSpeed = tuning.carParkingSpeed;
+                drive.turnSpeed = tuning.carParkingTurnSpeed;
+                drive.updateLastIndex = true;
+                // A one-point drive has no last leg left to drive: glide at once.
+                if (moveTowardsIndex >= count) drive.finalIndex = true;
+            } else if (moveTowardsIndex >= count) {
+                drive.finalIndex = true;
+            }
+        }
+        return;
+    }
+    // All points passed: a drive to a slot ends once on it, a drive home at once.
+    if (destination) {
+        if (Vector3::Distance(pos, destination->position()) < Tuning().parkingSlotDistanceCheck) {
+            moveTowardsIndex = 0;
+            drive.isReached = true;
+        }
+        return;
+    }
+    moveTowardsIndex = 0;
+    drive.isReached = true;
 }
 
 Engine::Routine CarMover::OnReverseUpdate(std::function<void()> onDestination) {
@@ -136,27 +149,33 @@ Engine::Routine CarMover::OnReverseUpdate(std::function<void()> onDestination) {
         }
         if (!carBase) co_return;
         const auto& points = carBase->MovePositions();
-        const int count = static_cast<int>(points.size());
-        if (moveTowardsIndex >= count) {
+        if (moveTowardsIndex >= static_cast<int>(points.size())) {
             // Nothing (left) to back towards.
             isReached = true;
             continue;
         }
-        const float dt = Engine::Time::deltaTime();
-        Vector3 pos = t.position();
-        Quaternion rot = t.rotation();
-        pos -= (rot * Vector3::Forward()) * (dt * tuning.moveSpeed);
-        rot = Quaternion::Slerp(rot, Quaternion::LookRotation(pos - points.back()),
-                                dt * tuning.turnSpeed);
-        t.SetPosition(pos);
-        t.SetRotation(rot);
-        if (Vector3::Distance(pos, points[moveTowardsIndex]) <
-            tuning.cornorDistanceCheckInReverse) {
-            ++moveTowardsIndex;
-            if (moveTowardsIndex >= count) isReached = true;
-        }
+        isReached = StepReverse(tuning, t);
         co_await Engine::Wait::NextFrame();
     }
+}
+
+// One frame of backing out; true once the last point is passed.
+bool CarMover::StepReverse(const CarMoverDataContainer& tuning, Engine::Transform& t) {
+    const auto& points = carBase->MovePositions();
+    const int count = static_cast<int>(points.size());
+    const float dt = Engine::Time::deltaTime();
+    Vector3 pos = t.position();
+    Quaternion rot = t.rotation();
+    pos -= (rot * Vector3::Forward()) * (dt * tuning.moveSpeed);
+    rot = Quaternion::Slerp(rot, Quaternion::LookRotation(pos - points.back()),
+                            dt * tuning.turnSpeed);
+    t.SetPosition(pos);
+    t.SetRotation(rot);
+    if (Vector3::Distance(pos, points[moveTowardsIndex]) < tuning.cornorDistanceCheckInReverse) {
+        ++moveTowardsIndex;
+        if (moveTowardsIndex >= count) return true;
+    }
+    return false;
 }
 
 void CarMover::MoveTowardsParkingQueue(const Vector3& position, float reachDuration,

@@ -25,12 +25,19 @@ class CarBase;
 // rule run in reverse. The queue outside the gate uses timed glides instead.
 class CarMover : public Engine::Component {
   public:
+    // What a drive reads every frame comes first, in the object's first cache line (after the
+    // component's own fields), which the routine step fetches ahead of the drive's turn.
+    CarBase* carBase = nullptr;
+    int32_t moveTowardsIndex = 0;
+
+  private:
+    uint32_t pathVersion = 0;  // counts changes of the vehicle's points
+
+  public:
     const CarMoverDataContainer* carMoverDataContainer = nullptr;
     Engine::Transform* destination = nullptr;  // the slot being driven to; none driving home
-    int32_t moveTowardsIndex = 0;
     bool isTakingReverse = false;
     bool isMoving = false;
-    CarBase* carBase = nullptr;
 
     bool IsTakingReverse() const { return isTakingReverse; }
     bool IsMoving() const { return isMoving; }
@@ -49,6 +56,8 @@ class CarMover : public Engine::Component {
     // Finishes any glide at once, running its completion call.
     void CompleteTweens();
     void ResetVars() { isMoving = false; }
+    // The vehicle's points changed: a running drive looks them up again.
+    void OnPathChanged() { ++pathVersion; }
     void Initilize(CarBase* _carBase) { carBase = _carBase; }
     // Takes the tuning document the vehicle's data names from the loaded designer data (kept
     // as a copy: a pooled vehicle may outlive the scene that loaded it). Tuning set directly
@@ -84,6 +93,23 @@ class CarMover : public Engine::Component {
     void OnDisable() override;
 
   private:
+    // What a forward drive keeps from one frame to the next.
+    struct ForwardDrive {
+        float moveSpeed = 0, turnSpeed = 0, distanceCheck = 0;
+        bool updateLastIndex = false;  // on the last leg into the slot
+        bool finalIndex = false;       // all points passed
+        bool isReached = false;
+        // The point steered at and the number of points, as read for `seenIndex` of the
+        // `seenPath`th list of points: a frame on the way reads neither the vehicle nor its
+        // list.
+        Engine::Vector3 target;
+        int32_t count = 0;
+        int32_t seenIndex = -1;
+        uint32_t seenPath = 0;
+    };
+    ForwardDrive StartForward() const;
+    void StepForward(ForwardDrive& drive);
+    bool StepReverse(const CarMoverDataContainer& tuning, Engine::Transform& t);
     void FollowGate(const Engine::Vector3& oldPosition, const Engine::Vector3& newPosition);
 
     Engine::EventToken entryGateToken = 0, exitGateToken = 0;
