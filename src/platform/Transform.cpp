@@ -89,6 +89,22 @@ void Transform::SetRotation(const Quaternion& world) {
     localRotation = world;
 }
 
+void Transform::SetPositionAndRotation(const Vector3& worldPosition,
+                                       const Quaternion& worldRotation) {
+    // Written as the plain values, then the transform told once.
+    Vector3& local = localPosition;
+    Quaternion& localRot = localRotation;
+    if (Transform* par = parent()) {
+        par->World(par->parent());
+        local = par->passThrough_ ? worldPosition : par->InverseTransformPoint(worldPosition);
+        localRot = par->rotation().Inverse() * worldRotation;
+    } else {
+        local = worldPosition;
+        localRot = worldRotation;
+    }
+    LocalChanged(true);
+}
+
 void Transform::LookAt(const Vector3& worldTarget) {
     Vector3 d = worldTarget - position();
     if (d.SqrMagnitude() < 1e-12f) return;

@@ -60,6 +60,9 @@ public:
         return localRotation;
     }
     void SetRotation(const Quaternion& world);
+    // Both at once, exactly as SetPosition then SetRotation would set them, with one change of
+    // the local values instead of two.
+    void SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const {

@@ -3,6 +3,7 @@
 // between.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -109,6 +110,47 @@ TEST_F(TransformTest, AChangeAboveReachesChildrenWhateverWasReadInBetween) {
     EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {})));
     leaf->SetParent(mid, false);
     EXPECT_TRUE(SameBits(leaf->transform().position(), WalkUp(leaf, {})));
+}
+
+TEST_F(TransformTest, APoseWrittenAtOnceIsThePoseWrittenInTwo) {
+    struct Case {
+        const char* what;
+        Vector3 parentAt;
+        float parentYaw;
+        Vector3 parentScale;
+    } cases[] = {
+        {"at the root", {}, 0, Vector3::One()},
+        {"under a zero offset", {-0.f, 0, 0}, 0, Vector3::One()},
+        {"under an offset", {3, 0.5f, -2}, 0, Vector3::One()},
+        {"under a turn", {1, 0, 1}, 37, Vector3::One()},
+        {"under a scale", {0, 0, 4}, 0, {2, 1, 0.5f}},
+    };
+    auto bits = [](const Quaternion& q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    const Vector3 to{-0.f, 0.25f, 7.5f};
+    const Quaternion turn = Quaternion::Euler(0, -121, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent =
+            c.what == cases[0].what ? nullptr : Make("Parent", nullptr, c.parentAt, c.parentYaw);
+        if (parent) parent->transform().localScale = c.parentScale;
+        GameObject* once = Make("Once", parent, {1, 1, 1});
+        GameObject* twice = Make("Twice", parent, {1, 1, 1});
+        GameObject* child = Make("Child", once, {0, 0, 1});
+        (void)child->transform().position();  // a cached pose below that must follow
+        once->transform().SetPositionAndRotation(to, turn);
+        twice->transform().SetPosition(to);
+        twice->transform().SetRotation(turn);
+        EXPECT_TRUE(SameBits(once->transform().localPosition, twice->transform().localPosition));
+        EXPECT_EQ(bits(once->transform().localRotation), bits(twice->transform().localRotation));
+        EXPECT_TRUE(SameBits(once->transform().position(), twice->transform().position()));
+        EXPECT_EQ(bits(once->transform().rotation()), bits(twice->transform().rotation()));
+        EXPECT_TRUE(SameBits(child->transform().position(), WalkUp(child, {})));
+        Engine::World::Get().Destroy(parent ? parent : once);
+        if (!parent) Engine::World::Get().Destroy(twice);
+    }
 }
 
 }  // namespace

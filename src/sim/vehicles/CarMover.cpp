@@ -102,8 +102,10 @@ void CarMover::StepForward(ForwardDrive& drive) {
     } else if (destination) {
         rot = Quaternion::Slerp(rot, destination->rotation(), dt * drive.turnSpeed);
     }
-    t.SetPosition(pos);
-    if (turned) t.SetRotation(rot);
+    if (turned)
+        t.SetPositionAndRotation(pos, rot);
+    else
+        t.SetPosition(pos);
 
     if (!drive.finalIndex) {
         // Steering at a point: pass it when close enough, and the next frame steers at the next.
@@ -169,8 +171,7 @@ bool CarMover::StepReverse(const CarMoverDataContainer& tuning, Engine::Transfor
     pos -= (rot * Vector3::Forward()) * (dt * tuning.moveSpeed);
     rot = Quaternion::Slerp(rot, Quaternion::LookRotation(pos - points.back()),
                             dt * tuning.turnSpeed);
-    t.SetPosition(pos);
-    t.SetRotation(rot);
+    t.SetPositionAndRotation(pos, rot);
     if (Vector3::Distance(pos, points[moveTowardsIndex]) < tuning.cornorDistanceCheckInReverse) {
         ++moveTowardsIndex;
         if (moveTowardsIndex >= count) return true;
