@@ -70,7 +70,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         auto& roots = scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
-    parent_ = newParent;
+    LinkParent(newParent);
     transform_.Invalidate();
     if (parent_) {
         parent_->children_.push_back(this);

@@ -114,6 +114,11 @@ private:
     friend class World;
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
+    // The one place the parent pointer changes: the transform keeps its parent's transform too.
+    void LinkParent(GameObject* p) {
+        parent_ = p;
+        transform_.parent_ = p ? &p->transform_ : nullptr;
+    }
 
     bool activeSelf_ = true;
     bool destroyed_ = false;

@@ -7,11 +7,6 @@
 
 namespace Engine {
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 // A level with no rotation and unit scale moves a point by its offset alone: rotating by the

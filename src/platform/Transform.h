@@ -44,7 +44,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* parent() const;
+    // The parent object's transform; none at the root.
+    Transform* parent() const { return parent_; }
 
     LocalValue<Vector3, LocalSlot::Position> localPosition{Vector3{}};
     LocalValue<Quaternion, LocalSlot::Rotation> localRotation{Quaternion::Identity()};
@@ -102,6 +103,8 @@ private:
     void LocalChanged(bool shape);  // shape: the rotation or the scale
 
     GameObject* owner_;
+    // Kept by the object with its own parent pointer: every read of a world value asks for it.
+    Transform* parent_ = nullptr;
     // No rotation and unit scale: the local transform only moves points (exactly, no rounding
     // of a rotation), so the point maths skip the rotation.
     bool translationOnly_ = true;

@@ -72,7 +72,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, Sce
     if (!scene) scene = CreateScene("Untitled", -1);
     scene->owned_.push_back(std::make_unique<GameObject>(name, scene));
     GameObject* go = scene->owned_.back().get();
-    go->parent_ = parent;
+    go->LinkParent(parent);
     if (parent)
         parent->children_.push_back(go);
     else
@@ -95,7 +95,7 @@ void World::DestroyImmediate(GameObject* go) {
         auto& roots = go->scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
-    go->parent_ = nullptr;
+    go->LinkParent(nullptr);
     FreeObject(go);
 }
 
@@ -157,7 +157,7 @@ void World::Deactivate(GameObject* go) {
 
 void World::FreeObject(GameObject* go) {
     for (GameObject* ch : std::vector<GameObject*>(go->children_)) {
-        ch->parent_ = nullptr;
+        ch->LinkParent(nullptr);
         FreeObject(ch);
     }
     go->children_.clear();
