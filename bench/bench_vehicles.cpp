@@ -1,6 +1,8 @@
 // The per-frame cost of vehicles: cars driving the real roads under the car mover, on their own
 // (the roads and lot of the gameplay scene with the managers they need) and inside the full
 // game with every department open and 200 live patients. One iteration is one 60 fps frame.
+#include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -229,5 +231,40 @@ void BM_TightLoopWithCarsFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TightLoopWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The two above, timed in turns within one run: blocks of frames of the game and of the
+// yardstick alternate, so a machine that gets busier or quieter meanwhile slows both alike and
+// the ratio between them holds. Reported as counters: each one's microseconds a frame, and
+// game_over_loop, the figure the frame is judged by (at most 2.5).
+void BM_FullHospitalOverTightLoop(benchmark::State& state) {
+    const int cars = static_cast<int>(state.range(0));
+    FullHospitalWithCars game(200, cars);
+    TightLoop loop(200, 16 * 3 + 4, cars,
+                   Management::Car::CarMoverDataContainer::LoadAsset(WARDLY_SOURCE_ASSETS, "car_mover.json")
+                       .value_or(Management::Car::CarMoverDataContainer{}));
+    constexpr int kBlock = 200;  // frames in a turn: long enough to warm each one's caches
+    for (int i = 0; i < kBlock; ++i) loop.Frame(kFrame);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration inGame{}, inLoop{};
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) loop.Frame(kFrame);
+        const auto t1 = Clock::now();
+        for (int i = 0; i < kBlock; ++i) game.Frame();
+        const auto t2 = Clock::now();
+        inLoop += t1 - t0;
+        inGame += t2 - t1;
+        frames += kBlock;
+    }
+    benchmark::DoNotOptimize(loop.Checksum());
+    const auto us = [frames](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(frames);
+    };
+    state.counters["game_us"] = us(inGame);
+    state.counters["loop_us"] = us(inLoop);
+    state.counters["game_over_loop"] = us(inGame) / std::max(1e-9, us(inLoop));
+}
+BENCHMARK(BM_FullHospitalOverTightLoop)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
