@@ -8,18 +8,32 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace Engine {
 namespace {
 
+// The test seam is set on the main thread while the cloud copy's writer may be writing: the
+// hook itself is only read under its lock, and unarmed writes never take the lock.
 AtomicFile::FaultHook& Hook() {
     static AtomicFile::FaultHook hook;
     return hook;
 }
+std::mutex& HookMutex() {
+    static std::mutex m;
+    return m;
+}
+std::atomic<bool> hookArmed{false};
 
 bool CrashAt(AtomicFile::Step step, std::string* error) {
-    if (!Hook() || Hook()(step) != AtomicFile::FaultAction::Crash) return false;
+    if (!hookArmed.load(std::memory_order_acquire)) return false;
+    AtomicFile::FaultHook hook;
+    {
+        std::lock_guard lock(HookMutex());
+        hook = Hook();
+    }
+    if (!hook || hook(step) != AtomicFile::FaultAction::Crash) return false;
     if (error) *error = std::string("simulated crash after step ") + AtomicFile::StepName(step);
     return true;
 }
@@ -150,7 +164,9 @@ const char* AtomicFile::StepName(Step step) {
 }
 
 void AtomicFile::SetFaultHook(FaultHook hook) {
+    std::lock_guard lock(HookMutex());
     Hook() = std::move(hook);
+    hookArmed.store(static_cast<bool>(Hook()), std::memory_order_release);
 }
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
