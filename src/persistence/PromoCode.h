@@ -11,6 +11,8 @@ class PromoCode {
     void Use2TPromoCode() { is2TCoinPromocodeUsed = true; }
     bool IsTravelledToCityCodeused() const { return isTravelledToCityCodeUsed; }
     void UseTravelToCityPromoCode() { isTravelledToCityCodeUsed = true; }
+    // The move it paid for never happened: the code works again.
+    void GiveBackTravelToCityPromoCode() { isTravelledToCityCodeUsed = false; }
 
   private:
     friend struct Arch::Save::SaveFieldAccess;

@@ -367,6 +367,23 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);
 }
 
+TEST_F(TravelTest, TheCityCodeIsGivenBackWhenItsMoveCannotBeSaved) {
+    InstallOldVillageSave();
+    StartPlaying();
+    // As a redeemed City code leaves the game: marked used, the move a moment away.
+    Saved().PromoCode().UseTravelToCityPromoCode();
+    Arch::Core::StateController* before = Controller();
+    holder->StartRoutine(holder->TravelToCityAfterPromoCode(0.5f));
+    Engine::AtomicFile::SetFaultHook([](Engine::AtomicFile::Step) {
+        return Engine::AtomicFile::FaultAction::Crash;
+    });
+    Frames(60);
+    Engine::AtomicFile::SetFaultHook({});
+    EXPECT_EQ(Controller(), before);
+    EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::VILLAGE);
+    EXPECT_FALSE(Saved().PromoCode().IsTravelledToCityCodeused());
+}
+
 TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
     // The designer's list with London still to come: no multiplier, no unlock value.
     const std::string assets = dir + "/assets";

@@ -404,8 +404,17 @@ void UiHolder::ShowMissionsPopup() {
 
 Engine::Routine UiHolder::TravelToCityAfterPromoCode(float seconds) {
     co_await Engine::Wait::Seconds(seconds);
-    if (GameSession* session = stateController ? stateController->Session() : nullptr)
+    if (GameSession* session = stateController ? stateController->Session() : nullptr) {
         session->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
+        // A move that could not be saved is undone; the code that paid for it is given back,
+        // and kept so by the next save that works.
+        if (session->HasMasterLoader() &&
+            session->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() !=
+                Prestige::PrestigeLocationType::CITY) {
+            session->MasterLoader().PromoCode().GiveBackTravelToCityPromoCode();
+            Engine::Log::Info("The City promo code works again: the move did not happen");
+        }
+    }
     if (popupPromocode) popupPromocode->CbOnBtnClicked(0);
 }
 
