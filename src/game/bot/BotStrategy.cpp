@@ -169,20 +169,6 @@ std::vector<Offer> BotStrategy::Offers() const {
     return out;
 }
 
-const Hospital::Json::DepartmentUpgrades* BotStrategy::TableOf(Hospital::DepartmentType type) const {
-    const auto* data = context.DepartmentUpgradeScriptable();
-    if (!data) return nullptr;
-    if (data != tablesRead) {
-        tables.clear();
-        tablesRead = data;
-    }
-    auto [it, added] = tables.try_emplace(type);
-    if (added)
-        if (auto json = data->GetJsonModel<Hospital::Json::DepartmentUpgrades>(type))
-            it->second = std::make_shared<const Hospital::Json::DepartmentUpgrades>(std::move(*json));
-    return it->second.get();
-}
-
 void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) const {
     GameSession* gm = context.Session();
     auto* hm = context.HospitalManager();
@@ -258,7 +244,9 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             const auto* data = context.DepartmentUpgradeScriptable();
             if (!(lookAhead.data == data && lookAhead.type == type && lookAhead.treat == treat &&
                   lookAhead.scale == scale && lookAhead.price == price)) {
-                const auto* json = TableOf(type);
+                // Read from the designer data: a locked department has not read its own table.
+                const auto json =
+                    data ? data->GetJsonModel<Hospital::Json::DepartmentUpgrades>(type) : std::nullopt;
                 lookAhead = {data, type, treat, scale, price,
                              json ? LevelSteps(*json, type, treat, scale, price)
                                   : std::vector<LevelStep>{}};

@@ -1,15 +1,11 @@
 #pragma once
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "types/DepartmentType.h"
 
 namespace Arch::Core { class GameContext; }
-namespace Management::Hospital::Json { struct DepartmentUpgrades; }
 namespace Management::Hospital::Scriptable { class DepartmentUpgradeDataScriptable; }
 
 namespace Management::Bot {
@@ -88,13 +84,11 @@ class BotStrategy {
 
   private:
     void Builtins(const FlowModel& model, std::vector<Offer>& out) const;
-    // A department's upgrade table, read from the designer data once: a locked department has
-    // not read its own yet, and the bot weighs it every time it thinks.
-    const Hospital::Json::DepartmentUpgrades* TableOf(Hospital::DepartmentType type) const;
     Arch::Core::GameContext& context;
     std::vector<Source> sources;
     double measuredStay = 0;
-    // The levels of the department on offer, kept while its offer stays the same.
+    // The levels of the department on offer, kept while its offer stays the same: the bot
+    // weighs it every time it thinks.
     struct LookAhead {
         const Hospital::Scriptable::DepartmentUpgradeDataScriptable* data = nullptr;
         Hospital::DepartmentType type = Hospital::DepartmentType::NONE;
@@ -102,8 +96,6 @@ class BotStrategy {
         std::vector<LevelStep> steps;
     };
     mutable LookAhead lookAhead;
-    mutable const Hospital::Scriptable::DepartmentUpgradeDataScriptable* tablesRead = nullptr;
-    mutable std::map<Hospital::DepartmentType, std::shared_ptr<const Hospital::Json::DepartmentUpgrades>> tables;
 };
 
 }  // namespace Management::Bot
