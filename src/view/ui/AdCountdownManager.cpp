@@ -1,5 +1,7 @@
 #include "view/ui/AdCountdownManager.h"
 
+#include "base/CountdownText.h"
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -56,11 +58,7 @@ std::optional<int64_t> AdCountdownManager::ParseStoredTime(const std::string& te
 }
 
 std::string AdCountdownManager::FormatLeft(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return buf;
+    return CountdownTextWithHours(seconds);
 }
 
 void AdCountdownManager::CheckAdstate() {
