@@ -827,12 +827,25 @@ INPUT_MANAGER = {
     "camera": "MainCamera",
     "tapTime": 0.25, "holdTime": 0.25, "layerMask": -1, "wheelZoomStep": 0.6,
     "panSpeed": 24, "panSpeedX": 24, "cameraPanningSpeedX": 6, "cameraPanningSpeedZ": 12,
-    "zoomBound": [8, 13], "focusedSize": 8, "focusAnimTime": 1.0,
+    # In close enough to read a patient's bubble, out (past 13, see siteArea) to the whole site.
+    "zoomBound": [3.5, 13], "focusedSize": 8, "focusAnimTime": 1.0,
     # Focused buildings sit beside the panel: left of it on a wide screen, above it on a tall
     # one (at the focused size 8).
     "cameraFocusYOffset": FOCUS_OFFSET, "cameraOffsetWhileFocusOnDepartment": [4.5, 0, 4.5],
     "cameraOffsetWhileFocusOnDepartmentPortrait": [3.5, 0, -3.5],
 }
+
+
+def site_area():
+    """The ground rectangle (x0, z0, x1, z1) of every room, built or not, the lot and the street
+    with its side street: the farthest zoom takes all of it in."""
+    rooms = room_positions()
+    xs = [p[0] for p in rooms.values()]
+    zs = [p[1] for p in rooms.values()]
+    return [min(xs) - 5, -30, 29, max(zs) + 5]
+
+
+INPUT_MANAGER["siteArea"] = site_area()
 
 
 def objects():

@@ -100,6 +100,8 @@ class Window {
             Engine::Log::Error(
                 "No DejaVu font found (install fonts-dejavu-core): texts are not drawn");
         audio.Open();
+        Engine::Application::SetClipboardWriter(
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         return true;
     }
 
@@ -343,6 +345,7 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
         Window w(host, options);
         ok = w.Open(reason);
         if (ok) w.Run();
+        Engine::Application::SetClipboardWriter(nullptr);  // SDL goes away below
     }
     TTF_Quit();
     SDL_Quit();

@@ -14,6 +14,7 @@ struct SettingsState {
     bool loaded = false;
     std::string internetCheckUrl = "https://deb.debian.org/";
     std::string supportUrl = "https://deb.debian.org/";
+    std::string reviewUrl;
     std::string cloudDir;
     bool playGamesAvailable = true;
     std::string adProvider = "local";
@@ -36,6 +37,7 @@ SettingsState& State() {
             } else {
                 s.internetCheckUrl = SceneFields::String(doc, "internetCheckUrl", s.internetCheckUrl);
                 s.supportUrl = SceneFields::String(doc, "supportUrl", s.supportUrl);
+                s.reviewUrl = SceneFields::String(doc, "reviewUrl", s.reviewUrl);
                 s.cloudDir = SceneFields::String(doc, "cloudDir", s.cloudDir);
                 s.playGamesAvailable = SceneFields::Bool(doc, "playGamesAvailable", true);
                 s.adProvider = SceneFields::String(doc, "adProvider", s.adProvider);
@@ -65,6 +67,10 @@ SettingsState& State() {
 
 std::string Settings::InternetCheckUrl() { return State().internetCheckUrl; }
 std::string Settings::SupportUrl() { return State().supportUrl; }
+std::string Settings::ReviewUrl() {
+    auto& s = State();
+    return s.reviewUrl.empty() ? s.supportUrl : s.reviewUrl;
+}
 std::string Settings::CloudDir() {
     auto& s = State();
     return s.cloudDir.empty() ? Paths::DataDir() + "/cloud" : s.cloudDir;

@@ -329,4 +329,61 @@ TEST_F(SettingsTest, TheRateButtonAsksEvenWithoutAPurchase) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 1);
 }
 
+// Support and "Love it!" open a web page; where no browser can be started the address is shown
+// in a popup whose COPY button puts it on the clipboard, and the error line stays.
+TEST_F(SettingsTest, AWebPageThatCannotBeOpenedIsShownWithACopyButton) {
+    struct Case {
+        const char* what;
+        bool browserStarts;
+    };
+    for (const Case& c : {Case{"support", true}, Case{"support", false}, Case{"love it", true},
+                          Case{"love it", false}}) {
+        SCOPED_TRACE(std::string(c.what) + (c.browserStarts ? " with a browser" : " without"));
+        std::vector<std::string> opened, copied;
+        Engine::Application::SetUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return c.browserStarts;
+        });
+        Engine::Application::SetClipboardWriter([&](const std::string& text) {
+            copied.push_back(text);
+            return true;
+        });
+        Start(false);
+        Engine::Log::ClearCaptured();
+        if (std::string(c.what) == "support") {
+            OpenSettings()->CbOnSupportClicked();
+        } else {
+            OpenSettings()->CbOnRateusClicked();
+            RunSeconds(0.5);
+            ASSERT_NE(holder->ReviewPopup(), nullptr);
+            holder->ReviewPopup()->CbOnBtnClicked(0);  // "Love it!"
+        }
+        RunSeconds(0.5);
+        const std::string url = std::string(c.what) == "support" ? Engine::Settings::SupportUrl()
+                                                                 : Engine::Settings::ReviewUrl();
+        EXPECT_EQ(opened, std::vector<std::string>{url});
+        bool errorLine = false;
+        for (const auto& l : capture->Lines())
+            errorLine |= l.text.find("xdg-open is not available") != std::string::npos;
+        EXPECT_EQ(errorLine, !c.browserStarts);
+        Management::UI::PopupGeneric* popup = holder->WebAddressPopup();
+        if (c.browserStarts) {
+            EXPECT_EQ(popup, nullptr);
+        } else {
+            ASSERT_NE(popup, nullptr);
+            EXPECT_NE(popup->txtBody.find(url), std::string::npos) << popup->txtBody;
+            EXPECT_EQ(popup->txtBtn1, "COPY");
+            popup->CbOnBtnClicked(0);
+            RunSeconds(0.5);
+            EXPECT_EQ(copied, std::vector<std::string>{url});
+            EXPECT_EQ(holder->WebAddressPopup(), nullptr);
+        }
+        host.reset();
+        Engine::Application::SetUrlOpener(nullptr);
+        Engine::Application::SetClipboardWriter(nullptr);
+        Engine::PlayGames::ResetSession();
+        Engine::PlayerPrefs::DeleteKey(Config::REVIEW_THE_GAME);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class PlayerInputManager : public Engine::Component {
     // the share of the screen the HUD and panels leave free around the middle.
     float overviewMargin = 5.f;
     float overviewFreeShare = 0.8f;
+    // The ground rectangle (x, z) of the whole site: every room, built or not, the lot and the
+    // roads. The farthest zoom shows all of it; none: only the unlocked rooms.
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> siteArea;
 
     // Camera.
     float panSpeed = 10.f, panSpeedX = 10.f;
@@ -84,7 +88,8 @@ class PlayerInputManager : public Engine::Component {
     // The ground point (y = 0) seen at a window pixel; none for a camera looking level.
     std::optional<Engine::Vector3> GroundUnder(Engine::Vector2 screen) const;
     // The zoom range: the closest view, and the farthest, which is far enough on this screen
-    // shape to see every unlocked room at once (never closer than the scene's own bound).
+    // shape to see the whole site (or, without one, every unlocked room) at once, never closer
+    // than the scene's own bound.
     float ZoomInLimit() const { return zoomBound[0]; }
     float ZoomOutLimit() const;
     // Changes the size keeping the ground point under `screen` where it is (the wheel and the

@@ -24,6 +24,7 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "platform/InAppReview.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Settings.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/PopupMissions.h"
@@ -324,6 +325,7 @@ void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     // A popup closed by someone else (all popups closed at once) is no longer ours to close.
     if (popup == quitPopup) quitPopup = nullptr;
     if (popup == popupInternetConnection) popupInternetConnection = nullptr;
+    if (popup == popupWebAddress) popupWebAddress = nullptr;
     if (popup == static_cast<PopUpCore*>(popupMissions)) popupMissions = nullptr;
     if (popup == static_cast<PopUpCore*>(popupTravel)) popupTravel = nullptr;
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
@@ -433,12 +435,41 @@ bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
             if (popupReview) popupReview->Close();
             popupReview = nullptr;
             if (answered) answered(true);
+            // A player who enjoys the game is offered the page to say so.
+            if (btn == 0) OpenWebPage(Engine::Settings::ReviewUrl());
         },
         UICamera());
     popup->UpdateContent("Enjoying the game?",
                          "Is your hospital fun to run? Your answer helps us make it better.",
                          "Love it!", "Not really");
     return true;
+}
+
+void UiHolder::OpenWebPage(const std::string& url) {
+    if (!Engine::Application::OpenURL(url) && Engine::Application::IsWebAddress(url))
+        ShowWebAddressPopup(url);
+}
+
+void UiHolder::ShowWebAddressPopup(const std::string& url) {
+    webAddress = url;
+    if (!popupWebAddress) {
+        auto* popup =
+            popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+        if (!popup) return;
+        popupWebAddress = popup;
+        popup->Initilize(
+            this,
+            [this](int btn, const std::any*) {
+                if (btn == 0) Engine::Application::CopyToClipboard(webAddress);
+                if (popupWebAddress) popupWebAddress->Close();
+                popupWebAddress = nullptr;
+            },
+            UICamera());
+    }
+    popupWebAddress->UpdateContent("OPEN IN YOUR BROWSER",
+                                   "No browser could be opened from here. Copy this address "
+                                   "and open it yourself:\n\n" + url,
+                                   "COPY", "CLOSE");
 }
 
 void UiHolder::ReloadPlayerScoreInHeaderUI() {

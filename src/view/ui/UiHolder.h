@@ -110,6 +110,11 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // is called once, true when the player picked an answer. False when it cannot be shown.
     bool ShowReviewPrompt(std::function<void(bool answered)> answered);
     PopupGeneric* ReviewPopup() const { return popupReview; }
+    // Opens a web page in the system browser; where none can be opened, a popup shows the
+    // address with a button that copies it.
+    void OpenWebPage(const std::string& url);
+    void ShowWebAddressPopup(const std::string& url);
+    PopupGeneric* WebAddressPopup() const { return popupWebAddress; }
     // Asks for a review when a department was bought since the panel opened (once the tutorial
     // is over, and never again once the player has answered).
     void AskForReviewAfterPurchases();
@@ -162,6 +167,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     PopupPromocode* popupPromocode = nullptr;
     PopupMissions* popupMissions = nullptr;
     PopupGeneric* popupReview = nullptr;
+    PopupGeneric* popupWebAddress = nullptr;
+    std::string webAddress;
     UIPopupTravelToDestination* popupTravel = nullptr;
     Audio::GameAudioManager* gameAudio = nullptr;
     PopupGeneric* quitPopup = nullptr;
