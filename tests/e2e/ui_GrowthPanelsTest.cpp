@@ -12,6 +12,7 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
+#include "platform/Visual.h"
 #include "sim/economy/ParkingPurchases.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
@@ -132,6 +133,33 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+}
+
+// A closed room's sign says what opening it takes, and follows the purchases: the price when
+// the admin sells it now, the departments it waits for otherwise.
+TEST_F(GrowthPanelsTest, ClosedRoomsAreLabelledByWhatOpeningThemTakes) {
+    auto sign = [&](const char* room) {
+        auto* go = Controller()->gameObject()->scene()->Find(
+            std::string("HospitalBuilding/Rooms/Room_") + room + "/Closed");
+        auto* v = go ? go->GetComponent<Engine::Visual>() : nullptr;
+        return v ? v->label : std::string("(no sign)");
+    };
+    struct Case {
+        const char* room;
+        const char* before;  // a new game
+        const char* after;   // once the Dentist is open
+    };
+    const Case cases[] = {
+        {"DENTIST", "Buy for 600", "Buy for 600"},  // hidden once open; the text stays
+        {"EYE_SPECILIST", "Opens after Dentist", "Buy for 4.8K"},
+        {"GYNAECOLOGIST", "Opens after Eye Specialist", "Opens after Eye Specialist"},
+        {"STERILIZATION", "Opens after Casualty", "Opens after Casualty"},
+    };
+    Frames(40);
+    for (const Case& c : cases) EXPECT_EQ(sign(c.room), c.before) << c.room;
+    building->UnlockDepartment(DepartmentType::DENTIST, nullptr, false);
+    Frames(40);
+    for (const Case& c : cases) EXPECT_EQ(sign(c.room), c.after) << c.room;
 }
 
 TEST_F(GrowthPanelsTest, TheReceptionHiresCashiersUpToItsDeskThenShowsMax) {

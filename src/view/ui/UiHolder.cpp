@@ -26,6 +26,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Settings.h"
 #include "view/presentation/GameAudioManager.h"
+#include "view/presentation/LockedRoomSigns.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
@@ -77,6 +78,15 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     // The tutorial draws on the overlay screen.
     if (auto* ftue = stateController ? stateController->FTUEManager() : nullptr)
         ftue->SetOverlay(GetUI<UI_FTUE>(UiType::FTUE));
+    StopRoutine(lockedRoomSigns);
+    lockedRoomSigns = StartRoutine(LockedRoomSignsLoop());
+}
+
+Engine::Routine UiHolder::LockedRoomSignsLoop() {
+    for (;;) {
+        if (stateController) vfx::UpdateLockedRoomSigns(*stateController);
+        co_await Engine::Wait::Seconds(0.5f);
+    }
 }
 
 Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(

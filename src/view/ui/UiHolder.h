@@ -148,6 +148,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
 
   private:
     bool HasScreen(UiType type) const;
+    // Closed rooms' signs say what opening them takes; they follow purchases twice a second.
+    Engine::Routine LockedRoomSignsLoop();
+    Engine::RoutineHandle lockedRoomSigns = 0;
     Engine::Routine BoosterStandbyTimer(BoosterType type, std::function<void(BoosterType)> onEnded);
     void PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone);
 
