@@ -536,14 +536,18 @@ def ad_campaign():
               "Takes add up, and every sixth one brings gems.", 17, INK, "left", wrap=True),
         label("LeftCaption", rect((0, 0), (0.5, 0), (28, 176), (0, 206)), "Double income left", 17,
               MUTED, "left"),
-        label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "0:0:0", 28, "#5E35B1",
+        label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "00:00:00", 28, "#5E35B1",
               "right", True),
         obj("Track", comps=[rect((0, 0), (1, 0), (20, 222), (-20, 290)),
                             image(CARD, "rounded", raycast=False)], children=[]),
         bar,
         buy_row("BtnGet", "TAKE", "Price", rect((0, 1), (1, 1), (28, -150), (-28, -82)),
                 color="#7E57C2"),
-        label("Countdown", rect((0, 1), (1, 1), (28, -74), (-28, -14)), "", 17, MUTED, wrap=True),
+        label("Countdown", rect((0, 1), (0.4, 1), (28, -74), (0, -14)), "", 17, MUTED, wrap=True),
+        # The countdown does not hold the button back: the note says what it is about.
+        obj("CountdownNote", active=False, comps=[rect((0.4, 1), (1, 1), (8, -76), (-28, -12))],
+            children=[label("Text", FULL, "TAKE still adds 30 minutes of double income. The gem "
+                            "steps start over when this runs out.", 14, MUTED, "left", wrap=True)]),
     ])
     # The button shows what a take gives.
     for c in panel["children"]:
@@ -858,6 +862,8 @@ def objects():
                                                     "cacheSeconds": 1.5, "retrySeconds": 20}]),
                 obj("AdCountdownManager", comps=[{"type": "AdCountdownManager",
                                                   "countdown": "UiHolder/AdCampaign/Panel/Countdown",
+                                                  "countdownNote":
+                                                      "UiHolder/AdCampaign/Panel/CountdownNote",
                                                   "adCampain": "UiHolder/AdCampaign"}])])]
 
 

@@ -96,6 +96,7 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     for (int i = 0; i < 5; ++i) Take();
     EXPECT_EQ(Game()->Wallet().Gems(), 0);
     EXPECT_EQ(screen->CountdownText(), "");
+    EXPECT_FALSE(Management::UI::AdCountdownManager::instance->NoteShown());
     Take();
     const int gems = Game()->Wallet().Gems();
     EXPECT_GE(gems, screen->minDiamondOffer);
@@ -107,6 +108,8 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     EXPECT_TRUE(Management::UI::AdCountdownManager::instance->Incountdown());
     EXPECT_EQ(screen->CountdownText().rfind("Come back in \n23:59:5", 0), 0u) << screen->CountdownText();
     EXPECT_TRUE(screen->BtnGet()->interactable());
+    // TAKE stays: the note beside the countdown says it still doubles income.
+    EXPECT_TRUE(Management::UI::AdCountdownManager::instance->NoteShown());
     EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3 * 3600, 10);
     EXPECT_EQ(ReadLocal()->PlayerScoreModel().DiamondCount(), gems);  // saved with the take
 }

@@ -20,6 +20,7 @@ namespace Management::UI {
 void AdCountdownManager::LoadFields(const nlohmann::json& f) {
     countdownPath = Engine::SceneFields::String(f, "countdown", countdownPath);
     campaignPath = Engine::SceneFields::String(f, "adCampain", campaignPath);
+    notePath = Engine::SceneFields::String(f, "countdownNote", notePath);
 }
 
 void AdCountdownManager::ResolveReferences() {
@@ -29,7 +30,15 @@ void AdCountdownManager::ResolveReferences() {
     adCampain = refs.Get<UI_AdCampaign>("adCampain", campaignPath);
     if (countdownPath.empty()) refs.NotSet("countdown");
     if (campaignPath.empty()) refs.NotSet("adCampain");
+    if (!notePath.empty()) note = refs.Object("countdownNote", notePath);
+    ShowNote(incountdown);
 }
+
+void AdCountdownManager::ShowNote(bool shown) {
+    if (note) note->SetActive(shown);
+}
+
+bool AdCountdownManager::NoteShown() const { return note && note->activeSelf(); }
 
 void AdCountdownManager::Awake() {
     instance = this;
@@ -76,6 +85,7 @@ void AdCountdownManager::CheckAdstate() {
     const int64_t now = Engine::WallClock::UtcNowTicks();
     if (now - *at >= 23 * Engine::WallClock::TicksPerHour) return;
     incountdown = true;
+    ShowNote(true);
     StopRoutine(routine);
     routine = StartRoutine(Countdown(*at + Engine::WallClock::TicksPerDay));
 }
@@ -88,6 +98,7 @@ Engine::Routine AdCountdownManager::Countdown(int64_t end) {
         co_await Engine::Wait::Seconds(1);
     }
     incountdown = false;
+    ShowNote(false);
     if (adCampain) adCampain->ResetAdWatch();
     if (countdown) countdown->SetText("");
 }
