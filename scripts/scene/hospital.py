@@ -202,7 +202,7 @@ def prefabs():
     out["Cashier"] = person("Cashier", [{"type": "Cashier"}, {"type": "EntityAnimator"}],
                             [0.5, 1.6, 0.5], "#4A78C2", [progress_bar()])
     out["InvestorGuy"] = obj("InvestorGuy", [0, 0, 0], [
-        {"type": "InvestorGuy"}, visual("figure", [0.6, 1.8, 0.6], "#263A5A", "Investor")], [
+        {"type": "InvestorGuy"}, visual("figure", [0.6, 1.8, 0.6], "#263A5A", "Investor: tap me!")], [
         obj("Briefcase", [0.35, 0.55, 0], [visual("box", [0.22, 0.3, 0.4], "#8D5B2E")]),
         obj("Hat", [0, 1.85, 0], [visual("cylinder", [0.55, 0.25, 0.55], "#1B1B1B")])])
     return out

@@ -205,7 +205,7 @@ def hud():
                                children=[icon("Glyph", rect((0, 0), (0, 1), (6, 5), (42, -5)),
                                               "x2", WHITE),
                                          label("Value", rect((0, 0), (1, 1), (46, 0), (-10, 0)),
-                                               "0:0", 22, WHITE, "left", True)])])
+                                               "00:00", 22, WHITE, "left", True)])])
     import missions_ui
     hud_refs = {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
@@ -616,9 +616,17 @@ def booster_icon():
     b["components"].insert(3, {"type": "UIAnimator", "autoPlay": "Pulse",
                                "clips": {"Pulse": {"duration": 0.6, "fromScale": 1.0,
                                                    "toScale": 1.08, "loop": True}}})
-    b["components"].append({"type": "UiBooster", "refs": {"imgBooster": "Icon"}})
+    b["components"].append({"type": "UiBooster", "refs": {"imgBooster": "Icon", "caption": "Caption",
+                                                          "txtCaption": "Caption/Text"}})
     b["children"].append(icon("Icon", rect((0, 0), (1, 1), (12, 12), (-12, -12)), "booster-doctor",
                               WHITE))
+    # A bubble to the right of the icon for an offer that is easy to miss (the investor).
+    b["children"].append(obj("Caption", active=False, comps=[
+        rect((1, 0.5), (1, 0.5), (10, -26), (250, 26)), image("#FFF3D6", "rounded", raycast=False)],
+        children=[obj("Tail", comps=[rect((0, 0.5), (0, 0.5), (-8, -8), (8, 8)),
+                                     image("#FFF3D6", "rounded", raycast=False)]),
+                  label("Text", rect((0, 0), (1, 1), (12, 2), (-10, -2)), "", 15, NAVY, "left",
+                        True, wrap=True)]))
     return b
 
 
