@@ -36,6 +36,7 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
+#include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
 
 using Engine::Vector2;
@@ -257,6 +258,10 @@ TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmp
     EXPECT_EQ(lot->DescriptionText(), "Parking is full! Expand the lot.");
     Press(lot->Button());
     Frames(90);
+    // The lot's panel opens over it; closing that leaves the camera on the lot.
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Parking);
+    Close(holder->GetUI<Management::UI::Ui_Parking>(UiType::Parking)->BtnClose());
+    Frames(60);
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_EQ(notes->TotalCount(), 3);  // a tap leads there, it does not dismiss
     const Vector3 place = list->PlaceOf(DepartmentType::NONE, Notice::PARKING_FULL)->position();
@@ -272,6 +277,46 @@ TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmp
     EXPECT_EQ(notes->TotalCount(), 0);
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_FALSE(hud->NotificationButton()->gameObject()->activeSelf());
+}
+
+// A row's tap opens the panel of what the notice is about, as a tap on that place does; the
+// pharmacy's coin has no panel, the camera only goes there.
+TEST_F(GrowthPanelsTest, ANotificationOpensThePanelOfWhatItIsAbout) {
+    struct Case {
+        DepartmentType department;
+        Notice notice;
+        UiType opens;
+    };
+    const Case cases[] = {
+        {DepartmentType::NONE, Notice::PARKING_FULL, UiType::Parking},
+        {DepartmentType::ENT, Notice::DEPARTMENT_UPGRADE_NEEDED, UiType::Hospital_Department},
+        {DepartmentType::CONSULTATION_FEES, Notice::CONSULTATION_QUEUE_FULL, UiType::Reception},
+        {DepartmentType::NONE, Notice::ADMIN_NEW_DEPARTMENT_READY_FOR_UNLOCK,
+         UiType::Admin_Department},
+        {DepartmentType::NONE, Notice::PHARMACY_AUTO_CASH_GENERATED, UiType::HUD},
+    };
+    auto* notes = Game()->GetGameNotificationHandler();
+    auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    auto* list = holder->GetUI<Management::UI::UINotificationHUDPanel>(UiType::Game_Notifications);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::EnumName(c.notice));
+        notes->ClearAllNotifications();
+        notes->AddNotification(c.department, c.notice);
+        Frames(1);
+        Press(hud->NotificationButton()->GetComponent<Management::UI::UI_Button>());
+        Frames(40);
+        ASSERT_EQ(holder->CurrActiveUI(), UiType::Game_Notifications);
+        ASSERT_EQ(list->Rows().size(), 1u);
+        Press(list->Rows().front()->Button());
+        Frames(90);
+        EXPECT_EQ(holder->CurrActiveUI(), c.opens);
+        if (c.opens == UiType::Hospital_Department) {
+            EXPECT_EQ(holder->GetUI<Management::UI::Ui_Department>(c.opens)->GetDepartment(),
+                      building->GetDepartment(DepartmentType::ENT));
+        }
+        holder->CloseAllAndOpenHUD(false);
+        Frames(90);
+    }
 }
 
 TEST_F(GrowthPanelsTest, TheHudOpensTheAdministratorShownAsHired) {

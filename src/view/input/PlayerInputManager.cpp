@@ -363,6 +363,34 @@ void PlayerInputManager::FocusIfOpened(UiType opened, Engine::Transform* target)
     if (holder && holder->CurrActiveUI() == opened) FocusCameraToDepartment(target);
 }
 
+bool PlayerInputManager::OpenPanelOf(Engine::Transform* place, bool isParking) {
+    UI::UiHolder* holder = Holder();
+    if (!holder || !place || TutorialRunning() || !holder->CanOpenUI()) return false;
+    Engine::GameObject* go = place->gameObject();
+    if (isParking) {
+        holder->ShowParkingInfo(UiType::Parking);
+        FocusIfOpened(UiType::Parking, place);
+        return holder->CurrActiveUI() == UiType::Parking;
+    }
+    if (auto* admin = go->GetComponent<Hospital::AdminDepartment>()) {
+        holder->ShowUi(admin->uiType, false, true, false, false);
+        FocusIfOpened(admin->uiType, place);
+        return holder->CurrActiveUI() == admin->uiType;
+    }
+    if (auto* department = go->GetComponent<Hospital::Department>()) {
+        holder->ShowUiWithDepartmentInfo(department->uiType, department);
+        FocusIfOpened(department->uiType, place);
+        return holder->CurrActiveUI() == department->uiType;
+    }
+    auto* payment = go->GetComponent<Hospital::PaymentDepartment>();
+    if (payment && payment->departmentType == Hospital::DepartmentType::CONSULTATION_FEES) {
+        holder->ShowUiWithDepartmentInfo(payment->uiType, payment);
+        FocusIfOpened(payment->uiType, place);
+        return holder->CurrActiveUI() == payment->uiType;
+    }
+    return false;
+}
+
 bool PlayerInputManager::OpenDepartmentUI() {
     UI::UiHolder* holder = Holder();
     if (!holder) return false;

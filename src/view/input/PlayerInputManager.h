@@ -108,6 +108,10 @@ class PlayerInputManager : public Engine::Component {
     // Eases the camera over a place of the grounds (a notification's place), at the current
     // zoom; the place stays in view once the screens close.
     void LeadCameraTo(const Engine::Vector3& groundPoint);
+    // Opens the panel of a place as a tap on it does, outside the tutorial: a clinic's, the
+    // admin's, the reception's or the lot's (`isParking`). False for a place without a panel
+    // (the pharmacy) or while the tutorial runs.
+    bool OpenPanelOf(Engine::Transform* place, bool isParking);
     void ResetCamera();
     void UpdateCameraPosition(const Engine::Vector3& cameraPos);
     void UpdateCameraPositionImmediately(const Engine::Vector3& cameraPos);

@@ -82,6 +82,21 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     lockedRoomSigns = StartRoutine(LockedRoomSignsLoop());
 }
 
+void UiHolder::OpenPanelOnceClosed(Engine::Transform* place, bool isParking) {
+    StopRoutine(pendingPanel);
+    if (place) pendingPanel = StartRoutine(OpenPanelWhenHud(place, isParking));
+}
+
+Engine::Routine UiHolder::OpenPanelWhenHud(Engine::Transform* place, bool isParking) {
+    for (float waited = 0; waited < 2.f; waited += Engine::Time::deltaTime()) {
+        co_await Engine::Wait::NextFrame();
+        if (currActiveUI == UiType::HUD) {
+            if (PlayerInputManager* input = InputManager()) input->OpenPanelOf(place, isParking);
+            co_return;
+        }
+    }
+}
+
 Engine::Routine UiHolder::LockedRoomSignsLoop() {
     for (;;) {
         if (stateController) vfx::UpdateLockedRoomSigns(*stateController);

@@ -114,6 +114,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // address with a button that copies it.
     void OpenWebPage(const std::string& url);
     void ShowWebAddressPopup(const std::string& url);
+    // Once the open screen has closed back to the HUD (within two seconds), opens the panel of
+    // `place` as a tap on it would (the notification list's rows).
+    void OpenPanelOnceClosed(Engine::Transform* place, bool isParking);
     PopupGeneric* WebAddressPopup() const { return popupWebAddress; }
     // Asks for a review when a department was bought since the panel opened (once the tutorial
     // is over, and never again once the player has answered).
@@ -151,6 +154,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // Closed rooms' signs say what opening them takes; they follow purchases twice a second.
     Engine::Routine LockedRoomSignsLoop();
     Engine::RoutineHandle lockedRoomSigns = 0;
+    Engine::Routine OpenPanelWhenHud(Engine::Transform* place, bool isParking);
+    Engine::RoutineHandle pendingPanel = 0;
     Engine::Routine BoosterStandbyTimer(BoosterType type, std::function<void(BoosterType)> onEnded);
     void PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone);
 
