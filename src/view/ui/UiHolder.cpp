@@ -12,6 +12,7 @@
 #include "types/SessionFlags.h"
 #include "sim/GameContext.h"
 #include "sim/hospital/Department.h"
+#include "view/input/InputRouter.h"
 #include "view/input/PlayerInputManager.h"
 #include "platform/GameObject.h"
 #include "platform/Application.h"
@@ -168,6 +169,21 @@ void UiHolder::AskForReviewAfterPurchases() {
     auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
     if (ftue && ftue->IsFTUERunning()) return;  // kept for the first panel closed after it
     departmentBoughtSinceReview = false;
+    if (!IsRoutineRunning(reviewWait)) reviewWait = StartRoutine(AskForReviewWhenCalm());
+}
+
+Engine::Routine UiHolder::AskForReviewWhenCalm() {
+    ReviewPrompt::PromptGate gate;
+    for (;;) {
+        co_await Engine::Wait::NextFrame();
+        auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+        ReviewPrompt::PromptGate::Now now;
+        now.pointerHeld = InputRouter::Main().AnyPointerHeld();
+        now.onMainView = currActiveUI == UiType::HUD;
+        now.popupOpen = IsPopupActive();
+        now.tutorialRunning = ftue && ftue->IsFTUERunning();
+        if (gate.Step(now, Engine::Time::deltaTime())) break;
+    }
     ReviewPrompt::AskAfterDepartmentPurchase(true);
 }
 

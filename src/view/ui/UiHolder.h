@@ -197,6 +197,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     Engine::EventToken purchaseToken = 0;
     // A department was bought since the last review question: the next return to the HUD asks.
     bool departmentBoughtSinceReview = false;
+    // The review question waits for a calm main view (no finger down, no other screen).
+    Engine::Routine AskForReviewWhenCalm();
+    Engine::RoutineHandle reviewWait = 0;
     Engine::EventToken campaignToken = 0;
 };
 
