@@ -485,15 +485,20 @@ def utilities():
         label("Tagline", rect((0, 0.43), (1, 0.5)), "Your hospital runs itself. You make it grow.",
               22, "#D2EBF5"),
         label("Version", rect((0, 1), (0, 1), (16, -44), (316, -12)), "", 16, "#C8E1EB", "left"),
+        obj("LoadingBar", comps=[rect((0.5, 0.58), (0.5, 0.58), (-210, 0), (210, 16)),
+                                 image("#143C50", "rounded", raycast=False)],
+            children=[obj("Fill", comps=[FULL, image("#78DCA0", "rounded", raycast=False, fill=0,
+                                                     method="horizontal")])]),
     ])
     blocker = obj("TouchBlocker", active=False, comps=[FULL, image("#00000000")])
     spinner = obj("LoadingIcon", active=False,
-                  comps=[rect((0.5, 0.62), (0.5, 0.62), (-26, -26), (26, 26)),
+                  comps=[rect((0.5, 0.68), (0.5, 0.68), (-26, -26), (26, 26)),
                          image(WHITE, sprite="spinner", raycast=False)])
     return obj("UiUtilities", comps=[FULL, {
         "type": "UiUtilities", "uiType": "Utilities",
         "refs": {"splashImage": "Splash", "txtVersionNumber": "Splash/Version",
-                 "touchBlocker": "TouchBlocker", "loadingIcon": "LoadingIcon"}}],
+                 "touchBlocker": "TouchBlocker", "loadingIcon": "LoadingIcon",
+                 "loadingFill": "Splash/LoadingBar/Fill"}}],
         children=[splash, blocker, spinner])
 
 

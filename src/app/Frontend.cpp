@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/UIScreen.h"
 #include "platform/World.h"
 #include "view/ui/UiHolder.h"
+#include "view/ui/UiUtilities.h"
 
 namespace WardlyApp {
 namespace {
@@ -273,7 +275,14 @@ class Window {
         Management::UI::UiHolder* holder = host.FindUiHolder();
         if (!holder) {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
-            DrawLoaderSplash(r, loader ? loader->ProgressFill() : 1.f);
+            // The first half of the one loading bar the player sees; the splash of the game
+            // itself fills the rest.
+            const float target = 0.5f * (loader ? loader->ProgressFill() : 1.f);
+            const auto now = Clock::now();
+            const float dt = splashClock ? std::chrono::duration<float>(now - *splashClock).count() : 0.f;
+            splashClock = now;
+            splashFill = Management::UI::UiUtilities::ShownBarFill(splashFill, target, dt);
+            DrawLoaderSplash(r, splashFill);
             r.Flush();
             return;
         }
@@ -324,6 +333,8 @@ class Window {
     FrameStats stats;
     Engine::Vector2 mouse;
     bool textInputOn = true;  // SDL starts with text input on
+    float splashFill = 0;
+    std::optional<Clock::time_point> splashClock;
 };
 
 }  // namespace
