@@ -412,7 +412,7 @@ def department_panel():
 
 def welcome_back():
     card = obj("Card", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -250), (300, 250),
-                                   portrait=anchors((0, 0.5), (1, 0.5), (20, -300), (-20, 300))),
+                                   portrait=anchors((0, 0.5), (1, 0.5), (20, -250), (-20, 250))),
                               image(PANEL, "rounded"), {"type": "UIAnimator"}], children=[
         obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
                                image(NAVY, "rounded", raycast=False)],
