@@ -419,6 +419,14 @@ TEST_F(DepartmentPanelTest, TheZoomReachesFromAPatientsBubbleToTheWholeSite) {
         // Close in, a person (about 1.8 units tall) stands at least a fifth of the screen high.
         EXPECT_GE(cam->PixelsPerUnit() * 1.8f, std::min(w, h) / 5.f) << w << "x" << h;
     }
+    // A tap on a room from the farthest view still lands on that room.
+    Engine::UIScreen::SetSize(1280, 720);
+    GestureInput::Main().Wheel(-400);
+    Frames(120);
+    OpenEnt();
+    Frames(90);
+    const Vector2 s = ScreenOf(ent->transform().position());
+    EXPECT_TRUE(s.x >= 0 && s.x <= 1280 && s.y >= 0 && s.y <= 720) << s.x << "," << s.y;
 }
 
 // Escape on the main view: nothing on a phone; on a desktop a popup offers to quit. A second

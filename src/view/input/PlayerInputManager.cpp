@@ -508,7 +508,8 @@ void PlayerInputManager::ClampTarget() {
         Vector3 c = CameraPositionLookingAt((lo + hi) * 0.5f);
         a = {std::max(a.x, c.x), 0, std::max(a.z, c.z)};
         b = {std::min(b.x, c.x), 0, std::min(b.z, c.z)};
-        if (siteArea) {
+        // Not while a focus eases in from far out: the place focused on must stay the target.
+        if (siteArea && !isCameraFocusing) {
             const Vector3 s = CameraPositionLookingAt((siteArea->first + siteArea->second) * 0.5f);
             // How far past the scene's bound the view is, 0 to 1 at the farthest zoom.
             const float out = Engine::Clamp((camera->orthographicSize - zoomBound[1]) /
