@@ -277,7 +277,7 @@ class Window {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
             // The first half of the one loading bar the player sees; the splash of the game
             // itself fills the rest.
-            const float target = 0.5f * (loader ? loader->ProgressFill() : 1.f);
+            const float target = loader ? 0.5f * loader->ProgressFill() : 0.f;
             const auto now = Clock::now();
             const float dt = splashClock ? std::chrono::duration<float>(now - *splashClock).count() : 0.f;
             splashClock = now;

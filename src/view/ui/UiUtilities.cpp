@@ -57,7 +57,8 @@ bool UiUtilities::IsLoadingSpinnerActivated() const {
 void UiUtilities::ShowSplashScreen() {
     Show(splashImage, true);
     hideWhenFull = false;
-    SetBar(0);
+    // The bar goes on from where the window's first splash left it: half full.
+    SetBar(kBarStart);
     if (auto* img = splashImage ? splashImage->GetComponent<Engine::UIImage>() : nullptr)
         img->raycastTarget = true;
     if (txtVersionNumber) txtVersionNumber->SetText("Ver: " + Engine::Application::version());

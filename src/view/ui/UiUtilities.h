@@ -25,7 +25,9 @@ class UiUtilities : public UiCoreHolder {
 
     // The bar the player sees: it climbs towards `target` but never faster than from empty to
     // full in kBarFillSeconds, so even a quick load shows it fill.
-    static constexpr float kBarFillSeconds = 0.6f;
+    static constexpr float kBarFillSeconds = 1.0f;
+    // Where the bar starts when the splash shows: the loading before it is the first half.
+    static constexpr float kBarStart = 0.5f;
     static float ShownBarFill(float shown, float target, float dt);
     std::string TxtVersionNumber() const;
 
