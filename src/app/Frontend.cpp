@@ -277,7 +277,8 @@ class Window {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
             // The first half of the one loading bar the player sees; the splash of the game
             // itself fills the rest.
-            const float target = loader ? 0.5f * loader->ProgressFill() : 0.f;
+            // Signing in is the first sixth or so, loading the scenes the rest of the half.
+            const float target = loader ? 0.15f + 0.35f * loader->ProgressFill() : 0.15f;
             const auto now = Clock::now();
             const float dt = splashClock ? std::chrono::duration<float>(now - *splashClock).count() : 0.f;
             splashClock = now;

@@ -34,7 +34,10 @@ void UiUtilities::Update() {
     if (!IsSplashVisible()) return;
     // While the game is still setting up, the bar creeps towards nine tenths; once it is ready
     // it runs to full and the splash goes.
-    SetBar(ShownBarFill(barShown, hideWhenFull ? 1.f : 0.9f, Engine::Time::deltaTime()));
+    // A frame is counted as a thirtieth of a second at most: the first frames after the load
+    // can be long, and the bar should still be seen filling over several of them.
+    const float dt = std::min(Engine::Time::deltaTime(), 1.f / 30.f);
+    SetBar(ShownBarFill(barShown, hideWhenFull ? 1.f : 0.9f, dt));
     if (hideWhenFull && barShown >= 1.f) {
         hideWhenFull = false;
         Show(splashImage, false);
