@@ -104,6 +104,31 @@ bool FTUEManager::IsDepartmentClickableFTUE(FTUEType type) {
            type == FTUEType::CONSULTATTION_QUEUE_FULL;
 }
 
+bool FTUEManager::HoldsPanelOpen() const {
+    if (!isFTUERunning || uiSwitching) return false;
+    switch (currentFTUEType) {
+        // The panel has opened; the step inside it follows once this one's end has run.
+        case FTUEType::DEPARTMENT_IMPROVE_CLICK:
+        case FTUEType::PARKING_LOT_CLICK:
+        case FTUEType::CONSULTATION_CLICK:
+        case FTUEType::HOSPITAL_ADMIN_OPEN_CLICK:
+            return isCurrentStepCompleted;
+        // Steps inside an open panel, up to the one that asks for its close.
+        case FTUEType::DEPARTMENT_UI_CLICK_UPGRADE:
+        case FTUEType::PARKING_UPGRADE_CLICK:
+        case FTUEType::PARKING_IMPORVE_INFO:
+        case FTUEType::ADVERTISEMENT_IMPROVE_INFO:
+        case FTUEType::ADVERTISEMENT_TAB_SWITCH:
+        case FTUEType::ADVERTISEMENT_BUTTON_CLICK:
+        case FTUEType::ADVERTISEMENT_IMPROVE_INFO_2:
+        case FTUEType::RECEPTION_STAFF_HIRE_CLICK:
+        case FTUEType::HOSPITAL_IMPROVE_INFO_1:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool FTUEManager::IsDepartmentOpeningFTUE() const {
     return currentFTUEType == FTUEType::DEPARTMENT_IMPROVE_CLICK ||
            currentFTUEType == FTUEType::CONSULTATION_CLICK ||
