@@ -426,6 +426,9 @@ void FTUEManager::OnFTUEFinished() {
     Engine::Log::Info("Tutorial finished");
     if (refStateController) refStateController->RequestSave(true);
     GameSession::AddBooster.Raise(BoosterType::Bus_of_Patients);
+    // From here on the offers come as in any game: buses and investors on their periods, the
+    // doctor and cashier boosters when lines fill up.
+    if (s) s->ScheduleBoosterUpdate();
 }
 
 }  // namespace Management::FTUE
