@@ -12,6 +12,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
+#include "platform/UIText.h"
 #include "platform/World.h"
 #include "sim/GameSession.h"
 #include "sim/economy/ReceptionPurchases.h"
@@ -259,4 +260,22 @@ TEST_F(TutorialPathsTest, TheFreeHireCountsAtItsPriceAndIsNotReported) {
     EXPECT_EQ(saved.GetData(desk->departmentType)->TotalInvestment(), before + listed);
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 600));
     EXPECT_FALSE(Engine::Log::ContainsPrefix("Analytics: RECEPTION_HIRE"));
+}
+
+// The bubble holds the whole message while it types and shows more of it, so the window lays
+// out the lines of the whole message from the first character on.
+TEST_F(TutorialPathsTest, TheBubbleTypesOutTheWholeMessage) {
+    Start(1280, 720);
+    botPaused = true;
+    ASSERT_TRUE(Overlay()->IsSpeechBubbleTextAnimating());
+    const std::string message = Overlay()->SpeechBubbleMessage();
+    auto* text = Overlay()->SpeechBubbleText();
+    size_t last = 0;
+    while (Overlay()->IsSpeechBubbleTextAnimating() && text->revealBytes != std::string::npos) {
+        EXPECT_EQ(text->text, message);
+        EXPECT_GE(text->ShownText().size(), last);
+        last = text->ShownText().size();
+        Frames(1);
+    }
+    EXPECT_EQ(text->ShownText(), message);
 }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "platform/TextWrap.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UIButton.h"
@@ -123,19 +124,17 @@ void UI_FTUE::ShowSpeechBubble(const std::string& message) {
 }
 
 Engine::Routine UI_FTUE::TypeMessage() {
-    // One character at a time (a UTF-8 sequence counts as one), then a second more.
-    std::string shown;
-    for (size_t i = 0; i < speechBubbleMessage.size();) {
-        size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(speechBubbleMessage[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        shown += speechBubbleMessage.substr(i, n);
-        i += n;
-        if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(shown);
+    // One character at a time (a UTF-8 sequence counts as one), then a second more. The bubble
+    // holds the whole message from the start and shows more of it, so its lines break where
+    // the whole message's do.
+    if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(speechBubbleMessage);
+    for (size_t shown = 1;; ++shown) {
+        const size_t bytes = Engine::TextWrap::BytesOfCharacters(speechBubbleMessage, shown);
+        if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = bytes;
         co_await Engine::Wait::Seconds(speechBubbleMsgTypeSpeed);
+        if (bytes >= speechBubbleMessage.size()) break;
     }
+    if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = std::string::npos;
     co_await Engine::Wait::Seconds(1.0);
     typingRoutine = 0;
 }
