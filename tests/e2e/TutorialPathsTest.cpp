@@ -279,3 +279,24 @@ TEST_F(TutorialPathsTest, TheBubbleTypesOutTheWholeMessage) {
     }
     EXPECT_EQ(text->ShownText(), message);
 }
+
+// Going from one page of the doctor's talk to the next, the doctor stays on the screen through
+// the pause between them instead of vanishing and coming back with every page.
+TEST_F(TutorialPathsTest, TheDoctorStaysBetweenPagesOfOneTalk) {
+    Start(1280, 720);
+    botPaused = true;
+    ASSERT_EQ(Ftue()->CurrentFTUEType(), FTUEType::WELCOME_MESSAGE);
+    RunSeconds(0.6);
+    Overlay()->SkipSpeechBubbleTextTyping();
+    ASSERT_TRUE(Overlay()->DoctorShown());
+    Overlay()->TapCatcher()->Click();
+    int frames = 0;
+    while (Ftue()->CurrentFTUEType() == FTUEType::WELCOME_MESSAGE && frames < 120) {
+        EXPECT_TRUE(Overlay()->DoctorShown()) << "frame " << frames;
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(Ftue()->CurrentFTUEType(), FTUEType::WELCOME_MESSAGE_2);
+    EXPECT_GT(frames, 20);  // the pause between the pages
+    EXPECT_TRUE(Overlay()->DoctorShown());
+}

@@ -327,7 +327,7 @@ void FTUEManager::ForceSkip(bool isSkipBtnPressed) {
     if (isCurrentStepCompleted) return;
     isSkippBtnPressed = isSkipBtnPressed;
     if (refUIFTUE && refUIFTUE->IsSpeechBubbleTextAnimating()) refUIFTUE->SkipSpeechBubbleTextTyping();
-    ResetUI();
+    ResetUI(NextPageShowsDoctor(currentFTUEType));
     StopRoutine(skipRoutine);
     skipRoutine = StartRoutine(SkipRoutine(std::nullopt));
 }
@@ -337,7 +337,7 @@ Engine::Routine FTUEManager::SkipRoutine(std::optional<FTUEType> then) {
     if (!isCurrentStepCompleted) {
         RunActions(step, false);
         isCurrentStepCompleted = true;
-        ResetUI();
+        ResetUI(!then && NextPageShowsDoctor(step));
         if (isCameraDragDrivenByExternal) RemoveCameraFollower();
     }
     co_await Engine::Wait::Seconds(kBetweenStepsSeconds);
@@ -351,9 +351,19 @@ Engine::Routine FTUEManager::SkipRoutine(std::optional<FTUEType> then) {
     if (data && data->nextFTUE != FTUEType::NONE && isFTUERunning) ShowFTUE(data->nextFTUE);
 }
 
-void FTUEManager::ResetUI() {
+bool FTUEManager::NextPageShowsDoctor(FTUEType step) const {
+    if (!ftueDataContainer || !isFTUERunning) return false;
+    const FTUEData* data = ftueDataContainer->GetFTUE(step);
+    const FTUEData* next =
+        data && data->nextFTUE != FTUEType::NONE ? ftueDataContainer->GetFTUE(data->nextFTUE) : nullptr;
+    return next && next->animationType != FTUEAnimationType::NONE;
+}
+
+void FTUEManager::ResetUI(bool keepDoctor) {
     if (!refUIFTUE) return;
-    refUIFTUE->HideDoctor();
+    // Between two pages of one talk the doctor stays where it is instead of vanishing for the
+    // pause and coming back.
+    if (!keepDoctor) refUIFTUE->HideDoctor();
     refUIFTUE->ToggleHandDisplay(false);
     refUIFTUE->DisableTapToSkipButton();
     refUIFTUE->PlayClip(false);

@@ -84,7 +84,9 @@ private:
     Engine::Routine AcceptTapAfterDelay();
     Engine::Routine SkipRoutine(std::optional<FTUEType> then);
     Engine::Routine TimeoutRoutine(double seconds);
-    void ResetUI();
+    void ResetUI(bool keepDoctor = false);
+    // The step after `step` comes straight from the table and shows the doctor too.
+    bool NextPageShowsDoctor(FTUEType step) const;
     FTUEHandler* HandlerOf(FTUEType type);
 
     Arch::Core::GameContext* refStateController = nullptr;
