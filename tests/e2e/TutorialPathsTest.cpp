@@ -1,11 +1,10 @@
 // The tutorial on every path a new player may take: the hand lies on what each step waits for,
 // on a landscape and a portrait screen; no close, back key, stray tap or focus change at any
 // step leaves it waiting for ever; and once it ends the offers start coming.
-#include "GameBootFixture.h"
-
 #include <map>
 #include <set>
 
+#include "GameBootFixture.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -100,7 +99,8 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
             const auto at = Overlay()->HandPoint();
             if (!at) return false;
             // Judged once the hand is at rest (the camera may be easing to the target).
-            const bool resting = last && std::abs(last->x - at->x) < 0.5f && std::abs(last->y - at->y) < 0.5f;
+            const bool resting =
+                last && std::abs(last->x - at->x) < 0.5f && std::abs(last->y - at->y) < 0.5f;
             last = at;
             if (!resting) return false;
             checked.insert(step);
@@ -116,10 +116,12 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
                 for (Engine::GameObject* g = top; g; g = g->parent()) onTarget |= g == target;
                 EXPECT_TRUE(onTarget) << what << ": the button is not under the fingertip";
             } else {
-                EXPECT_EQ(top, nullptr) << what << ": a widget covers the fingertip (" << top->name() << ")";
+                EXPECT_EQ(top, nullptr)
+                    << what << ": a widget covers the fingertip (" << top->name() << ")";
                 Management::RaycastHit hit;
                 auto* cam = Management::OrthoCamera::Main();
-                const bool any = Management::TapCollider::Raycast(cam->ScreenPointToRay(*at), 100.f, ~0, hit);
+                const bool any =
+                    Management::TapCollider::Raycast(cam->ScreenPointToRay(*at), 100.f, ~0, hit);
                 EXPECT_TRUE(any && hit.collider == Overlay()->HandTargetBox())
                     << what << ": a tap at " << at->x << "," << at->y << " hits "
                     << (any ? hit.gameObject->name() : std::string("nothing"));
@@ -132,7 +134,8 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialHandTest,
-                         ::testing::Values(Screen{"landscape", 1280, 720}, Screen{"portrait", 720, 1280}),
+                         ::testing::Values(Screen{"landscape", 1280, 720},
+                                           Screen{"portrait", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -141,10 +144,14 @@ enum class Disturbance { CloseButton, BackKey, TapOutside, FocusLostAndRegained 
 
 const char* Name(Disturbance d) {
     switch (d) {
-        case Disturbance::CloseButton: return "CloseButton";
-        case Disturbance::BackKey: return "BackKey";
-        case Disturbance::TapOutside: return "TapOutside";
-        case Disturbance::FocusLostAndRegained: return "FocusLostAndRegained";
+        case Disturbance::CloseButton:
+            return "CloseButton";
+        case Disturbance::BackKey:
+            return "BackKey";
+        case Disturbance::TapOutside:
+            return "TapOutside";
+        case Disturbance::FocusLostAndRegained:
+            return "FocusLostAndRegained";
     }
     return "";
 }
@@ -223,7 +230,8 @@ TEST_P(TutorialStrandTest, NoInputAtAnyStepStrandsTheTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, TutorialStrandTest,
                          ::testing::Values(Disturbance::CloseButton, Disturbance::BackKey,
-                                           Disturbance::TapOutside, Disturbance::FocusLostAndRegained),
+                                           Disturbance::TapOutside,
+                                           Disturbance::FocusLostAndRegained),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 // The tutorial's end starts the offers' schedule: buses and investors keep coming on their
@@ -245,8 +253,10 @@ TEST_F(TutorialPathsTest, OffersKeepComingAfterTheTutorial) {
 // price.
 TEST_F(TutorialPathsTest, TheFreeHireCountsAtItsPriceAndIsNotReported) {
     Start(1280, 720);
-    ASSERT_TRUE(RunUntil([&] { return Ftue()->IsCurrentState(FTUEType::RECEPTION_STAFF_HIRE_CLICK); }, 900));
-    auto* desk = Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
+    ASSERT_TRUE(RunUntil(
+        [&] { return Ftue()->IsCurrentState(FTUEType::RECEPTION_STAFF_HIRE_CLICK); }, 900));
+    auto* desk =
+        Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
     ASSERT_NE(desk, nullptr);
     auto& saved = Game()->MasterLoader().HospitalDepartmentSaveModel();
     const LargeNumber before = saved.GetData(desk->departmentType)->TotalInvestment();
