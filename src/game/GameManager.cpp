@@ -180,6 +180,7 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
     try {
         auto& config = MasterLoader().PlayerGameConfig();
         config.SetLastPlayedTime(stampTicks ? *stampTicks : Engine::WallClock::NowTicks());
+        config.MarkPlayedUntil(config.LastPlayedTime());
         config.IncreaseSaveAttemptCount();
         ProceedToLocalSave(masterLoader.get(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
             OnLocalSaveResult(ok);
@@ -216,8 +217,8 @@ void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::functi
 SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
     SaveLoad::SaveLimits limits;
     limits.nowTicks = Engine::WallClock::NowTicks();
-    // A double-income period lasts half an hour; no saved one can end later than that from now.
-    limits.longestCampaignTicks = 30 * Engine::WallClock::TicksPerMinute;
+    // Takes stack double income up to a bound; no saved campaign ends further ahead of its save.
+    limits.longestCampaignTicks = LongestStackTicks();
     if (!stateController) return limits;
     if (const auto* upgrades = stateController->DepartmentUpgradeScriptable()) {
         for (const auto& holder : upgrades->JsonDataFileList()) {
@@ -241,6 +242,16 @@ SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
 }
 
 void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const {
+    auto& config = loaded.PlayerGameConfig();
+    // A save from before the latest moment was kept: its last play is that moment.
+    config.MarkPlayedUntil(config.LastPlayedTime());
+    const int64_t latest = config.PlayedUntilTime();
+    const int64_t now = Engine::WallClock::NowTicks();
+    if (latest > now)
+        Engine::Log::Info("The clock reads " + Engine::WallClock::Format(now) +
+                          ", earlier than this game was last played (" +
+                          Engine::WallClock::Format(latest) + "): time away counts from then (" +
+                          where + ")");
     for (const std::string& note : SaveLoad::ClampToDesign(loaded, LimitsOfDesign()))
         Engine::Log::Warning(note + " (" + where + ")");
 }
