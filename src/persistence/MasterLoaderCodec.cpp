@@ -159,6 +159,17 @@ struct SaveFieldAccess {
         for (size_t i = 0; i < list->size(); ++i) {
             auto d = ReadDepartment((*list)[i], path + "[" + std::to_string(i) + "]", error);
             if (!d) return r.Fail(error && !error->empty() ? *error : path + " is unreadable");
+            // Every lookup finds a department's first record: a second one is dropped, so the
+            // hospital is built from the record the game reads.
+            const auto same = [&](const HospitalDepartentSave& kept) {
+                return kept.departmentType == d->departmentType;
+            };
+            if (std::any_of(m.hospitalDepartmentData.begin(), m.hospitalDepartmentData.end(), same)) {
+                Engine::Log::Warning("Saved game holds a second record of department " +
+                                     std::string(Engine::EnumName(d->departmentType)) + " (" +
+                                     path + "[" + std::to_string(i) + "]); the first is kept");
+                continue;
+            }
             m.hospitalDepartmentData.push_back(std::move(*d));
         }
     }
