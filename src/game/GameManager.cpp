@@ -67,8 +67,9 @@ void GameManager::OnDisable() {
     if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting) {
         // An offer still on screen is paid before the closing save: that save stamps the time,
         // and the absence it was for would be forgotten.
-        if (CanSave() && OfflineEarnings().IsPending()) CollectOfflineEarnings();
-        SaveGameData(false);
+        // Paying it saves the game: one save, or the backup would be turned into a copy of it.
+        const bool paid = CanSave() && OfflineEarnings().IsPending() && CollectOfflineEarnings();
+        if (!paid) SaveGameData(false);
     }
 }
 
@@ -382,8 +383,9 @@ void GameManager::OnGameFocused(bool hasFocus) {
                 StartRoutine(RelaodScene());
             }
         } else {
-            if (OfflineEarnings().IsPending()) CollectOfflineEarnings();
-            SaveGameData(false);
+            // Paying an offer still on screen saves the game; it is saved once either way.
+            const bool paid = OfflineEarnings().IsPending() && CollectOfflineEarnings();
+            if (!paid) SaveGameData(false);
             focusLostFrame = Engine::Time::frameCount();
         }
     } catch (...) {

@@ -158,6 +158,29 @@ TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), before + offer);
 }
 
+// Quitting or losing focus with the welcome back open pays the offer and saves once: a second
+// save would rotate the backup into a copy of the game just saved.
+TEST_F(WelcomeBackTest, LeavingWithTheOfferOpenPaysItAndSavesOnce) {
+    const std::string key = Management::SaveLoad::KEYS::KEY_MASYER_LOADER;
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "focus lost");
+        BootReturning(600);
+        ASSERT_TRUE(Game()->OfflineEarnings().IsPending());
+        const LargeNumber expected = Cash() + Game()->OfflineEarnings().Amount();
+        const int writes = Arch::Save::GameBinarySaveManager::WritesOf(key).written;
+        if (quit) {
+            host->Shutdown();
+        } else {
+            Engine::Application::SetFocus(false);
+            Frames(2);
+        }
+        EXPECT_EQ(Arch::Save::GameBinarySaveManager::WritesOf(key).written, writes + 1);
+        EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), expected);
+        Engine::Application::SetFocus(true);
+        host.reset();
+    }
+}
+
 TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
     BootReturning(36000);
     auto* screen = Screen();
