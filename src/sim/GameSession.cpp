@@ -94,6 +94,15 @@ void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
         fx->ShowPaymentFigure(paymentAmount, hudPositionWorldSpace);
 }
 
+void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               Engine::GameObject* effectPlace,
+                                               const Engine::Vector3& vfxPositionWorldSpace,
+                                               Economy::MoneySource source) {
+    AddIntoTotalIncomeWithHUDVfx(paymentAmount, vfxPositionWorldSpace, source);
+    if (WorldEffects* fx = context ? context->Effects() : nullptr)
+        fx->PlayMoneyEffect(effectPlace, vfxPositionWorldSpace);
+}
+
 bool GameSession::CollectOfflineEarnings() {
     if (!offlineEarnings.Collect(wallet)) return false;
     if (OnPlayerIncomeUpdated.HasListeners()) OnPlayerIncomeUpdated.Raise();

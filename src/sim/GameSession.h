@@ -34,7 +34,7 @@
 #include "types/PrestigeLocationType.h"
 
 namespace Management::Doctor { class Doctor; }
-namespace Engine { class Component; class Transform; }
+namespace Engine { class Component; class GameObject; class Transform; }
 namespace Arch::Core { class GameContext; }
 
 namespace Management {
@@ -90,6 +90,10 @@ public:
     // The payment with its floating figure at the position (towards the header).
     void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
                                       const Engine::Vector3& hudPositionWorldSpace,
+                                      Economy::MoneySource source = Economy::MoneySource::TREATMENT);
+    // As above, and the coin burst of `effectPlace` (its money effect) plays at the same place.
+    void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount, Engine::GameObject* effectPlace,
+                                      const Engine::Vector3& vfxPositionWorldSpace,
                                       Economy::MoneySource source = Economy::MoneySource::TREATMENT);
     void AddDiamonds(int diamonds);
     void AddDiamonds(double diamonds);
