@@ -92,8 +92,11 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
         }
         case SubStates::PregameLevelSet:
             if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
-                !MasterLoader().PlayerScoreModel().IsFirstTimeGame())
+                !MasterLoader().PlayerScoreModel().IsFirstTimeGame()) {
+                // The cars are parked in the saved lot: it is built before they are placed.
+                if (refParkingManager) refParkingManager->LoadLot();
                 ExamineAndLoadGame(sc);
+            }
             break;
         case SubStates::PregameFinished: {
             CalculateIncomePerMin();

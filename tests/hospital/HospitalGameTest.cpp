@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,10 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
+#include "sim/vehicles/VehicleHooks.h"
+#include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/ParkingSlotHandler.h"
 #include "view/presentation/ParticleEffect.h"
 #include "view/presentation/VFXController.h"
 #include "sim/hospital/PaymentDepartment.h"
@@ -351,3 +356,47 @@ TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {
 }
 
 }  // namespace
+
+// A returning player's cars are parked in the saved lot: it is built before they are placed, so
+// each unlocked place gets a car with the car probability until no place is left.
+TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) {
+    struct Case {
+        const char* what;
+        int underground;                // saved places underground, at the last stage
+        std::optional<bool> spawnChance;  // the car probability forced, or the designer's 60 %
+        int places, minCars, maxCars;
+    } cases[] = {
+        {"every ground place, at 100 %", 0, true, 20, 20, 20},
+        {"none, at 0 %", 30, false, 50, 0, 0},
+        {"fifty places at the designer's chance", 30, std::nullopt, 50, 15, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure = [&](Management::SaveLoad::MasterLoader& ml) {
+            auto& p = ml.ParkingUnitSaveModel();
+            p.parkingRevealIndex = 3;
+            p.undergroundParkingSlots = c.underground;
+        };
+        auto ml = Game(3, 0);
+        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        configure(ml);
+        WriteLocal(ml);
+        Boot();
+        using Management::Car::VehicleHooks;
+        const auto designers = VehicleHooks::IsCarSpawnProbabilityTrue;
+        if (c.spawnChance)
+            VehicleHooks::IsCarSpawnProbabilityTrue =
+                [chance = *c.spawnChance](Arch::Core::GameContext*) { return chance; };
+        ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
+        VehicleHooks::IsCarSpawnProbabilityTrue = designers;
+        auto* handler = Controller()->ParkingManager()->ParkingSlotHandler();
+        EXPECT_EQ(handler->GetCountOfUnlockedParkingSlots(), c.places);
+        const int cars = static_cast<int>(Game()->CarPoolList().size());
+        EXPECT_GE(cars, c.minCars);
+        EXPECT_LE(cars, c.maxCars);
+        if (c.spawnChance == std::optional<bool>(true)) {
+            EXPECT_FALSE(handler->IsParkingSlotEmpty());
+        }
+        host.reset();
+    }
+}
