@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -35,7 +37,7 @@ int SaveShow(const CommandLine& cl) {
     std::string path = Arch::Save::GameBinarySaveManager::GenerateFilePath(
         Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
     std::string err;
-    auto text = Engine::AtomicFile::Read(path, &err);
+    auto text = Engine::AtomicFile::Read(path, Engine::JsonLimits::Save().maxBytes, &err);
     if (!text) {
         std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
         return 1;
@@ -189,6 +191,9 @@ int main(int argc, char** argv) {
         case CommandLine::Command::Play:
             break;
     }
+    // Before the window's library starts: it leaves handlers it finds in place, so the window
+    // and the headless run quit alike.
+    Engine::Application::QuitOnSignals();
     if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
     Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
                                  : cl.quiet ? Engine::LogLevel::Error
@@ -225,10 +230,12 @@ int main(int argc, char** argv) {
     o.answerPopups = headless;
     o.manualClock = headless;
     o.synchronousServices = headless;
+    o.refuseUnsavableDataFolder = headless;
     Management::GameHost host(o);
     if (!host.Boot()) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
-        return 3;
+        // 4, as a run whose saves failed: the folder can hold no save.
+        return host.DataFolderProblem().empty() ? 3 : 4;
     }
     // A crash leaves a report in the data folder; the next start says where it is.
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
@@ -263,6 +270,11 @@ int main(int argc, char** argv) {
             return ReportUnsavedEnd() ? 4 : 0;
         }
         Engine::Log::Warning("No window could be opened (" + reason + "): running headless");
+        if (!host.DataFolderProblem().empty()) {
+            std::fprintf(stderr, "wardly: the game cannot be saved: %s\n",
+                         host.DataFolderProblem().c_str());
+            return 4;
+        }
         // The window never stepped the game, so the headless run starts from the same boot.
     }
 
@@ -273,6 +285,9 @@ int main(int argc, char** argv) {
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
+    if (const int sig = Engine::Application::QuitSignal())
+        Engine::Log::Warning("Quitting on signal " + std::to_string(sig) + " (" +
+                             strsignal(sig) + ")");
     host.Shutdown();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",
