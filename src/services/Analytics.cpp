@@ -56,10 +56,12 @@ bool Refuse(const std::string& path, const std::string& why) {
 bool Open(OpenFile& f, const std::string& path) {
     // Only a regular file is written: O_NONBLOCK keeps a FIFO from holding the game until
     // someone reads it, and a device (a link to /dev/full, /dev/zero) is refused.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return Refuse(path, path + " is not a regular file");
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC |
                                             O_NOCTTY, 0644);
     if (fd < 0) return Refuse(path, "cannot open " + path + " (" + std::strerror(errno) + ")");
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return Refuse(path, path + " is not a regular file");
@@ -111,6 +113,7 @@ void Analytics::Close() {
     OpenFile& f = File();
     if (f.file) std::fclose(f.file);
     f = OpenFile{};
+    RefusedPath().clear();
 }
 
 std::string Analytics::Line(const std::string& name, const Params& params, double gameSeconds,
