@@ -23,6 +23,7 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedRead.h"
 #include "platform/JsonLimits.h"
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
@@ -36,14 +37,18 @@ int SaveShow(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Engine::Paths::SetDataDir(cl.dataDir);
     std::string path = Arch::Save::GameBinarySaveManager::GenerateFilePath(
         Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
-    std::string err;
-    auto text = Engine::AtomicFile::Read(path, Engine::JsonLimits::Save().maxBytes, &err);
-    if (!text) {
-        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
+    // Looked at before it is read: a FIFO, a device or gigabytes are no save.
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Save().maxBytes);
+    if (read.status == Engine::BoundedRead::Status::Missing) {
+        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), read.error.c_str());
+        return 1;
+    }
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), read.error.c_str());
         return 1;
     }
     std::string problem;
-    auto doc = Arch::Save::ShowDocument(*text, &problem);
+    auto doc = Arch::Save::ShowDocument(read.bytes, &problem);
     if (!doc) {
         std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), problem.c_str());
         return 1;

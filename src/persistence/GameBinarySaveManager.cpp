@@ -114,8 +114,7 @@ Slot TrySlot(const std::string& path,
         // Nothing a save could be (a FIFO, a device, gigabytes): out of the way like a damaged
         // save, so the next start does not stumble on it again.
         slot.outcome = SlotOutcome::Unusable;
-        slot.reason = read.status == ReadStatus::TooBig ? "is too big to be a save"
-                                                        : "is not a regular file";
+        slot.reason = read.status == ReadStatus::TooBig ? "is damaged" : "is not a regular file";
         const std::string kept = KeepAside(path, DecodeStatus::BadData);
         GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + slot.reason + " (" +
                                           read.error + "); " + kept);

@@ -43,6 +43,18 @@ fi
 mkdir -p "$work/junk" && printf 'not a save' > "$work/junk/KEY_MASYER_LOADER.save"
 expect "save show of junk" 1 "is not a readable save" "$WARDLY" save show --data-dir "$work/junk"
 expect "save show of nothing" 1 "No saved game" "$WARDLY" save show --data-dir "$work/none"
+# Files no save can be are refused by what they are and their size, before a byte is read (the
+# memory cap makes a build that reads them whole fail at once).
+mkdir -p "$work/sparse" && truncate -s 2G "$work/sparse/KEY_MASYER_LOADER.save"
+expect "save show of a 2 GB sparse save" 1 "over the limit of 16777216" \
+  bash -c 'ulimit -v 2000000; exec "$0" save show --data-dir "$1"' "$WARDLY" "$work/sparse"
+use_local_internet "$work/zero"
+"$WARDLY" --headless --quiet --offline --no-tutorial --seconds 40 --data-dir "$work/zero" >/dev/null 2>&1
+cp "$work/zero/KEY_MASYER_LOADER.save" "$work/zero/KEY_MASYER_LOADER.save.bak"
+ln -sf /dev/zero "$work/zero/KEY_MASYER_LOADER.save"
+expect "a save linked to /dev/zero plays on from the backup" 0 "Loaded the backup save" \
+  bash -c 'ulimit -v 2000000; exec timeout 10 "$0" --headless --offline --seconds 40 --data-dir "$1"' \
+  "$WARDLY" "$work/zero"
 # Designer data that is not there.
 expect "missing assets" 2 "no designer data" \
   "$WARDLY" --headless --quiet --seconds 5 --data-dir "$work/d1" --assets "$work/no-assets"
