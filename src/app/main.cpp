@@ -94,6 +94,13 @@ bool ReportUnsavedEnd() {
     return true;
 }
 
+// A quit asked by a signal says which: the log then tells a session's end from a crash.
+void ReportQuitSignal() {
+    if (const int sig = Engine::Application::QuitSignal())
+        Engine::Log::Warning("Quitting on signal " + std::to_string(sig) + " (" +
+                             strsignal(sig) + ")");
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -270,6 +277,7 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {
+            ReportQuitSignal();
             host.Shutdown();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return ReportUnsavedEnd() ? 4 : 0;
@@ -290,9 +298,7 @@ int main(int argc, char** argv) {
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
-    if (const int sig = Engine::Application::QuitSignal())
-        Engine::Log::Warning("Quitting on signal " + std::to_string(sig) + " (" +
-                             strsignal(sig) + ")");
+    ReportQuitSignal();
     host.Shutdown();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",
