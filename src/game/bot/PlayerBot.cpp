@@ -136,10 +136,13 @@ void PlayerBot::Tick() {
         return;
     }
     if (FollowTutorial()) return;
-    if (options.buyMegaUpgrades && phase == Phase::Idle &&
-        mega.Step(input, *controller, *holder, *strategy,
-                  measuredIncome > 0 ? measuredIncome : strategy->Model().Income()))
-        return;
+    if (options.buyMegaUpgrades && phase == Phase::Idle) {
+        const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
+        const int levels = mega.Bought();
+        const bool busy = mega.Step(input, *controller, *holder, *strategy, income);
+        if (mega.Bought() > levels && onPurchase) onPurchase(mega.Target().gainPerMin, income);
+        if (busy) return;
+    }
     switch (phase) {
         case Phase::Idle:
             if (holder->CurrActiveUI() != UiType::HUD) {
@@ -413,6 +416,7 @@ void PlayerBot::Buy() {
     }
     ++buysThisVisit;
     ++bought[current.kind];
+    if (onPurchase) onPurchase(current.gainPerMin, income);
     After(kPressSeconds, Phase::Buying);
 }
 

@@ -47,6 +47,10 @@ class PlayerBot {
     int Taps() const { return input.Taps(); }
     int Visits() const { return visits; }
     int MegaUpgradesBought() const { return mega.Bought(); }
+    // Called at every purchase the bot makes (cash or gems) with the income per minute it
+    // expected the purchase to add and the income per minute it judged by.
+    using PurchaseListener = std::function<void(double gainPerMin, double incomePerMin)>;
+    void OnPurchase(PurchaseListener listener) { onPurchase = std::move(listener); }
     // Extra offers from other parts of the game (boosters, missions, the tutorial).
     void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
 
@@ -105,6 +109,7 @@ class PlayerBot {
     int travelTarget = -1;
     int travelSteps = 0;
     std::map<std::string, int> bought;
+    PurchaseListener onPurchase;
     // A minute of play, measured: income for the wait before a purchase, and the cars' stay.
     double sampleAt = -1, sampleEarned = 0;
     int sampleTreated = 0;

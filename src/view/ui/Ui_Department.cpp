@@ -226,8 +226,8 @@ void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
 }
 
 void Ui_Department::UpdateDepartmentData() {
-    upgradeContent = department->GetUpgradeContentFromLevel(hospitalDepartmentData->CurrLevel());
-    department->LoadUpgradeContent(upgradeContent);
+    department->LoadUpgradeContent(hospitalDepartmentData->CurrLevel());
+    upgradeContent = department->UpgradeContent();
 }
 
 void Ui_Department::LoadNextUpgradeData() {
