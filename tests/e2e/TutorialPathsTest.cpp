@@ -53,12 +53,12 @@ class TutorialPathsTest : public GameBootTest {
         return Ftue()->IsFTUERunning() && !Ftue()->IsCurrentStepCompleted() && Ftue()->AcceptsTap();
     }
 
-    // Steps whose custom data points the hand at something, from the designer's table.
+    // Steps whose custom data points the hand at something, from the designer's table (most wait
+    // for a tap on it; a few only show it and go on with a tap anywhere).
     std::set<FTUEType> PointingSteps() const {
         std::set<FTUEType> out;
         for (const auto& d : Ftue()->DataContainer()->ftueDataList)
             if (d.customData.find("HANDTARGET=") != std::string::npos &&
-                d.customData.find("TAPTOSKIPDISABLE") != std::string::npos &&
                 static_cast<int>(d.ftueType) < static_cast<int>(FTUEType::FTUE_FINISHED))
                 out.insert(d.ftueType);
         return out;
@@ -77,14 +77,15 @@ class TutorialHandTest : public TutorialPathsTest, public ::testing::WithParamIn
 
 }  // namespace
 
-// At every step that waits for a tap on something, the fingertip is on the screen and a tap
-// there reaches that thing: the button itself on top, or the building's own tap box first along
-// the ray. The bot taps where the hand points, so it only gets through when the hand is right.
+// At every step that points at something, the fingertip is on the screen and a tap there
+// reaches that thing: the button itself on top, or the building's own tap box first along the
+// ray (and nothing over it, unless the step goes on with a tap anywhere). The bot taps where the
+// hand points, so it only gets through when the hand is right.
 TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
     const Screen screen = GetParam();
     Start(screen.width, screen.height);
     const std::set<FTUEType> pointing = PointingSteps();
-    ASSERT_GE(pointing.size(), 10u);
+    ASSERT_GE(pointing.size(), 14u);
     std::set<FTUEType> checked;
     std::optional<Engine::Vector2> last;
     ASSERT_TRUE(RunUntil(
@@ -116,8 +117,11 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
                 for (Engine::GameObject* g = top; g; g = g->parent()) onTarget |= g == target;
                 EXPECT_TRUE(onTarget) << what << ": the button is not under the fingertip";
             } else {
-                EXPECT_EQ(top, nullptr)
-                    << what << ": a widget covers the fingertip (" << top->name() << ")";
+                // Where a tap anywhere goes on, the tap catcher lies over everything.
+                if (!Overlay()->IsTapToSkipEnabled()) {
+                    EXPECT_EQ(top, nullptr)
+                        << what << ": a widget covers the fingertip (" << top->name() << ")";
+                }
                 Management::RaycastHit hit;
                 auto* cam = Management::OrthoCamera::Main();
                 const bool any =
