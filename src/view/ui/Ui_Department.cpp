@@ -545,7 +545,7 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 }
 
 void Ui_Department::CbOnBackBtnClicked() {
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     GameSession::OnFocusCameraReset.Raise();
     if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
         Services::Analytics::SendEvent(
