@@ -28,6 +28,7 @@
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -139,15 +140,26 @@ int Simulate(const CommandLine& cl) {
         std::fprintf(stderr, "wardly simulate: %s\n", host.BootError().c_str());
         return 3;
     }
-    Management::Bot::PlayerBot bot;
+    // The passive player plays the hospital's own growth and its missions; the active one also
+    // takes every booster, the investor and the campaign, buys mega upgrades and moves on.
+    const bool active = cl.player == CommandLine::Player::Active;
+    Management::Bot::PlayerBot::Options botOptions;
+    botOptions.takeShortTermOffers = active;
+    botOptions.buyMegaUpgrades = active;
+    botOptions.travel = active;
+    Management::Bot::PlayerBot bot(botOptions);
+    Management::Bot::EconomyRecorder recorder;
+    bot.OnPurchase([&recorder](double gain, double income) {
+        recorder.NotePurchase(Engine::Time::TimeSeconds(), gain, income);
+    });
     host.SetBeforeFrame([&bot] {
         bot.Tick();
         Management::GestureInput::Main().BeginFrame();
     });
-    Management::Bot::EconomyRecorder recorder;
     const auto wallStart = std::chrono::steady_clock::now();
-    std::fprintf(stderr, "[simulate] %.1f game hours, seed %llu, data in %s\n", cl.hours,
-                 static_cast<unsigned long long>(o.seed), dataDir.c_str());
+    std::fprintf(stderr, "[simulate] %.1f game hours, seed %llu, %s player, data in %s\n", cl.hours,
+                 static_cast<unsigned long long>(o.seed), active ? "active" : "passive",
+                 dataDir.c_str());
     host.Run(cl.hours * 3600.0, cl.fps, [&](double gameSeconds) {
         const int minute = static_cast<int>(std::lround(gameSeconds / 60.0));
         if (auto* gm = host.FindGameManager(); gm && gm->HasMasterLoader())
@@ -173,9 +185,9 @@ int Simulate(const CommandLine& cl) {
         std::fprintf(stderr, "wardly simulate: %s\n", error.c_str());
         return 1;
     }
-    std::fprintf(stderr, "[simulate] wrote %s/economy.csv and %s/economy.svg (%zu minutes), %d departments open, %.1f s wall\n",
-                 cl.outDir.c_str(), cl.outDir.c_str(), recorder.Rows().size(),
-                 status.value("departmentsOpen", 0), wall);
+    std::fprintf(stderr, "[simulate] wrote economy.csv, economy.svg and pacing.json in %s (%zu minutes), %d departments open, %.1f s wall\n%s",
+                 cl.outDir.c_str(), recorder.Rows().size(), status.value("departmentsOpen", 0), wall,
+                 recorder.Report().Table().c_str());
     return 0;
 }
 

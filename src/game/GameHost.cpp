@@ -123,6 +123,9 @@ bool GameHost::Boot() {
         int64_t start = options.startTicks ? options.startTicks : Engine::WallClock::NowTicks();
         Engine::WallClock::SetManual(start + offset);
         Engine::WallClock::SetFollowFrames(true);
+        // A clock started from the real one runs ahead of it with the frames; the times this run
+        // saves are brought back to the real clock, so a later start does not find them ahead.
+        Engine::WallClock::TrackLeadOverSystem(options.startTicks == 0);
     } else {
         Engine::WallClock::SetSystemOffset(offset);
     }
