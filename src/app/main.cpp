@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <fstream>
@@ -22,6 +23,8 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -35,14 +38,18 @@ int SaveShow(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Engine::Paths::SetDataDir(cl.dataDir);
     std::string path = Arch::Save::GameBinarySaveManager::GenerateFilePath(
         Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
-    std::string err;
-    auto text = Engine::AtomicFile::Read(path, &err);
-    if (!text) {
-        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
+    // Looked at before it is read: a FIFO, a device or gigabytes are no save.
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Save().maxBytes);
+    if (read.status == Engine::BoundedRead::Status::Missing) {
+        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), read.error.c_str());
+        return 1;
+    }
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), read.error.c_str());
         return 1;
     }
     std::string problem;
-    auto doc = Arch::Save::ShowDocument(*text, &problem);
+    auto doc = Arch::Save::ShowDocument(read.bytes, &problem);
     if (!doc) {
         std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), problem.c_str());
         return 1;
@@ -86,6 +93,13 @@ bool ReportUnsavedEnd() {
                  "progress since the last good one is lost\n",
                  writes.lastError.c_str(), writes.failed, writes.failed + writes.written);
     return true;
+}
+
+// A quit asked by a signal says which: the log then tells a session's end from a crash.
+void ReportQuitSignal() {
+    if (const int sig = Engine::Application::QuitSignal())
+        Engine::Log::Warning("Quitting on signal " + std::to_string(sig) + " (" +
+                             strsignal(sig) + ")");
 }
 
 bool HasDisplay() {
@@ -201,6 +215,9 @@ int main(int argc, char** argv) {
         case CommandLine::Command::Play:
             break;
     }
+    // Before the window's library starts: it leaves handlers it finds in place, so the window
+    // and the headless run quit alike.
+    Engine::Application::QuitOnSignals();
     if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
     Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
                                  : cl.quiet ? Engine::LogLevel::Error
@@ -237,10 +254,12 @@ int main(int argc, char** argv) {
     o.answerPopups = headless;
     o.manualClock = headless;
     o.synchronousServices = headless;
+    o.refuseUnsavableDataFolder = headless;
     Management::GameHost host(o);
     if (!host.Boot()) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
-        return 3;
+        // 4, as a run whose saves failed: the folder can hold no save.
+        return host.DataFolderProblem().empty() ? 3 : 4;
     }
     // A crash leaves a report in the data folder; the next start says where it is.
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
@@ -270,11 +289,17 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {
+            ReportQuitSignal();
             host.Shutdown();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return ReportUnsavedEnd() ? 4 : 0;
         }
         Engine::Log::Warning("No window could be opened (" + reason + "): running headless");
+        if (!host.DataFolderProblem().empty()) {
+            std::fprintf(stderr, "wardly: the game cannot be saved: %s\n",
+                         host.DataFolderProblem().c_str());
+            return 4;
+        }
         // The window never stepped the game, so the headless run starts from the same boot.
     }
 
@@ -285,6 +310,7 @@ int main(int argc, char** argv) {
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
+    ReportQuitSignal();
     host.Shutdown();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",

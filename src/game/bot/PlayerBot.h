@@ -2,9 +2,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Event.h"
+#include "platform/Math.h"
 
 #include "game/bot/BotInput.h"
 #include "game/bot/BotMegaUpgrades.h"
@@ -103,6 +105,7 @@ class PlayerBot {
     int closeTries = 0;
     int visits = 0;
     bool campaignTaken = false;
+    std::optional<Engine::Vector2> lastHandPoint;  // where the tutorial's hand was last time
     int travelTarget = -1;
     int travelSteps = 0;
     std::map<std::string, int> bought;
