@@ -145,7 +145,7 @@ TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAft
     EXPECT_EQ(Score().TotalIncome(), cash - LargeNumber(50));
     EXPECT_EQ(holder->PlayerIncomeTab()->PlayerIncomeText(),
               Management::LargeNumberUtils::ToMesureString(Score().TotalIncome(), true));
-    EXPECT_NEAR(panel->NewLevelUnlockValue().ToDouble(), 56.0, 1e-4);  // 50 x 1.12
+    EXPECT_NEAR(panel->NewLevelUnlockValue().ToDouble(), 55.0, 1e-4);  // 50 x 1.10
 
     // A doctor from the doctors tab.
     Click(CenterOf(panel->InfoButtons()[1]));
@@ -175,10 +175,10 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
-    // 50 + 56 + 62.72 for levels 2 -> 5, at the data's own precision.
+    // 50 + 55 + 60.5 for levels 2 -> 5, at the data's own precision.
     using Management::Utils;
-    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
-                           Utils::CalculateCostWithMultiplier(2, 50, 1.12f) + LargeNumber(1e-3));
+    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.10f) +
+                           Utils::CalculateCostWithMultiplier(2, 50, 1.10f) + LargeNumber(1e-3));
     OpenEnt();
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()), 120);  // held two seconds
     EXPECT_EQ(Level(), 5);

@@ -102,8 +102,8 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto* dentist = admin->RowOf(DepartmentType::DENTIST);
     auto* eye = admin->RowOf(DepartmentType::EYE_SPECILIST);
     EXPECT_TRUE(ent->IsAlreadyPurchased());
-    EXPECT_EQ(dentist->BuyValueText(), "600");
-    EXPECT_FALSE(dentist->BtnBuy()->interactable());  // a new game cannot pay 600 yet
+    EXPECT_EQ(dentist->BuyValueText(), "380");
+    EXPECT_FALSE(dentist->BtnBuy()->interactable());  // a new game cannot pay 380 yet
 
     Give(20000);
     Frames(70);  // the panel looks at the cash every second
@@ -115,12 +115,12 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto* d = building->GetDepartment(DepartmentType::DENTIST);
     EXPECT_TRUE(d->IsUnlocked());
     EXPECT_EQ(d->CurrStaff(), 1);  // its doctor is there
-    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    EXPECT_EQ(Cash(), cash - LargeNumber(380));
     EXPECT_TRUE(dentist->IsAlreadyPurchased());
     EXPECT_NE(holder->PlayerIncomeTab()->PerMinIncomeText(), income);
     EXPECT_TRUE(eye->BtnBuy()->interactable());
     Press(dentist->BtnBuy());  // a second press on a bought row does nothing
-    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    EXPECT_EQ(Cash(), cash - LargeNumber(380));
     // The camera may now range over the new clinic.
     auto limit = Controller()->PlayerInputManager()->CurrCameraLimit();
     ASSERT_TRUE(limit.has_value());

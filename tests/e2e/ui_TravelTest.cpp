@@ -125,7 +125,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     const auto& cards = screen->PrestigeDestinationArr();
     ASSERT_EQ(cards.size(), 5u);
     const char* names[] = {"Village", "City", "Metropolis", "New York", "London"};
-    const char* multipliers[] = {"X 1", "X 2", "X 4", "X 8", "X 16"};
+    const char* multipliers[] = {"X 1", "X 8", "X 64", "X 512", "X 4096"};
     const char* pictures[] = {"destination_village", "destination_city", "destination_metropolis",
                               "destination_newyork", "destination_london"};
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -159,7 +159,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(screen->PurchaseValueText(),
               Management::LargeNumberUtils::ToMesureString(*LargeNumber::Parse("1e14"), true));
 
-    // On to London and one press past it: the last card stays; its 3e19 is out of reach.
+    // On to London and one press past it: the last card stays; its 1.5e22 is out of reach.
     for (int i = 0; i < 4; ++i) {
         Press(screen->BtnNext());
         Frames(60);
@@ -218,7 +218,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     auto* popup = holder->TravelPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->DestinationName(), "City");
-    EXPECT_NE(popup->MultiplierText().find("x2"), std::string::npos) << popup->MultiplierText();
+    EXPECT_NE(popup->MultiplierText().find("x8"), std::string::npos) << popup->MultiplierText();
     EXPECT_EQ(popup->MultiplierText().find("{0}"), std::string::npos);
     EXPECT_EQ(popup->Picture(), "destination_city");
     EXPECT_NE(Analytics().find(R"("PRESTIGE_LEVEL":"CITY")"), std::string::npos) << Analytics();
@@ -260,12 +260,12 @@ struct TravelRule {
 const TravelRule kTravelRules[] = {
     {"to the City with its unlock value", PrestigeLocationType::VILLAGE, 1, "1e14", true},
     {"to the City a little short of it", PrestigeLocationType::VILLAGE, 1, "9.99e13", false},
-    {"past the City straight to the Metropolis", PrestigeLocationType::VILLAGE, 2, "1e17", true},
-    {"to where the hospital stands", PrestigeLocationType::CITY, 1, "1e20", false},
-    {"back to an earlier place", PrestigeLocationType::CITY, 0, "1e20", false},
-    {"to the Village, whose unlock value is 0", PrestigeLocationType::VILLAGE, 0, "1e20", false},
-    {"to a place past the list", PrestigeLocationType::VILLAGE, 5, "1e20", false},
-    {"to a place before the list", PrestigeLocationType::VILLAGE, -1, "1e20", false},
+    {"past the City straight to the Metropolis", PrestigeLocationType::VILLAGE, 2, "1e18", true},
+    {"to where the hospital stands", PrestigeLocationType::CITY, 1, "1e23", false},
+    {"back to an earlier place", PrestigeLocationType::CITY, 0, "1e23", false},
+    {"to the Village, whose unlock value is 0", PrestigeLocationType::VILLAGE, 0, "1e23", false},
+    {"to a place past the list", PrestigeLocationType::VILLAGE, 5, "1e23", false},
+    {"to a place before the list", PrestigeLocationType::VILLAGE, -1, "1e23", false},
 };
 
 TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
@@ -472,7 +472,7 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
         text << in.rdbuf();
         std::string doc = text.str();
         const std::string london =
-            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 16, "unlockValue": "3e19"})";
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 4096, "unlockValue": "1.5e22"})";
         const size_t at = doc.find(london);
         ASSERT_NE(at, std::string::npos);
         doc.replace(at, london.size(),
@@ -507,9 +507,9 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaces[] = {
-    {PrestigeLocationType::VILLAGE, "Village", 1},     {PrestigeLocationType::CITY, "City", 2},
-    {PrestigeLocationType::METROPOLIS, "Metropolis", 4}, {PrestigeLocationType::NEW_YORK, "NewYork", 8},
-    {PrestigeLocationType::LONDON, "London", 16},
+    {PrestigeLocationType::VILLAGE, "Village", 1},     {PrestigeLocationType::CITY, "City", 8},
+    {PrestigeLocationType::METROPOLIS, "Metropolis", 64}, {PrestigeLocationType::NEW_YORK, "NewYork", 512},
+    {PrestigeLocationType::LONDON, "London", 4096},
 };
 
 TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {
