@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "base/LargeNumberUtils.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
@@ -145,14 +146,20 @@ TEST_F(GrowthPanelsTest, ClosedRoomsAreLabelledByWhatOpeningThemTakes) {
         auto* v = go ? go->GetComponent<Engine::Visual>() : nullptr;
         return v ? v->label : std::string("(no sign)");
     };
+    // Prices come from the catalogue, so retuning the data leaves the rule under test alone.
+    const auto* catalogue = Controller()->AdminDepartmentScriptable();
+    auto buyFor = [&](DepartmentType type) {
+        const auto price = catalogue->GetInfo(type)->TryBuyValue();
+        return "Buy for " + Management::LargeNumberUtils::ToMesureString(*price, true);
+    };
     struct Case {
         const char* room;
-        const char* before;  // a new game
-        const char* after;   // once the Dentist is open
+        std::string before;  // a new game
+        std::string after;   // once the Dentist is open
     };
     const Case cases[] = {
-        {"DENTIST", "Buy for 600", "Buy for 600"},  // hidden once open; the text stays
-        {"EYE_SPECILIST", "Opens after Dentist", "Buy for 4.8K"},
+        {"DENTIST", buyFor(DepartmentType::DENTIST), buyFor(DepartmentType::DENTIST)},  // hidden once open; the text stays
+        {"EYE_SPECILIST", "Opens after Dentist", buyFor(DepartmentType::EYE_SPECILIST)},
         {"GYNAECOLOGIST", "Opens after Eye Specialist", "Opens after Eye Specialist"},
         {"STERILIZATION", "Opens after Casualty", "Opens after Casualty"},
     };
