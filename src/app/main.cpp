@@ -14,6 +14,7 @@
 #include "game/GameHost.h"
 #include "game/DataCheckCommand.h"
 #include "game/GameManager.h"
+#include "game/SessionRecording.h"
 #include "game/bot/EconomyRecorder.h"
 #include "game/bot/PlayerBot.h"
 #include "view/input/GestureInput.h"
@@ -25,6 +26,11 @@
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SessionRecord.h"
+#include "platform/SessionTap.h"
+#include "platform/Time.h"
+#include "services/BugReport.h"
+#include "view/ui/UiHolder.h"
 
 namespace {
 
@@ -165,6 +171,173 @@ int Simulate(const CommandLine& cl) {
     return 0;
 }
 
+// Every game keeps its log in the data folder (the run before as ".1"), for bug reports.
+void KeepLogInDataFolder() {
+    const std::string path = Management::Services::BugReport::LogPath(Engine::Paths::DataDir());
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
+    Engine::Log::SetFile(path);
+}
+
+std::string StartLine(const std::string& record) {
+    if (record.empty()) return "";
+    const std::string start = record + ".start.save";
+    std::error_code ec;
+    return "Session record: " + record + "\nStarted from: " +
+           (std::filesystem::exists(start, ec) ? start : std::string("a new game"));
+}
+
+int Report(const CommandLine& cl) {
+    const std::string dataDir = cl.dataDir.empty() ? Engine::Paths::DataDir() : cl.dataDir;
+    const std::string configDir = cl.dataDir.empty() ? Engine::Paths::ConfigDir() : cl.dataDir + "/config";
+    std::string error;
+    auto r = Management::Services::BugReport::Write(dataDir, configDir, cl.reportOut, &error);
+    if (!r) {
+        std::fprintf(stderr, "wardly report: the report could not be written: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("Report written to %s (%zu files)\n", r->path.c_str(), r->files.size());
+    for (const std::string& f : r->files) std::printf("  %s\n", f.c_str());
+    return 0;
+}
+
+int Replay(const CommandLine& cl) {
+    using namespace Management::SessionRecording;
+    std::string error;
+    auto loaded = Engine::Record::Load(cl.replayFile, &error);
+    if (!loaded) {
+        std::fprintf(stderr, "wardly replay: %s: %s\n", cl.replayFile.c_str(), error.c_str());
+        return 1;
+    }
+    if (cl.show) {
+        std::string out;
+        Engine::Record::ShowLines(*loaded, out);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return 0;
+    }
+    if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
+    Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
+                                 : cl.quiet ? Engine::LogLevel::Error
+                                            : Engine::LogLevel::Warning);
+    auto session = std::make_shared<const Engine::Record::Session>(std::move(*loaded));
+    const std::string recorded = session->header.value("version", std::string("?"));
+    if (recorded != Engine::Application::version())
+        std::fprintf(stderr,
+                     "wardly replay: the record was made by wardly %s, this is %s: it may leave "
+                     "the record\n",
+                     recorded.c_str(), Engine::Application::version().c_str());
+    std::string dataDir = cl.dataDir;
+    bool temporary = false;
+    if (dataDir.empty()) {
+        char tmpl[] = "/tmp/wardly-replay-XXXXXX";
+        if (!mkdtemp(tmpl)) {
+            std::fprintf(stderr, "wardly replay: no temporary data folder could be made\n");
+            return 1;
+        }
+        dataDir = tmpl;
+        temporary = true;
+    }
+    auto options = PrepareReplay(*session, dataDir, &error);
+    if (!options) {
+        std::fprintf(stderr, "wardly replay: %s\n", error.c_str());
+        return 1;
+    }
+    if (!cl.assetsDir.empty()) options->assetsDir = cl.assetsDir;
+    const RunInfo info = RunInfoOf(*session);
+    const bool headless = cl.headless || !HasDisplay();
+    Management::GameHost host(*options);
+    Engine::SessionTap::StartReplay(session, [&host] { return host.StateHash(); });
+    // The window's own settings of the game, as it had them.
+    Management::UI::UiHolder::SetOfferQuitOnBack(info.window);
+    if (!host.Boot()) {
+        std::fprintf(stderr, "wardly replay: %s\n", host.BootError().c_str());
+        Engine::SessionTap::StopReplay();
+        return 3;
+    }
+    Engine::Time::UseRealClock(info.window);
+    host.SetBeforeFrame([] { Engine::SessionTap::BeginReplayFrame(ApplyInput); });
+    const int64_t frames = Engine::SessionTap::ReplayFrames();
+    const int64_t last = cl.until ? std::min<int64_t>(*cl.until, frames) : frames;
+    auto stepOne = [&host, last] {
+        if (host.Frames() >= last || Engine::SessionTap::Diverged()) return false;
+        host.Step(Engine::SessionTap::NextFrameMicros());
+        return host.Frames() < last && !Engine::SessionTap::Diverged();
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::fprintf(stderr, "[replay] %s: %lld frames, %s, data in %s\n", cl.replayFile.c_str(),
+                 static_cast<long long>(frames), headless ? "headless" : "in the window",
+                 dataDir.c_str());
+    bool played = false;
+    if (!headless) {
+        WardlyApp::ReplayWindowOptions wo;
+        wo.speed = cl.speed;
+        if (auto it = session->header.find("screen"); it != session->header.end() && it->is_array() &&
+                                                      it->size() == 2 && (*it)[0].is_number_integer() &&
+                                                      (*it)[1].is_number_integer()) {
+            wo.width = (*it)[0].get<int>();
+            wo.height = (*it)[1].get<int>();
+        }
+        for (const TapMark& m : TapMarks(*session)) wo.marks.push_back({m.frame, m.x, m.y});
+        wo.lastFrame = last;
+        wo.step = stepOne;
+        wo.nextFrameMicros = [] { return Engine::SessionTap::NextFrameMicros(); };
+        wo.frame = [&host] { return host.Frames(); };
+        if (const char* hold = std::getenv("WARDLY_REPLAY_HOLD_SECONDS")) wo.holdAtEndSeconds = std::atof(hold);
+        std::string reason;
+        played = WardlyApp::RunReplayWindow(host, wo, &reason);
+        if (!played) Engine::Log::Warning("No window could be opened (" + reason + "): replaying headless");
+    }
+    if (!played)
+        while (stepOne()) {
+        }
+    const bool reachedEnd = host.Frames() == frames && !Engine::SessionTap::Diverged();
+    const uint64_t poseHash = host.PoseHash(), stateHash = host.StateHash();
+    host.Shutdown();
+    Engine::Time::UseRealClock(false);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto status = host.Status(wall);
+    const auto diverged = Engine::SessionTap::Diverged();
+    Engine::SessionTap::StopReplay();
+    if (temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, status)) return 1;
+    if (diverged) {
+        std::fprintf(stderr, "wardly replay: the game left the record at frame %lld: %s\n",
+                     static_cast<long long>(diverged->frame), diverged->what.c_str());
+        return 1;
+    }
+    if (!reachedEnd) {
+        std::fprintf(stderr, "[replay] stopped at frame %lld of %lld as asked, the same as recorded\n",
+                     static_cast<long long>(host.Frames()), static_cast<long long>(frames));
+        return 0;
+    }
+    if (!session->end) {
+        std::fprintf(stderr,
+                     "wardly replay: %s is cut short after frame %lld: it has no end (the game "
+                     "did not quit normally, or the file was cut); played the same up to there\n",
+                     cl.replayFile.c_str(), static_cast<long long>(frames));
+        return 1;
+    }
+    const std::string recordedPoses = session->end->value("poseHash", std::string());
+    const std::string recordedState = session->end->value("stateHash", std::string());
+    if (recordedPoses != HashText(poseHash) || recordedState != HashText(stateHash)) {
+        std::fprintf(stderr,
+                     "wardly replay: the game left the record at its end (frame %lld): poses %s "
+                     "and state %s where the record has %s and %s\n",
+                     static_cast<long long>(frames), HashText(poseHash).c_str(),
+                     HashText(stateHash).c_str(), recordedPoses.c_str(), recordedState.c_str());
+        return 1;
+    }
+    std::fprintf(stderr,
+                 "[replay] %lld frames played as recorded; final poses %s and state %s match, "
+                 "%.1f s wall\n",
+                 static_cast<long long>(frames), recordedPoses.c_str(), recordedState.c_str(), wall);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +359,10 @@ int main(int argc, char** argv) {
             return DataCheck(cl);
         case CommandLine::Command::Simulate:
             return Simulate(cl);
+        case CommandLine::Command::Replay:
+            return Replay(cl);
+        case CommandLine::Command::Report:
+            return Report(cl);
         case CommandLine::Command::Play:
             break;
     }
@@ -226,14 +403,28 @@ int main(int argc, char** argv) {
     o.manualClock = headless;
     o.synchronousServices = headless;
     Management::GameHost host(o);
+    // Everything that enters this session is recorded: in --record's file, or in the rolling
+    // record of the data folder.
+    Management::SessionRecording::RunInfo recordInfo;
+    recordInfo.window = !headless;
+    recordInfo.autoplay = cl.autoplay;
+    recordInfo.fps = cl.fps;
+    Management::SessionRecording::RecordFromBoot(host, cl.record, recordInfo);
     if (!host.Boot()) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
         return 3;
     }
+    if (cl.logFile.empty()) KeepLogInDataFolder();
     // A crash leaves a report in the data folder; the next start says where it is.
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
     Engine::CrashReport::ReportPrevious(crashDir);
+    Engine::CrashReport::SetContext(StartLine(Engine::SessionTap::RecordPath()));
     Engine::CrashReport::Install(crashDir, Engine::Application::version());
+    auto finishRecord = [&host] {
+        const uint64_t poses = host.PoseHash(), state = host.StateHash();
+        host.Shutdown();
+        Management::SessionRecording::FinishRecord(host, poses, state);
+    };
     Management::Bot::PlayerBot::Options botOptions;
     botOptions.takeShortTermOffers = true;
     botOptions.buyMegaUpgrades = true;
@@ -258,7 +449,7 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {
-            host.Shutdown();
+            finishRecord();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return ReportUnsavedEnd() ? 4 : 0;
         }
@@ -273,7 +464,7 @@ int main(int argc, char** argv) {
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
-    host.Shutdown();
+    finishRecord();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",
                  status.value("subState", "?").c_str(), static_cast<long long>(host.Frames()),
