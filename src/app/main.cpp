@@ -237,36 +237,20 @@ int Replay(const CommandLine& cl) {
         dataDir = tmpl;
         temporary = true;
     }
-    auto options = PrepareReplay(*session, dataDir, &error);
-    if (!options) {
+    Replayer replayer(session, dataDir, cl.until, cl.assetsDir);
+    if (!replayer.Begin(&error)) {
         std::fprintf(stderr, "wardly replay: %s\n", error.c_str());
+        if (temporary) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataDir, ec);
+        }
         return 1;
     }
-    if (!cl.assetsDir.empty()) options->assetsDir = cl.assetsDir;
-    const RunInfo info = RunInfoOf(*session);
     const bool headless = cl.headless || !HasDisplay();
-    Management::GameHost host(*options);
-    Engine::SessionTap::StartReplay(session, [&host] { return host.StateHash(); });
-    // The window's own settings of the game, as it had them.
-    Management::UI::UiHolder::SetOfferQuitOnBack(info.window);
-    if (!host.Boot()) {
-        std::fprintf(stderr, "wardly replay: %s\n", host.BootError().c_str());
-        Engine::SessionTap::StopReplay();
-        return 3;
-    }
-    Engine::Time::UseRealClock(info.window);
-    host.SetBeforeFrame([] { Engine::SessionTap::BeginReplayFrame(ApplyInput); });
-    const int64_t frames = Engine::SessionTap::ReplayFrames();
-    const int64_t last = cl.until ? std::min<int64_t>(*cl.until, frames) : frames;
-    auto stepOne = [&host, last] {
-        if (host.Frames() >= last || Engine::SessionTap::Diverged()) return false;
-        host.Step(Engine::SessionTap::NextFrameMicros());
-        return host.Frames() < last && !Engine::SessionTap::Diverged();
-    };
     const auto wallStart = std::chrono::steady_clock::now();
     std::fprintf(stderr, "[replay] %s: %lld frames, %s, data in %s\n", cl.replayFile.c_str(),
-                 static_cast<long long>(frames), headless ? "headless" : "in the window",
-                 dataDir.c_str());
+                 static_cast<long long>(Engine::SessionTap::ReplayFrames()),
+                 headless ? "headless" : "in the window", dataDir.c_str());
     bool played = false;
     if (!headless) {
         WardlyApp::ReplayWindowOptions wo;
@@ -278,63 +262,31 @@ int Replay(const CommandLine& cl) {
             wo.height = (*it)[1].get<int>();
         }
         for (const TapMark& m : TapMarks(*session)) wo.marks.push_back({m.frame, m.x, m.y});
-        wo.lastFrame = last;
-        wo.step = stepOne;
+        wo.lastFrame = replayer.LastFrame();
+        wo.step = [&replayer] { return replayer.Step(); };
         wo.nextFrameMicros = [] { return Engine::SessionTap::NextFrameMicros(); };
-        wo.frame = [&host] { return host.Frames(); };
+        wo.frame = [&replayer] { return replayer.Frames(); };
         if (const char* hold = std::getenv("WARDLY_REPLAY_HOLD_SECONDS")) wo.holdAtEndSeconds = std::atof(hold);
         std::string reason;
-        played = WardlyApp::RunReplayWindow(host, wo, &reason);
+        played = WardlyApp::RunReplayWindow(replayer.Host(), wo, &reason);
         if (!played) Engine::Log::Warning("No window could be opened (" + reason + "): replaying headless");
     }
     if (!played)
-        while (stepOne()) {
+        while (replayer.Step()) {
         }
-    const bool reachedEnd = host.Frames() == frames && !Engine::SessionTap::Diverged();
-    const uint64_t poseHash = host.PoseHash(), stateHash = host.StateHash();
-    host.Shutdown();
-    Engine::Time::UseRealClock(false);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const auto status = host.Status(wall);
-    const auto diverged = Engine::SessionTap::Diverged();
-    Engine::SessionTap::StopReplay();
+    const auto outcome = replayer.Finish(wall);
     if (temporary) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
-    if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, status)) return 1;
-    if (diverged) {
-        std::fprintf(stderr, "wardly replay: the game left the record at frame %lld: %s\n",
-                     static_cast<long long>(diverged->frame), diverged->what.c_str());
-        return 1;
+    if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, outcome.status)) return 1;
+    if (outcome.exitCode != 0) {
+        std::fprintf(stderr, "wardly replay: %s\n", outcome.message.c_str());
+        return outcome.exitCode;
     }
-    if (!reachedEnd) {
-        std::fprintf(stderr, "[replay] stopped at frame %lld of %lld as asked, the same as recorded\n",
-                     static_cast<long long>(host.Frames()), static_cast<long long>(frames));
-        return 0;
-    }
-    if (!session->end) {
-        std::fprintf(stderr,
-                     "wardly replay: %s is cut short after frame %lld: it has no end (the game "
-                     "did not quit normally, or the file was cut); played the same up to there\n",
-                     cl.replayFile.c_str(), static_cast<long long>(frames));
-        return 1;
-    }
-    const std::string recordedPoses = session->end->value("poseHash", std::string());
-    const std::string recordedState = session->end->value("stateHash", std::string());
-    if (recordedPoses != HashText(poseHash) || recordedState != HashText(stateHash)) {
-        std::fprintf(stderr,
-                     "wardly replay: the game left the record at its end (frame %lld): poses %s "
-                     "and state %s where the record has %s and %s\n",
-                     static_cast<long long>(frames), HashText(poseHash).c_str(),
-                     HashText(stateHash).c_str(), recordedPoses.c_str(), recordedState.c_str());
-        return 1;
-    }
-    std::fprintf(stderr,
-                 "[replay] %lld frames played as recorded; final poses %s and state %s match, "
-                 "%.1f s wall\n",
-                 static_cast<long long>(frames), recordedPoses.c_str(), recordedState.c_str(), wall);
+    std::fprintf(stderr, "[replay] %s, %.1f s wall\n", outcome.message.c_str(), wall);
     return 0;
 }
 

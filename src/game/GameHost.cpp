@@ -37,6 +37,7 @@
 #include "platform/World.h"
 #include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "view/input/OrthoCamera.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 #include "sim/economy/Wallet.h"
@@ -186,6 +187,11 @@ uint64_t GameHost::StateHash() const {
     uint64_t hash = PoseHash();
     auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
     mix(Engine::Random::StateHash());
+    // The view: where later taps land depends on it.
+    if (const OrthoCamera* cam = OrthoCamera::Main()) {
+        const Engine::Vector3 p = cam->transform().position();
+        for (float v : {p.x, p.y, p.z, cam->orthographicSize}) mix(std::bit_cast<uint32_t>(v));
+    }
     mix(static_cast<uint64_t>(frames));
     mix(static_cast<uint64_t>(Engine::Time::TimeMicros()));
     if (GameManager* gm = FindGameManager(); gm && gm->HasMasterLoader())

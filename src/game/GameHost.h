@@ -83,7 +83,8 @@ public:
 
     // The exact position and rotation of every car, bus and patient folded into one number.
     uint64_t PoseHash() const;
-    // The poses, the random generator, the money and the game time: what a replay checks.
+    // The poses, the random generator, the view, the money and the game time: what a replay
+    // checks.
     uint64_t StateHash() const;
 
     GameManager* FindGameManager() const;

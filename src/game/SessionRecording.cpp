@@ -26,6 +26,7 @@
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
 #include "view/input/PlayerInputManager.h"
+#include "view/ui/UiHolder.h"
 
 namespace Management::SessionRecording {
 namespace fs = std::filesystem;
@@ -305,6 +306,100 @@ std::vector<TapMark> TapMarks(const Engine::Record::Session& session) {
             marks.push_back({frame, e.input.x, e.input.y});
     }
     return marks;
+}
+
+Replayer::Replayer(std::shared_ptr<const Engine::Record::Session> s, std::string dir,
+                   std::optional<int64_t> u, std::string assets)
+    : session(std::move(s)), dataDir(std::move(dir)), until(u), assetsDir(std::move(assets)) {}
+
+Replayer::~Replayer() {
+    if (host && !finished) Finish(0);
+}
+
+int64_t Replayer::Frames() const { return host ? host->Frames() : 0; }
+
+bool Replayer::Begin(std::string* error) {
+    auto options = PrepareReplay(*session, dataDir, error);
+    if (!options) return false;
+    if (!assetsDir.empty()) options->assetsDir = assetsDir;
+    const RunInfo info = RunInfoOf(*session);
+    host = std::make_unique<GameHost>(*options);
+    SessionTap::StartReplay(session, [this] { return host->StateHash(); });
+    // The window's own setting of the game, as it had it.
+    UI::UiHolder::SetOfferQuitOnBack(info.window);
+    if (!host->Boot()) {
+        if (error) *error = host->BootError();
+        SessionTap::StopReplay();
+        host.reset();
+        return false;
+    }
+    // The window reads the real clock from its first frame on.
+    Engine::Time::UseRealClock(info.window);
+    host->SetBeforeFrame([] { SessionTap::BeginReplayFrame(ApplyInput); });
+    const int64_t frames = SessionTap::ReplayFrames();
+    last = until ? std::min<int64_t>(*until, frames) : frames;
+    return true;
+}
+
+bool Replayer::Step() {
+    if (!host || finished || host->Frames() >= last || SessionTap::Diverged()) return false;
+    host->Step(SessionTap::NextFrameMicros());
+    return host->Frames() < last && !SessionTap::Diverged();
+}
+
+Replayer::Outcome Replayer::Finish(double wallSeconds) {
+    Outcome out;
+    if (!host || finished) {
+        out.exitCode = 1;
+        out.message = "the replay never started";
+        return out;
+    }
+    finished = true;
+    const int64_t frames = SessionTap::ReplayFrames();
+    const bool reachedEnd = host->Frames() == frames && !SessionTap::Diverged();
+    const uint64_t poseHash = host->PoseHash(), stateHash = host->StateHash();
+    // Short of the record's end, or past a record that has none, the quit is not in it.
+    if (!reachedEnd || !session->end) SessionTap::LeaveRecord();
+    host->Shutdown();
+    Engine::Time::UseRealClock(false);
+    UI::UiHolder::SetOfferQuitOnBack(false);
+    out.status = host->Status(wallSeconds);
+    out.frames = host->Frames();
+    const auto diverged = SessionTap::Diverged();
+    SessionTap::StopReplay();
+    char line[400];
+    if (diverged) {
+        out.exitCode = 1;
+        out.message = "the game left the record at frame " + std::to_string(diverged->frame) +
+                      ": " + diverged->what;
+    } else if (!reachedEnd) {
+        std::snprintf(line, sizeof line, "stopped at frame %lld of %lld as asked, the same as recorded",
+                      static_cast<long long>(out.frames), static_cast<long long>(frames));
+        out.message = line;
+    } else if (!session->end) {
+        out.exitCode = 1;
+        out.message = "the record is cut short after frame " + std::to_string(frames) +
+                      ": it has no end (the game did not quit normally, or the file was cut); "
+                      "played the same up to there";
+    } else {
+        const std::string poses = session->end->value("poseHash", std::string());
+        const std::string state = session->end->value("stateHash", std::string());
+        if (poses != HashText(poseHash) || state != HashText(stateHash)) {
+            out.exitCode = 1;
+            std::snprintf(line, sizeof line,
+                          "the game left the record at its end (frame %lld): poses %s and state %s "
+                          "where the record has %s and %s",
+                          static_cast<long long>(frames), HashText(poseHash).c_str(),
+                          HashText(stateHash).c_str(), poses.c_str(), state.c_str());
+            out.message = line;
+        } else {
+            std::snprintf(line, sizeof line,
+                          "%lld frames played as recorded; final poses %s and state %s match",
+                          static_cast<long long>(frames), poses.c_str(), state.c_str());
+            out.message = line;
+        }
+    }
+    return out;
 }
 
 }  // namespace Management::SessionRecording

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,5 +57,43 @@ struct TapMark {
 std::vector<TapMark> TapMarks(const Engine::Record::Session& session);
 
 std::string HashText(uint64_t hash);
+
+// Plays a record again: the game boots in `dataDir` from the record's files and every frame is
+// stepped with the record's input, clock reads and answers. Step() until it returns false, then
+// Finish(). One replayer at a time.
+class Replayer {
+  public:
+    struct Outcome {
+        int exitCode = 0;       // 0: played as recorded (to its end, or to `until`)
+        std::string message;    // what to tell: the divergence, the cut, the match
+        nlohmann::json status;  // the game's status at the end (as a run's --status-json)
+        int64_t frames = 0;
+    };
+    Replayer(std::shared_ptr<const Engine::Record::Session> session, std::string dataDir,
+             std::optional<int64_t> until = std::nullopt, std::string assetsDir = {});
+    ~Replayer();
+    Replayer(const Replayer&) = delete;
+    Replayer& operator=(const Replayer&) = delete;
+
+    // False with the reason (a folder that holds a save, another game on it).
+    bool Begin(std::string* error);
+    // Steps the next recorded frame; false once there is none left or the game left the record.
+    bool Step();
+    Outcome Finish(double wallSeconds);
+
+    GameHost& Host() { return *host; }
+    const Engine::Record::Session& Session() const { return *session; }
+    int64_t Frames() const;
+    int64_t LastFrame() const { return last; }
+
+  private:
+    std::shared_ptr<const Engine::Record::Session> session;
+    std::string dataDir;
+    std::optional<int64_t> until;
+    std::string assetsDir;
+    std::unique_ptr<GameHost> host;
+    int64_t last = 0;
+    bool finished = false;
+};
 
 }  // namespace Management::SessionRecording

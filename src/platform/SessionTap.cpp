@@ -119,6 +119,7 @@ struct TapState {
     std::unordered_map<int64_t, uint64_t> checkpoints;
     std::map<std::pair<int, uint32_t>, std::function<void(const std::string&)>> expected;
     std::optional<SessionTap::Divergence> diverged;
+    bool leftRecord = false;
     std::function<uint64_t()> hash;
 };
 
@@ -163,7 +164,7 @@ bool Writing() { return S().mode == SessionTap::Mode::Record && !S().full; }
 // The next recorded read, if it is of the right kind and within this frame.
 const Record::Pull* NextPull(PullKind kind, Service service) {
     auto& s = S();
-    if (s.diverged) return nullptr;
+    if (s.diverged || s.leftRecord) return nullptr;
     const size_t limit = s.frame < static_cast<int64_t>(s.frames.size())
                              ? s.frames[static_cast<size_t>(s.frame)].pullsEnd
                              : s.pulls.size();
@@ -360,6 +361,7 @@ void SessionTap::StartReplay(std::shared_ptr<const Record::Session> session,
     s.checkpoints.clear();
     s.expected.clear();
     s.diverged.reset();
+    s.leftRecord = false;
     s.pullAt = 0;
     s.frame = 0;
     s.texts.clear();
@@ -440,7 +442,7 @@ void SessionTap::BeginReplayFrame(const std::function<void(const InputEvent&)>& 
 
 void SessionTap::QueueTrailingAnswers() {
     auto& s = S();
-    if (s.mode != Mode::Replay || s.frames.empty()) return;
+    if (s.mode != Mode::Replay || s.frames.empty() || s.leftRecord) return;
     QueueAnswers(s.frames.back(), nullptr);
 }
 
@@ -454,6 +456,8 @@ int64_t SessionTap::NextFrameMicros() {
 }
 
 const std::optional<SessionTap::Divergence>& SessionTap::Diverged() { return S().diverged; }
+
+void SessionTap::LeaveRecord() { S().leftRecord = true; }
 
 void SessionTap::FrameStepped(int64_t frameMicros) {
     auto& s = S();

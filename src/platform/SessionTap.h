@@ -85,6 +85,9 @@ class SessionTap {
     static int64_t ReplayFrames();     // frames in the record
     static int64_t NextFrameMicros();  // the recorded length of the coming frame
     static const std::optional<Divergence>& Diverged();
+    // The replay goes on past what the record holds (stopped early, or a record without its
+    // end): reads get the real values from now on and are not checked; services stay silent.
+    static void LeaveRecord();
 
     // --- both ---------------------------------------------------------------------------
     // The host calls this after every frame's step (the frame counter moves, checkpoints are

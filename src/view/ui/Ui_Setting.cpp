@@ -39,6 +39,7 @@ void Ui_Setting::ResolveReferences() {
     txtStatus = refs.Get<Engine::UIText>(root, "txtStatus");
     txtVersion = refs.Get<Engine::UIText>(root, "txtVersion");
     txtReport = refs.Has("txtReport") ? refs.Get<Engine::UIText>(root, "txtReport") : nullptr;
+    btnReport = refs.Has("btnReport") ? refs.Get<UI_Button>(root, "btnReport") : nullptr;
     txtCloudSavingWarnings.clear();
     for (int i = 0; refs.Has("txtCloudSavingWarnings" + std::to_string(i)); ++i)
         if (auto* t = refs.Get<Engine::UIText>(root, "txtCloudSavingWarnings" + std::to_string(i)))

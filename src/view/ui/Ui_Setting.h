@@ -35,6 +35,7 @@ class Ui_Setting : public UiCoreHolder {
     // Packs the bug report and shows where it is (or why it could not be written).
     void CbOnReportClicked();
     std::string ReportText() const;
+    UI_Button* ReportButton() const { return btnReport; }
     void GoogleSignInCallback(bool result, const std::string& message);
 
     std::string StatusText() const;
@@ -66,6 +67,7 @@ class Ui_Setting : public UiCoreHolder {
     std::vector<Engine::UIText*> txtCloudSavingWarnings;
     Engine::UIText* txtVersion = nullptr;
     Engine::UIText* txtReport = nullptr;
+    UI_Button* btnReport = nullptr;
     // Set while an interactive sign-in started here is under way, so its answer is not lost
     // when the screen is closed first.
     bool signInPending = false;
