@@ -209,8 +209,9 @@ class Window {
   private:
     void DrawReplay(const ReplayWindowOptions& o) {
         const int64_t frame = o.frame();
-        // Each press shows for a second after it landed, fading.
-        constexpr int64_t kShowFrames = 60;
+        // Each press shows for a second of the game after it landed, at least half a second
+        // of the screen's, fading.
+        const int64_t kShowFrames = std::max<int64_t>(60, static_cast<int64_t>(30 * o.speed));
         for (const auto& m : o.marks) {
             if (m.frame > frame || m.frame + kShowFrames < frame) continue;
             const float left = 1.f - float(frame - m.frame) / kShowFrames;
@@ -221,8 +222,10 @@ class Window {
         char text[96];
         std::snprintf(text, sizeof text, "REPLAY %gx   frame %lld / %lld", o.speed,
                       static_cast<long long>(frame), static_cast<long long>(o.lastFrame));
-        r.RoundedRect(12, 12, 330, 34, 8, {15, 25, 35, 200});
-        r.TextAt(text, 12 + 165, 29, 18, true, {255, 255, 255, 255});
+        // Under the HUD's top bar, in the middle.
+        const float w = 380, x = r.width / 2.f - w / 2, y = 78;
+        r.RoundedRect(x, y, w, 34, 8, {15, 25, 35, 210});
+        r.TextAt(text, x + w / 2, y + 17, 18, true, {255, 255, 255, 255});
     }
 
     static double Ms(Clock::duration d) {

@@ -342,7 +342,7 @@ TEST_F(SettingsTest, TheReportRowPacksOneArchiveWhenTappedAndShowsWhereItIs) {
     Click(CenterOf(s->ReportButton()));
     const std::string shown = s->ReportText();
     ASSERT_EQ(shown.rfind("Saved: ", 0), 0u) << shown;
-    const std::string path = shown.substr(7, shown.find(" - ") - 7);
+    const std::string path = shown.substr(7);
     EXPECT_EQ(path.rfind(dir + "/reports/wardly-report-", 0), 0u) << path;
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;

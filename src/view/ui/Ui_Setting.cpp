@@ -177,7 +177,7 @@ void Ui_Setting::CbOnReportClicked() {
     std::string error;
     auto report = Services::BugReport::Write(Engine::Paths::DataDir(), Engine::Paths::ConfigDir(),
                                              "", &error);
-    const std::string text = report ? "Saved: " + report->path + " - send this file to us"
+    const std::string text = report ? "Saved: " + report->path
                                     : "The report could not be written: " + error;
     if (report)
         Engine::Log::Info("Report written to " + report->path);
