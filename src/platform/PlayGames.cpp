@@ -255,8 +255,14 @@ using Record::Payload;
 using Record::Service;
 
 std::string SavedGameAnswer(PlayGames::Status st, const PlayGames::SavedGame& g) {
+    // Texts the way a replay reads them back (a big one may stand for an earlier one).
     Payload p;
-    p.Int(static_cast<int>(st)).Text(g.name).Text(g.path).Int(g.playedTimeMillis).Text(g.description).Bool(g.exists);
+    p.Int(static_cast<int>(st));
+    SessionTap::PutText(p, g.name);
+    SessionTap::PutText(p, g.path);
+    p.Int(g.playedTimeMillis);
+    SessionTap::PutText(p, g.description);
+    p.Bool(g.exists);
     return p.Bytes();
 }
 

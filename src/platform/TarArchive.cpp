@@ -34,7 +34,7 @@ void TarArchive::Add(std::string_view name, std::string_view bytes, int64_t unix
             rest = name.substr(name.size() - 100);
         }
     }
-    std::memcpy(h, rest.data(), std::min<size_t>(rest.size(), 100));
+    if (!rest.empty()) std::memcpy(h, rest.data(), std::min<size_t>(rest.size(), 100));
     Octal(h + 100, 8, 0644);
     Octal(h + 108, 8, 0);
     Octal(h + 116, 8, 0);
@@ -45,7 +45,7 @@ void TarArchive::Add(std::string_view name, std::string_view bytes, int64_t unix
     std::memcpy(h + 263, "00", 2);
     std::memcpy(h + 265, "wardly", 6);
     std::memcpy(h + 297, "wardly", 6);
-    std::memcpy(h + 345, prefix.data(), std::min<size_t>(prefix.size(), 155));
+    if (!prefix.empty()) std::memcpy(h + 345, prefix.data(), std::min<size_t>(prefix.size(), 155));
     // The checksum is summed with its own field as spaces.
     std::memset(h + 148, ' ', 8);
     unsigned sum = 0;
