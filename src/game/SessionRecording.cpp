@@ -145,7 +145,7 @@ void FinishRecord(const GameHost& host, uint64_t poseHash, uint64_t stateHash) {
     if (!SessionTap::Recording()) return;
     SessionTap::StopRecording({{"poseHash", HashText(poseHash)},
                                {"stateHash", HashText(stateHash)},
-                               {"gameSeconds", Engine::Time::TimeSeconds()},
+                               {"gameSeconds", host.Status(0).value("gameSeconds", 0.0)},
                                {"hostFrames", host.Frames()},
                                {"seed", Engine::Random::Seed()}});
 }
