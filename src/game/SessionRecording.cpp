@@ -50,7 +50,8 @@ bool PlainName(const std::string& n) {
 std::optional<std::string> ReadIfThere(const std::string& path) {
     std::string err;
     if (!Engine::AtomicFile::Exists(path)) return std::nullopt;
-    return Engine::AtomicFile::Read(path, &err);
+    // A starting file is a save or a settings document: the save's bound holds for all of them.
+    return Engine::AtomicFile::Read(path, Engine::JsonLimits::Save().maxBytes, &err);
 }
 
 bool IsSaveName(const std::string& n) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "platform/BoundedRead.h"
 #include "platform/JsonLimits.h"
 
 namespace Engine::Record {
@@ -616,25 +616,15 @@ std::optional<Session> Parse(std::string_view bytes, std::string* error) {
 }
 
 std::optional<Session> Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+    // A FIFO, a device or a file larger than any record is refused before a byte is read.
+    BoundedRead file = BoundedRead::File(path, static_cast<size_t>(kMaxRecordBytes));
+    if (!file.ok()) {
+        if (error)
+            *error = file.status == BoundedRead::Status::Missing ? "cannot open " + path + " (no such file)"
+                                                                 : file.error;
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxRecordBytes) {
-        if (error) *error = path + " is larger than any record (" + std::to_string(size) + " bytes)";
-        return std::nullopt;
-    }
-    in.seekg(0);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), size);
-    if (in.gcount() != size) {
-        if (error) *error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return Parse(bytes, error);
+    return Parse(file.bytes, error);
 }
 
 void ShowLines(const Session& s, std::string& out) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // No file of ours comes near this; a bigger one is left out rather than read.
-constexpr uintmax_t kLargestFile = 256u << 20;
+constexpr size_t kLargestFile = 256u << 20;
 
 std::string StripAddress(const std::string& url) {
     const size_t scheme = url.find("://");
@@ -73,9 +73,9 @@ std::optional<BugReport::Result> BugReport::Write(const std::string& dataDir,
     const int64_t now = UnixNow();
     auto add = [&](const std::string& name, const std::string& path) {
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestFile) return;
+        if (!fs::exists(path, ec)) return;
         std::string err;
-        if (auto bytes = Engine::AtomicFile::Read(path, &err)) {
+        if (auto bytes = Engine::AtomicFile::Read(path, kLargestFile, &err)) {
             tar.Add("wardly-report/" + name, *bytes, now);
             result.files.push_back(name);
         }
@@ -100,7 +100,8 @@ std::optional<BugReport::Result> BugReport::Write(const std::string& dataDir,
     add("data/wardly.log", LogPath(dataDir));
     add("data/wardly.log.1", LogPath(dataDir) + ".1");
     std::string err;
-    if (auto settings = Engine::AtomicFile::Read(configDir + "/settings.json", &err)) {
+    if (auto settings = Engine::AtomicFile::Read(configDir + "/settings.json",
+                                                 Engine::JsonLimits::Save().maxBytes, &err)) {
         tar.Add("wardly-report/config/settings.json", SafeSettings(*settings).dump(2) + "\n", now);
         result.files.push_back("config/settings.json");
     }

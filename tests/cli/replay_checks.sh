@@ -10,6 +10,11 @@ work="$(mktemp -d /tmp/wardly-replay-check-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config-home" XDG_DATA_HOME="$work/data-home"
 failures=0
+# No run here may wait on the network: the internet check asks a port that refuses at once.
+for d in game roll; do
+  mkdir -p "$work/$d/config"
+  printf '{"internetCheckUrl": "http://127.0.0.1:9/"}\n' > "$work/$d/config/settings.json"
+done
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 ok() { echo "ok   $1"; }
 expect() {  # name, expected exit code, text the error output must hold, command...
@@ -89,8 +94,8 @@ expect "replay into a saved game" 1 "holds a saved game" \
 
 # The default: a rolling record in the data folder, named by the crash report's context, and
 # the report holding a record, its starting save, two saves and the log.
-"$WARDLY" --headless --quiet --offline --no-tutorial --seconds 60 --seed 3 --data-dir "$work/roll" || fail "first rolling run"
-"$WARDLY" --headless --quiet --offline --no-tutorial --seconds 60 --seed 3 --data-dir "$work/roll" || fail "second rolling run"
+"$WARDLY" --headless --quiet --no-tutorial --seconds 60 --seed 3 --data-dir "$work/roll" || fail "first rolling run"
+"$WARDLY" --headless --quiet --no-tutorial --seconds 60 --seed 3 --data-dir "$work/roll" || fail "second rolling run"
 records=$(ls "$work/roll/records" | grep -c '\.wrec$')
 [ "$records" -eq 2 ] && ok "two sessions, two rolling records" || fail "rolling records: $records"
 newest=$(ls "$work/roll/records"/*.wrec | sort | tail -1)

@@ -117,6 +117,12 @@ void BotInput::PressBack() {
     InputRouter::Main().BackKey(false);
 }
 
+bool BotInput::TapScreen(Engine::Vector2 at) {
+    if (pendingUp || !OnScreen(at)) return false;
+    TapAt(at);
+    return true;
+}
+
 void BotInput::Wheel(Engine::Vector2 at, float notches) {
     InputRouter::Main().Wheel(at, notches);
 }
