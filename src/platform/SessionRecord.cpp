@@ -141,6 +141,7 @@ const char* PullName(PullKind kind) {
         case PullKind::UtcTicks: return "clockUtc";
         case PullKind::Realtime: return "realtime";
         case PullKind::Sync: return "answerNow";
+        case PullKind::LeadTicks: return "clockLead";
     }
     return "?";
 }
@@ -314,6 +315,10 @@ void OpWriter::PullValue(const Pull& p) {
             PutVarint(buffer, ZigZag(p.ticks - lastUtc));
             lastUtc = p.ticks;
             break;
+        case PullKind::LeadTicks:
+            PutVarint(buffer, ZigZag(p.ticks - lastLead));
+            lastLead = p.ticks;
+            break;
         case PullKind::Realtime:
             PutFloat(buffer, p.seconds);
             break;
@@ -367,7 +372,7 @@ std::string FileChunk(const StartFile& f) {
 namespace {
 
 struct OpState {
-    int64_t lastLocal = 0, lastUtc = 0;
+    int64_t lastLocal = 0, lastUtc = 0, lastLead = 0;
 };
 
 std::string At(size_t offset) { return "at byte " + std::to_string(offset); }
@@ -469,6 +474,12 @@ bool ReadOps(std::string_view payload, OpState& st, std::vector<OpEntry>& ops, s
                         st.lastUtc = static_cast<int64_t>(static_cast<uint64_t>(st.lastUtc) +
                                                           static_cast<uint64_t>(UnZigZag(v)));
                         e.pull.ticks = st.lastUtc;
+                        break;
+                    case PullKind::LeadTicks:
+                        ok = ok && c.Varint(v);
+                        st.lastLead = static_cast<int64_t>(static_cast<uint64_t>(st.lastLead) +
+                                                           static_cast<uint64_t>(UnZigZag(v)));
+                        e.pull.ticks = st.lastLead;
                         break;
                     case PullKind::Realtime:
                         ok = ok && c.Float(e.pull.seconds);

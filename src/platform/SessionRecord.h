@@ -23,8 +23,9 @@ namespace Engine::Record {
 // Operations, each one byte of kind then its fields (varint: unsigned LEB128; zigzag for signed):
 //   1 Step        varint frame micros            the game stepped one frame
 //   2 Input       u8 kind, fields by kind         an input event as the game received it
-//   3 Pull        u8 kind, value                  a value the game read (wall clock, a service's
-//                                                 immediate answer)
+//   3 Pull        u8 kind, value                  a value the game read (wall clock, its lead
+//                                                 over the system clock, a service's immediate
+//                                                 answer)
 //   4 Answer      u8 service, varint call, bytes  a service answered an earlier call
 //   5 Checkpoint  varint frame, u64 state hash    the game's state at that frame
 constexpr std::string_view kMagic = "WARDLYRC";
@@ -54,7 +55,8 @@ enum class InputKind : uint8_t {
     kLast = CameraTo
 };
 
-enum class PullKind : uint8_t { LocalTicks = 1, UtcTicks, Realtime, Sync, kLast = Sync };
+// LeadTicks: how far a headless game's clock has run ahead of the system clock.
+enum class PullKind : uint8_t { LocalTicks = 1, UtcTicks, Realtime, Sync, LeadTicks, kLast = LeadTicks };
 
 enum class Service : uint8_t {
     SignIn = 1,
@@ -82,7 +84,7 @@ struct InputEvent {
 
 struct Pull {
     PullKind kind = PullKind::LocalTicks;
-    int64_t ticks = 0;     // LocalTicks, UtcTicks
+    int64_t ticks = 0;     // LocalTicks, UtcTicks, LeadTicks
     float seconds = 0;     // Realtime
     Service service = Service::SignIn;  // Sync
     std::string payload;   // Sync
@@ -135,7 +137,7 @@ class OpWriter {
 
   private:
     std::string buffer;
-    int64_t lastLocal = 0, lastUtc = 0;
+    int64_t lastLocal = 0, lastUtc = 0, lastLead = 0;
 };
 
 // One decoded operation.

@@ -111,7 +111,8 @@ int64_t WallClock::LeadOverSystem() {
     const auto& s = State();
     if (!s.manual || !s.trackLead) return 0;
     const int64_t lead = (s.localTicks - s.leadManualRef) - (SystemUtcTicks() - s.leadSystemRef);
-    return lead > 0 ? lead : 0;
+    // It reads the system clock: recorded, or answered from a record being played.
+    return SessionTap::Clock(Record::PullKind::LeadTicks, lead > 0 ? lead : 0);
 }
 bool WallClock::IsManual() { return State().manual; }
 

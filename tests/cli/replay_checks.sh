@@ -45,6 +45,16 @@ elif ! diff <(without_wall "$work/S1") <(without_wall "$work/S2") >/dev/null; th
 else ok "ten-minute game replayed: same status, same final poses"; fi
 [ -d "$work/game/records" ] && [ -n "$(ls "$work/game/records" 2>/dev/null | grep wrec)" ] && \
   fail "--record also wrote a rolling record"
+# The replay leaves the very save the recording left, wall-clock times included (a headless
+# game's clock runs ahead of the system's: that lead is read from the record too).
+"$WARDLY" replay "$work/R" --headless --data-dir "$work/replayed" >/dev/null 2>&1 || fail "replay into a folder"
+if diff <("$WARDLY" save show --data-dir "$work/game" 2>&1) \
+        <("$WARDLY" save show --data-dir "$work/replayed" 2>&1) >/dev/null; then
+  ok "the replay leaves the same saved game"
+else
+  fail "the replayed save differs"
+  diff <("$WARDLY" save show --data-dir "$work/game" 2>&1) <("$WARDLY" save show --data-dir "$work/replayed" 2>&1) | head -6
+fi
 # A replay stops early when asked and says so.
 expect "replay --until" 0 "stopped at frame 600" "$WARDLY" replay "$work/R" --headless --until 600
 

@@ -44,6 +44,10 @@ std::string SampleRecord(bool withEnd = true) {
     now.service = R::Service::AdProvider;
     now.payload = R::Payload().Text("local").Bytes();
     w.PullValue(now);
+    R::Pull lead;
+    lead.kind = R::PullKind::LeadTicks;
+    lead.ticks = 36'000'000'000LL;  // an hour ahead of the system clock
+    w.PullValue(lead);
     w.AnswerOf({R::Service::SignIn, 1, R::Payload().Bool(true).Text("").Text("Tester").Bytes()});
     w.Step(16667);
     w.Checkpoint(1, 0x1234abcdull);
@@ -61,7 +65,7 @@ TEST(SessionRecordTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(s->header.value("seed", 0), 7);
     ASSERT_NE(s->File("data/KEY_MASYER_LOADER.save"), nullptr);
     EXPECT_EQ(s->File("data/KEY_MASYER_LOADER.save")->bytes, "{\"saved\": true}");
-    ASSERT_EQ(s->ops.size(), 11u);
+    ASSERT_EQ(s->ops.size(), 12u);
     EXPECT_EQ(s->ops[0].input.kind, R::InputKind::PointerDown);
     EXPECT_EQ(s->ops[0].input.id, -1);
     EXPECT_EQ(s->ops[0].input.x, 640.5f);
@@ -78,9 +82,11 @@ TEST(SessionRecordTest, WhatIsWrittenReadsBackTheSame) {
     std::optional<uint64_t> ref;
     ASSERT_TRUE(provider.GetText(text, ref));
     EXPECT_EQ(text, "local");
-    EXPECT_EQ(s->ops[7].answer.call, 1u);
-    EXPECT_EQ(s->ops[8].frameMicros, 16667);
-    EXPECT_EQ(s->ops[9].hash, 0x1234abcdull);
+    EXPECT_EQ(s->ops[7].pull.kind, R::PullKind::LeadTicks);
+    EXPECT_EQ(s->ops[7].pull.ticks, 36'000'000'000LL);
+    EXPECT_EQ(s->ops[8].answer.call, 1u);
+    EXPECT_EQ(s->ops[9].frameMicros, 16667);
+    EXPECT_EQ(s->ops[10].hash, 0x1234abcdull);
     EXPECT_EQ(s->Frames(), 2);
     ASSERT_TRUE(s->end);
     // Every line of --show is one JSON document.
@@ -89,7 +95,7 @@ TEST(SessionRecordTest, WhatIsWrittenReadsBackTheSame) {
     size_t count = 0;
     for (size_t at = 0, nl; (nl = lines.find('\n', at)) != std::string::npos; at = nl + 1, ++count)
         EXPECT_TRUE(nlohmann::json::accept(lines.substr(at, nl - at))) << lines.substr(at, nl - at);
-    EXPECT_EQ(count, 1 + 1 + 11 + 1u);
+    EXPECT_EQ(count, 1 + 1 + 12 + 1u);
     EXPECT_NE(lines.find("\"kind\":\"pointerDown\""), std::string::npos);
     EXPECT_NE(lines.find("\"service\":\"signIn\""), std::string::npos);
 }
