@@ -22,7 +22,7 @@ class BotTravelTest : public GameBootTest {
         FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         // A Village hospital with 2.5e14 in cash: the City (1e14) is affordable, the Metropolis
-        // (1e17) is not.
+        // (1e18) is not.
         std::filesystem::copy_file(WARDLY_TEST_FIXTURES "/village_before_travel.save",
                                    dir + "/KEY_MASYER_LOADER.save");
         Management::Bot::PlayerBot::Options o;

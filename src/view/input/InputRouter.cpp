@@ -43,6 +43,11 @@ void InputRouter::PointerDown(int id, Vector2 pos) {
     gestures.PointerDown(id, pos);
 }
 
+bool InputRouter::AnyPointerHeld() const {
+    return !toWidgets.empty() || gestures.GetPrimary() || gestures.TouchCount() > 0 ||
+           gestures.IsPointerDown(GestureInput::kMouse);
+}
+
 void InputRouter::PointerMove(int id, Vector2 pos) {
     Note(Kind::PointerMove, id, pos);
     SessionTap::GameScope scope;
