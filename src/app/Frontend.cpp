@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/UIScreen.h"
 #include "platform/World.h"
 #include "view/ui/UiHolder.h"
+#include "view/ui/UiUtilities.h"
 
 namespace WardlyApp {
 namespace {
@@ -100,6 +102,8 @@ class Window {
             Engine::Log::Error(
                 "No DejaVu font found (install fonts-dejavu-core): texts are not drawn");
         audio.Open();
+        Engine::Application::SetClipboardWriter(
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         return true;
     }
 
@@ -271,7 +275,15 @@ class Window {
         Management::UI::UiHolder* holder = host.FindUiHolder();
         if (!holder) {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
-            DrawLoaderSplash(r, loader ? loader->ProgressFill() : 1.f);
+            // The first half of the one loading bar the player sees; the splash of the game
+            // itself fills the rest.
+            // Signing in is the first sixth or so, loading the scenes the rest of the half.
+            const float target = loader ? 0.15f + 0.35f * loader->ProgressFill() : 0.15f;
+            const auto now = Clock::now();
+            const float dt = splashClock ? std::chrono::duration<float>(now - *splashClock).count() : 0.f;
+            splashClock = now;
+            splashFill = Management::UI::UiUtilities::ShownBarFill(splashFill, target, dt);
+            DrawLoaderSplash(r, splashFill);
             r.Flush();
             return;
         }
@@ -322,6 +334,8 @@ class Window {
     FrameStats stats;
     Engine::Vector2 mouse;
     bool textInputOn = true;  // SDL starts with text input on
+    float splashFill = 0;
+    std::optional<Clock::time_point> splashClock;
 };
 
 }  // namespace
@@ -343,6 +357,7 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
         Window w(host, options);
         ok = w.Open(reason);
         if (ok) w.Run();
+        Engine::Application::SetClipboardWriter(nullptr);  // SDL goes away below
     }
     TTF_Quit();
     SDL_Quit();

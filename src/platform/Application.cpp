@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <utility>
+
 #include "platform/Log.h"
 
 extern char** environ;
@@ -64,6 +66,15 @@ void Application::QuitOnSignals() {
 
 int Application::QuitSignal() { return g_quitSignal; }
 
+namespace {
+Application::UrlOpener& Opener() {
+    static Application::UrlOpener opener;
+    return opener;
+}
+}  // namespace
+
+void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
 bool Application::IsWebAddress(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
     if (!starts("https://") && !starts("http://")) return false;
@@ -77,6 +88,11 @@ bool Application::OpenURL(const std::string& url) {
         Log::Error("Refusing to open a non-web address: " + url);
         return false;
     }
+    if (const UrlOpener opener = Opener()) {
+        if (opener(url)) return true;
+        Log::Error("Could not open " + url + ": xdg-open is not available");
+        return false;
+    }
     // No shell: the address is passed as a single argument.
     pid_t pid = 0;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -85,6 +101,25 @@ bool Application::OpenURL(const std::string& url) {
         Log::Error("Could not open " + url + ": xdg-open is not available");
         return false;
     }
+    return true;
+}
+
+namespace {
+Application::ClipboardWriter& Clipboard() {
+    static Application::ClipboardWriter writer;
+    return writer;
+}
+}  // namespace
+
+void Application::SetClipboardWriter(ClipboardWriter writer) { Clipboard() = std::move(writer); }
+
+bool Application::CopyToClipboard(const std::string& text) {
+    const ClipboardWriter writer = Clipboard();
+    if (!writer || !writer(text)) {
+        Log::Error("Could not copy to the clipboard: " + text);
+        return false;
+    }
+    Log::Info("Copied to the clipboard: " + text);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
+#include "platform/UIText.h"
 #include "sim/economy/TravelPurchase.h"
 #include "sim/economy/Wallet.h"
 #include "sim/hospital/Department.h"
@@ -314,6 +315,83 @@ TEST_F(TravelTest, ShortOfCashTheScreenRefusesAndTheHospitalStays) {
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_TRUE(screen->PrestigeDestinationArr().empty());  // the cards go with the screen
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+}
+
+// A tap on the greyed TRAVEL button says what is missing; the hint goes with the card.
+TEST_F(TravelTest, ATapOnTheGreyedTravelButtonSaysWhatIsNeeded) {
+    StartPlaying();
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    Press(screen->BtnNext());
+    Frames(60);
+    ASSERT_FALSE(screen->CanTravel());
+    EXPECT_EQ(screen->HintText(), "");
+    Press(screen->BtnToggleTravel()->GetComponent<Management::UI::UIToggleButton>()->Button());
+    EXPECT_EQ(screen->HintText(), "Reach 100.0T cash");
+    EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+    Press(screen->BtnNext());
+    Frames(60);
+    EXPECT_EQ(screen->HintText(), "");
+
+    using Management::Economy::Quote;
+    using Management::UI::UI_Prestige;
+    PrestigeDataCollection::PrestigeData city, newYork, closed, unknown;
+    city.prestigeLocationType = PrestigeLocationType::CITY;
+    city.unlockValue = "1e14";
+    newYork.prestigeLocationType = PrestigeLocationType::NEW_YORK;
+    newYork.unlockValue = "3e18";
+    closed.prestigeLocationType = PrestigeLocationType::LONDON;
+    unknown.prestigeLocationType = PrestigeLocationType::UNKNOWN;
+    Quote shortOfCash{true, false, LargeNumber(0), 0, "not enough cash"};
+    Quote notOnSale{false, false, LargeNumber(0), 0, "not open for travel"};
+    Quote buyable{true, true, LargeNumber(0), 0, ""};
+    struct Case {
+        const PrestigeDataCollection::PrestigeData* target;
+        const Quote* quote;
+        const char* says;
+    };
+    const Case cases[] = {
+        {&city, &shortOfCash, "Reach 100.0T cash"},
+        {&newYork, &shortOfCash, "Reach 3Q cash"},
+        {&closed, &notOnSale, "Not open for travel yet"},
+        {&unknown, &notOnSale, "Not open for travel yet"},
+        {&city, &buyable, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI_Prestige::TravelNeeds(*c.target, *c.quote), c.says);
+}
+
+// The cards beside the chosen one show their names whole: no name runs under the chosen card
+// or out of the panel, in landscape and in portrait.
+TEST_F(TravelTest, SideCardsShowTheirNamesWhole) {
+    StartPlaying();
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    Press(screen->BtnNext());
+    Press(screen->BtnNext());  // Metropolis in the middle, City and New York beside it
+    Frames(90);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UIScreen::SetSize(w, h);
+        Engine::UILayout::Build(w, h);
+        const auto& cards = screen->PrestigeDestinationArr();
+        auto* mid = cards[static_cast<size_t>(screen->SelectedDestination())];
+        const Engine::UIRectF middle = mid->GetComponent<Engine::UIRect>()->computed;
+        const Engine::UIRectF panel =
+            screen->gameObject()->Find("Panel")->GetComponent<Engine::UIRect>()->computed;
+        for (auto* card : cards) {
+            if (card == mid || !card->gameObject()->activeSelf()) continue;
+            auto* name = card->gameObject()->Find("Name")->GetComponent<Engine::UIText>();
+            auto* rect = name->GetComponent<Engine::UIRect>();
+            const Engine::UIRectF box = rect->computed;
+            // A bold DejaVu letter is at most about two thirds of the font size wide.
+            const float px = name->fontSize * rect->computedScale * CardScale(card);
+            const float textW = 0.66f * px * static_cast<float>(name->text.size());
+            const float left = box.x + (box.w - textW) / 2, right = left + textW;
+            EXPECT_TRUE(right <= middle.x || left >= middle.x + middle.w)
+                << name->text << " runs under the chosen card at " << w << "x" << h;
+            EXPECT_GE(left, panel.x) << name->text << " at " << w << "x" << h;
+            EXPECT_LE(right, panel.x + panel.w) << name->text << " at " << w << "x" << h;
+        }
+    }
 }
 
 TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {

@@ -21,6 +21,11 @@ void InputRouter::PointerDown(int id, Vector2 pos) {
     gestures.PointerDown(id, pos);
 }
 
+bool InputRouter::AnyPointerHeld() const {
+    return !toWidgets.empty() || gestures.GetPrimary() || gestures.TouchCount() > 0 ||
+           gestures.IsPointerDown(GestureInput::kMouse);
+}
+
 void InputRouter::PointerMove(int id, Vector2 pos) {
     if (toWidgets.count(id)) {
         UIEventSystem::Get().PointerMove(id, pos);

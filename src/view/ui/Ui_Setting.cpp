@@ -154,7 +154,10 @@ void Ui_Setting::GoogleSignInCallback(bool result, const std::string& message) {
 }
 
 void Ui_Setting::CbOnSupportClicked() {
-    Engine::Application::OpenURL(Engine::Settings::SupportUrl());
+    if (uiHolder)
+        uiHolder->OpenWebPage(Engine::Settings::SupportUrl());
+    else
+        Engine::Application::OpenURL(Engine::Settings::SupportUrl());
     Services::Analytics::SendEvent("SUPPORT_BTN_CLICKED");
 }
 
