@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/SessionTap.h"
 
 extern char** environ;
 
@@ -46,6 +47,12 @@ bool Application::isFocused() { return g_focused; }
 
 void Application::SetFocus(bool focused) {
     if (focused == g_focused) return;
+    Record::InputEvent e;
+    e.kind = Record::InputKind::Focus;
+    e.value = focused ? 1.f : 0.f;
+    SessionTap::Input(e);
+    // What the game does when it loses focus (a save) is part of the game.
+    SessionTap::GameScope scope;
     g_focused = focused;
     OnFocusChanged.Raise(focused);
 }

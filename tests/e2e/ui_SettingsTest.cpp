@@ -2,6 +2,8 @@
 // window: switches that flip, broadcast, report and are remembered after a restart; sign-out
 // that forgets the silent sign-in; each promo code once per saved game, paid through the
 // wallet; the review question after a department purchase, never again once answered.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -381,6 +383,33 @@ TEST_F(SettingsTest, TheRateButtonAsksEvenWithoutAPurchase) {
     ASSERT_NE(holder->ReviewPopup(), nullptr);
     holder->ReviewPopup()->CbOnBtnClicked(0);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 1);
+}
+
+TEST_F(SettingsTest, TheReportRowPacksOneArchiveWhenTappedAndShowsWhereItIs) {
+    Start(false);
+    RunSeconds(31);  // the first save is on disk
+    Ui_Setting* s = OpenSettings();
+    ASSERT_NE(s->ReportButton(), nullptr);
+    EXPECT_EQ(s->ReportText().rfind("Packs this session", 0), 0u) << s->ReportText();
+    // A player's tap where the row's button is drawn (a landscape window).
+    FreshScreenAndInput(1280, 720);
+    Click(CenterOf(s->ReportButton()));
+    const std::string shown = s->ReportText();
+    ASSERT_EQ(shown.rfind("Saved: ", 0), 0u) << shown;
+    const std::string path = shown.substr(7);
+    EXPECT_EQ(path.rfind(dir + "/reports/wardly-report-", 0), 0u) << path;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string tar((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(tar.size() % 512, 0u);
+    EXPECT_EQ(tar.rfind("wardly-report/", 0), 0u);
+    EXPECT_NE(tar.find("wardly-report/data/KEY_MASYER_LOADER.save"), std::string::npos);
+    EXPECT_NE(tar.find("wardly-report/config/prefs.json"), std::string::npos);
+    // And in portrait, the row is still on the panel, under the buttons.
+    FreshScreenAndInput(720, 1280);
+    const Engine::Vector2 at = CenterOf(s->ReportButton());
+    EXPECT_GT(at.y, CenterOf(holder->GetUI<Ui_Setting>(UiType::Setting)->gameObject()->Find("Panel/Buttons/BtnRateus")).y);
+    EXPECT_LT(at.y, 1280.f);
 }
 
 // Support and "Love it!" open a web page; where no browser can be started the address is shown

@@ -159,7 +159,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(screen->PurchaseValueText(),
               Management::LargeNumberUtils::ToMesureString(*LargeNumber::Parse("1e14"), true));
 
-    // On to London and one press past it: the last card stays; its 1.5e22 is out of reach.
+    // On to London and one press past it: the last card stays; its 3e22 is out of reach.
     for (int i = 0; i < 4; ++i) {
         Press(screen->BtnNext());
         Frames(60);
@@ -472,7 +472,7 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
         text << in.rdbuf();
         std::string doc = text.str();
         const std::string london =
-            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 4096, "unlockValue": "1.5e22"})";
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 4096, "unlockValue": "3e22"})";
         const size_t at = doc.find(london);
         ASSERT_NE(at, std::string::npos);
         doc.replace(at, london.size(),
