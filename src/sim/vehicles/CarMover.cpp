@@ -46,7 +46,7 @@ void CarMover::UseDesignerData(const Scriptable::DesignerData& designer) {
 Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
     isMoving = true;
     driveOrder = ++nextDriveOrder;
-    heldFor = 0;
+    heldFor = driveOnFor = 0;
     ForwardDrive drive = StartForward();
     for (;;) {
         if (drive.isReached) {
@@ -77,11 +77,17 @@ void CarMover::StepForward(ForwardDrive& drive) {
     Engine::Transform& t = transform();
     // On the way to the lot a car keeps its distance from the car ahead; the glide onto the
     // slot at the end never waits.
-    if (destination && !drive.finalIndex && heldFor < kLongestGiveWay && MustGiveWay()) {
+    if (destination && !drive.finalIndex && driveOnFor <= 0 && MustGiveWay()) {
         heldFor += Engine::Time::deltaTime();
+        // Held too long (cars waiting on one another in a ring): drive on for a moment.
+        if (heldFor >= kLongestGiveWay) {
+            heldFor = 0;
+            driveOnFor = 1.0f;
+        }
         return;
     }
     heldFor = 0;
+    if (driveOnFor > 0) driveOnFor -= Engine::Time::deltaTime();
     if (drive.seenIndex != moveTowardsIndex || drive.seenPath != pathVersion) {
         const auto& points = carBase->MovePositions();
         drive.count = static_cast<int32_t>(points.size());

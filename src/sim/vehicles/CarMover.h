@@ -87,7 +87,8 @@ class CarMover : public Engine::Component {
 
     // Cars heading for the lot keep this far (centre to centre) behind one another.
     static constexpr float kEntryGap = 3.0f;
-    // A car that has given way this long drives on regardless, so no car can wait for ever.
+    // A car that has given way this long drives on regardless for a second, so no car can
+    // wait for ever.
     static constexpr float kLongestGiveWay = 6.0f;
     // Whether a car at `pos` facing `facing` must wait for a car at `other` facing
     // `otherFacing`: the other is within the gap and ahead of it, and when each is ahead of
@@ -129,6 +130,7 @@ class CarMover : public Engine::Component {
 
     uint64_t driveOrder = 0;  // when the current forward drive started, among all drives
     float heldFor = 0;
+    float driveOnFor = 0;  // after the longest hold: drives on without giving way this long
     static inline uint64_t nextDriveOrder = 0;
 
     Engine::EventToken entryGateToken = 0, exitGateToken = 0;
