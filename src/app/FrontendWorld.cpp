@@ -472,6 +472,14 @@ void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now)
     ++layerRedraws;
 }
 
+void WorldDrawer::DropLayer() {
+    if (!layerValid && stills.empty()) return;
+    for (Engine::Visual* v : visuals) infos[v]->inLayer = false;
+    stills.clear();
+    layerValid = false;
+    layerStale = true;
+}
+
 // The moving pieces back to front over the layer. After each, the still pieces that a full
 // drawing would put after it and that reach into its pixels are drawn again there.
 void WorldDrawer::DrawMoving(FrontendRenderer& r, const Painter& p) {
@@ -602,10 +610,21 @@ void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camer
     Painter p{r, camera, ct.forward(), ct.position()};
     SortLists();
     const CameraKey key{ct.position(), ct.rotation(), camera.orthographicSize, r.width, r.height};
-    if (!layerValid || !(key == layerCamera)) layerStale = true;
-    layerCamera = key;
-    if (CheckVisuals(nowSeconds) && useLayer) RedrawLayer(r, p, nowSeconds);
-    if (useLayer) r.DrawLayer();
+    // While the camera pans or zooms a layer would be made for one frame only: everything is
+    // drawn straight, and the layer is made once the camera stands.
+    const bool cameraMoving = !(key == lastCamera);
+    lastCamera = key;
+    const bool redraw = CheckVisuals(nowSeconds);
+    if (!useLayer || cameraMoving) {
+        DropLayer();
+    } else {
+        if (!layerValid || !(key == layerCamera)) layerStale = true;
+        if (redraw || layerStale) {
+            RedrawLayer(r, p, nowSeconds);
+            layerCamera = key;
+        }
+        r.DrawLayer();
+    }
     DrawMoving(r, p);
     // Names under the work bubbles, and the money of payments above everything of the world.
     DrawLabels(r, p, widgets);

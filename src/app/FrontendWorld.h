@@ -36,10 +36,12 @@ class FrontendRenderer;
 // It keeps its work between frames. The engine tells it which visuals, bubbles and effects come
 // on stage and leave (no walk of the world each frame). What has stood still since it appeared
 // (ground, roads, walls, floors, furniture) is drawn once into a cached layer, made again only
-// when the camera moves or zooms, when such a piece changes or leaves, or when new still pieces
-// (a building revealed by a purchase) have stood for a second; the moving pieces are drawn over
-// it, and where a still piece stands in front of a moving one, it is drawn again over that one
-// (clipped to it), so the picture is the one a full back-to-front drawing gives.
+// when the camera has moved or zoomed, when such a piece changes or leaves, or when new still
+// pieces (a building revealed by a purchase) have stood for a second. While the camera pans or
+// zooms everything is drawn straight, and the layer waits for it to stand. The moving pieces are
+// drawn over the layer, and where a still piece stands in front of a moving one it is drawn
+// again over that one (clipped to it), so the picture is the one a full back-to-front drawing
+// gives.
 class WorldDrawer {
   public:
     WorldDrawer();
@@ -69,6 +71,7 @@ class WorldDrawer {
     void SortLists();
     bool CheckVisuals(double now);
     void RedrawLayer(FrontendRenderer& r, const Painter& p, double now);
+    void DropLayer();
     void AddPieces(const Painter& p, VisualInfo& info, std::vector<Piece>& out, bool measure);
     void DrawMoving(FrontendRenderer& r, const Painter& p);
     void DrawLabels(FrontendRenderer& r, const Painter& p,
@@ -99,7 +102,7 @@ class WorldDrawer {
         float size = 0;
         int w = 0, h = 0;
         bool operator==(const CameraKey& o) const;
-    } layerCamera;
+    } layerCamera, lastCamera;
     bool layerValid = false;
     bool layerStale = true;
     double layerDrawnAt = -1e9;
