@@ -224,6 +224,11 @@ class Window {
                 case SDL_QUIT:
                     Engine::Application::Quit();
                     break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    forceShow = true;
+                    if (world) world->InvalidateLayer();
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_MOVED)

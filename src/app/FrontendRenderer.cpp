@@ -252,6 +252,10 @@ void FrontendRenderer::EndLayer() {
     if (layer && SDL_SetRenderTarget(sdl, layer) == 0) {
         Replay(layerList);
         SDL_SetRenderTarget(sdl, nullptr);
+    } else if (layersWork) {
+        layersWork = false;
+        Engine::Log::Warning(std::string("No cached layer for the still scenery (") +
+                             SDL_GetError() + "): the world is drawn whole every frame");
     }
     layerVersion = ++nextTextureId;
     rec = &frame;

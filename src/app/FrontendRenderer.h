@@ -91,6 +91,8 @@ class FrontendRenderer {
     void EndLayer();
     void DrawLayer();
     uint64_t LayerVersion() const { return layerVersion; }
+    // False once a layer could not be made (a renderer without target textures): draw straight.
+    bool LayersWork() const { return layersWork; }
 
   private:
     struct Cached {
@@ -137,6 +139,7 @@ class FrontendRenderer {
     SDL_Texture* layer = nullptr;
     int layerW = 0, layerH = 0;
     uint64_t layerVersion = 0;
+    bool layersWork = true;
     uint64_t nextTextureId = 0;
     std::string fontPath, boldPath;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;

@@ -347,7 +347,7 @@ void WorldDrawer::Rescan() {
         for (auto& o : s->objects()) {
             if (!o->activeInHierarchy()) continue;
             for (auto& c : o->components())
-                if (c->isActiveAndEnabled()) OnHook(c.get(), true);
+                if (c->Hooked()) OnHook(c.get(), true);
         }
 }
 
@@ -615,6 +615,7 @@ void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camer
     const bool cameraMoving = !(key == lastCamera);
     lastCamera = key;
     const bool redraw = CheckVisuals(nowSeconds);
+    if (!r.LayersWork()) useLayer = false;
     if (!useLayer || cameraMoving) {
         DropLayer();
     } else {
@@ -623,7 +624,12 @@ void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camer
             RedrawLayer(r, p, nowSeconds);
             layerCamera = key;
         }
-        r.DrawLayer();
+        if (r.LayersWork()) {
+            r.DrawLayer();
+        } else {
+            useLayer = false;
+            DropLayer();
+        }
     }
     DrawMoving(r, p);
     // Names under the work bubbles, and the money of payments above everything of the world.

@@ -58,6 +58,8 @@ class WorldDrawer {
     // Off: every piece is drawn back to front each frame, with no cached layer (the reference
     // the layered picture is checked against).
     void SetStillLayer(bool on) { useLayer = on; }
+    // The layer's texture lost its picture (the renderer's targets were reset): made again.
+    void InvalidateLayer() { layerStale = true; }
     size_t StillPieces() const;
     size_t MovingPieces() const;
 

@@ -76,6 +76,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
+    // Its enable hooks ran and its disable hooks have not: what World's hook listeners follow.
+    bool Hooked() const { return hooked_; }
     // Where the component stands among its object's components (World::NextOrderStamp).
     uint64_t OrderStamp() const { return orderStamp_; }
 
