@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/TextWrap.h"
 
 namespace WardlyApp {
 namespace {
@@ -402,6 +403,51 @@ void FrontendRenderer::Text(std::string_view s, float x, float y, float w, float
     cmd.color = c;
     cmd.dst = {std::round(tx), std::round(ty), float(t->w), float(t->h)};
     rec->commands.push_back(cmd);
+}
+
+void FrontendRenderer::WrappedText(const std::string& s, size_t shownBytes, float x, float y,
+                                   float w, float h, int px, bool bold, Rgba c, Align align) {
+    TTF_Font* font = Font(px, bold);
+    if (!font || s.empty() || c.a == 0) return;
+    const auto measure = [font](std::string_view piece) {
+        int tw = 0, th = 0;
+        const std::string text(piece);
+        TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+        return static_cast<float>(tw);
+    };
+    // Each line is drawn on its own, at the place it has in the whole text: the font library's
+    // own wrapping is not used (it also breaks the line after a newline where it should not).
+    const auto starts = Engine::TextWrap::LineStarts(s, w, measure);
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> lines(1);
+        for (char ch : text) {
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back() += ch;
+        }
+        return lines;
+    };
+    const auto whole = split(Engine::TextWrap::Reveal(s, starts, s.size()));
+    const auto shown = split(Engine::TextWrap::Reveal(s, starts, shownBytes));
+    const float skip = static_cast<float>(TTF_FontLineSkip(font));
+    float ty = std::round(y + (h - skip * static_cast<float>(whole.size())) / 2);
+    for (size_t i = 0; i < shown.size() && i < whole.size(); ++i, ty += skip) {
+        Cached* t = Render(shown[i], px, bold, 0);
+        if (!t || !t->tex) continue;
+        const float full = measure(whole[i]);
+        const float tx =
+            align == Align::Left ? x : (align == Align::Right ? x + w - full : x + (w - full) / 2);
+        Flush();
+        Command cmd;
+        cmd.kind = Command::Kind::Copy;
+        cmd.blend = true;
+        cmd.tex = t->tex;
+        cmd.texId = t->id;
+        cmd.color = c;
+        cmd.dst = {std::round(tx), ty, float(t->w), float(t->h)};
+        rec->commands.push_back(cmd);
+    }
 }
 
 void FrontendRenderer::TextAt(std::string_view s, float cx, float cy, int px, bool bold, Rgba c) {

@@ -83,6 +83,10 @@ class FrontendRenderer {
               Align align, bool wrap = false);
     // A text centred on a point.
     void TextAt(std::string_view s, float cx, float cy, int px, bool bold, Rgba c);
+    // A text wrapped at word boundaries inside the width, of which the first `shownBytes` show:
+    // the lines are those of the whole text and it sits where the whole text would.
+    void WrappedText(const std::string& s, size_t shownBytes, float x, float y, float w, float h,
+                     int px, bool bold, Rgba c, Align align);
 
     // A cached layer of the screen's size. Begin/EndLayer record what is drawn between them
     // into the layer (cleared to `c`) instead of the frame; DrawLayer copies the layer into the

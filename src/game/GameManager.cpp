@@ -67,8 +67,9 @@ void GameManager::OnDisable() {
     if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting) {
         // An offer still on screen is paid before the closing save: that save stamps the time,
         // and the absence it was for would be forgotten.
-        if (CanSave() && OfflineEarnings().IsPending()) CollectOfflineEarnings();
-        SaveGameData(false);
+        // Paying it saves the game: one save, or the backup would be turned into a copy of it.
+        const bool paid = CanSave() && OfflineEarnings().IsPending() && CollectOfflineEarnings();
+        if (!paid) SaveGameData(false);
     }
 }
 
@@ -91,8 +92,11 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
         }
         case SubStates::PregameLevelSet:
             if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
-                !MasterLoader().PlayerScoreModel().IsFirstTimeGame())
+                !MasterLoader().PlayerScoreModel().IsFirstTimeGame()) {
+                // The cars are parked in the saved lot: it is built before they are placed.
+                if (refParkingManager) refParkingManager->LoadLot();
                 ExamineAndLoadGame(sc);
+            }
             break;
         case SubStates::PregameFinished: {
             CalculateIncomePerMin();
@@ -180,6 +184,7 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
     try {
         auto& config = MasterLoader().PlayerGameConfig();
         config.SetLastPlayedTime(stampTicks ? *stampTicks : Engine::WallClock::NowTicks());
+        config.MarkPlayedUntil(config.LastPlayedTime());
         config.IncreaseSaveAttemptCount();
         ProceedToLocalSave(masterLoader.get(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
             OnLocalSaveResult(ok);
@@ -216,8 +221,8 @@ void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::functi
 SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
     SaveLoad::SaveLimits limits;
     limits.nowTicks = Engine::WallClock::NowTicks();
-    // A double-income period lasts half an hour; no saved one can end later than that from now.
-    limits.longestCampaignTicks = 30 * Engine::WallClock::TicksPerMinute;
+    // Takes stack double income up to a bound; no saved campaign ends further ahead of its save.
+    limits.longestCampaignTicks = LongestStackTicks();
     if (!stateController) return limits;
     if (const auto* upgrades = stateController->DepartmentUpgradeScriptable()) {
         for (const auto& holder : upgrades->JsonDataFileList()) {
@@ -241,6 +246,16 @@ SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
 }
 
 void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const {
+    auto& config = loaded.PlayerGameConfig();
+    // A save from before the latest moment was kept: its last play is that moment.
+    config.MarkPlayedUntil(config.LastPlayedTime());
+    const int64_t latest = config.PlayedUntilTime();
+    const int64_t now = Engine::WallClock::NowTicks();
+    if (latest > now)
+        Engine::Log::Info("The clock reads " + Engine::WallClock::Format(now) +
+                          ", earlier than this game was last played (" +
+                          Engine::WallClock::Format(latest) + "): time away counts from then (" +
+                          where + ")");
     for (const std::string& note : SaveLoad::ClampToDesign(loaded, LimitsOfDesign()))
         Engine::Log::Warning(note + " (" + where + ")");
 }
@@ -371,8 +386,9 @@ void GameManager::OnGameFocused(bool hasFocus) {
                 StartRoutine(RelaodScene());
             }
         } else {
-            if (OfflineEarnings().IsPending()) CollectOfflineEarnings();
-            SaveGameData(false);
+            // Paying an offer still on screen saves the game; it is saved once either way.
+            const bool paid = OfflineEarnings().IsPending() && CollectOfflineEarnings();
+            if (!paid) SaveGameData(false);
             focusLostFrame = Engine::Time::frameCount();
         }
     } catch (...) {

@@ -34,7 +34,7 @@
 #include "types/PrestigeLocationType.h"
 
 namespace Management::Doctor { class Doctor; }
-namespace Engine { class Component; class Transform; }
+namespace Engine { class Component; class GameObject; class Transform; }
 namespace Arch::Core { class GameContext; }
 
 namespace Management {
@@ -60,8 +60,8 @@ public:
     SaveLoad::MasterLoader& MasterLoader();
     bool HasMasterLoader() const { return masterLoader != nullptr; }
     void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
-    // Minutes from the saved game's last-played time to now (negative when the clock was set
-    // back); 0 without a game.
+    // Minutes from the saved game's last-played time (or the latest moment already played or
+    // paid, when later) to now; 0 when the clock reads earlier, and without a game.
     double PlayerGameReponTime() const;
 
     // Cash and gems move only through the wallet; purchases only through Purchases().
@@ -90,6 +90,10 @@ public:
     // The payment with its floating figure at the position (towards the header).
     void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
                                       const Engine::Vector3& hudPositionWorldSpace,
+                                      Economy::MoneySource source = Economy::MoneySource::TREATMENT);
+    // As above, and the coin burst of `effectPlace` (its money effect) plays at the same place.
+    void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount, Engine::GameObject* effectPlace,
+                                      const Engine::Vector3& vfxPositionWorldSpace,
                                       Economy::MoneySource source = Economy::MoneySource::TREATMENT);
     void AddDiamonds(int diamonds);
     void AddDiamonds(double diamonds);
@@ -145,6 +149,8 @@ public:
     int64_t Target2XTimer() const { return target2XTimer; }
     // Seconds of double income left (0 when none runs).
     int64_t DoubleIncomeSecondsLeft() const;
+    // The longest double income a player can stack ahead of now, in wall-clock ticks.
+    static int64_t LongestStackTicks();
     GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
         return gameNotificationHandler.get();
     }

@@ -149,6 +149,13 @@ const BreakCase kCases[] = {
                 [](json& d) { d["upgradable_contents"][3]["level"] = 20; });
      },
      "NURSING.json: upgradable_contents[3]: level 20 comes after level 25"},
+    {"TwoStagesAtOneLevel",
+     [](auto& a) {
+         a.Edit("departments/NURSING.json", [](json& d) {
+             d["upgradable_contents"][3]["level"] = d["upgradable_contents"][2]["level"];
+         });
+     },
+     "NURSING.json: upgradable_contents[3]: a second stage at level"},
     {"IconCount",
      [](auto& a) {
          a.Edit("department_upgrades.json",
@@ -175,6 +182,13 @@ const BreakCase kCases[] = {
          });
      },
      "dependentDepartments \"ORTHOPEDICS;XRAY\" names \"XRAY\""},
+    {"PrerequisiteWithATrailingSeparator",
+     [](auto& a) {
+         a.Edit("admin_departments.json",
+                [](json& d) { CatalogueEntry(d, "DENTIST")["dependentDepartments"] = "ENT;"; });
+     },
+     "dependentDepartments \"ENT;\" names \"\", not a DepartmentType name; the department can "
+     "never be bought"},
     {"PrerequisiteOutsideTheCatalogue",
      [](auto& a) {
          a.Edit("admin_departments.json",

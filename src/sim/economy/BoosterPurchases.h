@@ -28,6 +28,9 @@ private:
 class TakeAdCampaign : public PurchaseAction {
 public:
     static constexpr double kMinutesPerTake = 30;
+    // Double income stacks up to a day ahead (48 takes); a take beyond that adds no time. A
+    // restored campaign is held to the same bound.
+    static constexpr double kLongestStackMinutes = 24 * 60;
 
     TakeAdCampaign(GameSession& session, int minGems, int maxGems)
         : session(session), minGems(minGems), maxGems(maxGems) {}

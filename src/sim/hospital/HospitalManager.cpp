@@ -1,7 +1,7 @@
 #include "sim/hospital/HospitalManager.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
+
 
 #include "sim/GameSession.h"
 #include "sim/GameContext.h"
@@ -168,13 +168,11 @@ bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& en
 }
 
 bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& text) const {
-    if (text.empty()) return true;
-    std::stringstream ss(text);
-    std::string piece;
-    while (std::getline(ss, piece, ';')) {
-        auto type = Engine::EnumParse<DepartmentType>(piece);
-        if (!type || !IsDepartmentUnlocked(*type)) return false;
-    }
+    // Read as the catalogue's loader reads it: a text it refuses is never satisfied.
+    const auto needed = UI::Admin::DepartmentsDataForUI::ParseDepartmentList(text);
+    if (!needed) return false;
+    for (DepartmentType type : *needed)
+        if (!IsDepartmentUnlocked(type)) return false;
     return true;
 }
 
