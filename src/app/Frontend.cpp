@@ -348,7 +348,7 @@ class Window {
     // with no cap before the game sets one): vertical sync paces them where it works, the pacer
     // where presents do not wait. A player who has not touched anything for a while is watching
     // a slow scene (people walking, cars parking): a quarter of the rate shows it as well and
-    // leaves the processor alone, a twentieth after a longer while. Any touch, key or wheel (or
+    // leaves the processor alone, a twenty-fourth after a longer while. Any touch, key or wheel (or
     // a tap of the player bot) brings the full rate back at once. A window nobody sees steps the
     // game ten times a second.
     void Pace(Clock::time_point frameStart, Clock::time_point presentStart,

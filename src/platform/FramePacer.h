@@ -37,12 +37,12 @@ class FramePacer {
 
     // The window loop's lower bound on the spacing of its frames: the game's frame cap, slower
     // while nobody has given any input for a while (a slow scene of people walking shows as well
-    // at a quarter of the display's rate, and at a twentieth, three frames a second, after a
-    // longer while), and ten frames a second for a window nobody sees.
+    // at a quarter of the display's rate, and at a twenty-fourth, two and a half frames a
+    // second, after a longer while), and ten frames a second for a window nobody sees.
     static constexpr int64_t kIdleAfterMicros = 3'000'000;
     static constexpr int64_t kIdleIntervals = 4;
     static constexpr int64_t kLongIdleAfterMicros = 20'000'000;
-    static constexpr int64_t kLongIdleIntervals = 20;
+    static constexpr int64_t kLongIdleIntervals = 24;
     static constexpr int64_t kHiddenSpacingMicros = 100'000;
     int64_t LoopSpacing(int targetFrameRate, int64_t sinceInputMicros, bool shown) const;
 

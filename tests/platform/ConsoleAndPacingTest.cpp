@@ -105,9 +105,9 @@ TEST(FramePacer, TheLoopsSpacingFollowsTheCapTheIdlePlayerAndAHiddenWindow) {
         {"a cap of 30", 30, 0, true, 33'333},
         {"a cap of 60, idle for 5 s", 60, 5'000'000, true, 4 * 16'667},
         {"no rate set, idle for 5 s", -1, 5'000'000, true, 4 * 16'667},
-        {"idle for a minute", 60, 60'000'000, true, 20 * 16'667},
+        {"idle for a minute", 60, 60'000'000, true, 24 * 16'667},
         {"hidden, just touched", 60, 0, false, 100'000},
-        {"hidden, idle for a minute", 60, 60'000'000, false, 20 * 16'667},
+        {"hidden, idle for a minute", 60, 60'000'000, false, 24 * 16'667},
     };
     const FramePacer pacer(16'667);
     for (const Case& c : cases)
