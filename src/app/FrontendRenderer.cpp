@@ -14,6 +14,7 @@ namespace WardlyApp {
 namespace {
 
 constexpr size_t kTextCacheSize = 600;
+constexpr size_t kWrapCacheSize = 64;
 
 bool Readable(const char* path) {
     if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
@@ -409,6 +410,35 @@ void FrontendRenderer::WrappedText(const std::string& s, size_t shownBytes, floa
                                    float w, float h, int px, bool bold, Rgba c, Align align) {
     TTF_Font* font = Font(px, bold);
     if (!font || s.empty() || c.a == 0) return;
+    // The lines are worked out once per text, part shown, width and font, and kept.
+    const WrapView view{s, shownBytes, w, px, bold};
+    auto it = wraps.find(view);
+    if (it == wraps.end()) {
+        if (wraps.size() >= kWrapCacheSize) wraps.clear();
+        it = wraps.emplace(WrapKey{s, shownBytes, w, px, bold}, Wrap(font, s, shownBytes, w)).first;
+    }
+    const WrapLines& lines = it->second;
+    float ty = std::round(y + (h - lines.skip * static_cast<float>(lines.wholeCount)) / 2);
+    for (size_t i = 0; i < lines.shown.size(); ++i, ty += lines.skip) {
+        Cached* t = Render(lines.shown[i], px, bold, 0);
+        if (!t || !t->tex) continue;
+        const float full = lines.wholeWidths[i];
+        const float tx =
+            align == Align::Left ? x : (align == Align::Right ? x + w - full : x + (w - full) / 2);
+        Flush();
+        Command cmd;
+        cmd.kind = Command::Kind::Copy;
+        cmd.blend = true;
+        cmd.tex = t->tex;
+        cmd.texId = t->id;
+        cmd.color = c;
+        cmd.dst = {std::round(tx), ty, float(t->w), float(t->h)};
+        rec->commands.push_back(cmd);
+    }
+}
+
+FrontendRenderer::WrapLines FrontendRenderer::Wrap(TTF_Font* font, const std::string& s,
+                                                   size_t shownBytes, float w) {
     const auto measure = [font](std::string_view piece) {
         int tw = 0, th = 0;
         const std::string text(piece);
@@ -429,25 +459,20 @@ void FrontendRenderer::WrappedText(const std::string& s, size_t shownBytes, floa
         return lines;
     };
     const auto whole = split(Engine::TextWrap::Reveal(s, starts, s.size()));
-    const auto shown = split(Engine::TextWrap::Reveal(s, starts, shownBytes));
-    const float skip = static_cast<float>(TTF_FontLineSkip(font));
-    float ty = std::round(y + (h - skip * static_cast<float>(whole.size())) / 2);
-    for (size_t i = 0; i < shown.size() && i < whole.size(); ++i, ty += skip) {
-        Cached* t = Render(shown[i], px, bold, 0);
-        if (!t || !t->tex) continue;
-        const float full = measure(whole[i]);
-        const float tx =
-            align == Align::Left ? x : (align == Align::Right ? x + w - full : x + (w - full) / 2);
-        Flush();
-        Command cmd;
-        cmd.kind = Command::Kind::Copy;
-        cmd.blend = true;
-        cmd.tex = t->tex;
-        cmd.texId = t->id;
-        cmd.color = c;
-        cmd.dst = {std::round(tx), ty, float(t->w), float(t->h)};
-        rec->commands.push_back(cmd);
-    }
+    WrapLines out;
+    out.shown = split(Engine::TextWrap::Reveal(s, starts, shownBytes));
+    if (out.shown.size() > whole.size()) out.shown.resize(whole.size());
+    for (size_t i = 0; i < out.shown.size(); ++i) out.wholeWidths.push_back(measure(whole[i]));
+    out.wholeCount = whole.size();
+    out.skip = static_cast<float>(TTF_FontLineSkip(font));
+    return out;
+}
+
+size_t FrontendRenderer::WrapHash::operator()(const WrapView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    h ^= k.shown * 0x9e3779b97f4a7c15ull + static_cast<size_t>(k.px) * 0xc2b2ae3d27d4eb4full +
+         std::hash<float>{}(k.w) + (k.bold ? 0x51ed27ull : 0);
+    return h;
 }
 
 void FrontendRenderer::TextAt(std::string_view s, float cx, float cy, int px, bool bold, Rgba c) {

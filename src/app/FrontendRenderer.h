@@ -167,6 +167,49 @@ class FrontendRenderer {
         }
     };
     std::unordered_map<CacheKey, Cached, KeyHash, KeyEqual> cache;
+
+    // Wrapped texts' lines by (text, bytes shown, width, size, bold), found by a view of the
+    // text: a wrapped text drawn again costs no layout and no allocation.
+    struct WrapKey {
+        std::string text;
+        size_t shown = 0;
+        float w = 0;
+        int px = 0;
+        bool bold = false;
+    };
+    struct WrapView {
+        std::string_view text;
+        size_t shown = 0;
+        float w = 0;
+        int px = 0;
+        bool bold = false;
+    };
+    struct WrapLines {
+        std::vector<std::string> shown;  // the lines shown, as far as they are shown
+        std::vector<float> wholeWidths;  // each line's width when whole (it sits as if whole)
+        size_t wholeCount = 0;           // lines of the whole text
+        float skip = 0;
+    };
+    struct WrapHash {
+        using is_transparent = void;
+        size_t operator()(const WrapView& k) const;
+        size_t operator()(const WrapKey& k) const {
+            return (*this)(WrapView{k.text, k.shown, k.w, k.px, k.bold});
+        }
+    };
+    struct WrapEqual {
+        using is_transparent = void;
+        static WrapView View(const WrapKey& k) { return {k.text, k.shown, k.w, k.px, k.bold}; }
+        static const WrapView& View(const WrapView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const WrapView &x = View(a), &y = View(b);
+            return x.shown == y.shown && x.w == y.w && x.px == y.px && x.bold == y.bold &&
+                   x.text == y.text;
+        }
+    };
+    static WrapLines Wrap(TTF_Font* font, const std::string& s, size_t shownBytes, float w);
+    std::unordered_map<WrapKey, WrapLines, WrapHash, WrapEqual> wraps;
     std::list<CacheKey> lru;  // most recently used first
 };
 
