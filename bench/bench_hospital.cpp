@@ -74,6 +74,20 @@ BENCHMARK(BM_HospitalFrame)
     ->Arg(8000)
     ->Unit(benchmark::kMicrosecond);
 
+// Not a timing: 100 frames of the full hospital in one function of their own, so an instruction
+// count of the frame alone (no setting up) can be taken with
+//   valgrind --tool=callgrind --toggle-collect='*HundredFrames*' build/wardly_bench \
+//       --benchmark_filter='BM_HospitalFrameCounted/8000'
+[[gnu::noinline]] void HundredFrames(FullHospital& hospital) {
+    for (int i = 0; i < 100; ++i) hospital.Frame();
+}
+
+void BM_HospitalFrameCounted(benchmark::State& state) {
+    FullHospital hospital(static_cast<int>(state.range(0)));
+    for (auto _ : state) HundredFrames(hospital);
+}
+BENCHMARK(BM_HospitalFrameCounted)->Arg(4000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The yardstick for BM_HospitalFrame: the same patients walking and the same doctors and
 // cashiers (sixteen clinics of three, four cashiers) working, as one loop over plain arrays.
 void BM_TightLoopFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/RoutineScheduler.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -16,6 +17,10 @@ const ComponentClass& ComponentClass::Of(const Component& c) {
     auto& slot = classes[std::type_index(typeid(c))];
     if (!slot) slot = std::make_unique<ComponentClass>();
     return *slot;
+}
+
+Component::~Component() {
+    if (firstRoutine_) RoutineScheduler::ForgetOwner(this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

@@ -65,7 +65,7 @@ private:
 // LateUpdate, OnDisable (deactivation, destroy, scene teardown), OnDestroy.
 class Component {
 public:
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     WARDLY_ARENA_ALLOCATED()
@@ -122,7 +122,11 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
+    // Its routines not yet done, oldest first (linked through the routines).
+    RoutineState* firstRoutine_ = nullptr;
+    RoutineState* lastRoutine_ = nullptr;
     const ComponentClass* class_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -77,7 +77,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, Routine
     order_.push_back(raw);
     ids_.push_back(raw->id);
     ahead_.push_back({h.address(), owner});
-    if (owner) byOwner_[owner].push_back(raw);
+    if (owner) Link(raw);
     RoutineHandle id = raw->id;
     Resume(raw);  // runs synchronously up to the first wait
     return id;
@@ -107,8 +107,38 @@ void RoutineScheduler::Resume(RoutineState* s) {
     if (s->handle.done()) Finish(s);
 }
 
+// Stopping one component's routines (which every disable does) walks its own few, kept on it,
+// not every routine in the game; a routine leaves its owner's list as it ends.
+void RoutineScheduler::Link(RoutineState* s) {
+    Component* o = s->owner;
+    s->prevOfOwner = o->lastRoutine_;
+    (o->lastRoutine_ ? o->lastRoutine_->nextOfOwner : o->firstRoutine_) = s;
+    o->lastRoutine_ = s;
+    s->listed = true;
+}
+
+void RoutineScheduler::Unlink(RoutineState* s) {
+    if (!s->listed) return;
+    s->listed = false;
+    Component* o = s->owner;
+    (s->prevOfOwner ? s->prevOfOwner->nextOfOwner : o->firstRoutine_) = s->nextOfOwner;
+    (s->nextOfOwner ? s->nextOfOwner->prevOfOwner : o->lastRoutine_) = s->prevOfOwner;
+    s->prevOfOwner = s->nextOfOwner = nullptr;
+}
+
+void RoutineScheduler::ForgetOwner(Component* owner) {
+    for (RoutineState* s = owner->firstRoutine_; s;) {
+        RoutineState* next = s->nextOfOwner;
+        s->prevOfOwner = s->nextOfOwner = nullptr;
+        s->listed = false;
+        s = next;
+    }
+    owner->firstRoutine_ = owner->lastRoutine_ = nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineState* s) {
     s->done = true;
+    Unlink(s);
     s->handle.destroy();
     s->handle = {};
     ++finished_;
@@ -125,6 +155,7 @@ void RoutineScheduler::Kill(RoutineState* s) {
         if (RoutineState* c = Find(s->child)) Kill(c);
     }
     s->done = true;
+    Unlink(s);
     if (s->handle) s->handle.destroy();
     s->handle = {};
     ++finished_;
@@ -140,15 +171,25 @@ void RoutineScheduler::StopAllOf(Component* owner) {
             if (!s->owner && !s->done) Kill(s);
         return;
     }
-    auto it = byOwner_.find(owner);
-    if (it == byOwner_.end()) return;
-    // Killing resumes nothing, but the list is walked by index in case a dying routine's
-    // locals start another one (which then lives on, as it was not there when asked).
-    const size_t n = it->second.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineState* s = byOwner_[owner][i];
-        if (!s->done) Kill(s);
+    if (!owner->firstRoutine_) return;
+    // Only the routines listed now: a dying routine's locals may start another one (which then
+    // lives on, as it was not there when asked). Killing unlinks, so the list is copied first;
+    // the states stay until compaction. A component rarely has more than a few.
+    constexpr size_t kInline = 8;
+    RoutineState* inlined[kInline];
+    std::vector<RoutineState*> spilled;
+    size_t count = 0;
+    for (RoutineState* s = owner->firstRoutine_; s; s = s->nextOfOwner) {
+        if (count == kInline) spilled.assign(inlined, inlined + kInline);
+        if (count < kInline)
+            inlined[count] = s;
+        else
+            spilled.push_back(s);
+        ++count;
     }
+    RoutineState* const* present = count <= kInline ? inlined : spilled.data();
+    for (size_t i = 0; i < count; ++i)
+        if (!present[i]->done) Kill(present[i]);
 }
 
 void RoutineScheduler::StepWaits() {
@@ -210,20 +251,7 @@ void RoutineScheduler::Compact() {
     // which a few end does not walk every other one.
     if (finished_ == 0 || finished_ * 4 < order_.size()) return;
     finished_ = 0;
-    // Owners' lists first, while the finished states still exist.
-    std::vector<Component*> owners;
-    for (RoutineState* s : order_)
-        if (s->done && s->owner) owners.push_back(s->owner);
-    std::sort(owners.begin(), owners.end());
-    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    for (Component* owner : owners) {
-        auto it = byOwner_.find(owner);
-        if (it == byOwner_.end()) continue;
-        auto& list = it->second;
-        list.erase(std::remove_if(list.begin(), list.end(), [](RoutineState* s) { return s->done; }),
-                   list.end());
-        if (list.empty()) byOwner_.erase(it);
-    }
+    // Done routines left their owners' lists as they ended.
     size_t w = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
         RoutineState* s = order_[i];
@@ -243,11 +271,13 @@ void RoutineScheduler::Compact() {
 void RoutineScheduler::Clear() {
     for (RoutineState* s : order_)
         if (s->handle) s->handle.destroy();
-    for (RoutineState* s : order_) delete s;
+    for (RoutineState* s : order_) {
+        Unlink(s);  // listed ones have a live owner
+        delete s;
+    }
     order_.clear();
     ids_.clear();
     ahead_.clear();
-    byOwner_.clear();
     finished_ = 0;
     endOfFrameWaits_ = false;
 }

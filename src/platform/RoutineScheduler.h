@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ObjectArena.h"
@@ -25,6 +24,11 @@ struct RoutineState {
     bool running = false;
     bool killed = false;
     bool done = false;
+    // The owner's routines not yet done, in start order, linked through the routines
+    // themselves (the owner keeps the ends).
+    RoutineState* prevOfOwner = nullptr;
+    RoutineState* nextOfOwner = nullptr;
+    bool listed = false;  // on its owner's list
     WARDLY_ARENA_ALLOCATED()
 };
 
@@ -44,6 +48,8 @@ public:
     void Clear();
 
     RoutineState* Find(RoutineHandle id) const;
+    // A component going away lets go of the routines still listed on it.
+    static void ForgetOwner(Component* owner);
     void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
 private:
@@ -51,6 +57,8 @@ private:
     void Finish(RoutineState* s);
     void Kill(RoutineState* s);
     void Compact();
+    static void Link(RoutineState* s);
+    static void Unlink(RoutineState* s);
 
     // Every routine not yet compacted away, in start order (so by ascending id), owned here;
     // their ids side by side, so a handle is found by halving a list that stays in the cache
@@ -64,9 +72,6 @@ private:
         const void* owner;
     };
     std::vector<Ahead> ahead_;
-    // The same routines by owner, each list in start order: stopping one component's routines
-    // (which every disable does) looks at its own few, not at every routine in the game.
-    std::unordered_map<Component*, std::vector<RoutineState*>> byOwner_;
     RoutineHandle next_ = 0;
     size_t finished_ = 0;           // done routines still listed
     bool endOfFrameWaits_ = false;  // some routine may wait for the end of the frame

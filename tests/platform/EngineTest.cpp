@@ -70,6 +70,15 @@ public:
             log.push_back("tick");
         }
     }
+    // Its frame holds a guard that starts Forever() again when the frame is destroyed.
+    Routine RestartsWhenStopped() {
+        struct Guard {
+            Runner* self;
+            ~Guard() { self->restarted = self->StartRoutine(self->Forever()); }
+        } guard{this};
+        for (;;) co_await Wait::NextFrame();
+    }
+    RoutineHandle restarted = 0;
     Routine SelfDeactivate() {
         co_await Wait::NextFrame();
         gameObject()->SetActive(false);
@@ -190,6 +199,34 @@ TEST_F(EngineTest, DisablingAComponentStopsOnlyItsOwnRoutines) {
     b->SetActive(false);
     EXPECT_TRUE(ra->IsRoutineRunning(again));
     EXPECT_FALSE(rb->IsRoutineRunning(bForever));
+}
+
+// Stopping all of a component's routines stops those it has when asked (more than a handful
+// included), in start order; one started while they die lives on until the next stop.
+TEST_F(EngineTest, StoppingAllRoutinesStopsThoseThereWhenAsked) {
+    GameObject* go = World::Get().CreateObject("R");
+    auto* r = go->AddComponent<Runner>();
+    std::vector<RoutineHandle> many;
+    for (int i = 0; i < 12; ++i) many.push_back(r->StartRoutine(r->Forever()));
+    RoutineHandle restarter = r->StartRoutine(r->RestartsWhenStopped());
+    for (int i = 0; i < 5; ++i) r->StartRoutine(r->Immediate());
+    Step(2);
+    r->StopAllRoutines();
+    for (RoutineHandle h : many) EXPECT_FALSE(r->IsRoutineRunning(h));
+    EXPECT_FALSE(r->IsRoutineRunning(restarter));
+    ASSERT_NE(r->restarted, 0u);
+    EXPECT_TRUE(r->IsRoutineRunning(r->restarted));
+    Step(40);  // compactions come and go
+    EXPECT_TRUE(r->IsRoutineRunning(r->restarted));
+    go->SetActive(false);
+    EXPECT_FALSE(r->IsRoutineRunning(r->restarted));
+    go->SetActive(true);
+    RoutineHandle again = r->StartRoutine(r->RestartsWhenStopped());
+    World::Get().Destroy(go);
+    Step(2);  // its routines die with it, the one its guard starts as it goes included
+    EXPECT_FALSE(World::Get().Routines().IsRunning(again));
+    EXPECT_FALSE(World::Get().Routines().IsRunning(again + 1));
+    Step(40);
 }
 
 TEST_F(EngineTest, RoutineThatDeactivatesItsOwnerIsNotResumed) {
