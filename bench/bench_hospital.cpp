@@ -33,7 +33,7 @@ using Management::Patient::PatientBase;
 class FullHospital {
   public:
     explicit FullHospital(int livePatients) : target(livePatients) {
-        game.gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
+        game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
         game.FurnishHospital();
         retired = PatientBase::OnPatientStateChanged.Subscribe([this](PatientBase*, auto s) {
             if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
@@ -45,7 +45,7 @@ class FullHospital {
 
     void Frame() {
         game.host->Step(BenchGame::kFrame);
-        for (; toReplace > 0; --toReplace) game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
+        for (; toReplace > 0; --toReplace) game.gm->Session().SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
 

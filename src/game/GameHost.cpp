@@ -195,7 +195,7 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
                             : 0;
     }
     using Economy::PurchaseKind;
-    const auto& bought = gm.Wallet().GetLedger().purchases;
+    const auto& bought = gm.Session().Wallet().GetLedger().purchases;
     auto count = [&](std::initializer_list<PurchaseKind> kinds) {
         int n = 0;
         for (PurchaseKind k : kinds)
@@ -211,7 +211,7 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
                       {"cashier", count({PurchaseKind::CASHIER_HIRE})},
                       {"parking", count({PurchaseKind::PARKING})},
                       {"advert", count({PurchaseKind::ADVERTISING})}};
-    auto* notes = gm.GetGameNotificationHandler();
+    auto* notes = gm.Session().GetGameNotificationHandler();
     s["notificationsPending"] = notes ? notes->TotalCount() : 0;
 }
 
@@ -219,9 +219,9 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
 
 nlohmann::json GameHost::Status(double wallSeconds) const {
     nlohmann::json s = lastStatus.is_object() ? lastStatus : nlohmann::json::object();
-    if (GameManager* gm = FindGameManager(); gm && gm->HasMasterLoader()) {
+    if (GameManager* gm = FindGameManager(); gm && gm->Session().HasMasterLoader()) {
         auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
-        auto& ml = gm->MasterLoader();
+        auto& ml = gm->Session().MasterLoader();
         auto& score = ml.PlayerScoreModel();
         if (sc) {
             s["subState"] = Engine::EnumName(sc->CurrSubState());
@@ -232,11 +232,11 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["gems"] = score.DiamondCount();
         s["patientsTreated"] = score.TotalPatientTreated();
         s["saveAttempt"] = ml.PlayerGameConfig().SaveAttempt();
-        s["incomePerMin"] = gm->IncomePerMin().ToString();
+        s["incomePerMin"] = gm->Session().IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["destination"] = Engine::EnumName(score.CurrentPrestigeLocation());
         s["travels"] = ml.PlayerGameConfig().TravelCount();
-        s["carSpawnAttempts"] = gm->CarSpawnAttempts();
+        s["carSpawnAttempts"] = gm->Session().CarSpawnAttempts();
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {
             const auto& c = BoosterHandler::Tally()[t];
@@ -244,28 +244,28 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
                                              {"declined", c.declined}, {"expired", c.expired}};
         }
         s["boosters"] = boosters;
-        s["doubleIncomeSecondsLeft"] = gm->DoubleIncomeSecondsLeft();
+        s["doubleIncomeSecondsLeft"] = gm->Session().DoubleIncomeSecondsLeft();
         s["campaignTakes"] = Economy::TakeAdCampaign::TakesThisRun();
-        s["investorVisits"] = gm->InvestorVisits();
-        s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
-        s["investorGems"] = gm->InvestorGems();
+        s["investorVisits"] = gm->Session().InvestorVisits();
+        s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->Session().InvestorPaid(), true);
+        s["investorGems"] = gm->Session().InvestorGems();
         nlohmann::json megaLevels = nlohmann::json::object();
         for (int v = 0; v <= static_cast<int>(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS); ++v) {
             const auto type = static_cast<Scriptable::MegaUpgradeTypes>(v);
-            megaLevels[Engine::EnumName(type)] = gm->GetMegaUpgradeLevelByType(type);
+            megaLevels[Engine::EnumName(type)] = gm->Session().GetMegaUpgradeLevelByType(type);
         }
         s["megaUpgradeLevels"] = megaLevels;
         if (auto* ftue = sc ? sc->FTUEManager() : nullptr)
             s["tutorialStep"] = Engine::EnumName(ftue->CurrentFTUEType());
         s["tutorialFinished"] = ml.PlayerGameConfig().Is_FTUE_Played();
-        const auto& offline = gm->OfflineEarnings();
+        const auto& offline = gm->Session().OfflineEarnings();
         s["welcomeBackShown"] = offline.IsOffered();
         s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;
         s["offlineEarnings"] = LargeNumberUtils::ToMesureString(offline.Amount(), true);
         s["offlineEarningsPaid"] = offline.IsPaid();
-        Hospital::ReportHospitalStatus(s, *gm);
+        Hospital::ReportHospitalStatus(s, gm->Session());
         ReportGrowth(s, *gm, sc);
-        Car::ReportVehicleStatus(s, *gm);
+        Car::ReportVehicleStatus(s, gm->Session());
         if (auto* missions = sc ? sc->MissionManager() : nullptr) {
             s["missionIndex"] = missions->CurrentMissionIndex();
             s["missionId"] = missions->CurrentMissionID();

@@ -10,6 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Routine.h"
 #include "sim/GameSession.h"
+#include "sim/SessionHost.h"
 #include "sim/iManagerBase.h"
 #include "types/SessionFlags.h"
 
@@ -22,14 +23,17 @@ namespace FTUE { class FTUEManager; }
 namespace Parking { class ParkingManager; }
 namespace Hospital { class HospitalManager; }
 
-// The game-wide manager: the game in play (its session: saved game, wallet, income, people and
-// vehicles) plus the game's flow: loading through the sub-states, saves, the cloud copy, the
-// destination's scenery, and the reload after a long absence.
+// The game-wide manager: owns the game in play (its session: saved game, wallet, income, people
+// and vehicles) and runs the game's flow around it: loading through the sub-states, saves, the
+// cloud copy, the destination's scenery, and the reload after a long absence.
 class GameManager : public Engine::Component,
                     public Arch::Core::iManagerBase,
-                    public GameSession {
+                    private SessionHost {
 public:
     GameManager();
+
+    GameSession& Session() { return session; }
+    const GameSession& Session() const { return session; }
 
     // iManagerBase
     void Initilize(Arch::Core::GameContext* _stateController) override;
@@ -44,6 +48,7 @@ public:
     // Moves the hospital to another destination: the saved game starts over there (gems,
     // missions, mega upgrades and settings carried), is saved, and the scene reloads.
     void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) override;
+    void SaveAfterChange(bool isIntentionalSave) override { SaveGameData(isIntentionalSave); }
 
     // Saving and loading.
     // True from a failed save until the next one that reaches the disk.
@@ -81,7 +86,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void SaveAfterChange(bool isIntentionalSave) override { SaveGameData(isIntentionalSave); }
 
 private:
     void OnLocalSaveResult(bool ok);
@@ -119,6 +123,8 @@ private:
     Parking::ParkingManager* refParkingManager = nullptr;
 
     Engine::EventToken diagnosisToken = 0, helicopterToken = 0, addBoosterToken = 0;
+    // Last: it runs its routines on this component and saves through it.
+    GameSession session;
 };
 
 }  // namespace Management

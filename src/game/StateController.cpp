@@ -82,7 +82,7 @@ void StateController::ResolveReferences() {
 }
 
 void StateController::BindSimulation() {
-    session = gameManager;
+    session = &gameManager->Session();
     screenEffects = std::make_unique<Management::vfx::ScreenEffects>(
         vfxContainer, hudPaymentHoverVFXHandler, gameAudioManager);
     effects = screenEffects.get();

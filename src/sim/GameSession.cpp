@@ -16,8 +16,9 @@ namespace Management {
 using Hospital::DepartmentType;
 using Doctor::DoctorType;
 
-GameSession::GameSession(Engine::Component* o)
+GameSession::GameSession(Engine::Component* o, SessionHost& h)
     : owner(o),
+      host(h),
       wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
       purchases(
           wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),

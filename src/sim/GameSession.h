@@ -14,6 +14,7 @@
 #include "platform/Routine.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/GameLoadDictionary.h"
+#include "sim/SessionHost.h"
 #include "data/GameLoadProbability.h"
 #include "sim/economy/OfflineEarnings.h"
 #include "sim/economy/Purchase.h"
@@ -45,11 +46,12 @@ namespace Car { class CarBase; }
 
 // The game in play, as the simulation sees it: the saved game in memory, the wallet and its
 // purchases, the income, boosters and notifications, the people and the vehicles. The game
-// manager is this plus the game's flow (loading, saving, scenes).
+// manager owns one and adds the game's flow (loading, saving, scenes) as its host.
 class GameSession {
 public:
-    explicit GameSession(Engine::Component* owner);
-    virtual ~GameSession();
+    // `owner` runs the session's routines; `host` saves and travels for it.
+    GameSession(Engine::Component* owner, SessionHost& host);
+    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -73,7 +75,9 @@ public:
 
     // Moves the hospital to another destination: the saved game starts over there and the game
     // restarts in it. The game's flow does it (it reloads the scene).
-    virtual void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) = 0;
+    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+        host.TravelToAnotherDestination(newDestination);
+    }
     // This load's offer of the earnings made while the game was closed.
     Economy::OfflineEarnings& OfflineEarnings() { return offlineEarnings; }
     const Economy::OfflineEarnings& OfflineEarnings() const { return offlineEarnings; }
@@ -96,6 +100,7 @@ public:
     void CalculateIncomePerMin();
 
     BoosterHandler& GetBoosterHandler() { return *boosterHandler; }
+    bool HasBoosterHandler() const { return boosterHandler != nullptr; }
     bool IsDoctorTimeBoosterRunning() const {
         return boosterHandler && boosterHandler->IsDoctorTimeBoosterRunning();
     }
@@ -263,7 +268,7 @@ public:
     static inline Engine::Event<bool> OnCashierBoosterActivated;
     static inline Engine::Event<BoosterType> AddBooster;
 
-protected:
+    // ---- set up by the host ----
     // Binds the session to the game's context and reads its staff tables.
     void BindContext(Arch::Core::GameContext* ctx);
     void SetPrestigeData(const Prestige::PrestigeDataCollection::PrestigeData* data) {
@@ -271,15 +276,16 @@ protected:
     }
     void CreateGameNotifications(std::function<void(int)> onCountChanged);
     void ResetBoosters();
+
+private:
     // Asks the game's flow to write the saved game (the end of a purchase batch, gems).
-    virtual void SaveAfterChange(bool isIntentionalSave) = 0;
+    void SaveAfterChange(bool isIntentionalSave) { host.SaveAfterChange(isIntentionalSave); }
 
     std::unique_ptr<SaveLoad::MasterLoader> masterLoader;
     bool isAdCampaignRunning = false;
     int adCampaignMultiplyer = 2;
     std::unique_ptr<BoosterHandler> boosterHandler;
 
-private:
     Engine::Routine StartDoctorBoosterTimer(BoosterType type);
     Engine::Routine StartTimeBoosterWait(BoosterType type);
     Engine::Routine InitiateBoosterRoutine();
@@ -294,6 +300,7 @@ private:
     int64_t investorGems = 0;
 
     Engine::Component* owner = nullptr;
+    SessionHost& host;
     Arch::Core::GameContext* context = nullptr;
     LargeNumber incomePerMin;
     std::optional<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;

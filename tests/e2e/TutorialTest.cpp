@@ -160,16 +160,16 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_CLICK; }, 30));
     EXPECT_EQ(overlay->HandTarget(), "HospitalBuilding/Rooms/Room_ENT");
     EXPECT_TRUE(overlay->HandShown());
-    const LargeNumber cash = Game()->MasterLoader().PlayerScoreModel().TotalIncome();
+    const LargeNumber cash = Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome();
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 30));
-    EXPECT_EQ(Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 2);
-    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
+    EXPECT_EQ(Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 2);
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_4; }, 30));
 
     // A full lot raises the warning; the hand shows the way to a bigger lot and an advert,
     // both free.
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_FULL_WARNING; }, 900));
-    auto& saved = Game()->MasterLoader();
+    auto& saved = Game()->Session().MasterLoader();
     const LargeNumber cashAtLot = saved.PlayerScoreModel().TotalIncome();
     const int perMinute = saved.ParkingUnitSaveModel().GetPatientPerMinWithoutOffset();
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_UPGRADE_CLICK; }, 30));
@@ -204,7 +204,7 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
                              "RECEPTION_STAFF_HIRE_CLICK", "CLOSE_RECEPTION_UI",
                              "HOSPITAL_IMPROVE_INFO_1", "HOSPITAL_ADMIN_CLOSE"})
         EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
-    EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played());
+    EXPECT_TRUE(Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played());
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().FtueType(), FTUEType::FTUE_FINISHED);
     EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());

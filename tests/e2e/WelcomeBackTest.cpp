@@ -34,7 +34,7 @@ protected:
         return host->FindUiHolder()->GetUI<Management::UI::Ui_WelcomeBackScreen>(
             UiType::Welcome_Back_Screen);
     }
-    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+    LargeNumber Cash() { return Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(); }
 };
 
 }  // namespace
@@ -44,10 +44,10 @@ TEST_F(WelcomeBackTest, TenHoursAwayPaysTheEightHourCapOnceAndTheBackKeyWaitsFor
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeSelf());
-    const LargeNumber income = Game()->IncomePerMin();
+    const LargeNumber income = Game()->Session().IncomePerMin();
     ASSERT_FALSE(income.IsZero());
     const LargeNumber offer = income * 480;
-    EXPECT_EQ(Game()->OfflineEarnings().Amount(), offer);
+    EXPECT_EQ(Game()->Session().OfflineEarnings().Amount(), offer);
     EXPECT_EQ(screen->IncomeText()->text, LargeNumberUtils::ToMesureString(offer, true));
     EXPECT_FALSE(screen->AdminButton()->interactable());
     EXPECT_FALSE(screen->TripleButton()->interactable());  // no sponsor card service
@@ -81,11 +81,11 @@ TEST_F(WelcomeBackTest, DoublingForGemsPaysTwiceTheOfferWithoutAnotherTap) {
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
     RunSeconds(0.6);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     const LargeNumber before = Cash();
     ASSERT_TRUE(screen->DoubleButton()->interactable());
     screen->DoubleButton()->Button()->Click();
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 5);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 5);
     EXPECT_FALSE(screen->CloseButton()->interactable());
     screen->CbOnBackBtnClicked();  // ignored while the multiplier plays
     RunSeconds(1.4);
@@ -104,7 +104,7 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
     ASSERT_NE(screen, nullptr);
     // The loaded game's last play, ahead of the clock, is brought back to the time of loading
     // (with a warning), so only the moments since count; the log says so.
-    EXPECT_LT(Game()->OfflineEarnings().Amount(), LargeNumber(1));
+    EXPECT_LT(Game()->Session().OfflineEarnings().Amount(), LargeNumber(1));
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved lastPlayedTime"));
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Offline earnings: 0.0 min away"));
     RunSeconds(0.6);
@@ -118,7 +118,7 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
 
 TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     BootReturning(600);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     ASSERT_FALSE(offer.IsZero());
     const LargeNumber before = Cash();
     host->Shutdown();
@@ -129,14 +129,14 @@ TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
     BootReturning(36000);
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     const LargeNumber before = Cash();
     RunSeconds(2.5);  // the gateway has cached a video by now
     ASSERT_TRUE(screen->TripleButton()->interactable());
     EXPECT_EQ(screen->TripleButton()->Text(), "x3   Sponsor card");
     screen->TripleButton()->Button()->Click();
     RunSeconds(12);  // the card's countdown, then the multiplier's sequence
-    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
               offer * 3);
     EXPECT_GE(Cash(), before + offer * 3);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
@@ -165,9 +165,9 @@ TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
             bot.Tick();
             Management::GestureInput::Main().BeginFrame();
         });
-        const LargeNumber offer = Game()->OfflineEarnings().Amount();
+        const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
         const LargeNumber before = Cash();
-        ASSERT_TRUE(RunUntil([&] { return !Game()->OfflineEarnings().IsPending(); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return !Game()->Session().OfflineEarnings().IsPending(); }, 30));
         EXPECT_EQ(Cash(), before + offer * c.multiplier);
         RunSeconds(3);
         EXPECT_FALSE(Screen()->gameObject()->activeSelf());

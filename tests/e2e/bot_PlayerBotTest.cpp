@@ -54,15 +54,15 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
         recorder.Sample(minute, *Game());
     }
     auto* hm = Controller()->HospitalManager();
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     EXPECT_GT(purchases, 5);
     EXPECT_GE(bot.Taps(), purchases);  // every purchase came from a tap
     EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()))
-        << Game()->Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
-    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()))
+        << Game()->Session().Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
     // One row a minute; the new department marked in the table and on the plot.
@@ -193,7 +193,7 @@ class PlayerBotTutorialTest : public GameBootTest {
 
 TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::FTUE_IN_GAME_INIT); }));
-    ASSERT_TRUE(RunUntil([&] { return Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
+    ASSERT_TRUE(RunUntil([&] { return Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
                          1200));
     EXPECT_FALSE(Engine::Log::Contains("screen's part of the tutorial"));  // no step passed over
     for (const char* step : {"DEPARTMENT_UI_CLICK_UPGRADE", "PARKING_UPGRADE_CLICK",
@@ -202,7 +202,7 @@ TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
         EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
     EXPECT_GT(bot.Taps(), 20);
     // The tutorial's free purchases are booked at no cost; the wallet still adds up.
-    EXPECT_TRUE(Game()->Wallet().GetLedger().Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(Game()->Session().Wallet().GetLedger().Agrees(Game()->Session().Wallet().Cash()));
     EXPECT_EQ(host->Status(0)["tutorialFinished"], true);
 
     // Afterwards the bot plays on as usual.
@@ -222,12 +222,12 @@ TEST_F(PlayerBotTest, ClaimsMissionsByTapsAndKeepsTheChainMoving) {
     EXPECT_GE(done, 6);  // up to the pharmacy's first two takings
     EXPECT_EQ(bot.Bought().count("mission") ? bot.Bought().at("mission") : 0, done);
     EXPECT_GE(bot.Bought().count("pharmacyCollect") ? bot.Bought().at("pharmacyCollect") : 0, 2);
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     EXPECT_GT(ledger.earned.count(Management::Economy::MoneySource::MISSION), 0u);
     EXPECT_GT(ledger.gemsEarned.count(Management::Economy::MoneySource::MISSION), 0u);
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
     const auto& order = missions->Missions()->MissionDataArr();
-    const auto& claimed = *Game()->MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    const auto& claimed = *Game()->Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
     for (int i = 0; i < done; ++i) EXPECT_EQ(claimed[i], order[i].missionId);  // in play order
     EXPECT_EQ(missions->CurrentMissionID(), order[done].missionId);
 }

@@ -36,7 +36,7 @@ class BotTravelTest : public GameBootTest {
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     }
     PrestigeLocationType Here() {
-        return Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+        return Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
     }
     std::unique_ptr<Management::Bot::PlayerBot> bot;
 };
@@ -45,28 +45,28 @@ TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     Start(true);
     // Gems held when the bot taps travel (it may claim a mission for gems first).
     ASSERT_TRUE(RunUntil([&] { return bot->Bought().count("travel") > 0; }, 120));
-    const int gems = Game()->Wallet().Gems();
+    const int gems = Game()->Session().Wallet().Gems();
     ASSERT_TRUE(RunUntil([&] { return Here() == PrestigeLocationType::CITY; }, 120));
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
     EXPECT_EQ(bot->Bought().at("travel"), 1);
     // The gems came along: the City's game opened its books with them.
     EXPECT_GE(gems, 3);
-    EXPECT_EQ(Game()->Wallet().GetLedger().openingGems, gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().openingGems, gems);
     // In the City: the arrival popup answered, the hospital growing again, nothing out of joint.
     RunSeconds(180);
     auto* holder = host->FindUiHolder();
     EXPECT_EQ(holder->TravelPopup(), nullptr);
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     EXPECT_GT(purchases, 0);
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
     const auto v = Management::Hospital::HospitalInvariants::Check(
-        *Controller()->HospitalManager(), *Game());
+        *Controller()->HospitalManager(), Game()->Session());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
     // The City pays twice the Village: no place within reach pays more, so it stays.
     EXPECT_EQ(Here(), PrestigeLocationType::CITY);
-    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().TravelCount(), 1);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().TravelCount(), 1);
 }
 
 TEST_F(BotTravelTest, ABotThatDoesNotTravelStaysPut) {

@@ -75,10 +75,10 @@ class SettingsTest : public GameBootTest {
         return popup->ConsoleOutput();
     }
     Management::Audio::GameAudioManager* Audio() const { return holder->GameAudio(); }
-    Management::SaveLoad::PromoCode& Used() { return Game()->MasterLoader().PromoCode(); }
-    LargeNumber Cash() { return Game()->Wallet().Cash(); }
+    Management::SaveLoad::PromoCode& Used() { return Game()->Session().MasterLoader().PromoCode(); }
+    LargeNumber Cash() { return Game()->Session().Wallet().Cash(); }
     LargeNumber PromoEarnings() {
-        const auto& earned = Game()->Wallet().GetLedger().earned;
+        const auto& earned = Game()->Session().Wallet().GetLedger().earned;
         auto it = earned.find(Economy::MoneySource::PROMO_CODE);
         return it == earned.end() ? LargeNumber() : it->second;
     }
@@ -232,13 +232,13 @@ TEST_F(SettingsTest, TheCashCodePaysOnceThroughTheWalletAndStaysUsedAfterARestar
     PopupPromocode* popup = OpenPromo();
     ASSERT_NE(popup, nullptr);
     const LargeNumber cash = Cash();
-    const int saves = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    const int saves = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     EXPECT_EQ(Apply(popup, "KQFREEGOLD"), "Success");
     const LargeNumber reward(2'000'000'000'000.0);
     EXPECT_EQ(Cash(), cash + reward);
     EXPECT_EQ(PromoEarnings(), reward) << "booked as a promo-code earning";
-    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedCash(), Cash());
-    EXPECT_GT(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), saves) << "saved at once";
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedCash(), Cash());
+    EXPECT_GT(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves) << "saved at once";
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->PromoCode().Is2TCoinPromocodeUsed());
@@ -267,7 +267,7 @@ TEST_F(SettingsTest, TheCityCodeTravelsASecondLaterAndClosesThePopup) {
     EXPECT_EQ(Apply(popup, "LMJOURNEYAHEAD"), "Success");
     EXPECT_TRUE(Used().IsTravelledToCityCodeused());
     RunSeconds(0.5);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
               Management::Prestige::PrestigeLocationType::VILLAGE)
         << "nothing moves within the second";
     ASSERT_TRUE(RunUntil([&] {
@@ -280,7 +280,7 @@ TEST_F(SettingsTest, TheCityCodeTravelsASecondLaterAndClosesThePopup) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
     holder = host->FindUiHolder();
     EXPECT_EQ(holder->PromocodePopup(), nullptr);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
               Management::Prestige::PrestigeLocationType::CITY);
 }
 
@@ -302,7 +302,7 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
 
     OpenSettings();
     BuyDepartment buy;
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(0.5);
     Management::UI::PopupGeneric* prompt = holder->ReviewPopup();
@@ -314,7 +314,7 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 1);
 
     OpenSettings();
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(0.5);
     EXPECT_EQ(holder->ReviewPopup(), nullptr) << "answered once: never asked again";

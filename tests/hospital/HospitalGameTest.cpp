@@ -50,12 +50,12 @@ class HospitalGameTest : public GameBootTest {
         return hospital->GetHospitalBuilding()->GetDepartment(t);
     }
     std::vector<std::string> Violations() const {
-        return Management::Hospital::HospitalInvariants::Check(*hospital, *Game());
+        return Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session());
     }
     PatientBase* SpawnAt(const Engine::Vector3& at) {
         Engine::GameObject* mark = Engine::World::Get().CreateObject("SpawnMark");
         mark->transform().SetPosition(at);
-        return Game()->SpawnNewPatient(nullptr, &mark->transform(), Controller());
+        return Game()->Session().SpawnNewPatient(nullptr, &mark->transform(), Controller());
     }
 
     std::function<void(Management::SaveLoad::MasterLoader&)> configure = [](auto&) {};
@@ -72,7 +72,7 @@ TEST_F(HospitalGameTest, AFreshGameOpensWithEntAndOneCashierAtEachCounter) {
     auto* building = hospital->GetHospitalBuilding();
     EXPECT_EQ(building->ConsultationDepartments()->CurrStaff(), 1);
     EXPECT_EQ(building->PharmacyDepartments()->CurrStaff(), 1);
-    auto& saved = Game()->MasterLoader().HospitalDepartmentSaveModel();
+    auto& saved = Game()->Session().MasterLoader().HospitalDepartmentSaveModel();
     for (auto t :
          {DepartmentType::ENT, DepartmentType::PHARMASY, DepartmentType::CONSULTATION_FEES})
         EXPECT_TRUE(saved.ContainsKey(t)) << Engine::EnumName(t);
@@ -113,7 +113,7 @@ TEST_F(HospitalGameTest, WithEntFullTheNextPatientStandsInItsRectangleThenLeaves
     RunSeconds(2.1);
     EXPECT_EQ(seventh->GetPatientState(), PatientState::GO_BACK_HOME);
     EXPECT_EQ(seventh->GetMoodState(), PatientBase::MoodState::ANGRY);
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     ASSERT_TRUE(notes->Has(DepartmentType::ENT, Notification::DEPARTMENT_UPGRADE_NEEDED));
     const auto& list = notes->NotificationDictonary()->at(DepartmentType::ENT);
     EXPECT_EQ(std::count(list.begin(), list.end(), Notification::DEPARTMENT_UPGRADE_NEEDED), 1);
@@ -135,7 +135,7 @@ TEST_F(HospitalGameTest, WithTheReceptionLineFullPatientsAreTurnedAwayAtTheGate)
     // One cashier, ten places (less any car patients already in line).
     EXPECT_EQ(reception->GetQueueCount(), 10);
     ASSERT_GE(turnedAway.size(), 3u);
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     const auto& list = notes->NotificationDictonary()->at(DepartmentType::CONSULTATION_FEES);
     EXPECT_EQ(std::count(list.begin(), list.end(), Notification::CONSULTATION_QUEUE_FULL), 1);
     RunSeconds(6);
@@ -150,11 +150,11 @@ TEST_F(HospitalGameTest, APatientFreeInThePoolIsReusedBeforeANewOneIsMade) {
     StartGame();
     PatientBase* p = SpawnAt({0, 0, -5});
     ASSERT_NE(p, nullptr);
-    const size_t pool = Game()->PatientPoolList().size();
+    const size_t pool = Game()->Session().PatientPoolList().size();
     p->ChangeState(PatientState::INACTIVE);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(SpawnAt({0, 0, -5}), p);
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
+    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool);
     EXPECT_TRUE(p->gameObject()->activeSelf());
 }
 
@@ -164,23 +164,23 @@ TEST_F(HospitalGameTest, FreePatientsAreReusedInPoolOrder) {
     StartGame();
     std::vector<PatientBase*> mine;
     for (int i = 0; i < 70; ++i) mine.push_back(SpawnAt({0, 0, -5}));
-    ASSERT_EQ(mine.back(), Game()->PatientPoolList().back());
+    ASSERT_EQ(mine.back(), Game()->Session().PatientPoolList().back());
     const auto place = [&](PatientBase* p) {
-        const auto& pool = Game()->PatientPoolList();
+        const auto& pool = Game()->Session().PatientPoolList();
         return std::find(pool.begin(), pool.end(), p) - pool.begin();
     };
-    const size_t pool = Game()->PatientPoolList().size();
+    const size_t pool = Game()->Session().PatientPoolList().size();
     for (int i : {66, 3, 65}) mine[i]->ChangeState(PatientState::INACTIVE);
     for (int i : {3, 65, 66}) {
-        PatientBase* next = Game()->GetPatientFromPool();
+        PatientBase* next = Game()->Session().GetPatientFromPool();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(place(next), place(mine[i]));
         EXPECT_EQ(SpawnAt({0, 0, -5}), mine[i]);
     }
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
-    ASSERT_EQ(Game()->GetPatientFromPool(), nullptr);  // no frame ran: nobody else went home
+    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool);
+    ASSERT_EQ(Game()->Session().GetPatientFromPool(), nullptr);  // no frame ran: nobody else went home
     SpawnAt({0, 0, -5});
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool + 1);
+    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool + 1);
 }
 
 class PharmacyCoinTest : public HospitalGameTest {
@@ -193,10 +193,10 @@ class PharmacyCoinTest : public HospitalGameTest {
         ASSERT_NE(pharmacy, nullptr);
     }
     bool Announced() const {
-        return Game()->GetGameNotificationHandler()->Has(
+        return Game()->Session().GetGameNotificationHandler()->Has(
             DepartmentType::NONE, Notification::PHARMACY_AUTO_CASH_GENERATED);
     }
-    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+    LargeNumber Cash() { return Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(); }
     Management::Hospital::PharmacyDepartment* pharmacy = nullptr;
 };
 
@@ -255,7 +255,7 @@ TEST_F(HospitalGameTest, TheLobbyPassFillsTheChairThenTheSeatsAndStopsAtTheFirst
     using T = Management::SaveLoad::GameProbabilityType;
     Management::SaveLoad::GameLoadProbability table;
     table.gameLoadProbability = {{T::PATIENT_AT_WAITING_LOBBY, 100}};
-    Game()->SetGameLoadProbability(table);
+    Game()->Session().SetGameLoadProbability(table);
     Department* ent = Dept(DepartmentType::ENT);
     const int chairAndSeats =
         1 + static_cast<int>(ent->GetWaitingLobby().seatTrans.size()) - ent->WaitingCount();
@@ -311,19 +311,19 @@ TEST_F(RestoreChancesTest, PatientsRestoredAtTheGateRaiseNoQueueNoticeWhileTheLi
     UseChances(100, -1, -1, -1, -1);
     StartGame(true);
     int atGate = 0;
-    for (PatientBase* p : Game()->PatientPoolList())
+    for (PatientBase* p : Game()->Session().PatientPoolList())
         if (p->GetPatientState() == PatientState::INSPECTION_AREA) ++atGate;
     ASSERT_GT(atGate, 0);
     ASSERT_TRUE(hospital->GetHospitalBuilding()->ConsultationDepartments()->CanAddToWaitQueue());
-    EXPECT_FALSE(Game()->GetGameNotificationHandler()->Has(DepartmentType::CONSULTATION_FEES,
+    EXPECT_FALSE(Game()->Session().GetGameNotificationHandler()->Has(DepartmentType::CONSULTATION_FEES,
                                                            Notification::CONSULTATION_QUEUE_FULL));
 }
 
 TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {
     StartGame(true);
     std::map<PatientState, int> states;
-    for (PatientBase* p : Game()->PatientPoolList()) ++states[p->GetPatientState()];
-    EXPECT_FALSE(Game()->PatientPoolList().empty());
+    for (PatientBase* p : Game()->Session().PatientPoolList()) ++states[p->GetPatientState()];
+    EXPECT_FALSE(Game()->Session().PatientPoolList().empty());
     // Every patient of a parked car was placed somewhere or sent home; none waits to start.
     EXPECT_EQ(states[PatientState::GOING_HOSPIATL], 0);
     const auto v = Violations();

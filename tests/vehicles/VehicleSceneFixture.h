@@ -133,7 +133,7 @@ class VehicleSceneTest : public EngineTest {
 
     // The lot as a saved game holds it, as the level-set step loads it.
     void LoadStage(int stage, int undergroundPlaces = 0) {
-        auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
+        auto& saved = gm->Session().MasterLoader().ParkingUnitSaveModel();
         saved.parkingRevealIndex = stage;
         saved.undergroundParkingSlots = undergroundPlaces;
         handler->LoadGameData();
@@ -177,7 +177,7 @@ class VehicleSceneTest : public EngineTest {
         if (!v.underground) return;
         auto* ug = handler->UndergroundParking();
         Management::Parking::ParkingSlot* slot = ug->ParkingSlot();
-        CarBase* car = gm->GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
+        CarBase* car = gm->Session().GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
         ASSERT_NE(car, nullptr);
         car->Initilize(sc);
         car->SetParkingInUnderground(true);
@@ -217,7 +217,7 @@ class VehicleSceneTest : public EngineTest {
     }
     int CountInState(Management::Car::CarBase::CarState s) const {
         int n = 0;
-        for (auto* c : gm->CarPoolList()) n += c->Car_State() == s;
+        for (auto* c : gm->Session().CarPoolList()) n += c->Car_State() == s;
         return n;
     }
 

@@ -21,19 +21,19 @@ namespace Management::Bot {
 void EconomyRecorder::Sample(int minute, GameManager& game) {
     Row r;
     r.minute = minute;
-    const auto& ledger = game.Wallet().GetLedger();
-    r.cash = game.Wallet().Cash().ToDouble();
+    const auto& ledger = game.Session().Wallet().GetLedger();
+    r.cash = game.Session().Wallet().Cash().ToDouble();
     const double earned = ledger.TotalEarned().ToDouble();
     r.incomePerMin = std::max(0.0, earned - lastEarned);
     lastEarned = earned;
-    r.estimatePerMin = game.IncomePerMin().ToDouble();
-    r.gems = game.Wallet().Gems();
+    r.estimatePerMin = game.Session().IncomePerMin().ToDouble();
+    r.gems = game.Session().Wallet().Gems();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     r.purchases = purchases - lastPurchases;
     lastPurchases = purchases;
-    r.patientsTreated = game.MasterLoader().PlayerScoreModel().TotalPatientTreated();
-    const long long cars = game.CarSpawnAttempts();
+    r.patientsTreated = game.Session().MasterLoader().PlayerScoreModel().TotalPatientTreated();
+    const long long cars = game.Session().CarSpawnAttempts();
     r.carsPerMin = static_cast<int>(cars - lastCars);
     lastCars = cars;
     auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
