@@ -33,7 +33,8 @@ using Management::Patient::PatientBase;
 class FullHospital {
   public:
     explicit FullHospital(int livePatients) : target(livePatients) {
-        game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
+        game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin =
+            1;  // arrivals come from here
         game.FurnishHospital();
         retired = PatientBase::OnPatientStateChanged.Subscribe([this](PatientBase*, auto s) {
             if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
@@ -45,7 +46,8 @@ class FullHospital {
 
     void Frame() {
         game.host->Step(BenchGame::kFrame);
-        for (; toReplace > 0; --toReplace) game.gm->Session().SpawnPatientAtPoint(game.arrival, game.sc);
+        for (; toReplace > 0; --toReplace)
+            game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
 

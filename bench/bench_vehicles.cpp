@@ -51,7 +51,8 @@ class Traffic {
     Traffic(Arch::Core::StateController* sc, int cars) : sc(sc) {
         auto* gm = sc->GameManager();
         for (int i = 0; i < cars; ++i) {
-            CarBase* car = gm->Session().GetCar(sc, Management::Car::CarType::NORMAL_CAR, nullptr, false);
+            CarBase* car = gm->Session().Fleet().GetCar(sc, Management::Car::CarType::NORMAL_CAR,
+                                                        nullptr, false);
             car->Initilize(sc);  // in use: the spawn loop leaves it alone
             fleet.push_back(car);
             Drive(car);
@@ -161,7 +162,7 @@ class FullHospitalWithCars {
     void Frame() {
         game.host->Step(BenchGame::kFrame);
         for (int live = Live(); live < target; ++live)
-            game.gm->Session().SpawnPatientAtPoint(game.arrival, game.sc);
+            game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
     // Folds the exact position and rotation of every vehicle (the traffic's, then the pools')
@@ -176,13 +177,13 @@ class FullHospitalWithCars {
             for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) mix(v);
         };
         for (const CarBase* c : traffic->Fleet()) pose(c);
-        for (const CarBase* c : game.gm->Session().CarPoolList()) pose(c);
-        for (const CarBase* c : game.gm->Session().BusPoolList()) pose(c);
-        for (const auto* p : game.gm->Session().PatientPoolList()) pose(p);
+        for (const CarBase* c : game.gm->Session().Fleet().CarPoolList()) pose(c);
+        for (const CarBase* c : game.gm->Session().Fleet().BusPoolList()) pose(c);
+        for (const auto* p : game.gm->Session().People().PatientPoolList()) pose(p);
     }
     int ActiveCars() const {
         int n = 0;
-        for (const CarBase* c : game.gm->Session().CarPoolList()) n += !c->IsInactive();
+        for (const CarBase* c : game.gm->Session().Fleet().CarPoolList()) n += !c->IsInactive();
         return n;
     }
 

@@ -236,7 +236,7 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["destination"] = Engine::EnumName(score.CurrentPrestigeLocation());
         s["travels"] = ml.PlayerGameConfig().TravelCount();
-        s["carSpawnAttempts"] = gm->Session().CarSpawnAttempts();
+        s["carSpawnAttempts"] = gm->Session().Fleet().CarSpawnAttempts();
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {
             const auto& c = BoosterHandler::Tally()[t];

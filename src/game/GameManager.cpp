@@ -50,7 +50,8 @@ void GameManager::OnEnable() {
         [this](DoctorType t) { session.OnDiagnosisOver(t); });
     helicopterToken =
         Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
-    addBoosterToken = GameSession::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+    addBoosterToken =
+        GameSession::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
     Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
         return session.HasMasterLoader() ? &session.MasterLoader() : nullptr;
     };
@@ -84,15 +85,16 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
             break;
         case SubStates::PrestigeSceneLoad: {
             auto loc = session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
-            session.SetPrestigeData(sc->PrestigeDataCollection() ? sc->PrestigeDataCollection()->GetData(loc)
-                                                         : nullptr);
+            session.SetPrestigeData(sc->PrestigeDataCollection()
+                                        ? sc->PrestigeDataCollection()->GetData(loc)
+                                        : nullptr);
             AddPrestigeScene();
             break;
         }
         case SubStates::PregameLevelSet:
             if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
                 !session.MasterLoader().PlayerScoreModel().IsFirstTimeGame())
-                session.ExamineAndLoadGame(sc);
+                session.People().ExamineAndLoadGame(sc);
             break;
         case SubStates::PregameFinished: {
             session.CalculateIncomePerMin();
@@ -101,14 +103,14 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
                 !TraveledToNewDestination && refUIHolder)
                 refUIHolder->ShowWelcomeScreen();
             if (!tutorial) {
-                carSpawnRoutine = StartRoutine(session.InitiateCarSpawinning(sc));
+                carSpawnRoutine = StartRoutine(session.Fleet().InitiateCarSpawinning(sc));
                 InitiateBoosterUpdate();
             }
             session.CheckFor2XTimer();
             break;
         }
         case SubStates::FTUE_PART_ONE_FINISHED:
-            carSpawnRoutine = StartRoutine(session.InitiateCarSpawinning(sc));
+            carSpawnRoutine = StartRoutine(session.Fleet().InitiateCarSpawinning(sc));
             break;
         default:
             break;
@@ -162,7 +164,9 @@ void GameManager::CbOnAddBooster(BoosterType type) {
         session.GetBoosterHandler().AddIntoLineupBooster(type);
 }
 
-void GameManager::OnHelicopterlanded() { session.OnHelicopterlanded(); }
+void GameManager::OnHelicopterlanded() {
+    session.OnHelicopterlanded();
+}
 
 // ---- saving and loading ----
 
@@ -186,7 +190,8 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
             if (cb) cb(ok);
         });
         auto* gps = Services::GooglePlayServices::Instance();
-        if (isIntentionalSave && gps && gps->IsUserAuthenticated()) gps->WriteScore(session.MasterLoader());
+        if (isIntentionalSave && gps && gps->IsUserAuthenticated())
+            gps->WriteScore(session.MasterLoader());
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Game Error! ") + e.what());
     }
@@ -248,7 +253,8 @@ void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string&
 void GameManager::LoadGameData() {
     auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
     if (local) ClampLoaded(*local, "local save");
-    session.SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr);
+    session.SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local))
+                                  : nullptr);
     const bool skipCloud = SessionFlags::Get().SkipCloudReadOnce;
     SessionFlags::Get().SkipCloudReadOnce = false;
     cloudPending = !PLAY_OFFLINE && !TraveledToNewDestination && !skipCloud;
@@ -364,7 +370,8 @@ void GameManager::OnGameFocused(bool hasFocus) {
                 // written first (the reload skips the save of its teardown), keeping the time of
                 // the last save as the start of the absence so that the welcome back pays it.
                 if (Engine::Time::frameCount() != focusLostFrame) {
-                    const int64_t absenceStart = session.MasterLoader().PlayerGameConfig().LastPlayedTime();
+                    const int64_t absenceStart =
+                        session.MasterLoader().PlayerGameConfig().LastPlayedTime();
                     SaveGameData(false, {}, absenceStart);
                 }
                 isPurposefullyRestarting = true;
@@ -382,6 +389,8 @@ void GameManager::OnGameFocused(bool hasFocus) {
 
 // ---- periodic routines ----
 
-void GameManager::InitiateBoosterUpdate() { session.ScheduleBoosterUpdate(); }
+void GameManager::InitiateBoosterUpdate() {
+    session.ScheduleBoosterUpdate();
+}
 
 }  // namespace Management

@@ -1,11 +1,11 @@
 #pragma once
-#include "persistence/SaveLimits.h"
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "persistence/MasterLoader.h"
+#include "persistence/SaveLimits.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
@@ -26,10 +26,8 @@ namespace Hospital { class HospitalManager; }
 // The game-wide manager: owns the game in play (its session: saved game, wallet, income, people
 // and vehicles) and runs the game's flow around it: loading through the sub-states, saves, the
 // cloud copy, the destination's scenery, and the reload after a long absence.
-class GameManager : public Engine::Component,
-                    public Arch::Core::iManagerBase,
-                    private SessionHost {
-public:
+class GameManager : public Engine::Component, public Arch::Core::iManagerBase, private SessionHost {
+  public:
     GameManager();
 
     GameSession& Session() { return session; }
@@ -87,7 +85,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnLocalSaveResult(bool ok);
     // The ranges the designer data allows a saved game, and the clamp of a loaded one into them.
     SaveLoad::SaveLimits LimitsOfDesign() const;

@@ -8,6 +8,9 @@
 #include "base/LargeNumber.h"
 #include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DepartmentStaffHireCostReplica.h"
+#include "data/GameLoadProbability.h"
+#include "data/MegaUpgradeDataContainer.h"
+#include "data/PrestigeDataCollection.h"
 #include "persistence/MasterLoader.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -15,7 +18,6 @@
 #include "services/GameNotificationHandler.h"
 #include "sim/GameLoadDictionary.h"
 #include "sim/SessionHost.h"
-#include "data/GameLoadProbability.h"
 #include "sim/economy/OfflineEarnings.h"
 #include "sim/economy/Purchase.h"
 #include "sim/economy/Reward.h"
@@ -24,8 +26,6 @@
 #include "sim/progression/BoosterHandler.h"
 #include "sim/progression/BoostersTypeContainer.h"
 #include "sim/progression/InvestorReward.h"
-#include "data/MegaUpgradeDataContainer.h"
-#include "data/PrestigeDataCollection.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "types/BoosterType.h"
 #include "types/DepartmentType.h"
@@ -49,35 +49,35 @@ namespace Car { class CarBase; }
 // manager owns one and adds the game's flow (loading, saving, scenes) as its host.
 class GameSession {
 public:
-    // `owner` runs the session's routines; `host` saves and travels for it.
-    GameSession(Engine::Component* owner, SessionHost& host);
-    ~GameSession();
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
+  // `owner` runs the session's routines; `host` saves and travels for it.
+  GameSession(Engine::Component* owner, SessionHost& host);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
 
-    Arch::Core::GameContext* Context() const { return context; }
-    Engine::Component* Owner() const { return owner; }
+  Arch::Core::GameContext* Context() const { return context; }
+  Engine::Component* Owner() const { return owner; }
 
-    // The saved game; a fresh one (arrival rate 10) when none is held yet.
-    SaveLoad::MasterLoader& MasterLoader();
-    bool HasMasterLoader() const { return masterLoader != nullptr; }
-    void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
-    // Minutes from the saved game's last-played time to now (negative when the clock was set
-    // back); 0 without a game.
-    double PlayerGameReponTime() const;
+  // The saved game; a fresh one (arrival rate 10) when none is held yet.
+  SaveLoad::MasterLoader& MasterLoader();
+  bool HasMasterLoader() const { return masterLoader != nullptr; }
+  void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
+  // Minutes from the saved game's last-played time to now (negative when the clock was set
+  // back); 0 without a game.
+  double PlayerGameReponTime() const;
 
-    // Cash and gems move only through the wallet; purchases only through Purchases().
-    Economy::Wallet& Wallet() { return wallet; }
-    const Economy::Wallet& Wallet() const { return wallet; }
-    Economy::Purchases& Purchases() { return purchases; }
-    // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
-    Economy::Rewards& Rewards() { return rewards; }
+  // Cash and gems move only through the wallet; purchases only through Purchases().
+  Economy::Wallet& Wallet() { return wallet; }
+  const Economy::Wallet& Wallet() const { return wallet; }
+  Economy::Purchases& Purchases() { return purchases; }
+  // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
+  Economy::Rewards& Rewards() { return rewards; }
 
-    // Moves the hospital to another destination: the saved game starts over there and the game
-    // restarts in it. The game's flow does it (it reloads the scene).
-    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
-        host.TravelToAnotherDestination(newDestination);
-    }
+  // Moves the hospital to another destination: the saved game starts over there and the game
+  // restarts in it. The game's flow does it (it reloads the scene).
+  void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+      host.TravelToAnotherDestination(newDestination);
+  }
     // This load's offer of the earnings made while the game was closed.
     Economy::OfflineEarnings& OfflineEarnings() { return offlineEarnings; }
     const Economy::OfflineEarnings& OfflineEarnings() const { return offlineEarnings; }
@@ -178,86 +178,11 @@ public:
     static Doctor::DoctorType WhichDoctor(Hospital::DepartmentType departmentType);
     static Hospital::DepartmentType WhichDepartment(Doctor::DoctorType doctorType);
 
-    // ---- people (the hospital's spawner) ----
+    // The hospital's people (patients, doctors, cashiers) and the vehicles bringing them.
     Hospital::PeopleSpawner& People() { return people; }
-    void ExamineAndLoadGame(Arch::Core::GameContext* sc) { people.ExamineAndLoadGame(sc); }
-    Patient::PatientBase* SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
-                                          Arch::Core::GameContext* sc) {
-        return people.SpawnNewPatient(carBase, spawnTransform, sc);
-    }
-    Patient::PatientBase* SpawnPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
-                                       Arch::Core::GameContext* sc) {
-        return people.SpawnPatient(carBase, spawnTransform, sc);
-    }
-    Patient::PatientBase* SpawnPatientAtPoint(Engine::Transform* spawnTransform,
-                                              Arch::Core::GameContext* sc) {
-        return people.SpawnPatientAtPoint(spawnTransform, sc);
-    }
-    Doctor::Doctor* SpawnDoctor(Doctor::DoctorType doctorType, Arch::Core::GameContext* sc) {
-        return people.SpawnDoctor(doctorType, sc);
-    }
-    Doctor::Doctor* SpawnDoctor(Hospital::DepartmentType departmentType,
-                                Arch::Core::GameContext* sc) {
-        return people.SpawnDoctor(departmentType, sc);
-    }
-    bool CanSpawnDoctor(Hospital::DepartmentType departmentType, Arch::Core::GameContext* sc) const {
-        return people.CanSpawnDoctor(departmentType, sc);
-    }
-    Hospital::Cashier* SpawnCashierInPaymentDepartment(Hospital::PaymentDepartment* paymentDepartment,
-                                                       Hospital::PaymentCallbackKey paymentKey) {
-        return people.SpawnCashierInPaymentDepartment(paymentDepartment, paymentKey);
-    }
-    void SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc) {
-        people.SpawnCashierInConsulationDepartment(sc);
-    }
-    void SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc) {
-        people.SpawnCashierInPharmacyDepartment(sc);
-    }
-    bool IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
-        return people.IsProbabilityTrue(probabilityType);
-    }
-    void SpawnsPatientsInArray(Arch::Core::GameContext* sc, core::GameLoadDictionary& dictonary) {
-        people.SpawnsPatientsInArray(sc, dictonary);
-    }
-    Patient::PatientBase* GetPatientFromPool() const { return people.GetPatientFromPool(); }
-    Patient::PatientBase* GetFTUEPatient() const { return people.GetFTUEPatient(); }
-    void FTUEPreloadPatients() { people.ExamineAndLoadGame(context); }
-    const std::vector<Patient::PatientBase*>& PatientPoolList() const {
-        return people.PatientPoolList();
-    }
-    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
-        people.SetGameLoadProbability(std::move(probability));
-    }
-
-    // ---- vehicles (the fleet) ----
+    const Hospital::PeopleSpawner& People() const { return people; }
     Car::VehicleFleet& Fleet() { return fleet; }
-    Engine::Routine InitiateCarSpawinning(Arch::Core::GameContext* sc) {
-        return fleet.InitiateCarSpawinning(sc);
-    }
-    void SpawnCar(Arch::Core::GameContext* sc, bool isFTUE) { fleet.SpawnCar(sc, isFTUE); }
-    int CarSpawnAttempts() const { return fleet.CarSpawnAttempts(); }
-    Car::CarBase* GetCarFromPool(Car::CarType carType) const { return fleet.GetCarFromPool(carType); }
-    Car::CarBase* GetCar(Arch::Core::GameContext* sc, Car::CarType carType,
-                         Engine::Transform* spawnPoint, bool isFTUE) {
-        return fleet.GetCar(sc, carType, spawnPoint, isFTUE);
-    }
-    Car::CarBase* GetCarBySpawned(Arch::Core::GameContext* sc, bool isFTUE) {
-        return fleet.GetCarBySpawned(sc, isFTUE);
-    }
-    void QueuedCarMovingTowardsParkingSlot(Arch::Core::GameContext* sc) {
-        fleet.QueuedCarMovingTowardsParkingSlot(sc);
-    }
-    void SpawnCarsInQueue(Arch::Core::GameContext* sc) { fleet.SpawnCarsInQueue(sc); }
-    void OnParkingSlotIsEmpty() { fleet.OnParkingSlotIsEmpty(); }
-    void PreloadInactiveUndergroundCars(Arch::Core::GameContext* sc,
-                                        const std::vector<Car::CarBase*>& carList) {
-        fleet.PreloadInactiveUndergroundCars(sc, carList);
-    }
-    void ActivateBusOfPatientsBooster() { fleet.ActivateBusOfPatientsBooster(); }
-    Car::CarBase* GetBusBySpawned(Arch::Core::GameContext* sc) { return fleet.GetBusBySpawned(sc); }
-    void OverrideBusSpawnPoint(Car::CarBase* bus) { fleet.OverrideBusSpawnPoint(bus); }
-    const std::vector<Car::CarBase*>& CarPoolList() const { return fleet.CarPoolList(); }
-    const std::vector<Car::CarBase*>& BusPoolList() const { return fleet.BusPoolList(); }
+    const Car::VehicleFleet& Fleet() const { return fleet; }
 
     // Process-wide members; they outlive a scene reload.
     static inline Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
@@ -277,7 +202,7 @@ public:
     void CreateGameNotifications(std::function<void(int)> onCountChanged);
     void ResetBoosters();
 
-private:
+  private:
     // Asks the game's flow to write the saved game (the end of a purchase batch, gems).
     void SaveAfterChange(bool isIntentionalSave) { host.SaveAfterChange(isIntentionalSave); }
 

@@ -6,7 +6,7 @@ namespace Management {
 // What the session asks of the game's flow that owns it: writing the saved game and the move to
 // another destination (both reach past the simulation: the disk, the scene reload).
 class SessionHost {
-public:
+  public:
     virtual ~SessionHost() = default;
     // Writes the saved game (the end of a purchase batch, gems, a reward).
     virtual void SaveAfterChange(bool isIntentionalSave) = 0;

@@ -52,7 +52,8 @@ TEST_F(GameManagerTest, DiamondsTruncateTowardZeroAndSave) {
     for (auto c : cases) {
         gm->Session().AddDiamonds(c.add);
         ++saves;
-        EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expected) << c.add;
+        EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expected)
+            << c.add;
         EXPECT_EQ(gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves);
     }
 }
@@ -93,12 +94,14 @@ TEST_F(GameManagerTest, ACloudCopyArrivingLateIsComparedBySaveCounterAlone) {
     gm->OverrideCloudSaveOnLocalSave(copy(3));
     EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 40);
     gm->OverrideCloudSaveOnLocalSave(copy(4));
-    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 40);  // equal: cloud taken
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(),
+              40);  // equal: cloud taken
     EXPECT_EQ(gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), 4);
 }
 
 TEST_F(GameManagerTest, ReturnTimeIsMinutesSinceTheLastSave) {
-    gm->Session().MasterLoader().PlayerGameConfig().SetLastPlayedTime(Engine::WallClock::NowTicks());
+    gm->Session().MasterLoader().PlayerGameConfig().SetLastPlayedTime(
+        Engine::WallClock::NowTicks());
     Engine::WallClock::Advance(90 * Engine::WallClock::TicksPerSecond);
     EXPECT_DOUBLE_EQ(gm->Session().PlayerGameReponTime(), 1.5);
 }

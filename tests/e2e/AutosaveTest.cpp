@@ -63,8 +63,12 @@ TEST_F(AutosaveTest, AnotherSaveStartsThePeriodOverAndOpenPurchasesAreSavedAsThe
     Management::Economy::BuyDepartmentLevel buy(
         {Game()->Session(), *ent, Controller()->HospitalManager()->GetHospitalBuilding()}, false);
     ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
-    const int level = Game()->Session().MasterLoader().HospitalDepartmentSaveModel()
-                          .GetData(Management::Hospital::DepartmentType::ENT)->CurrLevel();
+    const int level = Game()
+                          ->Session()
+                          .MasterLoader()
+                          .HospitalDepartmentSaveModel()
+                          .GetData(Management::Hospital::DepartmentType::ENT)
+                          ->CurrLevel();
     EXPECT_TRUE(Game()->Session().Purchases().HasUnsavedPurchases());
     RunSeconds(6);
     EXPECT_EQ(SavedAttempt(), before + 2);

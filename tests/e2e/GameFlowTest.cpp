@@ -139,7 +139,8 @@ TEST_P(CloudChoiceTest, PicksTheWinningCopy) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     RunSeconds(1);  // the cloud answer comes in on the next poll at the latest
-    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expectedGems) << c.name;
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expectedGems)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +244,7 @@ TEST_F(GameBootTest, SpawnLoopAttemptsACarEveryIntervalOfTheRate) {
     WriteLocal(g);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-    const int before = Game()->Session().CarSpawnAttempts();
+    const int before = Game()->Session().Fleet().CarSpawnAttempts();
     RunSeconds(70);
-    EXPECT_EQ(Game()->Session().CarSpawnAttempts() - before, 10);
+    EXPECT_EQ(Game()->Session().Fleet().CarSpawnAttempts() - before, 10);
 }

@@ -25,7 +25,8 @@ TEST_F(LongGameTest, HoursOfPlayKeepTheInvariantsAndTheSaveCurrent) {
     std::vector<std::string> violations;
     for (int minute = 1; minute <= minutes; ++minute) {
         RunSeconds(60);
-        for (auto& v : Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
+        for (auto& v :
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
             if (violations.size() < 10)
                 violations.push_back("at minute " + std::to_string(minute) + ": " + v);
         // The save on disk is never more than one autosave period behind.

@@ -58,7 +58,8 @@ TEST_F(GameBootTest, FocusLostAtTheSignInGateLeavesTheSaveAndItsBackupAlone) {
     OpenPopup(*host)->CbOnBtnClicked(1);  // "Play Offline"
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 55);
-    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(123456));
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(),
+              LargeNumber(123456));
 }
 
 TEST_F(GameBootTest, AWinningCloudCopyIsTheHospitalThatIsBuilt) {

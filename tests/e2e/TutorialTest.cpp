@@ -162,7 +162,13 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     EXPECT_TRUE(overlay->HandShown());
     const LargeNumber cash = Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome();
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 30));
-    EXPECT_EQ(Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 2);
+    EXPECT_EQ(Game()
+                  ->Session()
+                  .MasterLoader()
+                  .HospitalDepartmentSaveModel()
+                  .GetData(DepartmentType::ENT)
+                  ->CurrLevel(),
+              2);
     EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_4; }, 30));
 

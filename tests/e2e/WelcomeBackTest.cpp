@@ -136,7 +136,8 @@ TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
     EXPECT_EQ(screen->TripleButton()->Text(), "x3   Sponsor card");
     screen->TripleButton()->Button()->Click();
     RunSeconds(12);  // the card's countdown, then the multiplier's sequence
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(
+                  Management::Economy::MoneySource::OFFLINE_EARNINGS),
               offer * 3);
     EXPECT_GE(Cash(), before + offer * 3);
     EXPECT_FALSE(screen->gameObject()->activeSelf());

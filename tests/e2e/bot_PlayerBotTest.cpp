@@ -61,7 +61,8 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
     EXPECT_GE(bot.Taps(), purchases);  // every purchase came from a tap
     EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()))
-        << Game()->Session().Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
+        << Game()->Session().Wallet().Cash().ToString() << " vs "
+        << ledger.ExpectedCash().ToString();
     const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
@@ -193,8 +194,9 @@ class PlayerBotTutorialTest : public GameBootTest {
 
 TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::FTUE_IN_GAME_INIT); }));
-    ASSERT_TRUE(RunUntil([&] { return Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
-                         1200));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
+        1200));
     EXPECT_FALSE(Engine::Log::Contains("screen's part of the tutorial"));  // no step passed over
     for (const char* step : {"DEPARTMENT_UI_CLICK_UPGRADE", "PARKING_UPGRADE_CLICK",
                              "ADVERTISEMENT_BUTTON_CLICK", "RECEPTION_STAFF_HIRE_CLICK",
@@ -227,7 +229,8 @@ TEST_F(PlayerBotTest, ClaimsMissionsByTapsAndKeepsTheChainMoving) {
     EXPECT_GT(ledger.gemsEarned.count(Management::Economy::MoneySource::MISSION), 0u);
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
     const auto& order = missions->Missions()->MissionDataArr();
-    const auto& claimed = *Game()->Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    const auto& claimed =
+        *Game()->Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
     for (int i = 0; i < done; ++i) EXPECT_EQ(claimed[i], order[i].missionId);  // in play order
     EXPECT_EQ(missions->CurrentMissionID(), order[done].missionId);
 }

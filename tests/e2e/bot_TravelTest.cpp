@@ -61,8 +61,8 @@ TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     EXPECT_GT(purchases, 0);
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
-    const auto v = Management::Hospital::HospitalInvariants::Check(
-        *Controller()->HospitalManager(), Game()->Session());
+    const auto v = Management::Hospital::HospitalInvariants::Check(*Controller()->HospitalManager(),
+                                                                   Game()->Session());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
     // The City pays twice the Village: no place within reach pays more, so it stays.
     EXPECT_EQ(Here(), PrestigeLocationType::CITY);

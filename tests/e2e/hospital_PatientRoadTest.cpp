@@ -106,10 +106,11 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
     size_t poolAtHalfTime = 0;
     for (int second = 1; second <= 30 * 60; ++second) {
         RunSeconds(1);
-        for (auto& v : Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
+        for (auto& v :
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
             if (violations.size() < 10)
                 violations.push_back("at " + std::to_string(second) + " s: " + v);
-        if (second == 15 * 60) poolAtHalfTime = Game()->Session().PatientPoolList().size();
+        if (second == 15 * 60) poolAtHalfTime = Game()->Session().People().PatientPoolList().size();
     }
     EXPECT_TRUE(violations.empty()) << violations.front();
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken steps, first: " << broken.front();
@@ -147,7 +148,7 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
     EXPECT_GT(treatments, 100);
 
     // Arrivals and departures balance: the pool stops growing.
-    const size_t pool = Game()->Session().PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     EXPECT_LE(pool, poolAtHalfTime + poolAtHalfTime / 10)
         << "pool " << poolAtHalfTime << " -> " << pool;
 

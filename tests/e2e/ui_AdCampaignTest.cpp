@@ -79,8 +79,8 @@ TEST_F(AdCampaignTest, TwoTakesGiveAnHourOfDoubleIncomeSavedAtOnceAndShownOnTheH
 
 TEST_F(AdCampaignTest, ATakeWithTenMinutesLeftEndsFortyMinutesFromNow) {
     BootToPlay();
-    Game()->Session().MasterLoader().PlayerScoreModel().SetAdCampaignDateTime(WallClock::NowTicks() +
-                                                                    10 * WallClock::TicksPerMinute);
+    Game()->Session().MasterLoader().PlayerScoreModel().SetAdCampaignDateTime(
+        WallClock::NowTicks() + 10 * WallClock::TicksPerMinute);
     Game()->Session().ScheduleAdCampaign(10);
     RunSeconds(0.2);
     OpenScreen();
@@ -100,7 +100,9 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     EXPECT_GE(gems, screen->minDiamondOffer);
     EXPECT_LT(gems, screen->maxDiamondOffer);
     EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 0);
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(Management::Economy::MoneySource::REWARD), gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(
+                  Management::Economy::MoneySource::REWARD),
+              gems);
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("last_saved_time"));
     ASSERT_NE(Management::UI::AdCountdownManager::instance, nullptr);
     EXPECT_TRUE(Management::UI::AdCountdownManager::instance->Incountdown());

@@ -156,7 +156,8 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     RunSeconds(1.5);
     EXPECT_TRUE(hud->UiBoostersList().empty());
     EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].expired, 1);
-    EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
+    EXPECT_FALSE(
+        Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
     EXPECT_TRUE(hud->UiBoostersList().empty());
     RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterWaitInSec() + 0.5);
@@ -208,7 +209,8 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_EQ(Chips(), 0);
     EXPECT_FALSE(Game()->Session().IsDoctorTimeBoosterRunning());
     EXPECT_GT(ent->doctorList.front()->GetWorkTime(true), 1.f);
-    EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
+    EXPECT_FALSE(
+        Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
     EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].taken, 1);
 }
 
@@ -228,19 +230,22 @@ TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
 TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
     Offer(BoosterType::Bus_of_Patients);
     Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
-    ASSERT_FALSE(Game()->Session().BusPoolList().empty());
+    ASSERT_FALSE(Game()->Session().Fleet().BusPoolList().empty());
     EXPECT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Bus_of_Patients));
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(Management::Economy::PurchaseKind::BOOSTER), 1);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(
+                  Management::Economy::PurchaseKind::BOOSTER),
+              1);
 }
 
 TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
-    Game()->Session().ActivateBusOfPatientsBooster();
+    Game()->Session().Fleet().ActivateBusOfPatientsBooster();
     ASSERT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
     Game()->StartRoutine(Game()->RelaodScene());
     ASSERT_TRUE(RunUntil([&] {
         auto* gm = Game();
-        return gm && gm->Session().BusPoolList().empty() && InSubState(Arch::Core::SubStates::IngameInit);
+        return gm && gm->Session().Fleet().BusPoolList().empty() &&
+               InSubState(Arch::Core::SubStates::IngameInit);
     }, 30));
     EXPECT_FALSE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
     auto* spawner = Controller()->CarSpawner();
@@ -270,7 +275,8 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
     hud->CbOnInvestorBoosterClickedFromHospital();  // the tap on the figure
     PopupTimeBooster* popup = hud->OpenBoosterPopup();
     ASSERT_NE(popup, nullptr);
-    const LargeNumber expected(std::floor((Game()->Session().IncomePerMin() + Game()->Session().IncomePerMin() * 0.55).ToDouble()));
+    const LargeNumber expected(std::floor(
+        (Game()->Session().IncomePerMin() + Game()->Session().IncomePerMin() * 0.55).ToDouble()));
     EXPECT_EQ(popup->SpeedUpText(), "Reward: " + Management::LargeNumberUtils::ToMesureString(expected, true));
     const LargeNumber before = Game()->Session().Wallet().Cash();
     Press(popup->BtnGet());
@@ -327,8 +333,10 @@ TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
         EXPECT_EQ(building->investorGuy, nullptr) << decline;
         EXPECT_TRUE(Game()->Session().UpdateInvestorBoosterTimer()) << decline;
         EXPECT_EQ(Game()->Session().Wallet().Gems(), gems) << decline;
-        EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.count(MoneySource::INVESTOR), 0u) << decline;
-        EXPECT_LE(Game()->Session().Wallet().Cash(), cash + Game()->Session().IncomePerMin() * 2.0);  // only the patients' pay
+        EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.count(MoneySource::INVESTOR), 0u)
+            << decline;
+        EXPECT_LE(Game()->Session().Wallet().Cash(),
+                  cash + Game()->Session().IncomePerMin() * 2.0);  // only the patients' pay
         RunSeconds(6);  // the helicopter flies off
     }
 }

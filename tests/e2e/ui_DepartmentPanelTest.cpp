@@ -88,7 +88,8 @@ class DepartmentPanelTest : public GameBootTest {
     }
     int Level() {
         return Game()
-            ->Session().MasterLoader()
+            ->Session()
+            .MasterLoader()
             .HospitalDepartmentSaveModel()
             .GetData(DepartmentType::ENT)
             ->CurrLevel();
@@ -169,7 +170,8 @@ TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAft
 
 TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThreeAndDisablesIt) {
     Game()
-        ->Session().MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -185,8 +187,8 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
 }
 
 TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
-    auto& record =
-        *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    auto& record = *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
+        DepartmentType::ENT);
     Score().AddCash(LargeNumber(1e12));
 
     // A full R&D discount makes a paid level free, never negative: twenty levels of 5 %.
@@ -231,7 +233,8 @@ TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
 
 TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsThere) {
     Game()
-        ->Session().MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -255,7 +258,8 @@ TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsTh
 // while the cash changes under an open panel, in both directions.
 TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
     Game()
-        ->Session().MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -298,7 +302,8 @@ TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
 // The repeat of a held button ends with the purchase that emptied the wallet, not one try later.
 TEST_F(DepartmentPanelTest, HoldToRepeatStopsTheMomentTheCashRunsOut) {
     Game()
-        ->Session().MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -331,8 +336,8 @@ TEST_F(DepartmentPanelTest, ADepartmentWithoutItsRecordOrNoneAtAllSellsNothing) 
     EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
     panel->CbOnBuyUpgradeDepartmentClicked(false);
     panel->CbOnStaffHireClicked();
-    EXPECT_FALSE(
-        Game()->Session().MasterLoader().HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+    EXPECT_FALSE(Game()->Session().MasterLoader().HospitalDepartmentSaveModel().ContainsKey(
+        DepartmentType::DENTIST));
 }
 
 // Every label of the open panel sits inside the screen at both window shapes, at a readable size.

@@ -82,7 +82,8 @@ class GrowthPanelsTest : public GameBootTest {
     }
     LargeNumber Cash() { return Game()->Session().Wallet().Cash(); }
     void Give(double amount) {
-        Game()->Session().Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+        Game()->Session().Wallet().Earn(LargeNumber(amount),
+                                        Management::Economy::MoneySource::REWARD);
     }
 
     Management::UI::UiHolder* holder = nullptr;

@@ -131,8 +131,10 @@ TEST_F(MegaUpgradeTest, TheScreenListsEveryUpgradeForSaleFirstAndSellsALevelAtIt
     Click(CenterOf(pace->BtnBuy()->gameObject()));
     EXPECT_EQ(Level(MegaUpgradeTypes::COMPULSIVE_PATIENTS), 1);
     EXPECT_EQ(Game()->Session().Wallet().Gems(), gemsBefore - quoted.gems);
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsSpent.at(PurchaseKind::MEGA_UPGRADE), quoted.gems);
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedGems(), Game()->Session().Wallet().Gems());
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsSpent.at(PurchaseKind::MEGA_UPGRADE),
+              quoted.gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedGems(),
+              Game()->Session().Wallet().Gems());
     EXPECT_EQ(pace->LevelText(), "1");
     EXPECT_EQ(pace->PercentageText(), "5%");
     EXPECT_NEAR(pace->BarValue(), 0.2f, 1e-6f);
@@ -146,7 +148,8 @@ TEST_F(MegaUpgradeTest, TheScreenListsEveryUpgradeForSaleFirstAndSellsALevelAtIt
 
 
     // Short of gems every buy button goes grey; nothing is saved until the screen closes.
-    Game()->Session().Wallet().PayGems(Game()->Session().Wallet().Gems(), PurchaseKind::MEGA_UPGRADE);
+    Game()->Session().Wallet().PayGems(Game()->Session().Wallet().Gems(),
+                                       PurchaseKind::MEGA_UPGRADE);
     screen->UpdateAllButtons();
     for (auto* row : rows) EXPECT_FALSE(row->BtnBuy()->interactable());
     EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), savesBefore);
@@ -170,7 +173,9 @@ TEST_F(MegaUpgradeTest, PricesRunOutAtTheTopLevelAndPercentagesAddUp) {
     Game()->Session().UseMegaUpgradeData(&data);
     GiveGems(1000);
 
-    auto quote = [&](MegaUpgradeTypes t) { return BuyMegaUpgrade(Game()->Session(), t).Query(Game()->Session().Wallet()); };
+    auto quote = [&](MegaUpgradeTypes t) {
+        return BuyMegaUpgrade(Game()->Session(), t).Query(Game()->Session().Wallet());
+    };
     EXPECT_EQ(quote(MegaUpgradeTypes::ENT_RnD).gems, 10);
     SetLevel(MegaUpgradeTypes::ENT_RnD, 2);
     EXPECT_EQ(quote(MegaUpgradeTypes::ENT_RnD).gems, 60);
@@ -185,7 +190,8 @@ TEST_F(MegaUpgradeTest, PricesRunOutAtTheTopLevelAndPercentagesAddUp) {
     EXPECT_EQ(Game()->Session().GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(-1)), -1);
 
     SetLevel(MegaUpgradeTypes::DENTAL_RnD, 4);
-    EXPECT_FLOAT_EQ(Game()->Session().GetMegaUpgradeValueOnPercentage(MegaUpgradeTypes::DENTAL_RnD), 0.4f);
+    EXPECT_FLOAT_EQ(Game()->Session().GetMegaUpgradeValueOnPercentage(MegaUpgradeTypes::DENTAL_RnD),
+                    0.4f);
     using Pricing = Management::Economy::DepartmentPricing;
     EXPECT_NEAR(Pricing::Discounted(LargeNumber(1000), 0.4f).ToDouble(), 600, 1e-3);
     EXPECT_TRUE(Pricing::Discounted(LargeNumber(1000), 1.2f).IsZero());

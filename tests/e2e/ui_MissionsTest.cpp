@@ -95,7 +95,13 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     Frames(40);
     auto* panel = holder->GetUI<Management::UI::Ui_Department>(UiType::Hospital_Department);
     for (int i = 0; i < 4; ++i) Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
-    ASSERT_EQ(Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 5);
+    ASSERT_EQ(Game()
+                  ->Session()
+                  .MasterLoader()
+                  .HospitalDepartmentSaveModel()
+                  .GetData(DepartmentType::ENT)
+                  ->CurrLevel(),
+              5);
     Back();
     ASSERT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_TRUE(hud->MissionIconShowsComplete());
@@ -115,7 +121,8 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     const int saves = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     Click(CenterOf(popup->ClaimButton()));
     EXPECT_EQ(Score().TotalIncome(), before + LargeNumber(300));
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION), LargeNumber(300));
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION),
+              LargeNumber(300));
     EXPECT_EQ(Completions(MoneySource::MISSION), 1);
     EXPECT_EQ(Missions().CurrentMissionID(), "get_set_go");
     EXPECT_EQ(Missions().CurrentMissionIndex(), 1);
@@ -216,7 +223,8 @@ TEST_F(MissionsTest, AfterTheLastClaimThereIsNoMissionAndNothingCounts) {
     Missions().EvaluateMission(MissionEnum::ENT_Checklist);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Missions().ClaimCurrentMission().CanGrant());
-    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION), LargeNumber(10));
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION),
+              LargeNumber(10));
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(MoneySource::MISSION), 2);
     Missions().StartNewMission();  // nothing left to start
     EXPECT_EQ(Missions().CurrentMissionID(), "");

@@ -238,7 +238,8 @@ TEST_F(SettingsTest, TheCashCodePaysOnceThroughTheWalletAndStaysUsedAfterARestar
     EXPECT_EQ(Cash(), cash + reward);
     EXPECT_EQ(PromoEarnings(), reward) << "booked as a promo-code earning";
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedCash(), Cash());
-    EXPECT_GT(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves) << "saved at once";
+    EXPECT_GT(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves)
+        << "saved at once";
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->PromoCode().Is2TCoinPromocodeUsed());

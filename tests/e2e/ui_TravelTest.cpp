@@ -275,7 +275,8 @@ TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
         SCOPED_TRACE(c.name);
         auto& wallet = Game()->Session().Wallet();
         wallet.Earn(*LargeNumber::Parse(c.cash) - wallet.Cash(), Management::Economy::MoneySource::REWARD);
-        Management::Economy::TravelToDestination travel(Game()->Session(), list, c.here, c.destination);
+        Management::Economy::TravelToDestination travel(Game()->Session(), list, c.here,
+                                                        c.destination);
         EXPECT_EQ(travel.Query(wallet).CanBuy(), c.canTravel);
     }
     // A later place without an unlock value can never be reached; one not yet available shows
@@ -286,7 +287,8 @@ TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
     odd.prestigeDataArr[3].unlockValue = "-5";
     odd.prestigeDataArr[4].prestigeLocationType = PrestigeLocationType::UNKNOWN;
     for (int i = 1; i <= 4; ++i) {
-        Management::Economy::TravelToDestination travel(Game()->Session(), &odd, PrestigeLocationType::VILLAGE, i);
+        Management::Economy::TravelToDestination travel(Game()->Session(), &odd,
+                                                        PrestigeLocationType::VILLAGE, i);
         EXPECT_FALSE(travel.Query(Game()->Session().Wallet()).CanBuy()) << i;
     }
 }
@@ -300,7 +302,8 @@ TEST_F(TravelTest, ShortOfCashTheScreenRefusesAndTheHospitalStays) {
     EXPECT_FALSE(screen->BtnToggleTravel()->IsMarkedPurchased());
     EXPECT_FALSE(screen->CanTravel());
     // Cash arriving while the screen is open makes the button tappable.
-    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e14"), Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e14"),
+                                    Management::Economy::MoneySource::REWARD);
     Frames(40);
     EXPECT_TRUE(screen->CanTravel());
     // The Prev from the first card stays there.
@@ -403,7 +406,8 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
     }
     Engine::Paths::SetAssetsDir(assets);
     StartPlaying();
-    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e25"), Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e25"),
+                                    Management::Economy::MoneySource::REWARD);
     auto* screen = OpenTravelScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->PrestigeDestinationArr().size(), 5u);

@@ -31,7 +31,7 @@ class RoadsWatch {
         auto* handler = sc->ParkingManager()->ParkingSlotHandler();
         auto* queue = sc->ParkingManager()->OutsideParrkingQueue()->CarQueueHelper();
         std::map<Management::Parking::ParkingSlot*, CarBase*> holders;
-        for (CarBase* car : gm->Session().CarPoolList()) {
+        for (CarBase* car : gm->Session().Fleet().CarPoolList()) {
             const State s = car->Car_State();
             auto* slot = car->ParkingSlot();
             const bool holding =
@@ -87,7 +87,7 @@ class RoadsWatch {
 
   private:
     bool HasLivePatient(CarBase* car) const {
-        for (auto* p : sc->GameManager()->Session().PatientPoolList())
+        for (auto* p : sc->GameManager()->Session().People().PatientPoolList())
             if (!p->IsInactive() && p->CarBaseOf() == car) return true;
         return false;
     }
@@ -134,19 +134,21 @@ TEST_F(RoadsRunTest, AnHourOfCarsKeepsEveryRuleOfTheRoad) {
     const int rate = gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
     const int interval = 60 / rate + 1;
     const double start = Engine::Time::TimeSeconds();
-    const int attemptsAtStart = gm->Session().CarSpawnAttempts();
+    const int attemptsAtStart = gm->Session().Fleet().CarSpawnAttempts();
     Watch(watch, 1800);
-    const size_t poolAtHalf = gm->Session().CarPoolList().size();
+    const size_t poolAtHalf = gm->Session().Fleet().CarPoolList().size();
     Watch(watch, 1800);
     const double elapsed = Engine::Time::TimeSeconds() - start;
     EXPECT_TRUE(watch.violations.empty()) << watch.violations.front();
     // One attempt per interval, give or take the one under way at either end.
-    EXPECT_NEAR(gm->Session().CarSpawnAttempts() - attemptsAtStart, elapsed / interval, 1.5);
+    EXPECT_NEAR(gm->Session().Fleet().CarSpawnAttempts() - attemptsAtStart, elapsed / interval,
+                1.5);
     EXPECT_GT(watch.parks, 200);
     // Every car that parked has left, or still waits for a patient who is inside.
     EXPECT_EQ(watch.parks, watch.departures + static_cast<int>(watch.parkedSince.size()));
-    EXPECT_LE(gm->Session().CarPoolList().size(), poolAtHalf + 1);
-    EXPECT_LE(gm->Session().CarPoolList().size(), 6u + 5u + 6u);  // lot, queue and a few on the road
+    EXPECT_LE(gm->Session().Fleet().CarPoolList().size(), poolAtHalf + 1);
+    EXPECT_LE(gm->Session().Fleet().CarPoolList().size(),
+              6u + 5u + 6u);                            // lot, queue and a few on the road
     EXPECT_GT(watch.maxQueue, 0);                       // the small lot of a new game does fill up
 }
 

@@ -36,10 +36,12 @@ protected:
         return {Game()->Session(), *Ent(), Controller()->HospitalManager()->GetHospitalBuilding()};
     }
     HospitalDepartentSave& Record() {
-        return *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+        return *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
+            DepartmentType::ENT);
     }
     void GiveCash(double amount) {
-        Game()->Session().Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+        Game()->Session().Wallet().Earn(LargeNumber(amount),
+                                        Management::Economy::MoneySource::REWARD);
     }
 };
 
@@ -123,7 +125,8 @@ TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvives
 
 TEST_F(PurchaseTest, AShortWalletBuysNothingAndSaysWhy) {
     StartPlaying();
-    Game()->Session().Wallet().Pay(Game()->Session().Wallet().Cash(), PurchaseKind::BOOSTER);  // empty it
+    Game()->Session().Wallet().Pay(Game()->Session().Wallet().Cash(),
+                                   PurchaseKind::BOOSTER);  // empty it
     const int staff = Record().StaffCount();
     Management::Economy::HireDepartmentStaff hire(Shop());
     const auto quote = Game()->Session().Purchases().Run(hire);

@@ -55,7 +55,8 @@ class HospitalGameTest : public GameBootTest {
     PatientBase* SpawnAt(const Engine::Vector3& at) {
         Engine::GameObject* mark = Engine::World::Get().CreateObject("SpawnMark");
         mark->transform().SetPosition(at);
-        return Game()->Session().SpawnNewPatient(nullptr, &mark->transform(), Controller());
+        return Game()->Session().People().SpawnNewPatient(nullptr, &mark->transform(),
+                                                          Controller());
     }
 
     std::function<void(Management::SaveLoad::MasterLoader&)> configure = [](auto&) {};
@@ -150,11 +151,11 @@ TEST_F(HospitalGameTest, APatientFreeInThePoolIsReusedBeforeANewOneIsMade) {
     StartGame();
     PatientBase* p = SpawnAt({0, 0, -5});
     ASSERT_NE(p, nullptr);
-    const size_t pool = Game()->Session().PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     p->ChangeState(PatientState::INACTIVE);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(SpawnAt({0, 0, -5}), p);
-    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool);
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool);
     EXPECT_TRUE(p->gameObject()->activeSelf());
 }
 
@@ -164,23 +165,24 @@ TEST_F(HospitalGameTest, FreePatientsAreReusedInPoolOrder) {
     StartGame();
     std::vector<PatientBase*> mine;
     for (int i = 0; i < 70; ++i) mine.push_back(SpawnAt({0, 0, -5}));
-    ASSERT_EQ(mine.back(), Game()->Session().PatientPoolList().back());
+    ASSERT_EQ(mine.back(), Game()->Session().People().PatientPoolList().back());
     const auto place = [&](PatientBase* p) {
-        const auto& pool = Game()->Session().PatientPoolList();
+        const auto& pool = Game()->Session().People().PatientPoolList();
         return std::find(pool.begin(), pool.end(), p) - pool.begin();
     };
-    const size_t pool = Game()->Session().PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     for (int i : {66, 3, 65}) mine[i]->ChangeState(PatientState::INACTIVE);
     for (int i : {3, 65, 66}) {
-        PatientBase* next = Game()->Session().GetPatientFromPool();
+        PatientBase* next = Game()->Session().People().GetPatientFromPool();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(place(next), place(mine[i]));
         EXPECT_EQ(SpawnAt({0, 0, -5}), mine[i]);
     }
-    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool);
-    ASSERT_EQ(Game()->Session().GetPatientFromPool(), nullptr);  // no frame ran: nobody else went home
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool);
+    ASSERT_EQ(Game()->Session().People().GetPatientFromPool(),
+              nullptr);  // no frame ran: nobody else went home
     SpawnAt({0, 0, -5});
-    EXPECT_EQ(Game()->Session().PatientPoolList().size(), pool + 1);
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool + 1);
 }
 
 class PharmacyCoinTest : public HospitalGameTest {
@@ -255,7 +257,7 @@ TEST_F(HospitalGameTest, TheLobbyPassFillsTheChairThenTheSeatsAndStopsAtTheFirst
     using T = Management::SaveLoad::GameProbabilityType;
     Management::SaveLoad::GameLoadProbability table;
     table.gameLoadProbability = {{T::PATIENT_AT_WAITING_LOBBY, 100}};
-    Game()->Session().SetGameLoadProbability(table);
+    Game()->Session().People().SetGameLoadProbability(table);
     Department* ent = Dept(DepartmentType::ENT);
     const int chairAndSeats =
         1 + static_cast<int>(ent->GetWaitingLobby().seatTrans.size()) - ent->WaitingCount();
@@ -311,19 +313,20 @@ TEST_F(RestoreChancesTest, PatientsRestoredAtTheGateRaiseNoQueueNoticeWhileTheLi
     UseChances(100, -1, -1, -1, -1);
     StartGame(true);
     int atGate = 0;
-    for (PatientBase* p : Game()->Session().PatientPoolList())
+    for (PatientBase* p : Game()->Session().People().PatientPoolList())
         if (p->GetPatientState() == PatientState::INSPECTION_AREA) ++atGate;
     ASSERT_GT(atGate, 0);
     ASSERT_TRUE(hospital->GetHospitalBuilding()->ConsultationDepartments()->CanAddToWaitQueue());
-    EXPECT_FALSE(Game()->Session().GetGameNotificationHandler()->Has(DepartmentType::CONSULTATION_FEES,
-                                                           Notification::CONSULTATION_QUEUE_FULL));
+    EXPECT_FALSE(Game()->Session().GetGameNotificationHandler()->Has(
+        DepartmentType::CONSULTATION_FEES, Notification::CONSULTATION_QUEUE_FULL));
 }
 
 TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {
     StartGame(true);
     std::map<PatientState, int> states;
-    for (PatientBase* p : Game()->Session().PatientPoolList()) ++states[p->GetPatientState()];
-    EXPECT_FALSE(Game()->Session().PatientPoolList().empty());
+    for (PatientBase* p : Game()->Session().People().PatientPoolList())
+        ++states[p->GetPatientState()];
+    EXPECT_FALSE(Game()->Session().People().PatientPoolList().empty());
     // Every patient of a parked car was placed somewhere or sent home; none waits to start.
     EXPECT_EQ(states[PatientState::GOING_HOSPIATL], 0);
     const auto v = Violations();

@@ -165,7 +165,7 @@ TEST_F(ParkingStageTest, BadSavedParkingIsReportedAndTheLotKeepsItsSceneShape) {
 
 TEST_F(ParkingStageTest, ABoardShowsUnlockedPlacesLessParkedCars) {
     patients.autoReturn = false;
-    gm->Session().SpawnCar(sc, false);
+    gm->Session().Fleet().SpawnCar(sc, false);
     handler->UpdateParkingSlotDisplayCount();
     EXPECT_EQ(Board(), "6");  // the car is still driving
     ASSERT_TRUE(RunUntil(

@@ -177,7 +177,8 @@ class VehicleSceneTest : public EngineTest {
         if (!v.underground) return;
         auto* ug = handler->UndergroundParking();
         Management::Parking::ParkingSlot* slot = ug->ParkingSlot();
-        CarBase* car = gm->Session().GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
+        CarBase* car =
+            gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
         ASSERT_NE(car, nullptr);
         car->Initilize(sc);
         car->SetParkingInUnderground(true);
@@ -217,7 +218,7 @@ class VehicleSceneTest : public EngineTest {
     }
     int CountInState(Management::Car::CarBase::CarState s) const {
         int n = 0;
-        for (auto* c : gm->Session().CarPoolList()) n += c->Car_State() == s;
+        for (auto* c : gm->Session().Fleet().CarPoolList()) n += c->Car_State() == s;
         return n;
     }
 

@@ -33,7 +33,7 @@ void EconomyRecorder::Sample(int minute, GameManager& game) {
     r.purchases = purchases - lastPurchases;
     lastPurchases = purchases;
     r.patientsTreated = game.Session().MasterLoader().PlayerScoreModel().TotalPatientTreated();
-    const long long cars = game.Session().CarSpawnAttempts();
+    const long long cars = game.Session().Fleet().CarSpawnAttempts();
     r.carsPerMin = static_cast<int>(cars - lastCars);
     lastCars = cars;
     auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);

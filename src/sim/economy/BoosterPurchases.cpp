@@ -41,7 +41,7 @@ void TakeBooster::Apply(const Quote&) {
     ++BoosterHandler::Tally()[type].taken;
     switch (type) {
         case BoosterType::Bus_of_Patients:
-            session.ActivateBusOfPatientsBooster();
+            session.Fleet().ActivateBusOfPatientsBooster();
             return;
         case BoosterType::Investor:
             session.OfferInvestorBoosterAward();

@@ -66,7 +66,7 @@ Quote HireCashier::Query(const Wallet& wallet) const {
 
 void HireCashier::Apply(const Quote& paid) {
     // Counted and booked only once the cashier stands at the desk.
-    done = shop.session.SpawnCashierInPaymentDepartment(
+    done = shop.session.People().SpawnCashierInPaymentDepartment(
                &shop.reception, Hospital::ConsulationDepartment::PaymentCBKey()) != nullptr;
     if (!done) return;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.reception.departmentType);

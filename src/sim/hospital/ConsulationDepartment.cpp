@@ -17,7 +17,7 @@ void ConsulationDepartment::Initilize(PaymentCallbackKey) {
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (!refStateController) return;
     if (GameSession* gm = refStateController->Session())
-        gm->SpawnCashierInConsulationDepartment(refStateController);
+        gm->People().SpawnCashierInConsulationDepartment(refStateController);
     if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
         hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);
 }

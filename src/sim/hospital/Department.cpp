@@ -170,7 +170,7 @@ void Department::UnlockDepartment() {
     BuildSeatData();  // already done by the first activation; kept for an inactive parent
     FetchDepartmentJson();
     if (!arrDoctorPositions.empty() && refGameManager)
-        refGameManager->SpawnDoctor(departmentType, refStateController);
+        refGameManager->People().SpawnDoctor(departmentType, refStateController);
     doctorType = GameSession::WhichDoctor(departmentType);
     if (refGameManager &&
         refGameManager->MasterLoader().HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
@@ -207,12 +207,12 @@ bool Department::HasFreeDoctorPosition() const {
 
 bool Department::CanHireStaff() const {
     return CurrStaff() < TotalStaffSlots() && refGameManager &&
-           refGameManager->CanSpawnDoctor(departmentType, refStateController);
+           refGameManager->People().CanSpawnDoctor(departmentType, refStateController);
 }
 
 bool Department::HireStaff() {
     if (CurrStaff() >= TotalStaffSlots() || !refGameManager) return false;
-    if (!refGameManager->SpawnDoctor(departmentType, refStateController)) return false;
+    if (!refGameManager->People().SpawnDoctor(departmentType, refStateController)) return false;
     AssistNextPatient();
     return true;
 }

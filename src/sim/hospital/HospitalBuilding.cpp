@@ -160,9 +160,9 @@ void HospitalBuilding::LoadSavedDataOnPaymentDepartment(
     const bool reception = entry.DepartmentType() == DepartmentType::CONSULTATION_FEES;
     for (int i = 2; i <= entry.StaffCount(); ++i) {
         if (reception)
-            refGameManager->SpawnCashierInConsulationDepartment(stateController);
+            refGameManager->People().SpawnCashierInConsulationDepartment(stateController);
         else
-            refGameManager->SpawnCashierInPharmacyDepartment(stateController);
+            refGameManager->People().SpawnCashierInPharmacyDepartment(stateController);
     }
 }
 
@@ -182,7 +182,7 @@ void HospitalBuilding::LoadGameData() {
         Department* d = GetDepartment(type);
         const int seats = d ? d->TotalStaffSlots() : 5;
         for (int i = 2; i <= record.StaffCount() && i <= seats; ++i)
-            refGameManager->SpawnDoctor(type, stateController);
+            refGameManager->People().SpawnDoctor(type, stateController);
         if (!record.DoctorEntityList().empty())
             LoadDoctorEntityFromSavedFile(type, record.DoctorEntityList());
         UpdateSavedDataIntoDepartment(record);

@@ -43,14 +43,16 @@ void InstallVehicleHooks() {
     using Car::VehicleHooks;
     VehicleHooks::SpawnPatient = [](Car::CarBase* car, Engine::Transform* at,
                                     Arch::Core::GameContext* sc) {
-        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatient(car, at, sc);
+        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->People().SpawnPatient(car, at, sc);
     };
     VehicleHooks::SpawnPatientAtPoint = [](Engine::Transform* at, Arch::Core::GameContext* sc) {
-        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatientAtPoint(at, sc);
+        if (GameSession* gm = sc ? sc->Session() : nullptr)
+            gm->People().SpawnPatientAtPoint(at, sc);
     };
     VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::GameContext* sc) {
         GameSession* gm = sc ? sc->Session() : nullptr;
-        return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
+        return gm &&
+               gm->People().IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
     };
 }
 
@@ -110,12 +112,12 @@ void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
     }
     status["departments"] = departments;
     nlohmann::json byState = nlohmann::json::object();
-    for (const Patient::PatientBase* p : gm->PatientPoolList()) {
+    for (const Patient::PatientBase* p : gm->People().PatientPoolList()) {
         const std::string name = Engine::EnumName(p->GetPatientState());
         byState[name] = byState.value(name, 0) + 1;
     }
     status["patientsByState"] = byState;
-    status["patientPool"] = gm->PatientPoolList().size();
+    status["patientPool"] = gm->People().PatientPoolList().size();
     const Economy::Ledger& ledger = gm->Wallet().GetLedger();
     auto sum = [](const auto& byKind, auto kind) {
         auto it = byKind.find(kind);

@@ -141,7 +141,7 @@ std::vector<std::string> HospitalInvariants::Check(const HospitalManager& hospit
         c.out.push_back("gems " + std::to_string(game.Wallet().Gems()) + " are not the ledger's " +
                         std::to_string(ledger.ExpectedGems()));
     std::set<const PatientBase*> pool;
-    for (const PatientBase* p : game.PatientPoolList()) {
+    for (const PatientBase* p : game.People().PatientPoolList()) {
         if (!pool.insert(p).second) c.out.push_back(Name(p) + " is in the pool twice");
         if (p->IsInactive() == p->gameObject()->activeSelf())
             c.out.push_back(Name(p) + " is " + Engine::EnumName(p->GetPatientState()) +

@@ -22,7 +22,7 @@ void MoveToUsed(Patient::PatientBase* p, PatientList& patients, PatientList& use
 
 bool Chance(Arch::Core::GameContext* sc, SaveLoad::GameProbabilityType type) {
     GameSession* gm = sc ? sc->Session() : nullptr;
-    return gm && gm->IsProbabilityTrue(type);
+    return gm && gm->People().IsProbabilityTrue(type);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void PharmacyDepartment::Initilize(PaymentCallbackKey) {
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (refStateController) {
         if (GameSession* gm = refStateController->Session())
-            gm->SpawnCashierInPharmacyDepartment(refStateController);
+            gm->People().SpawnCashierInPharmacyDepartment(refStateController);
         if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
             hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);
     }

@@ -56,8 +56,8 @@ void PatientBase::ReturnToCar() {
     if (!isUsingUndergroundedCar || !refGameManager) return;
     Parking::ParkingSlot* slot = UndergroundSlot(refParkingManager);
     if (!slot) return;
-    Car::CarBase* car = refGameManager->GetCar(refStateController, Car::CarType::NORMAL_CAR,
-                                               &slot->transform(), false);
+    Car::CarBase* car = refGameManager->Fleet().GetCar(refStateController, Car::CarType::NORMAL_CAR,
+                                                       &slot->transform(), false);
     if (!car) return;
     car->Initilize(refStateController);
     car->SetParkingArea(Parking::ParkingArea::UndergroundParkingCar);

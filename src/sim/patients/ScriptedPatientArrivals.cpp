@@ -36,7 +36,7 @@ Engine::Routine ScriptedPatientArrivals::Arrive(Arch::Core::GameContext* sc) {
         if (!SessionFlags::Get().ScriptedPatientArrivals) co_return;
         Engine::Transform* at =
             arrivalPoints[Engine::Random::Range(0, static_cast<int>(arrivalPoints.size()))];
-        if (gm->SpawnPatientAtPoint(at, sc)) ++arrivals;
+        if (gm->People().SpawnPatientAtPoint(at, sc)) ++arrivals;
     }
 }
 

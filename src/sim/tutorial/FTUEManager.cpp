@@ -244,10 +244,11 @@ void FTUEManager::AnalyzeCustomData(const std::string& customData) {
             auto* session = refStateController ? refStateController->Session() : nullptr;
             for (const std::string& part : Split(item.substr(item.find('=') + 1), ',')) {
                 if (part.find("FTUE_CAR") != std::string::npos) {
-                    const auto& pool = session ? session->CarPoolList() : std::vector<Car::CarBase*>{};
+                    const auto& pool =
+                        session ? session->Fleet().CarPoolList() : std::vector<Car::CarBase*>{};
                     if (!pool.empty()) target = &pool.front()->transform();
                 } else if (part.find("FTUE_PATIENT") != std::string::npos) {
-                    if (auto* patient = session ? session->GetFTUEPatient() : nullptr)
+                    if (auto* patient = session ? session->People().GetFTUEPatient() : nullptr)
                         target = &patient->transform();
                 } else if (Upper(part).find("FOLLOWTIME") != std::string::npos) {
                     followTime = PartValue(part);
@@ -362,7 +363,8 @@ void FTUEManager::RunAction(const std::string& action) {
     else if (name == "OnFTUEFinished") OnFTUEFinished();
     else if (name == "RemoveCameraFollower") RemoveCameraFollower();
     else if (name == "FTUEPreloadPatients") {
-        if (auto* s = refStateController ? refStateController->Session() : nullptr) s->FTUEPreloadPatients();
+        if (auto* s = refStateController ? refStateController->Session() : nullptr)
+            s->People().ExamineAndLoadGame(refStateController);
     } else if (refUIFTUE) {
         refUIFTUE->PanelAction(name, arg);
     }
@@ -370,13 +372,13 @@ void FTUEManager::RunAction(const std::string& action) {
 
 void FTUEManager::SpawnFTUECar() {
     auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (s) s->SpawnCar(refStateController, true);
+    if (s) s->Fleet().SpawnCar(refStateController, true);
 }
 
 void FTUEManager::SpawnFTUEPatient() {
     auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (!s || s->CarPoolList().empty()) return;
-    s->CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
+    if (!s || s->Fleet().CarPoolList().empty()) return;
+    s->Fleet().CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
 }
 
 void FTUEManager::FTUESchedulePatientSpawnning() {

@@ -32,7 +32,7 @@ void Car::OnReverseTaken() {
     if (!sc) return;
     if (Parking::ParkingManager* pm = sc->ParkingManager(); pm && pm->ParkingSlotHandler())
         pm->ParkingSlotHandler()->UpdateParkingSlotDisplayCount();
-    if (sc->Session()) sc->Session()->OnParkingSlotIsEmpty();
+    if (sc->Session()) sc->Session()->Fleet().OnParkingSlotIsEmpty();
 }
 
 void Car::CalculatePositionsToGoBack() {

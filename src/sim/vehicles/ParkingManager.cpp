@@ -88,7 +88,7 @@ ParkingManager::RestoredCars ParkingManager::ExamineAndLoadGame(Arch::Core::Game
     restored.carCount = parkingSlotHandler->GetCountOfUnlockedParkingSlots();
     for (int i = 0; i < restored.carCount; ++i) {
         if (!Car::VehicleHooks::CarSpawnChance(sc)) continue;
-        Car::CarBase* car = gm->GetCarBySpawned(sc, false);
+        Car::CarBase* car = gm->Fleet().GetCarBySpawned(sc, false);
         if (!car) break;
         car->SetCarIntoParking(true);
         car->PlaceCarAtParkingSlotPosition();

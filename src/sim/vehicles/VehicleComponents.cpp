@@ -69,11 +69,11 @@ void ReportVehicleStatus(nlohmann::json& status, GameSession& game) {
     auto& world = Engine::World::Get();
     if (GameSession* gm = &game) {
         nlohmann::json byState = nlohmann::json::object();
-        CountStates(gm->CarPoolList(), byState);
-        CountStates(gm->BusPoolList(), byState);
+        CountStates(gm->Fleet().CarPoolList(), byState);
+        CountStates(gm->Fleet().BusPoolList(), byState);
         status["carsByState"] = byState;
-        status["carPool"] = gm->CarPoolList().size();
-        status["busPool"] = gm->BusPoolList().size();
+        status["carPool"] = gm->Fleet().CarPoolList().size();
+        status["busPool"] = gm->Fleet().BusPoolList().size();
     }
     auto* pm = world.FindObjectOfType<Parking::ParkingManager>(true);
     Parking::ParkingSlotHandler* handler = pm ? pm->ParkingSlotHandler() : nullptr;

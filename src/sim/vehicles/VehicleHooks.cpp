@@ -20,7 +20,7 @@ void VehicleHooks::LetOut(CarBase* car, Engine::Transform* spawnTransform,
         return;
     }
     if (GameSession* gm = Manager(sc))
-        gm->SpawnPatient(car, spawnTransform, sc);
+        gm->People().SpawnPatient(car, spawnTransform, sc);
     else
         Engine::Log::Error("Game Error!! A parked car has no game manager to let its patient out");
 }
@@ -32,7 +32,7 @@ void VehicleHooks::LetOutOnFoot(Engine::Transform* spawnTransform,
         return;
     }
     if (GameSession* gm = Manager(sc))
-        gm->SpawnPatientAtPoint(spawnTransform, sc);
+        gm->People().SpawnPatientAtPoint(spawnTransform, sc);
     else
         Engine::Log::Error("Game Error!! A parked vehicle has no game manager to let patients out");
 }
@@ -40,7 +40,8 @@ void VehicleHooks::LetOutOnFoot(Engine::Transform* spawnTransform,
 bool VehicleHooks::CarSpawnChance(Arch::Core::GameContext* sc) {
     if (IsCarSpawnProbabilityTrue) return IsCarSpawnProbabilityTrue(sc);
     GameSession* gm = Manager(sc);
-    return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
+    return gm &&
+           gm->People().IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
 }
 
 std::optional<float> VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes type,
