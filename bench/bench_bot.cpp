@@ -6,7 +6,7 @@
 #include "BenchGame.h"
 #include "game/bot/BotStrategy.h"
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "view/input/GestureInput.h"
 
 namespace {

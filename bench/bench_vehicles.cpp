@@ -24,7 +24,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Log.h"

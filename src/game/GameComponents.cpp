@@ -8,7 +8,7 @@
 #include "platform/EngineComponents.h"
 #include "services/ServiceComponents.h"
 #include "sim/hospital/HospitalComponents.h"
-#include "sim/patients/PatientComponents.h"
+#include "sim/hospital/patients/PatientComponents.h"
 #include "sim/progression/ProgressionComponents.h"
 #include "sim/tutorial/TutorialComponents.h"
 #include "sim/vehicles/VehicleComponents.h"

@@ -13,7 +13,7 @@
 #include "game/GameManager.h"
 #include "base/LargeNumberUtils.h"
 #include "game/StateController.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/actions/BoosterPurchases.h"
 #include "sim/hospital/HospitalComponents.h"
 #include "sim/vehicles/VehicleComponents.h"
 #include "persistence/GameBinarySaveManager.h"
@@ -37,7 +37,7 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
@@ -263,9 +263,10 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;
         s["offlineEarnings"] = LargeNumberUtils::ToMesureString(offline.Amount(), true);
         s["offlineEarningsPaid"] = offline.IsPaid();
-        Hospital::ReportHospitalStatus(s, gm->Session());
+        Hospital::ReportHospitalStatus(s, gm->Session(), gm->Session().Wallet(),
+                                       gm->Session().People());
         ReportGrowth(s, *gm, sc);
-        Car::ReportVehicleStatus(s, gm->Session());
+        Car::ReportVehicleStatus(s, gm->Session().Fleet());
         if (auto* missions = sc ? sc->MissionManager() : nullptr) {
             s["missionIndex"] = missions->CurrentMissionIndex();
             s["missionId"] = missions->CurrentMissionID();

@@ -51,7 +51,7 @@ void GameManager::OnEnable() {
     helicopterToken =
         Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
     addBoosterToken =
-        GameSession::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+        SessionEvents::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
     Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
         return session.HasMasterLoader() ? &session.MasterLoader() : nullptr;
     };
@@ -60,7 +60,7 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() {
     Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
     Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
-    GameSession::AddBooster.Unsubscribe(addBoosterToken);
+    SessionEvents::AddBooster.Unsubscribe(addBoosterToken);
     Services::GooglePlayServices::LiveGame = nullptr;
     if (cloudRead) cloudRead->closed = true;  // a late answer must not reach a manager gone
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when

@@ -9,9 +9,9 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "sim/GameSession.h"
-#include "sim/SessionHost.h"
-#include "sim/iManagerBase.h"
+#include "sim/session/GameSession.h"
+#include "sim/session/SessionHost.h"
+#include "sim/ports/iManagerBase.h"
 #include "types/SessionFlags.h"
 
 namespace Arch::Core { class StateController; }

@@ -82,7 +82,21 @@ void StateController::ResolveReferences() {
 }
 
 void StateController::BindSimulation() {
-    session = &gameManager->Session();
+    // The game in play and the ports the world is handed of it (none in a scene without one).
+    if (gameManager) {
+        Management::GameSession& game = gameManager->Session();
+        session = &game;
+        savedGame = &game;
+        income = &game;
+        megaUpgrades = &game;
+        boosters = &game;
+        rates = &game;
+        rewards = &game.Rewards();
+        people = &game.People();
+        fleet = &game.Fleet();
+    }
+    tutorial = ftueManager;
+    missions = missionManager;
     screenEffects = std::make_unique<Management::vfx::ScreenEffects>(
         vfxContainer, hudPaymentHoverVFXHandler, gameAudioManager);
     effects = screenEffects.get();
@@ -95,6 +109,10 @@ void StateController::BindSimulation() {
         uiHolder->SetGameAudio(gameAudioManager);
         uiHolder->SetInputManager(playerInputManager);
     }
+}
+
+Management::GameNotifications::GameNotificationHandler* StateController::Notifications() const {
+    return session ? session->GetGameNotificationHandler() : nullptr;
 }
 
 void StateController::Awake() {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "types/State.h"
-#include "sim/GameContext.h"
-#include "sim/WorldEffects.h"
-#include "sim/iManagerBase.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/ports/iManagerBase.h"
 #include "data/DesignerData.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -71,6 +71,7 @@ public:
     // GameContext: the game's flow writes the save.
     void RequestSave(bool isIntentionalSave) override;
     void RequestSubState(SubStates s) override { ChangeSubState(s); }
+    Management::GameNotifications::GameNotificationHandler* Notifications() const override;
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

@@ -35,10 +35,10 @@ protected:
 
 TEST_F(GameManagerTest, IncomeIsAddedUnguardedAndRaisesTheIncomeEvent) {
     int raised = 0;
-    auto token = Management::GameSession::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
+    auto token = Management::SessionEvents::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
     gm->Session().AddIntoTotalIncome(LargeNumber(100));
     gm->Session().AddIntoTotalIncome(LargeNumber(-30));  // nothing guards a negative amount
-    Management::GameSession::OnPlayerIncomeUpdated.Unsubscribe(token);
+    Management::SessionEvents::OnPlayerIncomeUpdated.Unsubscribe(token);
     EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(70));
     EXPECT_EQ(raised, 2);
 }

@@ -2,7 +2,7 @@
 // and purchases left unsaved (their panel still open) are on disk by the end of the period.
 #include "GameBootFixture.h"
 #include "game/Autosave.h"
-#include "sim/economy/DepartmentPurchases.h"
+#include "sim/actions/DepartmentPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 

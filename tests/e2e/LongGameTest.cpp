@@ -26,7 +26,7 @@ TEST_F(LongGameTest, HoursOfPlayKeepTheInvariantsAndTheSaveCurrent) {
     for (int minute = 1; minute <= minutes; ++minute) {
         RunSeconds(60);
         for (auto& v :
-             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People()))
             if (violations.size() < 10)
                 violations.push_back("at minute " + std::to_string(minute) + ": " + v);
         // The save on disk is never more than one autosave period behind.

@@ -9,7 +9,7 @@
 #include "game/bot/PlayerBot.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIScreen.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
@@ -66,7 +66,7 @@ TEST_F(BotMegaUpgradesTest, BuysLevelsThatPayByTapsAndThroughTheWallet) {
                    MegaUpgradeTypes::MEGA_ADVERTISING, MegaUpgradeTypes::SANITISATION_RnD})
         EXPECT_EQ(Game()->Session().GetMegaUpgradeLevelByType(t), 0);
     auto* hm = Controller()->HospitalManager();
-    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session());
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 }
 

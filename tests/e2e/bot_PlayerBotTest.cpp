@@ -15,7 +15,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIScreen.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
@@ -63,7 +63,7 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()))
         << Game()->Session().Wallet().Cash().ToString() << " vs "
         << ledger.ExpectedCash().ToString();
-    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session());
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
     // One row a minute; the new department marked in the table and on the plot.

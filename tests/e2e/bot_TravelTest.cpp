@@ -5,7 +5,7 @@
 
 #include "GameBootFixture.h"
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
@@ -62,7 +62,7 @@ TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     EXPECT_GT(purchases, 0);
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
     const auto v = Management::Hospital::HospitalInvariants::Check(*Controller()->HospitalManager(),
-                                                                   Game()->Session());
+                                                                   Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
     // The City pays twice the Village: no place within reach pays more, so it stays.
     EXPECT_EQ(Here(), PrestigeLocationType::CITY);

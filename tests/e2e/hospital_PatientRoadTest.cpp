@@ -9,7 +9,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::DepartmentType;
@@ -107,7 +107,7 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
     for (int second = 1; second <= 30 * 60; ++second) {
         RunSeconds(1);
         for (auto& v :
-             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session()))
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People()))
             if (violations.size() < 10)
                 violations.push_back("at " + std::to_string(second) + " s: " + v);
         if (second == 15 * 60) poolAtHalfTime = Game()->Session().People().PatientPoolList().size();

@@ -11,7 +11,7 @@
 #include "platform/UIScreen.h"
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -67,7 +67,7 @@ class BoostersTest : public GameBootTest {
         GameBootTest::TearDown();
     }
     void Offer(BoosterType t) {
-        Management::GameSession::AddBooster.Raise(t);
+        Management::SessionEvents::AddBooster.Raise(t);
     }
     PopupTimeBooster* TapOffer(BoosterType t) {
         auto* icon = hud->OfferOf(t);
@@ -374,7 +374,7 @@ TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHer
 }  // namespace
 
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/actions/BoosterPurchases.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
-#include "sim/economy/ParkingPurchases.h"
+#include "sim/actions/ParkingPurchases.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"

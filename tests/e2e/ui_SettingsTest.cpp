@@ -13,7 +13,7 @@
 #include "platform/PlayGames.h"
 #include "platform/UIInputField.h"
 #include "services/Analytics.h"
-#include "sim/economy/Purchase.h"
+#include "sim/ledger/Purchase.h"
 #include "types/Config.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "GameBootFixture.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "sim/vehicles/CarBase.h"
 #include "vehicles/LotSnapshot.h"
 #include "sim/vehicles/OutsideParkingCarQueue.h"

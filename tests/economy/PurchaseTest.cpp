@@ -6,8 +6,8 @@
 
 #include "e2e/GameBootFixture.h"
 #include "persistence/HospitalDepartentSave.h"
-#include "sim/economy/DepartmentPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/DepartmentPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
@@ -107,7 +107,7 @@ TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvives
         EXPECT_EQ(Record().TotalInvestment(), invests ? investedBefore + quote.price : investedBefore);
         EXPECT_EQ(Game()->Session().Wallet().GetLedger().spent.at(c.kind), quote.price);
         EXPECT_TRUE(Management::Hospital::HospitalInvariants::Check(
-                        *Controller()->HospitalManager(), Game()->Session())
+                        *Controller()->HospitalManager(), Game()->Session().Wallet(), Game()->Session().People())
                         .empty());
         EXPECT_TRUE(Game()->Session().Purchases().EndBatch());  // the batch's one save
         host->Shutdown();

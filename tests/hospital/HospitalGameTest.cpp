@@ -14,7 +14,7 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 
@@ -50,7 +50,7 @@ class HospitalGameTest : public GameBootTest {
         return hospital->GetHospitalBuilding()->GetDepartment(t);
     }
     std::vector<std::string> Violations() const {
-        return Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session());
+        return Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People());
     }
     PatientBase* SpawnAt(const Engine::Vector3& at) {
         Engine::GameObject* mark = Engine::World::Get().CreateObject("SpawnMark");

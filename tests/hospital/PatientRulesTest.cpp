@@ -1,6 +1,6 @@
 #include "HospitalTestSupport.h"
 #include "game/GameManager.h"
-#include "sim/patients/PatientExpressionBox.h"
+#include "sim/hospital/patients/PatientExpressionBox.h"
 #include "data/PatientTypeScriptable.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

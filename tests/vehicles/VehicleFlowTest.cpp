@@ -10,7 +10,6 @@ using Engine::Vector3;
 using Management::Car::Bus;
 using Management::Car::CarBase;
 using Management::Car::CarType;
-using Management::Car::VehicleHooks;
 using Management::Parking::ParkingSlot;
 using State = CarBase::CarState;
 
@@ -282,7 +281,7 @@ TEST_F(UndergroundTest, FamilyMembersLeaveTwoSecondsApartAndOnlyThenTheCarGoes) 
     for (int i = 0; i < 10; ++i)
         gm->Session().MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
             Management::Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
-    VehicleHooks::MegaUpgradeValue = [](auto) { return std::optional<float>(12.5f); };
+    UseMegaUpgradeValue(12.5f);
     CarBase* car = gm->Session().Fleet().GetCarBySpawned(sc, false);
     car->MoveCarToDestination();
     ASSERT_TRUE(RunUntil([&] { return car->Car_State() == State::SPAWN_PATIENT; }, 40));
@@ -294,7 +293,7 @@ TEST_F(UndergroundTest, FamilyMembersLeaveTwoSecondsApartAndOnlyThenTheCarGoes) 
 }
 
 TEST_F(VehicleFlowTest, ExtraPatientsFollowTheFamilyPackageFormula) {
-    VehicleHooks::MegaUpgradeValue = [](auto) { return std::optional<float>(12.5f); };
+    UseMegaUpgradeValue(12.5f);
     CarBase* car = gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, nullptr, false);
     car->Initilize(sc);
     const int p = sc->HospitalJsonDataScriptable()->MultiplePatientSpawnProbability();
@@ -373,11 +372,11 @@ TEST_F(VehicleFlowTest, ACarLeavingWhileTheBusStandsTakesExitZero) {
 }
 
 TEST_F(VehicleFlowTest, TheRestoreParksACarInEveryPlaceAtFullChanceAndNoneAtNoChance) {
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return false; };
+    arrivals.carSpawnChance = false;
     auto none = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(none.carCount, 6);
     EXPECT_TRUE(none.carList.empty());
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return true; };
+    arrivals.carSpawnChance = true;
     auto all = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(all.carCount, 6);
     ASSERT_EQ(all.carList.size(), 6u);
@@ -395,7 +394,7 @@ TEST_F(VehicleFlowTest, TheRestoreParksACarInEveryPlaceAtFullChanceAndNoneAtNoCh
 
 TEST_F(VehicleFlowTest, ARestoredUndergroundCarCountsTwiceAndLeavesTheSceneAtOnce) {
     LoadStage(3, 10);
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return true; };
+    arrivals.carSpawnChance = true;
     auto restored = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(restored.carCount, 30);
     ASSERT_EQ(restored.carList.size(), 30u);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
-#include "sim/vehicles/VehicleHooks.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/ports/PatientArrivals.h"
+#include "data/MegaUpgradeDataContainer.h"
 
 namespace VehicleTest {
 
@@ -48,6 +51,24 @@ struct PatientStandIn {
     std::vector<Engine::Vector3> onFoot;
     double visitSeconds = 30;
     bool autoReturn = true;
+};
+
+// The fleet's receiver of passengers in these tests: the stand-in's records, and the restore's
+// car chance of the real game unless a test fixes it.
+struct ArrivalsStandIn : Management::PatientArrivals {
+    std::function<void(Management::Car::CarBase*, Engine::Transform*)> letOut;
+    std::function<void(Engine::Transform*)> letOutOnFoot;
+    std::optional<bool> carSpawnChance;
+    Management::PatientArrivals* real = nullptr;
+    void LetOut(Management::Car::CarBase* car, Engine::Transform* at) override {
+        if (letOut) letOut(car, at);
+    }
+    void LetOutOnFoot(Engine::Transform* at) override {
+        if (letOutOnFoot) letOutOnFoot(at);
+    }
+    bool CarSpawnChance() override {
+        return carSpawnChance ? *carSpawnChance : real && real->CarSpawnChance();
+    }
 };
 
 class VehicleSceneTest : public EngineTest {
@@ -70,11 +91,6 @@ class VehicleSceneTest : public EngineTest {
         InstallHooks();
     }
     void TearDown() override {
-        using Management::Car::VehicleHooks;
-        VehicleHooks::SpawnPatient = nullptr;
-        VehicleHooks::SpawnPatientAtPoint = nullptr;
-        VehicleHooks::IsCarSpawnProbabilityTrue = nullptr;
-        VehicleHooks::MegaUpgradeValue = nullptr;
         Engine::Http::SetResponder(nullptr);
         Management::Car::Bus::IS_BUS_IN_THE_SCENE = false;
         EngineTest::TearDown();
@@ -122,6 +138,8 @@ class VehicleSceneTest : public EngineTest {
         pm = sc->ParkingManager();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(pm, nullptr);
+        arrivals.real = &gm->Session().People();
+        gm->Session().Fleet().SetArrivals(&arrivals);
         pm->LoadGameData();
         handler = pm->ParkingSlotHandler();
         roads = pm->WaypointPathFinder();
@@ -141,8 +159,7 @@ class VehicleSceneTest : public EngineTest {
 
     void InstallHooks() {
         using namespace Management::Car;
-        VehicleHooks::SpawnPatient = [this](CarBase* car, Engine::Transform* t,
-                                            Arch::Core::GameContext*) {
+        arrivals.letOut = [this](CarBase* car, Engine::Transform* t) {
             PatientStandIn::Visit v;
             v.underground = car->ParkingSlot() && car->ParkingSlot()->IsUndergroundParkingSlot();
             v.car = v.underground ? nullptr : car;
@@ -150,8 +167,7 @@ class VehicleSceneTest : public EngineTest {
             v.returnAt = Engine::Time::TimeSeconds() + patients.visitSeconds;
             patients.drivers.push_back(v);
         };
-        VehicleHooks::SpawnPatientAtPoint = [this](Engine::Transform* t,
-                                                   Arch::Core::GameContext*) {
+        arrivals.letOutOnFoot = [this](Engine::Transform* t) {
             patients.onFoot.push_back(t ? t->position() : Engine::Vector3{});
         };
     }
@@ -222,6 +238,22 @@ class VehicleSceneTest : public EngineTest {
         return n;
     }
 
+    // Every mega upgrade adds `value` percent per level (the designer data is not read).
+    void UseMegaUpgradeValue(float value) {
+        using Management::Scriptable::MegaUpgradeTypes;
+        megaUpgrades.megaUpgradeDataArr.clear();
+        for (int t = 0; t <= static_cast<int>(MegaUpgradeTypes::PATIENTS_ON_BUS); ++t) {
+            Management::Scriptable::MegaUpgradeDataContainer::MegaUpgradeData d;
+            d.upgradeTypes = static_cast<MegaUpgradeTypes>(t);
+            d.value = value;
+            d.levelPricingArr.assign(20, 1);
+            megaUpgrades.megaUpgradeDataArr.push_back(d);
+        }
+        gm->Session().UseMegaUpgradeData(&megaUpgrades);
+    }
+
+    ArrivalsStandIn arrivals;
+    Management::Scriptable::MegaUpgradeDataContainer megaUpgrades;
     Arch::Core::StateController* sc = nullptr;
     Management::GameManager* gm = nullptr;
     Management::Parking::ParkingManager* pm = nullptr;

@@ -7,7 +7,7 @@
 
 #include "game/GameManager.h"
 #include "platform/AtomicFile.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"

@@ -5,8 +5,8 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
-#include "sim/GameContext.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/WorldEffects.h"
 
 namespace Management::Hospital {
 

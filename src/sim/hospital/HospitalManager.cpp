@@ -3,21 +3,25 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/IncomeSink.h"
+#include "sim/ports/HospitalRates.h"
+#include "sim/ports/TutorialGate.h"
+#include "sim/ports/MissionProgress.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/patients/PatientBase.h"
-#include "sim/patients/ScriptedPatientArrivals.h"
+#include "sim/hospital/patients/PatientBase.h"
+#include "sim/hospital/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
-#include "sim/progression/MissionsManager.h"
-#include "sim/tutorial/FTUEManager.h"
 
 namespace Management::Hospital {
 
@@ -34,7 +38,7 @@ void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
 void HospitalManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (hospitalBuilding) hospitalBuilding->OnStateChange(sc);
     // Patients on foot start with the car spawn loop: after the tutorial, or at once without it.
-    const bool tutorial = sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+    const bool tutorial = sc->Tutorial() && sc->Tutorial()->IsFTUERunning();
     const auto s = sc->CurrSubState();
     if (scriptedArrivals && ((s == Arch::Core::SubStates::PregameFinished && !tutorial) ||
                              s == Arch::Core::SubStates::FTUE_PART_ONE_FINISHED))
@@ -89,9 +93,9 @@ LargeNumber HospitalManager::GetIncomeOfAllActiveDepartments() const {
 }
 
 DepartmentType HospitalManager::GetLatestUnlockedDepartment() const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
     if (!gm) return DepartmentType::ENT;
-    const auto& list = gm->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
+    const auto& list = gm->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
     return list.empty() ? DepartmentType::ENT : list.back().DepartmentType();
 }
 
@@ -131,13 +135,13 @@ LargeNumber HospitalManager::ConsultationFee(int consultationFees,
 }
 
 LargeNumber HospitalManager::CalculateConsultationFees() const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
-    if (!gm || !gm->DepartmentStaffAndSalaryData()) return LargeNumber();
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
+    if (!gm || !gm->Rates()->DepartmentStaffAndSalaryData()) return LargeNumber();
     std::vector<int> multipliers;
     for (const Department* d : GetAllUnlockedDepartmemts())
         multipliers.push_back(d->UpgradeContent() ? d->UpgradeContent()->income_multiplyer : 1);
-    const auto& data = *gm->DepartmentStaffAndSalaryData();
-    return ConsultationFee(data.ConsultationFees, multipliers, gm->IncomeMultiplyer(),
+    const auto& data = *gm->Rates()->DepartmentStaffAndSalaryData();
+    return ConsultationFee(data.ConsultationFees, multipliers, gm->Income()->IncomeMultiplyer(),
                            data.ConsultationFeesPercentage);
 }
 
@@ -149,7 +153,7 @@ void HospitalManager::UnlockNewDepartment(DepartmentType type, std::function<voi
 }
 
 void HospitalManager::CheckMissions() {
-    auto* missions = stateController ? stateController->MissionManager() : nullptr;
+    auto* missions = stateController ? stateController->Missions() : nullptr;
     if (!missions) return;
     for (MissionEnum m :
          {MissionEnum::Dentist_duet, MissionEnum::That_looks_gooood, MissionEnum::Babies_day_out,
@@ -160,9 +164,9 @@ void HospitalManager::CheckMissions() {
 }
 
 bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& entry) const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
     if (!gm) return false;
-    return gm->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
+    return gm->SavedGame()->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
            !IsDepartmentUnlocked(entry.DepartmentType()) &&
            IsDependentDepartmentsAlreadyUnlocked(entry.DependentDepartments());
 }
@@ -183,7 +187,7 @@ bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& t
 void HospitalManager::CbOnDiagnosisComplated(Doctor::DoctorType doctorType) {
     if (hospitalBuilding)
         hospitalBuilding->SaveGameDataWithUpdatePatientTreatmentCount(
-            GameSession::WhichDepartment(doctorType));
+            WhichDepartment(doctorType));
     StartDiagnosisToNextPatient(doctorType);
 }
 

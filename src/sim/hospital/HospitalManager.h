@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/LargeNumber.h"
-#include "sim/iManagerBase.h"
-#include "sim/hospital/AddQueueResult.h"
+#include "sim/ports/iManagerBase.h"
+#include "sim/ports/AddQueueResult.h"
 #include "types/DepartmentType.h"
 #include "data/DoctorDataContainer.h"
 #include "types/DoctorType.h"

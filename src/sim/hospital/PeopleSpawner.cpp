@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/Department.h"
@@ -12,7 +13,7 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -34,8 +35,8 @@ Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
 
 }  // namespace
 
-PeopleSpawner::PeopleSpawner(GameSession& session)
-    : session(session),
+PeopleSpawner::PeopleSpawner(Engine::Component* o)
+    : owner(o),
       poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
           if (const PlaceSlot* slot = FindPlace(p))
               MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
@@ -109,7 +110,7 @@ PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Trans
             return nullptr;
         }
         Engine::GameObject* go =
-            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, session.Owner()->gameObject()->scene());
+            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, owner->gameObject()->scene());
         patient = go ? go->GetComponent<PatientBase>() : nullptr;
         if (!patient) {
             Engine::Log::Error("Game Error!! Patient template '" + *templateName +
@@ -144,7 +145,7 @@ PatientBase* PeopleSpawner::SpawnPatientAtPoint(Engine::Transform* spawnTransfor
 
 Doctor::Doctor* PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
                                            Arch::Core::GameContext* sc) {
-    return SpawnDoctor(GameSession::WhichDoctor(departmentType), sc);
+    return SpawnDoctor(WhichDoctor(departmentType), sc);
 }
 
 bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
@@ -152,7 +153,7 @@ bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
     if (!doctors || doctors->CanIgnoreDoctorSpawnning(type)) return false;
-    const auto* data = doctors->GetDoctorData(GameSession::WhichDoctor(type));
+    const auto* data = doctors->GetDoctorData(WhichDoctor(type));
     if (!data || !Engine::SceneLoader::Prefab(data->doctorTemplate)) return false;
     Hospital::HospitalBuilding* building = Building(sc);
     Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
@@ -161,7 +162,7 @@ bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
 
 Doctor::Doctor* PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType,
                                            Arch::Core::GameContext* sc) {
-    const Hospital::DepartmentType type = GameSession::WhichDepartment(doctorType);
+    const Hospital::DepartmentType type = WhichDepartment(doctorType);
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
     if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return nullptr;
@@ -212,7 +213,7 @@ Hospital::Cashier* PeopleSpawner::SpawnCashierInPaymentDepartment(
                            "' has no cashier on it");
         return nullptr;
     }
-    cashier->InitStateController(session.Context());
+    cashier->InitStateController(context);
     cashier->Initilize(paymentDepartment);
     paymentDepartment->AddCashier(cashier, paymentKey);
     return cashier;
@@ -234,7 +235,7 @@ void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc
 
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     // A table set on the spawner wins over the designer data's.
-    const Arch::Core::GameContext* sc = session.Context();
+    const Arch::Core::GameContext* sc = context;
     const auto* designer = sc ? sc->Catalogue() : nullptr;
     const SaveLoad::GameLoadProbability* table =
         gameLoadProbability                         ? &*gameLoadProbability
@@ -271,7 +272,8 @@ void PeopleSpawner::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
     }
     std::vector<Car::CarBase*> cars;
     for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);
-    session.Fleet().PreloadInactiveUndergroundCars(sc, cars);
+    if (Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr)
+        fleet->PreloadInactiveUndergroundCars(sc, cars);
 }
 
 void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
@@ -279,6 +281,18 @@ void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
     for (const auto& parked : dictonary.CarList)
         if (PatientBase* p = SpawnNewPatient(parked.car, parked.actorSpawnPoint, sc))
             dictonary.PatientList.push_back(p);
+}
+
+void PeopleSpawner::LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) {
+    SpawnPatient(car, spawnTransform, context);
+}
+
+void PeopleSpawner::LetOutOnFoot(Engine::Transform* spawnTransform) {
+    SpawnPatientAtPoint(spawnTransform, context);
+}
+
+bool PeopleSpawner::CarSpawnChance() {
+    return IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
 }
 
 PatientBase* PeopleSpawner::GetFTUEPatient() const {

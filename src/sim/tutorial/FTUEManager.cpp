@@ -6,9 +6,13 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/SessionEvents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "sim/tutorial/IFTUEOverlay.h"
 #include "sim/vehicles/CarBase.h"
 #include "types/BoosterType.h"
@@ -76,9 +80,9 @@ void FTUEManager::OnDisable() {
 }
 
 void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
-    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
+    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->InPlay()) return;
     if (!refStateController) refStateController = sc;
-    auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
+    auto& config = sc->SavedGame()->MasterLoader().PlayerGameConfig();
     isFTUERunning = false;
     currentFTUEType = config.FtueType();
     // Progress inside the tutorial is not kept: an unfinished one starts from the beginning.
@@ -241,14 +245,14 @@ void FTUEManager::AnalyzeCustomData(const std::string& customData) {
         } else if (item.find("CAMFOLLOW=") != std::string::npos) {
             Engine::Transform* target = nullptr;
             float followTime = 1;
-            auto* session = refStateController ? refStateController->Session() : nullptr;
+            Arch::Core::GameContext* session = Arch::Core::GameInPlay(refStateController);
             for (const std::string& part : Split(item.substr(item.find('=') + 1), ',')) {
                 if (part.find("FTUE_CAR") != std::string::npos) {
                     const auto& pool =
-                        session ? session->Fleet().CarPoolList() : std::vector<Car::CarBase*>{};
+                        session ? session->Fleet()->CarPoolList() : std::vector<Car::CarBase*>{};
                     if (!pool.empty()) target = &pool.front()->transform();
                 } else if (part.find("FTUE_PATIENT") != std::string::npos) {
-                    if (auto* patient = session ? session->People().GetFTUEPatient() : nullptr)
+                    if (auto* patient = session ? session->People()->GetFTUEPatient() : nullptr)
                         target = &patient->transform();
                 } else if (Upper(part).find("FOLLOWTIME") != std::string::npos) {
                     followTime = PartValue(part);
@@ -363,22 +367,22 @@ void FTUEManager::RunAction(const std::string& action) {
     else if (name == "OnFTUEFinished") OnFTUEFinished();
     else if (name == "RemoveCameraFollower") RemoveCameraFollower();
     else if (name == "FTUEPreloadPatients") {
-        if (auto* s = refStateController ? refStateController->Session() : nullptr)
-            s->People().ExamineAndLoadGame(refStateController);
+        if (auto* s = Arch::Core::GameInPlay(refStateController))
+            s->People()->ExamineAndLoadGame(refStateController);
     } else if (refUIFTUE) {
         refUIFTUE->PanelAction(name, arg);
     }
 }
 
 void FTUEManager::SpawnFTUECar() {
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (s) s->Fleet().SpawnCar(refStateController, true);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (s) s->Fleet()->SpawnCar(refStateController, true);
 }
 
 void FTUEManager::SpawnFTUEPatient() {
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (!s || s->Fleet().CarPoolList().empty()) return;
-    s->Fleet().CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (!s || s->Fleet()->CarPoolList().empty()) return;
+    s->Fleet()->CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
 }
 
 void FTUEManager::FTUESchedulePatientSpawnning() {
@@ -394,15 +398,15 @@ void FTUEManager::OnFTUEFinished() {
     isFTUERunning = false;
     isCurrentStepCompleted = true;
     currentFTUEType = FTUEType::FTUE_FINISHED;
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (s) s->MasterLoader().PlayerGameConfig().SetFtueType(FTUEType::FTUE_FINISHED);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (s) s->SavedGame()->MasterLoader().PlayerGameConfig().SetFtueType(FTUEType::FTUE_FINISHED);
     if (refUIFTUE) {
         refUIFTUE->RemoveCameraFollower();
         refUIFTUE->CloseAllAndOpenHUD();
     }
     Engine::Log::Info("Tutorial finished");
     if (refStateController) refStateController->RequestSave(true);
-    GameSession::AddBooster.Raise(BoosterType::Bus_of_Patients);
+    SessionEvents::AddBooster.Raise(BoosterType::Bus_of_Patients);
 }
 
 }  // namespace Management::FTUE

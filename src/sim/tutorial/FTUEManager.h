@@ -6,7 +6,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
+#include "sim/ports/TutorialGate.h"
 #include "sim/tutorial/FTUEDataContainer.h"
 #include "types/FTUEType.h"
 
@@ -18,14 +19,16 @@ class IFTUEOverlay;
 // message, the doctor's animation and instructions for the hand, the camera and the taps; some
 // steps go on with a tap, others with an event of the game (ShowFTUE). Recorded as finished
 // in the saved game once it ends; an interrupted tutorial starts again at the welcome message.
-class FTUEManager : public Engine::Component, public Arch::Core::iManagerBase {
+class FTUEManager : public Engine::Component,
+                    public Arch::Core::iManagerBase,
+                    public TutorialGate {
 public:
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
 
     // Queries used all over the game.
-    bool IsFTUERunning() const { return isFTUERunning; }
-    FTUEType CurrentFTUEType() const { return currentFTUEType; }
+    bool IsFTUERunning() const override { return isFTUERunning; }
+    FTUEType CurrentFTUEType() const override { return currentFTUEType; }
     FTUEType CurrentFtueType() const { return currentFTUEType; }
     bool IsCurrentState(FTUEType type) const { return isFTUERunning && currentFTUEType == type; }
     bool IsInTheRange(FTUEType first, FTUEType last) const;
@@ -47,7 +50,7 @@ public:
     // Marks the tutorial running from its beginning (the game's start-up does it for a player
     // who has not finished it).
     void BeginTutorial();
-    void ShowFTUE(FTUEType type);
+    void ShowFTUE(FTUEType type) override;
     void SkipToNext(bool isSkipBtnPressed);
     void ForceSkip(bool isSkipBtnPressed);
     void OnTapPressed();

@@ -14,9 +14,9 @@
 #include "platform/UIText.h"
 #include "platform/WallClock.h"
 #include "services/AdvertisementManager.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/BoosterPurchases.h"
 #include "view/ui/AdCountdownManager.h"
 #include "view/ui/UI2XTimer.h"
 #include "view/ui/UI_Button.h"
@@ -61,7 +61,7 @@ int UI_AdCampaign::Count() const {
 void UI_AdCampaign::OnEnable() {
     UiCoreHolder::OnEnable();
     UpdateAdWatchSlider();
-    timerToken = GameSession::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
+    timerToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
     videoToken = Services::AdvertisementManager::videoAdLoadedCallback.Subscribe([this](bool) {
         if (btnGet) btnGet->ToggleSpinner(false, true);
     });
@@ -76,7 +76,7 @@ void UI_AdCampaign::OnEnable() {
 }
 
 void UI_AdCampaign::OnDisable() {
-    GameSession::On2XTimerUpdate.Unsubscribe(timerToken);
+    SessionEvents::On2XTimerUpdate.Unsubscribe(timerToken);
     Services::AdvertisementManager::videoAdLoadedCallback.Unsubscribe(videoToken);
     timerToken = videoToken = 0;
     UiCoreHolder::OnDisable();

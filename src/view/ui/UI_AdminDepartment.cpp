@@ -13,12 +13,12 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/WorldEffects.h"
 #include "platform/UIButton.h"
-#include "sim/economy/AdminPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/AdminPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "types/Config.h"
@@ -255,7 +255,7 @@ void UI_AdminDepartment::CbUnlockeFuncCallback(bool isUnlockd) {
 
 void UI_AdminDepartment::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
     UiCoreHolder::CbOnBackBtnClicked();
     auto* sc = Context(uiHolder);

@@ -14,7 +14,7 @@
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
 #include "platform/UIText.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"

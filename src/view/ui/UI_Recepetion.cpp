@@ -6,10 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/WorldEffects.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PanelSupport.h"
@@ -254,7 +254,7 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
 
 void UI_Recepetion::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();
     if (saveNeeded)

@@ -3,14 +3,14 @@
 #include "platform/UIButton.h"
 #include "view/ui/UI_Prestige.h"
 
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
+#include "sim/session/GameSession.h"
 #include "types/SessionFlags.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "view/input/PlayerInputManager.h"
 #include "platform/GameObject.h"
@@ -29,7 +29,7 @@
 #include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/ReviewPrompt.h"
-#include "sim/economy/Purchase.h"
+#include "sim/ledger/Purchase.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "services/AdvertisementManager.h"
 #include "sim/progression/BoostersTypeContainer.h"
@@ -112,7 +112,7 @@ void UiHolder::OnEnable() {
     // The header follows the wallet: every payment, purchase and award.
     walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
     // The campaign doubles the income per minute while it runs.
-    campaignToken = GameSession::On2XTimerUpdate.Subscribe([this](int64_t) {
+    campaignToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t) {
         if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
     });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
@@ -130,7 +130,7 @@ void UiHolder::OnDisable() {
     backToken = 0;
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);
     walletToken = 0;
-    GameSession::On2XTimerUpdate.Unsubscribe(campaignToken);
+    SessionEvents::On2XTimerUpdate.Unsubscribe(campaignToken);
     campaignToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
     Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);

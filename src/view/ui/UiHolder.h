@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/economy/DepartmentPurchases.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/DepartmentPurchases.h"
 #include "base/LargeNumberUtils.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "base/Utils.h"
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "sim/hospital/Department.h"
@@ -546,7 +546,7 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 
 void Ui_Department::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
         Services::Analytics::SendEvent(
             "DEPARTMENT_UPGRADE",
