@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/GameHost.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "game/GameManager.h"
 #include "game/StateController.h"
 #include "data/AdminDepartmentsScriptable.h"

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "TightLoop.h"
 #include "game/GameComponents.h"
 #include "game/GameHost.h"

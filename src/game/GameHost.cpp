@@ -1,4 +1,7 @@
 #include "game/GameHost.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <unistd.h>
 

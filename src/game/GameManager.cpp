@@ -1,4 +1,7 @@
 #include "game/GameManager.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <exception>
 

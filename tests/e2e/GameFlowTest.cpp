@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GameBootFixture.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include <set>
 
 #include "platform/Application.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameBootFixture.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "base/LargeNumberUtils.h"
 #include "platform/UIButton.h"
 #include "platform/UIScreen.h"

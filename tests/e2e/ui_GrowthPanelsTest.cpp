@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "services/GameNotificationHandler.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "GameBootFixture.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "sim/vehicles/CarBase.h"
 #include "vehicles/LotSnapshot.h"

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameBootFixture.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalBuilding.h"

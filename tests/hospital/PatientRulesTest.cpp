@@ -1,4 +1,6 @@
 #include "HospitalTestSupport.h"
+#include "data/GameLoadProbability.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "game/GameManager.h"
 #include "sim/hospital/patients/PatientExpressionBox.h"
 #include "data/PatientTypeScriptable.h"

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "VehicleSceneFixture.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/progression/BoosterHandler.h"
 #include "platform/Random.h"
 
 using namespace VehicleTest;

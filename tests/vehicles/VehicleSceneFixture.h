@@ -31,6 +31,7 @@
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
 #include "sim/vehicles/VehicleFleet.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/ports/PatientArrivals.h"
 #include "data/MegaUpgradeDataContainer.h"
 

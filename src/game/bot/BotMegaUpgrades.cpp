@@ -1,4 +1,5 @@
 #include "game/bot/BotMegaUpgrades.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 #include <cmath>

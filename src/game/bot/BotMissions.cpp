@@ -1,6 +1,7 @@
 // The player bot and the missions: it claims a completed mission from the HUD's button, collects
 // the pharmacy's coin when it is full, and leans its purchases toward the current mission.
 #include "game/bot/BotMissions.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 

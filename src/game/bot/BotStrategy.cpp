@@ -1,4 +1,6 @@
 #include "game/bot/BotStrategy.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
 #include "game/bot/BotMegaUpgrades.h"
 
 #include <algorithm>

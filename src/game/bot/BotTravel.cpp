@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/StateController.h"
+#include "persistence/MasterLoader.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,4 +1,5 @@
 #include "game/bot/EconomyRecorder.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,6 @@
 #include "game/bot/PlayerBot.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
 
 #include <cstdio>
 

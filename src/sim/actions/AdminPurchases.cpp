@@ -1,4 +1,5 @@
 #include "sim/actions/AdminPurchases.h"
+#include "services/GameNotificationHandler.h"
 
 #include "data/DepartmentsDataForUI.h"
 #include "sim/session/GameSession.h"

@@ -1,4 +1,7 @@
 #include "sim/actions/BoosterPurchases.h"
+#include "persistence/MasterLoader.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include "platform/Random.h"
 #include "platform/WallClock.h"

@@ -1,4 +1,6 @@
 #include "sim/actions/DepartmentPurchases.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
 
 #include "base/Utils.h"
 #include "persistence/HospitalDepartentSave.h"

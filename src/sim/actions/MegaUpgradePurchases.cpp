@@ -1,4 +1,6 @@
 #include "sim/actions/MegaUpgradePurchases.h"
+#include "data/MegaUpgradeDataContainer.h"
+#include "persistence/MasterLoader.h"
 
 #include <optional>
 #include <string>

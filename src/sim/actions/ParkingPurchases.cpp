@@ -1,4 +1,7 @@
 #include "sim/actions/ParkingPurchases.h"
+#include "persistence/MasterLoader.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "services/GameNotificationHandler.h"
 
 #include <cmath>
 

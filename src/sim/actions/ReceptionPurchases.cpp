@@ -1,4 +1,7 @@
 #include "sim/actions/ReceptionPurchases.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/hospital/PeopleSpawner.h"
 
 #include "base/Utils.h"
 #include "persistence/HospitalDepartentSave.h"

@@ -1,4 +1,5 @@
 #include "sim/actions/TravelPurchase.h"
+#include "persistence/MasterLoader.h"
 
 #include "sim/session/GameSession.h"
 #include "sim/ledger/Wallet.h"

@@ -1,4 +1,5 @@
 #include "sim/hospital/BaseDepartment.h"
+#include "data/DepartmentUpgradeDataScriptable.h"
 
 #include <nlohmann/json.hpp>
 

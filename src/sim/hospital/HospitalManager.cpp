@@ -1,4 +1,5 @@
 #include "sim/hospital/HospitalManager.h"
+#include "data/DesignerData.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>

@@ -1,4 +1,5 @@
 #include "sim/hospital/PeopleSpawner.h"
+#include "data/DesignerData.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "sim/ports/GameContext.h"
 
+#include "data/DesignerData.h"
+
 namespace Arch::Core {
 
 const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*

@@ -1,8 +1,18 @@
 #pragma once
 #include <memory>
 
-#include "data/DesignerData.h"
 #include "types/State.h"
+
+namespace Management::Hospital::Scriptable {
+class DepartmentUpgradeDataScriptable;
+class HospitalJsonDataScriptable;
+}  // namespace Management::Hospital::Scriptable
+namespace Management::UI::Admin { class AdminDepartmentsScriptable; }
+namespace Management::Prestige { class PrestigeDataCollection; }
+namespace Management::Scriptable {
+class MegaUpgradeDataContainer;
+struct DesignerData;
+}  // namespace Management::Scriptable
 
 namespace Management {
 class GameSession;

@@ -1,4 +1,5 @@
 #include "sim/progression/MissionsManager.h"
+#include "data/DesignerData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,13 @@
 #include "sim/session/GameSession.h"
+#include "data/HospitalJsonDataScriptable.h"
+
+#include "data/MegaUpgradeDataContainer.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/ports/DepartmentDoctors.h"
 
 #include <algorithm>
@@ -24,8 +33,8 @@ GameSession::GameSession(Engine::Component* o, SessionHost& h)
       purchases(
           wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),
       rewards(wallet, [this] { SaveAfterChange(true); }),
-      people(o),
-      fleet(*this) {}
+      people(std::make_unique<Hospital::PeopleSpawner>(o)),
+      fleet(std::make_unique<Car::VehicleFleet>(*this)) {}
 
 GameSession::~GameSession() = default;
 
@@ -49,9 +58,25 @@ double GameSession::PlayerGameReponTime() const {
 
 void GameSession::BindContext(Arch::Core::GameContext* ctx) {
     context = ctx;
-    people.Bind(ctx);
-    fleet.Bind(ctx, &people);
+    people->Bind(ctx);
+    fleet->Bind(ctx, people.get());
     LoadHospitalDepartmentStaffAndSalaryData();
+}
+
+bool GameSession::IsDoctorTimeBoosterRunning() const {
+    return boosterHandler && boosterHandler->IsDoctorTimeBoosterRunning();
+}
+
+bool GameSession::IsCashierTimeBoosterRunning() const {
+    return boosterHandler && boosterHandler->IsCashierTimeBoosterRunning();
+}
+
+void GameSession::SetBusOfPatientsOfferable(bool offerable) {
+    if (boosterHandler) boosterHandler->SetBoosterUnlockFlag(BoosterType::Bus_of_Patients, offerable);
+}
+
+const Scriptable::BoostersTypeContainer& GameSession::BoosterContainer() const {
+    return Scriptable::BoostersTypeContainer::Shared();
 }
 
 void GameSession::ResetBoosters() { boosterHandler = std::make_unique<BoosterHandler>(); }

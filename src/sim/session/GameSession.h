@@ -8,15 +8,9 @@
 #include "base/LargeNumber.h"
 #include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DepartmentStaffHireCostReplica.h"
-#include "data/GameLoadProbability.h"
-#include "data/MegaUpgradeDataContainer.h"
-#include "data/PrestigeDataCollection.h"
-#include "persistence/MasterLoader.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include "services/GameNotificationHandler.h"
-#include "sim/ports/GameLoadDictionary.h"
 #include "sim/session/SessionHost.h"
 #include "sim/ports/BoosterState.h"
 #include "sim/ports/HospitalRates.h"
@@ -28,11 +22,6 @@
 #include "sim/ledger/Purchase.h"
 #include "sim/ledger/Reward.h"
 #include "sim/ledger/Wallet.h"
-#include "sim/hospital/PeopleSpawner.h"
-#include "sim/progression/BoosterHandler.h"
-#include "sim/progression/BoostersTypeContainer.h"
-#include "sim/ledger/InvestorReward.h"
-#include "sim/vehicles/VehicleFleet.h"
 #include "types/BoosterType.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
@@ -46,7 +35,12 @@ namespace Arch::Core { class GameContext; }
 
 namespace Management {
 
-namespace Hospital { class Cashier; class PaymentDepartment; }
+class BoosterHandler;
+namespace SaveLoad { class MasterLoader; }
+namespace GameNotifications { class GameNotificationHandler; }
+namespace Scriptable { class BoostersTypeContainer; class MegaUpgradeDataContainer; }
+namespace Hospital { class Cashier; class PaymentDepartment; class PeopleSpawner; struct InvestorReward; }
+namespace Car { class VehicleFleet; }
 namespace Patient { class PatientBase; }
 namespace Car { class CarBase; }
 
@@ -111,12 +105,8 @@ public:
 
     BoosterHandler& GetBoosterHandler() { return *boosterHandler; }
     bool HasBoosterHandler() const { return boosterHandler != nullptr; }
-    bool IsDoctorTimeBoosterRunning() const override {
-        return boosterHandler && boosterHandler->IsDoctorTimeBoosterRunning();
-    }
-    bool IsCashierTimeBoosterRunning() const override {
-        return boosterHandler && boosterHandler->IsCashierTimeBoosterRunning();
-    }
+    bool IsDoctorTimeBoosterRunning() const override;
+    bool IsCashierTimeBoosterRunning() const override;
     const std::optional<Hospital::Json::DepartmenStaffAndSalarytData>& DepartmentStaffAndSalaryData()
         const override {
         return departmentStaffAndSalaryData;
@@ -127,14 +117,10 @@ public:
     }
     bool UpdateInvestorBoosterTimer() const { return updateInvestorBoosterTimer; }
     void SetUpdateInvestorBoosterTimer(bool v) override { updateInvestorBoosterTimer = v; }
-    void SetBusOfPatientsOfferable(bool offerable) override {
-        if (boosterHandler) boosterHandler->SetBoosterUnlockFlag(BoosterType::Bus_of_Patients, offerable);
-    }
+    void SetBusOfPatientsOfferable(bool offerable) override;
 
     // ---- boosters ----
-    const Scriptable::BoostersTypeContainer& BoosterContainer() const {
-        return Scriptable::BoostersTypeContainer::Shared();
-    }
+    const Scriptable::BoostersTypeContainer& BoosterContainer() const;
     // Whether an offer of the type may be made now (the investor is let through by the caller).
     bool CanAddBooster(BoosterType type) const;
     // Starts the minute of a time booster (wall clock), then its cool-down.
@@ -192,10 +178,10 @@ public:
     static Hospital::DepartmentType WhichDepartment(Doctor::DoctorType doctorType);
 
     // The hospital's people (patients, doctors, cashiers) and the vehicles bringing them.
-    Hospital::PeopleSpawner& People() { return people; }
-    const Hospital::PeopleSpawner& People() const { return people; }
-    Car::VehicleFleet& Fleet() { return fleet; }
-    const Car::VehicleFleet& Fleet() const { return fleet; }
+    Hospital::PeopleSpawner& People() { return *people; }
+    const Hospital::PeopleSpawner& People() const { return *people; }
+    Car::VehicleFleet& Fleet() { return *fleet; }
+    const Car::VehicleFleet& Fleet() const { return *fleet; }
 
     // The session's events are SessionEvents (they outlive a scene reload).
 
@@ -244,8 +230,9 @@ public:
     Economy::Purchases purchases;
     Economy::Rewards rewards;
     Economy::OfflineEarnings offlineEarnings;
-    Hospital::PeopleSpawner people;
-    Car::VehicleFleet fleet;
+    // Held apart so the session's header does not carry theirs.
+    std::unique_ptr<Hospital::PeopleSpawner> people;
+    std::unique_ptr<Car::VehicleFleet> fleet;
 };
 
 }  // namespace Management

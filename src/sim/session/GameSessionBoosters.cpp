@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/Component.h"
+#include "persistence/MasterLoader.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"

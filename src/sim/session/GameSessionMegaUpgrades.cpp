@@ -1,5 +1,7 @@
 // The session's view of the mega upgrades: saved levels and what they add.
 #include "sim/ports/GameContext.h"
+#include "data/MegaUpgradeDataContainer.h"
+#include "persistence/MasterLoader.h"
 #include "sim/session/GameSession.h"
 
 namespace Management {

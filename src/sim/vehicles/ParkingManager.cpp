@@ -1,4 +1,5 @@
 #include "sim/vehicles/ParkingManager.h"
+#include "data/HospitalJsonDataScriptable.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #include "view/ui/PopupTimeBooster.h"
+#include "sim/progression/BoostersTypeContainer.h"
 
 #include "base/LargeNumberUtils.h"
 #include "platform/GameObject.h"

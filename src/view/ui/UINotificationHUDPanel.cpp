@@ -1,4 +1,5 @@
 #include "view/ui/UINotificationHUDPanel.h"
+#include "services/GameNotificationHandler.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #include "view/ui/UI_AdCampaign.h"
+#include "persistence/MasterLoader.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 #include "view/ui/UI_Prestige.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,6 @@
 #include "view/ui/UiHUD.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

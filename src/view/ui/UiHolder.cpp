@@ -1,4 +1,5 @@
 #include "view/ui/UiHolder.h"
+#include "persistence/MasterLoader.h"
 #include "view/ui/UI_Button.h"
 #include "platform/UIButton.h"
 #include "view/ui/UI_Prestige.h"

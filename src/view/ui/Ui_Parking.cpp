@@ -1,4 +1,5 @@
 #include "view/ui/Ui_Parking.h"
+#include "persistence/MasterLoader.h"
 
 #include "persistence/ParkingUnitSaveModel.h"
 #include "platform/GameObject.h"
