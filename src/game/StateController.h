@@ -10,11 +10,9 @@
 #include "sim/ports/GameContext.h"
 #include "sim/ports/WorldEffects.h"
 #include "sim/ports/iManagerBase.h"
-#include "data/DesignerData.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "data/PrestigeDataCollection.h"
 
 namespace Management {
 class GameManager;

@@ -26,13 +26,28 @@
 
 namespace Management::Hospital {
 
+HospitalManager::HospitalManager() = default;
+HospitalManager::~HospitalManager() = default;
+
+void HospitalManager::SetDesignerData(std::optional<Patient::PatientTypeScriptable> patients,
+                                      std::optional<Doctor::DoctorDataContainer> doctors) {
+    patientScriptable =
+        patients ? std::make_unique<Patient::PatientTypeScriptable>(std::move(*patients)) : nullptr;
+    doctorDataContainer =
+        doctors ? std::make_unique<Doctor::DoctorDataContainer>(std::move(*doctors)) : nullptr;
+}
+
 void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
     // Tables set on the manager win over the designer data's.
     if (const auto* designer = sc ? sc->Catalogue() : nullptr) {
-        if (!patientScriptable) patientScriptable = designer->patientTypeScriptable;
-        if (!doctorDataContainer) doctorDataContainer = designer->doctorDataContainer;
+        if (!patientScriptable && designer->patientTypeScriptable)
+            patientScriptable =
+                std::make_unique<Patient::PatientTypeScriptable>(*designer->patientTypeScriptable);
+        if (!doctorDataContainer && designer->doctorDataContainer)
+            doctorDataContainer =
+                std::make_unique<Doctor::DoctorDataContainer>(*designer->doctorDataContainer);
     }
 }
 

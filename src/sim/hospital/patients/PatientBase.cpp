@@ -1,4 +1,5 @@
 #include "sim/hospital/patients/PatientBase.h"
+#include "data/PatientTypeScriptable.h"
 
 #include <algorithm>
 
