@@ -1,4 +1,5 @@
 #include "game/GameHost.h"
+#include "sim/ledger/OfflineEarnings.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/progression/BoosterHandler.h"
 #include "sim/vehicles/VehicleFleet.h"

@@ -1,4 +1,5 @@
 #include "game/GameManager.h"
+#include "sim/ledger/OfflineEarnings.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/progression/BoosterHandler.h"
 #include "sim/vehicles/VehicleFleet.h"

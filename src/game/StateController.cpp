@@ -1,4 +1,5 @@
 #include "game/StateController.h"
+#include "view/ui/PopupContainer.h"
 #include "data/DesignerData.h"
 
 #include <nlohmann/json.hpp>

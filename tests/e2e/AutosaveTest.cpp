@@ -1,6 +1,7 @@
 // The periodic save: a game that is killed (never shut down) loses at most one period of play,
 // and purchases left unsaved (their panel still open) are on disk by the end of the period.
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "game/Autosave.h"
 #include "sim/actions/DepartmentPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"

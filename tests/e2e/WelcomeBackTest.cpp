@@ -1,6 +1,8 @@
 // A returning player's welcome back: the offline earnings offered, doubled for gems, paid once
 // when the screen closes, and clock-proof under --clock-offset.
 #include "GameBootFixture.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Wallet.h"
 
 #include "base/LargeNumberUtils.h"
 #include "game/bot/PlayerBot.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"

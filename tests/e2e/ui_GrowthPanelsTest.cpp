@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "services/GameNotificationHandler.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"

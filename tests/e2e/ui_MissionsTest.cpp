@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/MissionLocalSave.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/PromoCode.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"

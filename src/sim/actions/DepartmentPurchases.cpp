@@ -1,4 +1,5 @@
 #include "sim/actions/DepartmentPurchases.h"
+#include "data/DepartmentStaffHireCostReplica.h"
 #include "persistence/MasterLoader.h"
 #include "services/GameNotificationHandler.h"
 

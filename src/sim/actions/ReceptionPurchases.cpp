@@ -1,4 +1,5 @@
 #include "sim/actions/ReceptionPurchases.h"
+#include "data/DepartmentStaffHireCostReplica.h"
 #include "persistence/MasterLoader.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/hospital/PeopleSpawner.h"

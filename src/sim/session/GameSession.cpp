@@ -1,7 +1,12 @@
 #include "sim/session/GameSession.h"
 #include "data/HospitalJsonDataScriptable.h"
 
+#include "data/DepartmentStaffHireCostReplica.h"
 #include "data/MegaUpgradeDataContainer.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Purchase.h"
+#include "sim/ledger/Reward.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/MasterLoader.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/hospital/PeopleSpawner.h"
@@ -29,10 +34,12 @@ using Doctor::DoctorType;
 GameSession::GameSession(Engine::Component* o, SessionHost& h)
     : owner(o),
       host(h),
-      wallet([this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); }),
-      purchases(
-          wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); }),
-      rewards(wallet, [this] { SaveAfterChange(true); }),
+      wallet(std::make_unique<Economy::Wallet>(
+          [this]() -> SaveLoad::PlayerScoreModel& { return MasterLoader().PlayerScoreModel(); })),
+      purchases(std::make_unique<Economy::Purchases>(
+          *wallet, [this] { CalculateIncomePerMin(); }, [this] { SaveAfterChange(true); })),
+      rewards(std::make_unique<Economy::Rewards>(*wallet, [this] { SaveAfterChange(true); })),
+      offlineEarnings(std::make_unique<Economy::OfflineEarnings>()),
       people(std::make_unique<Hospital::PeopleSpawner>(o)),
       fleet(std::make_unique<Car::VehicleFleet>(*this)) {}
 
@@ -45,7 +52,7 @@ SaveLoad::MasterLoader& GameSession::MasterLoader() {
 
 void GameSession::SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader) {
     masterLoader = std::move(loader);
-    if (masterLoader) wallet.OpenBook();
+    if (masterLoader) wallet->OpenBook();
 }
 
 double GameSession::PlayerGameReponTime() const {
@@ -91,7 +98,9 @@ void GameSession::LoadHospitalDepartmentStaffAndSalaryData() {
         Hospital::Json::DepartmenStaffAndSalarytData>(data->DepartmentStaffAndSalaryJson().text);
     auto hire = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentStaffHireCost>(
         data->DepartmentStaffhireCostJson().text);
-    if (hire) departmentStaffHireCost.emplace(*hire);
+    if (hire)
+        departmentStaffHireCost =
+            std::make_unique<Hospital::Json::Replica::DepartmentStaffHireCostReplica>(*hire);
 }
 
 void GameSession::CreateGameNotifications(std::function<void(int)> onCountChanged) {
@@ -106,7 +115,7 @@ void GameSession::OnDiagnosisOver(DoctorType) {
 // ---- income and currencies ----
 
 void GameSession::AddIntoTotalIncome(const LargeNumber& paymentAmount, Economy::MoneySource source) {
-    wallet.Earn(paymentAmount, source);
+    wallet->Earn(paymentAmount, source);
     if (SessionEvents::OnPlayerIncomeUpdated.HasListeners()) SessionEvents::OnPlayerIncomeUpdated.Raise();
 }
 
@@ -119,15 +128,15 @@ void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
 }
 
 bool GameSession::CollectOfflineEarnings() {
-    if (!offlineEarnings.Collect(wallet)) return false;
+    if (!offlineEarnings->Collect(*wallet)) return false;
     if (SessionEvents::OnPlayerIncomeUpdated.HasListeners()) SessionEvents::OnPlayerIncomeUpdated.Raise();
     // A doubling bought with gems is saved with it (and goes to the cloud), else a local save.
-    if (!purchases.EndBatch()) SaveAfterChange(false);
+    if (!purchases->EndBatch()) SaveAfterChange(false);
     return true;
 }
 
 void GameSession::AddDiamonds(int diamonds) {
-    wallet.EarnGems(diamonds, Economy::MoneySource::REWARD);
+    wallet->EarnGems(diamonds, Economy::MoneySource::REWARD);
     SaveAfterChange(true);
 }
 
@@ -135,7 +144,7 @@ void GameSession::AddDiamonds(double diamonds) {
     // Whole gems, towards zero; the wallet clamps what does not fit the count.
     const double whole = std::trunc(std::isfinite(diamonds) ? diamonds : 0.0);
     const double capped = std::clamp(whole, -9.0e18, 9.0e18);
-    wallet.EarnGems(static_cast<int64_t>(capped), Economy::MoneySource::REWARD);
+    wallet->EarnGems(static_cast<int64_t>(capped), Economy::MoneySource::REWARD);
     SaveAfterChange(true);
 }
 

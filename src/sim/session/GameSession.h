@@ -7,7 +7,6 @@
 
 #include "base/LargeNumber.h"
 #include "data/DepartmenStaffAndSalarytData.h"
-#include "data/DepartmentStaffHireCostReplica.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -18,10 +17,6 @@
 #include "sim/ports/MegaUpgradeValues.h"
 #include "sim/ports/SavedGame.h"
 #include "sim/ports/SessionEvents.h"
-#include "sim/ledger/OfflineEarnings.h"
-#include "sim/ledger/Purchase.h"
-#include "sim/ledger/Reward.h"
-#include "sim/ledger/Wallet.h"
 #include "types/BoosterType.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
@@ -41,6 +36,8 @@ namespace GameNotifications { class GameNotificationHandler; }
 namespace Scriptable { class BoostersTypeContainer; class MegaUpgradeDataContainer; }
 namespace Hospital { class Cashier; class PaymentDepartment; class PeopleSpawner; struct InvestorReward; }
 namespace Car { class VehicleFleet; }
+namespace Economy { class Wallet; class Purchases; class Rewards; class OfflineEarnings; }
+namespace Hospital::Json::Replica { class DepartmentStaffHireCostReplica; }
 namespace Patient { class PatientBase; }
 namespace Car { class CarBase; }
 
@@ -71,11 +68,11 @@ public:
   double PlayerGameReponTime() const;
 
   // Cash and gems move only through the wallet; purchases only through Purchases().
-  Economy::Wallet& Wallet() { return wallet; }
-  const Economy::Wallet& Wallet() const { return wallet; }
-  Economy::Purchases& Purchases() { return purchases; }
+  Economy::Wallet& Wallet() { return *wallet; }
+  const Economy::Wallet& Wallet() const { return *wallet; }
+  Economy::Purchases& Purchases() { return *purchases; }
   // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
-  Economy::Rewards& Rewards() { return rewards; }
+  Economy::Rewards& Rewards() { return *rewards; }
 
   // Moves the hospital to another destination: the saved game starts over there and the game
   // restarts in it. The game's flow does it (it reloads the scene).
@@ -83,8 +80,8 @@ public:
       host.TravelToAnotherDestination(newDestination);
   }
     // This load's offer of the earnings made while the game was closed.
-    Economy::OfflineEarnings& OfflineEarnings() { return offlineEarnings; }
-    const Economy::OfflineEarnings& OfflineEarnings() const { return offlineEarnings; }
+    Economy::OfflineEarnings& OfflineEarnings() { return *offlineEarnings; }
+    const Economy::OfflineEarnings& OfflineEarnings() const { return *offlineEarnings; }
     // Pays the pending offer once and saves; false when nothing was pending.
     bool CollectOfflineEarnings();
 
@@ -111,9 +108,9 @@ public:
         const override {
         return departmentStaffAndSalaryData;
     }
-    const std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica>&
-    DepartmentStaffHireCost() const {
-        return departmentStaffHireCost;
+    // The hire prices of the staff; none when their table could not be read.
+    const Hospital::Json::Replica::DepartmentStaffHireCostReplica* DepartmentStaffHireCost() const {
+        return departmentStaffHireCost.get();
     }
     bool UpdateInvestorBoosterTimer() const { return updateInvestorBoosterTimer; }
     void SetUpdateInvestorBoosterTimer(bool v) override { updateInvestorBoosterTimer = v; }
@@ -221,15 +218,16 @@ public:
     Arch::Core::GameContext* context = nullptr;
     LargeNumber incomePerMin;
     std::optional<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;
-    std::optional<Hospital::Json::Replica::DepartmentStaffHireCostReplica> departmentStaffHireCost;
+    std::unique_ptr<Hospital::Json::Replica::DepartmentStaffHireCostReplica> departmentStaffHireCost;
     bool updateInvestorBoosterTimer = true;
     std::unique_ptr<GameNotifications::GameNotificationHandler> gameNotificationHandler;
     const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
     const Scriptable::MegaUpgradeDataContainer* megaUpgradeDataOverride = nullptr;
-    Economy::Wallet wallet;
-    Economy::Purchases purchases;
-    Economy::Rewards rewards;
-    Economy::OfflineEarnings offlineEarnings;
+    // The ledger's pieces, held apart so this header does not carry theirs.
+    std::unique_ptr<Economy::Wallet> wallet;
+    std::unique_ptr<Economy::Purchases> purchases;
+    std::unique_ptr<Economy::Rewards> rewards;
+    std::unique_ptr<Economy::OfflineEarnings> offlineEarnings;
     // Held apart so the session's header does not carry theirs.
     std::unique_ptr<Hospital::PeopleSpawner> people;
     std::unique_ptr<Car::VehicleFleet> fleet;

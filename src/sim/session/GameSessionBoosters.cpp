@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Component.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/MasterLoader.h"
 #include "sim/progression/BoosterHandler.h"
 #include "sim/progression/BoostersTypeContainer.h"
@@ -134,7 +135,7 @@ void GameSession::OfferInvestorBoosterAward() {
     if (!handler) return;
     const Hospital::InvestorReward reward = handler->InvestorRewardTopay();
     if (reward.diamondReward != 0) {
-        wallet.EarnGems(reward.diamondReward, Economy::MoneySource::INVESTOR);
+        wallet->EarnGems(reward.diamondReward, Economy::MoneySource::INVESTOR);
         investorGems += reward.diamondReward;
     } else {
         AddIntoTotalIncome(reward.amount, Economy::MoneySource::INVESTOR);

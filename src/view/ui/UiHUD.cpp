@@ -1,4 +1,6 @@
 #include "view/ui/UiHUD.h"
+#include "sim/ledger/Wallet.h"
+#include "view/ui/PopupContainer.h"
 #include "sim/progression/BoosterHandler.h"
 #include "sim/progression/BoostersTypeContainer.h"
 

@@ -1,4 +1,7 @@
 #include "view/ui/UiHolder.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "view/ui/PopupContainer.h"
+#include "view/ui/UiCoreHolder.h"
 #include "persistence/MasterLoader.h"
 #include "view/ui/UI_Button.h"
 #include "platform/UIButton.h"
@@ -43,8 +46,17 @@
 
 namespace Management::UI {
 
+UiHolder::UiHolder() : popupContainer(std::make_unique<PopupContainer>()) {}
+UiHolder::~UiHolder() = default;
+
+UiCoreHolder* UiHolder::FindUI(UiType type) const {
+    for (UiCoreHolder* e : uiElements)
+        if (e->GetUiType() == type) return e;
+    return nullptr;
+}
+
 void UiHolder::LoadFields(const nlohmann::json& f) {
-    if (auto it = f.find("popupContainer"); it != f.end()) popupContainer.LoadFields(*it);
+    if (auto it = f.find("popupContainer"); it != f.end()) popupContainer->LoadFields(*it);
     popupPlaneDistance = Engine::SceneFields::Int(f, "popupPlaneDistance", popupPlaneDistance);
     uiCloseSliderValue = Engine::SceneFields::Float(f, "uiCloseSliderValue", uiCloseSliderValue);
     if (auto it = f.find("quitPopup"); it != f.end() && it->is_object()) {
@@ -96,7 +108,7 @@ Engine::Routine UiHolder::BoosterStandbyTimer(BoosterType type,
 }
 
 void UiHolder::PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone) {
-    auto* card = popupContainer.GetPopupInstance<PopupSponsorCard>(PopupType::SPONSOR_CARD, nullptr);
+    auto* card = popupContainer->GetPopupInstance<PopupSponsorCard>(PopupType::SPONSOR_CARD, nullptr);
     if (!card) {
         if (onDone) onDone(false);
         return;
@@ -303,7 +315,7 @@ void UiHolder::OnDeviceBackButtonClicked() {
 
 void UiHolder::ShowQuitPopup() {
     if (quitPopup) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     quitPopup = popup;
     popup->Initilize(
@@ -337,7 +349,7 @@ void UiHolder::CloseAllPopups() {
 
 void UiHolder::ShowInternetConnectionErrorPopup() {
     if (popupInternetConnection) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     popupInternetConnection = popup;
     popup->Initilize(
@@ -354,7 +366,7 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
 
 void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
     if (popupSaveFailed) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     popupSaveFailed = popup;
     popup->Initilize(
@@ -374,7 +386,7 @@ void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
 void UiHolder::ShowPromocodePopup() {
     if (popupPromocode) return;
     auto* popup =
-        popupContainer.GetPopupInstance<PopupPromocode>(PopupType::PROMO_CODE, nullptr);
+        popupContainer->GetPopupInstance<PopupPromocode>(PopupType::PROMO_CODE, nullptr);
     if (!popup) return;
     popupPromocode = popup;
     popup->Initilize(
@@ -389,7 +401,7 @@ void UiHolder::ShowPromocodePopup() {
 
 void UiHolder::ShowMissionsPopup() {
     if (popupMissions) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupMissions>(PopupType::MISSIONS, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupMissions>(PopupType::MISSIONS, nullptr);
     if (!popup) return;
     popupMissions = popup;
     popup->Initilize(
@@ -421,7 +433,7 @@ Engine::Routine UiHolder::TravelToCityAfterPromoCode(float seconds) {
 
 bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
     if (popupReview) return false;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return false;
     popupReview = popup;
     popup->Initilize(
@@ -481,7 +493,7 @@ void UiHolder::AfterTraveledToNewDestination() {
         Engine::Log::Error("Arrival popup: the destination of this start is not known");
         return;
     }
-    auto* popup = popupContainer.GetPopupInstance<UIPopupTravelToDestination>(
+    auto* popup = popupContainer->GetPopupInstance<UIPopupTravelToDestination>(
         PopupType::TRAVEL_TO_NEW_DESTINATION, nullptr);
     if (!popup) {
         Engine::Log::Error("Arrival popup: no template for TRAVEL_TO_NEW_DESTINATION");

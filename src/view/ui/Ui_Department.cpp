@@ -1,4 +1,5 @@
 #include "view/ui/Ui_Department.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/MasterLoader.h"
 
 #include <cstdio>

@@ -1,4 +1,6 @@
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Purchase.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
