@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -57,7 +58,7 @@ class SwappedFile {
     SwappedFile(const std::string& relative, std::string_view bytes)
         : path(AssetsCopy() + "/" + relative) {
         std::string error;
-        original = Engine::AtomicFile::Read(path, &error).value_or("");
+        original = Engine::AtomicFile::Read(path, Engine::JsonLimits::Save().maxBytes, &error).value_or("");
         Put(bytes);
     }
     ~SwappedFile() { Put(original); }

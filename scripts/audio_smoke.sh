@@ -6,12 +6,15 @@
 set -euo pipefail
 BIN="$(realpath "${1:-build/wardly}")"
 WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/local_internet.sh"
+start_local_internet
+trap 'stop_local_internet; rm -rf "$WORK"' EXIT
 
 # run <name> <driver> [prefs-json]: plays 4 s of the hospital and leaves $WORK/<name>/out.raw.
 run() {
   local dir="$WORK/$1"
   mkdir -p "$dir/config"
+  use_local_internet "$dir"
   [ -n "${3:-}" ] && echo "$3" > "$dir/config/prefs.json"
   (cd "$dir" && SDL_AUDIODRIVER="$2" SDL_DISKAUDIOFILE="$dir/out.raw" \
     xvfb-run -a -s "-screen 0 1280x720x24" bash -c '

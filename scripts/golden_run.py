@@ -34,7 +34,7 @@ RUN = ["--headless", "--seconds", "1800", "--fps", "60", "--seed", "7", "--no-tu
 # the document only changes when the game does.
 VARYING = {
     "status": {"wallSeconds"},
-    "save": {"lastPlayedTime"},
+    "save": {"lastPlayedTime", "playedUntilTime"},
 }
 MARKER = "<varies>"
 

@@ -5,7 +5,10 @@ set -euo pipefail
 BIN="${1:-build/wardly}"
 OUT="${2:-build/window_smoke.png}"
 DATA="$(mktemp -d)"
-trap 'rm -rf "$DATA"' EXIT
+. "$(dirname "$0")/local_internet.sh"
+start_local_internet
+trap 'stop_local_internet; rm -rf "$DATA"' EXIT
+use_local_internet "$DATA"
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   "$1" --data-dir "$2" --no-tutorial --log "$2/log.txt" &
   pid=$!

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/TextWrap.h"
 
 namespace WardlyApp {
 namespace {
@@ -218,6 +220,46 @@ void FrontendRenderer::Text(const std::string& s, float x, float y, float w, flo
     float ty = y + (h - t->h) / 2;
     SDL_FRect dst{std::round(tx), std::round(ty), float(t->w), float(t->h)};
     SDL_RenderCopyF(sdl, t->tex, nullptr, &dst);
+}
+
+void FrontendRenderer::WrappedText(const std::string& s, size_t shownBytes, float x, float y,
+                                   float w, float h, int px, bool bold, Rgba c, Align align) {
+    TTF_Font* font = Font(px, bold);
+    if (!font || s.empty() || c.a == 0) return;
+    const auto measure = [font](std::string_view piece) {
+        int tw = 0, th = 0;
+        const std::string text(piece);
+        TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+        return static_cast<float>(tw);
+    };
+    // Each line is drawn on its own, at the place it has in the whole text: the font library's
+    // own wrapping is not used (it also breaks the line after a newline where it should not).
+    const auto starts = Engine::TextWrap::LineStarts(s, w, measure);
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> lines(1);
+        for (char ch : text) {
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back() += ch;
+        }
+        return lines;
+    };
+    const auto whole = split(Engine::TextWrap::Reveal(s, starts, s.size()));
+    const auto shown = split(Engine::TextWrap::Reveal(s, starts, shownBytes));
+    const float skip = static_cast<float>(TTF_FontLineSkip(font));
+    float ty = std::round(y + (h - skip * static_cast<float>(whole.size())) / 2);
+    for (size_t i = 0; i < shown.size() && i < whole.size(); ++i, ty += skip) {
+        Cached* t = Render(shown[i], px, bold, 0);
+        if (!t) continue;
+        const float full = measure(whole[i]);
+        const float tx = align == Align::Left ? x : (align == Align::Right ? x + w - full : x + (w - full) / 2);
+        Flush();
+        SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->tex, c.a);
+        SDL_FRect dst{std::round(tx), ty, float(t->w), float(t->h)};
+        SDL_RenderCopyF(sdl, t->tex, nullptr, &dst);
+    }
 }
 
 void FrontendRenderer::TextAt(const std::string& s, float cx, float cy, int px, bool bold, Rgba c) {

@@ -53,6 +53,10 @@ class FrontendRenderer {
               Align align, bool wrap = false);
     // A text centred on a point.
     void TextAt(const std::string& s, float cx, float cy, int px, bool bold, Rgba c);
+    // A text wrapped at word boundaries inside the width, of which the first `shownBytes` show:
+    // the lines are those of the whole text and it sits where the whole text would.
+    void WrappedText(const std::string& s, size_t shownBytes, float x, float y, float w, float h,
+                     int px, bool bold, Rgba c, Align align);
 
   private:
     struct Cached {

@@ -447,8 +447,13 @@ void DrawText(FrontendRenderer& r, const Engine::UIText& t, const Engine::UIDraw
     if (t.text.empty()) return;
     int px = std::max(6, int(std::lround(t.fontSize * item.scale)));
     const UIRectF& rc = item.rect;
-    r.Text(t.text, rc.x, rc.y, rc.w, rc.h, px, t.bold, ToRgba(t.color, item.alpha),
-           ToAlign(t.align), t.wrap);
+    if (t.wrap) {
+        r.WrappedText(t.text, t.revealBytes, rc.x, rc.y, rc.w, rc.h, px, t.bold,
+                      ToRgba(t.color, item.alpha), ToAlign(t.align));
+        return;
+    }
+    r.Text(std::string(t.ShownText()), rc.x, rc.y, rc.w, rc.h, px, t.bold,
+           ToRgba(t.color, item.alpha), ToAlign(t.align), false);
 }
 
 void DrawField(FrontendRenderer& r, const Engine::UIInputField& f, const Engine::UIDrawItem& item) {

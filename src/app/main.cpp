@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <fstream>
@@ -22,9 +23,12 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -34,14 +38,18 @@ int SaveShow(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Engine::Paths::SetDataDir(cl.dataDir);
     std::string path = Arch::Save::GameBinarySaveManager::GenerateFilePath(
         Management::SaveLoad::KEYS::KEY_MASYER_LOADER);
-    std::string err;
-    auto text = Engine::AtomicFile::Read(path, &err);
-    if (!text) {
-        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), err.c_str());
+    // Looked at before it is read: a FIFO, a device or gigabytes are no save.
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Save().maxBytes);
+    if (read.status == Engine::BoundedRead::Status::Missing) {
+        std::fprintf(stderr, "No saved game at %s (%s)\n", path.c_str(), read.error.c_str());
+        return 1;
+    }
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), read.error.c_str());
         return 1;
     }
     std::string problem;
-    auto doc = Arch::Save::ShowDocument(*text, &problem);
+    auto doc = Arch::Save::ShowDocument(read.bytes, &problem);
     if (!doc) {
         std::fprintf(stderr, "%s is not a readable save: %s\n", path.c_str(), problem.c_str());
         return 1;
@@ -87,6 +95,13 @@ bool ReportUnsavedEnd() {
     return true;
 }
 
+// A quit asked by a signal says which: the log then tells a session's end from a crash.
+void ReportQuitSignal() {
+    if (const int sig = Engine::Application::QuitSignal())
+        Engine::Log::Warning("Quitting on signal " + std::to_string(sig) + " (" +
+                             strsignal(sig) + ")");
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -125,15 +140,26 @@ int Simulate(const CommandLine& cl) {
         std::fprintf(stderr, "wardly simulate: %s\n", host.BootError().c_str());
         return 3;
     }
-    Management::Bot::PlayerBot bot;
+    // The passive player plays the hospital's own growth and its missions; the active one also
+    // takes every booster, the investor and the campaign, buys mega upgrades and moves on.
+    const bool active = cl.player == CommandLine::Player::Active;
+    Management::Bot::PlayerBot::Options botOptions;
+    botOptions.takeShortTermOffers = active;
+    botOptions.buyMegaUpgrades = active;
+    botOptions.travel = active;
+    Management::Bot::PlayerBot bot(botOptions);
+    Management::Bot::EconomyRecorder recorder;
+    bot.OnPurchase([&recorder](double gain, double income) {
+        recorder.NotePurchase(Engine::Time::TimeSeconds(), gain, income);
+    });
     host.SetBeforeFrame([&bot] {
         bot.Tick();
         Management::GestureInput::Main().BeginFrame();
     });
-    Management::Bot::EconomyRecorder recorder;
     const auto wallStart = std::chrono::steady_clock::now();
-    std::fprintf(stderr, "[simulate] %.1f game hours, seed %llu, data in %s\n", cl.hours,
-                 static_cast<unsigned long long>(o.seed), dataDir.c_str());
+    std::fprintf(stderr, "[simulate] %.1f game hours, seed %llu, %s player, data in %s\n", cl.hours,
+                 static_cast<unsigned long long>(o.seed), active ? "active" : "passive",
+                 dataDir.c_str());
     host.Run(cl.hours * 3600.0, cl.fps, [&](double gameSeconds) {
         const int minute = static_cast<int>(std::lround(gameSeconds / 60.0));
         if (auto* gm = host.FindGameManager(); gm && gm->Session().HasMasterLoader())
@@ -159,9 +185,9 @@ int Simulate(const CommandLine& cl) {
         std::fprintf(stderr, "wardly simulate: %s\n", error.c_str());
         return 1;
     }
-    std::fprintf(stderr, "[simulate] wrote %s/economy.csv and %s/economy.svg (%zu minutes), %d departments open, %.1f s wall\n",
-                 cl.outDir.c_str(), cl.outDir.c_str(), recorder.Rows().size(),
-                 status.value("departmentsOpen", 0), wall);
+    std::fprintf(stderr, "[simulate] wrote economy.csv, economy.svg and pacing.json in %s (%zu minutes), %d departments open, %.1f s wall\n%s",
+                 cl.outDir.c_str(), recorder.Rows().size(), status.value("departmentsOpen", 0), wall,
+                 recorder.Report().Table().c_str());
     return 0;
 }
 
@@ -189,6 +215,9 @@ int main(int argc, char** argv) {
         case CommandLine::Command::Play:
             break;
     }
+    // Before the window's library starts: it leaves handlers it finds in place, so the window
+    // and the headless run quit alike.
+    Engine::Application::QuitOnSignals();
     if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
     Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
                                  : cl.quiet ? Engine::LogLevel::Error
@@ -225,10 +254,12 @@ int main(int argc, char** argv) {
     o.answerPopups = headless;
     o.manualClock = headless;
     o.synchronousServices = headless;
+    o.refuseUnsavableDataFolder = headless;
     Management::GameHost host(o);
     if (!host.Boot()) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
-        return 3;
+        // 4, as a run whose saves failed: the folder can hold no save.
+        return host.DataFolderProblem().empty() ? 3 : 4;
     }
     // A crash leaves a report in the data folder; the next start says where it is.
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
@@ -258,11 +289,17 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {
+            ReportQuitSignal();
             host.Shutdown();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return ReportUnsavedEnd() ? 4 : 0;
         }
         Engine::Log::Warning("No window could be opened (" + reason + "): running headless");
+        if (!host.DataFolderProblem().empty()) {
+            std::fprintf(stderr, "wardly: the game cannot be saved: %s\n",
+                         host.DataFolderProblem().c_str());
+            return 4;
+        }
         // The window never stepped the game, so the headless run starts from the same boot.
     }
 
@@ -273,6 +310,7 @@ int main(int argc, char** argv) {
                      gameSeconds / 60.0, s.value("subState", "?").c_str(),
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
+    ReportQuitSignal();
     host.Shutdown();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",

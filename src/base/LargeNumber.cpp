@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "base/Diagnostics.h"
@@ -479,6 +480,50 @@ double LargeNumber::ToDouble() const {
     return ScaleByPow10(mantissa, exponent);
 }
 
+namespace {
+
+// The gap between |x| and the next double up: the most a decimal value loses as a double.
+double Ulp(double x) {
+    const double a = std::fabs(x);
+    return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+}
+
+// The sum of big·10^e and small·10^(e-gap) (gap at most kMaxSignificantGap), worked out in long
+// double, when it differs from the sum rounded to `units` of the 15th digit by more than the two
+// operands' own rounding noise; none when the rounded sum stands.
+std::optional<LargeNumber> PreciseSumBeyondNoise(double big, double small, uint64_t gap,
+                                                 double units, int64_t e) {
+    // Powers of ten up to 10^22 are exact doubles, so these scales are exact.
+    const long double scale = kPow10[kMaxSignificantGap];
+    const long double smallScale = kPow10[kMaxSignificantGap - gap];
+    const long double exact = static_cast<long double>(big) * scale +
+                              static_cast<long double>(small) * smallScale;
+    const long double rounded =
+        static_cast<long double>(units) * (scale / static_cast<long double>(kPow10[kSumDigits]));
+    const long double noise = static_cast<long double>(Ulp(big)) * scale +
+                              static_cast<long double>(Ulp(small)) * smallScale;
+    if (std::fabs(exact - rounded) <= noise) return std::nullopt;
+    if (exact == 0.0L) return LargeNumber();
+    long double m = exact / scale;
+    int64_t shift = 0;
+    while (std::fabs(m) >= 10.0L) {
+        m /= 10.0L;
+        ++shift;
+    }
+    while (std::fabs(m) < 1.0L) {
+        m *= 10.0L;
+        --shift;
+    }
+    double mantissa = static_cast<double>(m);
+    if (std::fabs(mantissa) >= 10.0) {  // rounding to a double can carry into the next digit
+        mantissa /= 10.0;
+        ++shift;
+    }
+    return WithExponent(mantissa, e, shift);
+}
+
+}  // namespace
+
 LargeNumber LargeNumber::operator-() const {
     return mantissa == 0.0 ? *this : Raw(-mantissa, exponent);
 }
@@ -502,6 +547,9 @@ LargeNumber& LargeNumber::operator+=(const LargeNumber& o) {
     const double aligned =
         gap <= kSumDigits ? small * kPow10[kSumDigits - gap] : small / kPow10[gap - kSumDigits];
     const double units = RoundToWhole(big * kPow10[kSumDigits] + aligned);
+    // That rounding is only meant for the noise. Where it throws away more (a payment of 400 onto
+    // a balance of 1e17 is below the 15th digit), the sum is kept as exactly as a double holds it.
+    if (const auto precise = PreciseSumBeyondNoise(big, small, gap, units, e)) return *this = *precise;
     const double a = std::fabs(units);
     if (a >= kPow10[kSumDigits] && a < kPow10[kSumDigits + 1])
         return *this = Raw(units / kPow10[kSumDigits], e);

@@ -1,4 +1,6 @@
 #include "data/AssetFiles.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,14 +30,9 @@ std::string AssetFiles::DisplayName(const std::string& relativePath) {
 }
 
 std::optional<std::string> AssetFiles::ReadText(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 Engine::TextAsset AssetFiles::LoadTextAsset(const std::string& assetsDir,

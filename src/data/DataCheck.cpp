@@ -281,6 +281,10 @@ class Checker {
             if (i > 0 && s.level < stages[i - 1].level)
                 Report(stage + ": level " + Num(s.level) + " comes after level " +
                        Num(stages[i - 1].level) + " (stages must ascend by level)");
+            if (i > 0 && s.level == stages[i - 1].level)
+                Report(stage + ": a second stage at level " + Num(s.level) +
+                       " (the later one is that level's stage, so upgradable_contents[" +
+                       std::to_string(i - 1) + "] is never reached)");
             if (s.income_multiplyer < 1)
                 Report(stage + ": income_multiplyer " + Num(s.income_multiplyer) +
                        " must be at least 1");

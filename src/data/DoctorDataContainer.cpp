@@ -1,4 +1,6 @@
 #include "data/DoctorDataContainer.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <algorithm>
 #include <fstream>
@@ -55,14 +57,12 @@ std::optional<DoctorDataContainer> DoctorDataContainer::FromJson(const std::stri
 
 std::optional<DoctorDataContainer> DoctorDataContainer::LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
-    std::ifstream in(path);
-    if (!in) {
-        problems.Report("Game Error!! Doctor data not found: " + path);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "Game Error!! Doctor data not found: " + path : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str(), problems);
+    return FromJson(read.bytes, problems);
 }
 
 }  // namespace Management::Doctor

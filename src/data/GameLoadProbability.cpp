@@ -1,4 +1,6 @@
 #include "data/GameLoadProbability.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -40,14 +42,12 @@ std::optional<GameLoadProbability> GameLoadProbability::FromJson(const std::stri
 
 std::optional<GameLoadProbability> GameLoadProbability::LoadAsset(const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
-    std::ifstream in(path);
-    if (!in) {
-        problems.Report("Game Error!! Restore probabilities not found: " + path);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "Game Error!! Restore probabilities not found: " + path : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str(), problems);
+    return FromJson(read.bytes, problems);
 }
 
 }  // namespace Management::SaveLoad

@@ -1,4 +1,6 @@
 #include "data/MegaUpgradeDataContainer.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <cmath>
 #include <fstream>
@@ -120,14 +122,12 @@ std::optional<MegaUpgradeDataContainer> MegaUpgradeDataContainer::FromJson(
 std::optional<MegaUpgradeDataContainer> MegaUpgradeDataContainer::LoadAsset(
     const std::string& assetsDir, const DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.Report("Mega upgrade data not found: " + path);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "Mega upgrade data not found: " + path : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str(), problems);
+    return FromJson(read.bytes, problems);
 }
 
 }  // namespace Management::Scriptable

@@ -1,4 +1,6 @@
 #include "data/PatientTypeScriptable.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -89,14 +91,12 @@ std::optional<PatientTypeScriptable> PatientTypeScriptable::FromJson(const std::
 std::optional<PatientTypeScriptable> PatientTypeScriptable::LoadAsset(
     const std::string& assetsDir, const ::Management::Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
-    std::ifstream in(path);
-    if (!in) {
-        problems.Report("Game Error!! Patient data not found: " + path);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "Game Error!! Patient data not found: " + path : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str(), problems);
+    return FromJson(read.bytes, problems);
 }
 
 }  // namespace Management::Patient

@@ -71,10 +71,12 @@ std::string CommandLine::Usage() {
     return "Usage: wardly [options]\n"
            "       wardly save show      print the local saved game as one JSON document\n"
            "       wardly data check     validate every designer document\n"
-           "       wardly simulate [--hours H] [--seed N] [--out DIR]\n"
+           "       wardly simulate [--hours H] [--seed N] [--out DIR] [--player passive|active]\n"
            "                             the player bot plays H game hours (default 6) headless in a\n"
-           "                             fresh data folder (or --data-dir) and writes economy.csv and\n"
-           "                             economy.svg into DIR (default: here)\n"
+           "                             fresh data folder (or --data-dir) and writes economy.csv,\n"
+           "                             economy.svg and pacing.json into DIR (default: here);\n"
+           "                             passive: the hospital's growth and missions, active: also\n"
+           "                             boosters, campaign, investor, mega upgrades and moves\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window (also used when no display exists)\n"
@@ -151,6 +153,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return fail("--hours needs a number of game hours above 0 and up to 1000, got '" + v + "'");
             cl.hours = h;
             simulateOnly = "--hours";
+        } else if (a == "--player") {
+            if (!value(v) || (v != "passive" && v != "active"))
+                return fail("--player needs 'passive' or 'active', got '" + v + "'");
+            cl.player = v == "active" ? Player::Active : Player::Passive;
+            simulateOnly = "--player";
         } else if (a == "--out") {
             if (!value(cl.outDir) || cl.outDir.empty()) return fail("--out needs a folder");
             simulateOnly = "--out";

@@ -25,7 +25,10 @@ struct CommandLine {
     std::string frameStats;  // where the window writes its frame timings when it closes
     bool autoplay = false;     // the player bot plays
     double hours = 6;          // simulate: game hours
-    std::string outDir = ".";  // simulate: where economy.csv and economy.svg go
+    std::string outDir = ".";  // simulate: where economy.csv, economy.svg and pacing.json go
+    // simulate: the hospital's own growth and its missions alone, or everything a player takes.
+    enum class Player { Passive, Active };
+    Player player = Player::Passive;
     // Seconds added to the wall clock the game reads (negative: a clock set back).
     long long clockOffsetSeconds = 0;
 

@@ -68,6 +68,16 @@ std::string FolderProblem(const std::string& folder) {
     return {};
 }
 
+// A cloud folder that is a file can never take a copy: said once at start (the commits fail
+// quietly after that, as a cloud that cannot be reached does).
+void ReportCloudFolder() {
+    const std::string cloud = Engine::Settings::CloudDir();
+    std::error_code ec;
+    if (std::filesystem::exists(cloud, ec) && !std::filesystem::is_directory(cloud, ec))
+        Engine::Log::Error("The cloud copy cannot be written: " + cloud +
+                           " (cloudDir) is not a folder; the game is saved on this machine only");
+}
+
 }  // namespace
 
 bool GameHost::Boot() {
@@ -82,6 +92,12 @@ bool GameHost::Boot() {
     if (!options.assetsDir.empty()) Engine::Paths::SetAssetsDir(options.assetsDir);
     const std::string dataDir = Engine::Paths::DataDir();
     dataFolderProblem = FolderProblem(dataDir);
+    if (!dataFolderProblem.empty() && options.refuseUnsavableDataFolder) {
+        bootError = "the game cannot be saved: " + dataFolderProblem +
+                    "; give it a --data-dir that is a folder it may write in";
+        Engine::Log::Error("Cannot start: " + bootError);
+        return false;
+    }
     if (!dataFolderProblem.empty()) {
         Engine::Log::Error("The game cannot be saved: " + dataFolderProblem +
                            "; it will keep trying while you play");
@@ -101,6 +117,7 @@ bool GameHost::Boot() {
     }
     Engine::Settings::Reload();
     Engine::PlayerPrefs::Reload();
+    ReportCloudFolder();
     Engine::Settings::SetPlayGamesAvailable(!options.offline);
     Engine::PlayGames::SetSynchronous(options.synchronousServices);
     Engine::PlayGames::ResetSession();
@@ -110,6 +127,9 @@ bool GameHost::Boot() {
         int64_t start = options.startTicks ? options.startTicks : Engine::WallClock::NowTicks();
         Engine::WallClock::SetManual(start + offset);
         Engine::WallClock::SetFollowFrames(true);
+        // A clock started from the real one runs ahead of it with the frames; the times this run
+        // saves are brought back to the real clock, so a later start does not find them ahead.
+        Engine::WallClock::TrackLeadOverSystem(options.startTicks == 0);
     } else {
         Engine::WallClock::SetSystemOffset(offset);
     }

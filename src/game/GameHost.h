@@ -39,6 +39,9 @@ public:
         // Hold the data folder's lock for the life of the game (off only for tools that boot
         // several games on one folder in one process).
         bool lockDataFolder = true;
+        // A data folder the game cannot save in ends the boot (a headless run, which nobody
+        // watches); otherwise it is said and the game goes on without saving (the window).
+        bool refuseUnsavableDataFolder = false;
 
         // A repeatable headless game in `dataDir`: fixed seed, tutorial done, manual clock,
         // services answering on the next frame.

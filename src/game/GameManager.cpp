@@ -72,8 +72,9 @@ void GameManager::OnDisable() {
     if (refFTUEManager && !refFTUEManager->IsFTUERunning() && !isPurposefullyRestarting) {
         // An offer still on screen is paid before the closing save: that save stamps the time,
         // and the absence it was for would be forgotten.
-        if (CanSave() && session.OfflineEarnings().IsPending()) session.CollectOfflineEarnings();
-        SaveGameData(false);
+        // Paying it saves the game: one save, or the backup would be turned into a copy of it.
+        const bool paid = CanSave() && session.OfflineEarnings().IsPending() && session.CollectOfflineEarnings();
+        if (!paid) SaveGameData(false);
     }
 }
 
@@ -97,8 +98,11 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
         }
         case SubStates::PregameLevelSet:
             if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
-                !session.MasterLoader().PlayerScoreModel().IsFirstTimeGame())
+                !session.MasterLoader().PlayerScoreModel().IsFirstTimeGame()) {
+                // The cars are parked in the saved lot: it is built before they are placed.
+                if (refParkingManager) refParkingManager->LoadLot();
                 session.People().ExamineAndLoadGame(sc);
+            }
             break;
         case SubStates::PregameFinished: {
             session.CalculateIncomePerMin();
@@ -188,6 +192,7 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
     try {
         auto& config = session.MasterLoader().PlayerGameConfig();
         config.SetLastPlayedTime(stampTicks ? *stampTicks : Engine::WallClock::NowTicks());
+        config.MarkPlayedUntil(config.LastPlayedTime());
         config.IncreaseSaveAttemptCount();
         ProceedToLocalSave(&session.MasterLoader(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
             OnLocalSaveResult(ok);
@@ -225,8 +230,8 @@ void GameManager::ProceedToLocalSave(SaveLoad::MasterLoader* loader, std::functi
 SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
     SaveLoad::SaveLimits limits;
     limits.nowTicks = Engine::WallClock::NowTicks();
-    // A double-income period lasts half an hour; no saved one can end later than that from now.
-    limits.longestCampaignTicks = 30 * Engine::WallClock::TicksPerMinute;
+    // Takes stack double income up to a bound; no saved campaign ends further ahead of its save.
+    limits.longestCampaignTicks = GameSession::LongestStackTicks();
     if (!stateController) return limits;
     if (const auto* upgrades = stateController->DepartmentUpgradeScriptable()) {
         for (const auto& holder : upgrades->JsonDataFileList()) {
@@ -250,6 +255,16 @@ SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
 }
 
 void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string& where) const {
+    auto& config = loaded.PlayerGameConfig();
+    // A save from before the latest moment was kept: its last play is that moment.
+    config.MarkPlayedUntil(config.LastPlayedTime());
+    const int64_t latest = config.PlayedUntilTime();
+    const int64_t now = Engine::WallClock::NowTicks();
+    if (latest > now)
+        Engine::Log::Info("The clock reads " + Engine::WallClock::Format(now) +
+                          ", earlier than this game was last played (" +
+                          Engine::WallClock::Format(latest) + "): time away counts from then (" +
+                          where + ")");
     for (const std::string& note : SaveLoad::ClampToDesign(loaded, LimitsOfDesign()))
         Engine::Log::Warning(note + " (" + where + ")");
 }
@@ -382,8 +397,9 @@ void GameManager::OnGameFocused(bool hasFocus) {
                 StartRoutine(RelaodScene());
             }
         } else {
-            if (session.OfflineEarnings().IsPending()) session.CollectOfflineEarnings();
-            SaveGameData(false);
+            // Paying an offer still on screen saves the game; it is saved once either way.
+            const bool paid = session.OfflineEarnings().IsPending() && session.CollectOfflineEarnings();
+            if (!paid) SaveGameData(false);
             focusLostFrame = Engine::Time::frameCount();
         }
     } catch (...) {

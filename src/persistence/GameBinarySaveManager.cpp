@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -18,6 +20,8 @@ using Engine::AtomicFile;
 
 constexpr std::string_view kDamagedSuffix = ".damaged-";
 constexpr std::string_view kNewerSuffix = ".newer-";
+// A save is refused above this size anyway, so no more is ever read of one.
+const size_t kLargestSave = Engine::JsonLimits::Save().maxBytes;
 
 enum class SlotOutcome { Good, Missing, WrongType, Unusable };
 
@@ -103,16 +107,27 @@ Slot TrySlot(const std::string& path,
              const std::function<DecodeStatus(std::string_view, std::string*)>& decode) {
     Slot slot;
     if (!AtomicFile::Exists(path)) return slot;
-    std::string error;
-    auto text = AtomicFile::Read(path, &error);
-    if (!text) {
-        GameBinarySaveManager::LogFailure(error);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, kLargestSave);
+    using ReadStatus = Engine::BoundedRead::Status;
+    if (read.status == ReadStatus::Missing) return slot;
+    if (read.status == ReadStatus::NotRegular || read.status == ReadStatus::TooBig) {
+        // Nothing a save could be (a FIFO, a device, gigabytes): out of the way like a damaged
+        // save, so the next start does not stumble on it again.
+        slot.outcome = SlotOutcome::Unusable;
+        slot.reason = read.status == ReadStatus::TooBig ? "is damaged" : "is not a regular file";
+        const std::string kept = KeepAside(path, DecodeStatus::BadData);
+        GameBinarySaveManager::LogFailure("Save " + Quoted(path) + " " + slot.reason + " (" +
+                                          read.error + "); " + kept);
+        return slot;
+    }
+    if (!read.ok()) {
+        GameBinarySaveManager::LogFailure(read.error);
         slot.outcome = SlotOutcome::Unusable;
         slot.reason = "is unreadable";
         return slot;
     }
     std::string message;
-    const DecodeStatus status = decode(*text, &message);
+    const DecodeStatus status = decode(read.bytes, &message);
     if (status == DecodeStatus::Ok) {
         slot.outcome = SlotOutcome::Good;
         return slot;
@@ -193,7 +208,7 @@ bool GameBinarySaveManager::WriteFile(const std::string& keyString, const std::s
     if (AtomicFile::Exists(path)) {
         // Only a good save becomes the backup; anything else is kept aside, not overwritten.
         std::string error;
-        auto old = AtomicFile::Read(path, &error);
+        auto old = AtomicFile::Read(path, kLargestSave, &error);
         auto check = !old || IsOurLastWrite(path, *old, typeName, version)
                          ? EnvelopeCheck{}
                          : OpenDocument(*old, typeName, version);

@@ -1,11 +1,14 @@
 // Save layout of the saved-game graph. Keys are the records' field names; enums are stored by
 // value with their name alongside for people reading the file (the value wins on load).
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "persistence/FieldReader.h"
 #include "persistence/MasterLoader.h"
 #include "persistence/SaveLimits.h"
 #include "base/EnumNames.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace Arch::Save {
 
@@ -24,6 +27,18 @@ void ClampField(std::vector<std::string>& notes, const std::string& name, T& val
                     std::to_string(value));
 }
 
+// Saved wall-clock times are real times: a clock running ahead of the real one (a headless run
+// following its frames) writes them shifted back by its lead and reads them shifted forward, so
+// a later start never finds a time of this run ahead of its own clock. 0 (never set) stays 0.
+int64_t ToSavedTime(int64_t ticks) {
+    const int64_t lead = Engine::WallClock::LeadOverSystem();
+    return ticks > lead ? ticks - lead : ticks;
+}
+int64_t FromSavedTime(int64_t ticks) {
+    const int64_t lead = Engine::WallClock::LeadOverSystem();
+    return ticks > 0 && ticks < INT64_MAX - lead ? ticks + lead : ticks;
+}
+
 }  // namespace
 
 struct SaveFieldAccess {
@@ -39,7 +54,7 @@ struct SaveFieldAccess {
         out["diamondCount"] = m.diamondCount;
         out["totalPatientTreated"] = m.totalPatientTreated;
         out["adCampaignAdsWatchCount"] = m.adCampaignAdsWatchCount;
-        out["adCampaignDateTime"] = m.adCampaignDateTime;
+        out["adCampaignDateTime"] = ToSavedTime(m.adCampaignDateTime);
         WriteEnum(out, "currentPrestigeLocationIndex", m.CurrentPrestigeLocation());
         out["completedMissionIds"] = m.completedMissionIds ? json(*m.completedMissionIds) : json();
         out["currentMissionId"] = m.currentMissionId ? json(*m.currentMissionId) : json();
@@ -52,6 +67,7 @@ struct SaveFieldAccess {
         r.Read("totalPatientTreated", m.totalPatientTreated);
         r.Read("adCampaignAdsWatchCount", m.adCampaignAdsWatchCount);
         r.Read("adCampaignDateTime", m.adCampaignDateTime);
+        m.adCampaignDateTime = FromSavedTime(m.adCampaignDateTime);
         r.Read("currentPrestigeLocationIndex", m.currentPrestigeLocationIndex);
         if (const json* list = r.Array("completedMissionIds")) {
             auto ids = std::make_shared<PlayerScoreModel::MissionList>();
@@ -69,7 +85,8 @@ struct SaveFieldAccess {
     static json Write(const PlayerGameConfig& c) {
         json out;
         WriteEnum(out, "ftueType", c.ftueType);
-        out["lastPlayedTime"] = c.lastPlayedTime;
+        out["lastPlayedTime"] = ToSavedTime(c.lastPlayedTime);
+        out["playedUntilTime"] = ToSavedTime(c.playedUntilTime);
         out["saveAttempt"] = c.saveAttempt;
         out["travelCount"] = c.travelCount;
         return out;
@@ -78,6 +95,9 @@ struct SaveFieldAccess {
     static void Read(FieldReader& r, PlayerGameConfig& c) {
         r.ReadEnum("ftueType", c.ftueType);
         r.Read("lastPlayedTime", c.lastPlayedTime);
+        c.lastPlayedTime = FromSavedTime(c.lastPlayedTime);
+        r.Read("playedUntilTime", c.playedUntilTime);  // absent from older saves: 0
+        c.playedUntilTime = FromSavedTime(c.playedUntilTime);
         r.Read("saveAttempt", c.saveAttempt);
         r.Read("travelCount", c.travelCount);
     }
@@ -139,6 +159,17 @@ struct SaveFieldAccess {
         for (size_t i = 0; i < list->size(); ++i) {
             auto d = ReadDepartment((*list)[i], path + "[" + std::to_string(i) + "]", error);
             if (!d) return r.Fail(error && !error->empty() ? *error : path + " is unreadable");
+            // Every lookup finds a department's first record: a second one is dropped, so the
+            // hospital is built from the record the game reads.
+            const auto same = [&](const HospitalDepartentSave& kept) {
+                return kept.departmentType == d->departmentType;
+            };
+            if (std::any_of(m.hospitalDepartmentData.begin(), m.hospitalDepartmentData.end(), same)) {
+                Engine::Log::Warning("Saved game holds a second record of department " +
+                                     std::string(Engine::EnumName(d->departmentType)) + " (" +
+                                     path + "[" + std::to_string(i) + "]); the first is kept");
+                continue;
+            }
             m.hospitalDepartmentData.push_back(std::move(*d));
         }
     }
@@ -240,16 +271,29 @@ struct SaveFieldAccess {
                                 std::to_string(l.maxPrestigeLocation) + "; using 0");
                 s->currentPrestigeLocationIndex = 0;
             }
-            const int64_t latestEnd = l.nowTicks > 0 && l.longestCampaignTicks > 0
-                                          ? l.nowTicks + l.longestCampaignTicks
-                                          : INT64_MAX;
-            ClampField(notes, "adCampaignDateTime", s->adCampaignDateTime, int64_t{0}, latestEnd);
         }
         if (auto& c = m.playerGameConfig) {
             ClampField(notes, "saveAttempt", c->saveAttempt, 0, kMax32 - 1);
             ClampField(notes, "travelCount", c->travelCount, 0, kMax32);
-            ClampField(notes, "lastPlayedTime", c->lastPlayedTime, int64_t{0},
-                       l.nowTicks > 0 ? l.nowTicks : INT64_MAX);
+            // A last play ahead of the clock is the clock's doing (set back, or a run whose
+            // clock ran ahead), not a damaged field: it counts as now, without a note; the
+            // game says so once.
+            if (l.nowTicks > 0 && c->lastPlayedTime > l.nowTicks) c->lastPlayedTime = l.nowTicks;
+            ClampField(notes, "lastPlayedTime", c->lastPlayedTime, int64_t{0}, INT64_MAX);
+            // Kept when ahead of the clock: time up to it has been played or paid already.
+            ClampField(notes, "playedUntilTime", c->playedUntilTime, int64_t{0}, INT64_MAX);
+        }
+        if (auto& s = m.playerScoreModel) {
+            // Every take is saved at once, so the end was written at the last save at the latest
+            // and lies at most the longest stack ahead of it (of now, for a save never stamped).
+            const int64_t lastSave = m.playerGameConfig && m.playerGameConfig->lastPlayedTime > 0
+                                         ? m.playerGameConfig->lastPlayedTime
+                                         : l.nowTicks;
+            const int64_t latestEnd = lastSave > 0 && l.longestCampaignTicks > 0 &&
+                                              lastSave < INT64_MAX - l.longestCampaignTicks
+                                          ? lastSave + l.longestCampaignTicks
+                                          : INT64_MAX;
+            ClampField(notes, "adCampaignDateTime", s->adCampaignDateTime, int64_t{0}, latestEnd);
         }
         if (auto& d = m.hospitalDepartmentSaveModel) {
             for (auto& rec : d->hospitalDepartmentData) {

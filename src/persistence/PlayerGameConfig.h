@@ -14,6 +14,12 @@ class PlayerGameConfig {
     void SetFtueType(FTUE::FTUEType value) { ftueType = value; }
     int64_t LastPlayedTime() const { return lastPlayedTime; }
     void SetLastPlayedTime(int64_t ticks) { lastPlayedTime = ticks; }
+    // The latest wall-clock moment this game was played at or paid up to. It never moves back,
+    // so a clock set back and forward again pays no stretch of time away twice (0: older saves).
+    int64_t PlayedUntilTime() const { return playedUntilTime; }
+    void MarkPlayedUntil(int64_t ticks) {
+        if (ticks > playedUntilTime) playedUntilTime = ticks;
+    }
     // Doubles as the version number when choosing between the local and the cloud copy.
     int32_t SaveAttempt() const { return saveAttempt; }
     void SetSaveAttempt(int32_t value) { saveAttempt = value; }
@@ -34,6 +40,7 @@ class PlayerGameConfig {
     friend struct Arch::Save::SaveFieldAccess;
     FTUE::FTUEType ftueType = FTUE::FTUEType::NONE;
     int64_t lastPlayedTime = 0;  // local wall-clock ticks
+    int64_t playedUntilTime = 0;  // local wall-clock ticks
     int32_t saveAttempt = 0;
     int32_t travelCount = 0;  // absent from saves made before travelling was counted
 };

@@ -26,8 +26,9 @@ struct SaveLimits {
     int32_t maxPatientsPerMin = 1000;
     int32_t maxMegaUpgradeLevel = 1000;
     int32_t maxPrestigeLocation = 4;  // the last destination
-    // The wall clock now and the longest double-income period: a campaign cannot end further
-    // ahead than one period, and the last play cannot be in the future. 0: not checked.
+    // The wall clock now and the longest double income a player can stack: a campaign cannot
+    // end further than that ahead of the save that wrote it (the last play, itself never in the
+    // future). 0: not checked.
     int64_t nowTicks = 0;
     int64_t longestCampaignTicks = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -14,6 +15,20 @@ int g_vSyncCount = 1;
 int g_sleep = 0;
 bool g_focused = true;
 bool g_quit = false;
+// Written by the signal handler, read by the loop: nothing else is safe to do in a handler.
+volatile sig_atomic_t g_quitSignal = 0;
+
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void OnQuitSignal(int sig) {
+    if (g_quitSignal != 0) {
+        // Asked twice: the first quit is taking too long for whoever sent this.
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    g_quitSignal = sig;
+}
 }  // namespace
 
 Event<bool> Application::OnFocusChanged;
@@ -34,8 +49,20 @@ void Application::SetFocus(bool focused) {
 }
 
 void Application::Quit() { g_quit = true; }
-bool Application::QuitRequested() { return g_quit; }
+bool Application::QuitRequested() { return g_quit || g_quitSignal != 0; }
+// A quit signal stays asked for the rest of the process, whatever the game asks later.
 void Application::ClearQuit() { g_quit = false; }
+void Application::ForgetQuitSignal() { g_quitSignal = 0; }
+
+void Application::QuitOnSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kQuitSignals) ::sigaction(sig, &sa, nullptr);
+}
+
+int Application::QuitSignal() { return g_quitSignal; }
 
 bool Application::IsWebAddress(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };

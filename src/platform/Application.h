@@ -25,6 +25,14 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ClearQuit();
+    // SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C, a closed terminal) ask for that same
+    // quit: the handler only notes the signal and the loop quits at its next frame. A second
+    // one while the game is quitting ends the process at once, as the signal would have.
+    static void QuitOnSignals();
+    // The signal that asked for the quit, or 0.
+    static int QuitSignal();
+    // Test seam: forgets the quit signal received (ClearQuit leaves it).
+    static void ForgetQuitSignal();
     // Opens an http(s) address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
     static bool IsWebAddress(const std::string& url);

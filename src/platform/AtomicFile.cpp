@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/BoundedRead.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +121,9 @@ bool WriteTemp(const std::string& path, std::string& temp, std::string_view byte
     return true;
 }
 
+// Where links are refused the backup is a copy; the files kept that way are saves, far smaller.
+constexpr size_t kLargestBackupCopy = size_t(64) << 20;
+
 // Makes `backup` another name of the current `path` (or a copy where links are refused).
 bool KeepBackup(const std::string& path, const std::string& backup, std::string* error) {
     static std::atomic<unsigned> sequence{0};
@@ -128,7 +133,7 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
     ::unlink(staging.c_str());
     if (::link(path.c_str(), staging.c_str()) != 0) {
         std::string copyError;
-        auto old = AtomicFile::Read(path, &copyError);
+        auto old = AtomicFile::Read(path, kLargestBackupCopy, &copyError);
         if (!old) {
             if (error) *error = "Cannot keep a backup of " + path + ": " + copyError;
             return false;
@@ -140,6 +145,9 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
         ::unlink(staging.c_str());
         return Fail(error, "Cannot rename backup to", backup, err);
     }
+    // Renaming a link onto a name of the same file (the backup already is the current file, as
+    // another writer of it left it) does nothing and leaves the staging name behind.
+    ::unlink(staging.c_str());
     return true;
 }
 
@@ -237,28 +245,14 @@ std::vector<std::string> AtomicFile::RemoveStaleTemps(const std::string& folder)
     return removed;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(error, "Cannot open", path, errno);
+std::optional<std::string> AtomicFile::Read(const std::string& path, size_t maxBytes,
+                                            std::string* error) {
+    BoundedRead r = BoundedRead::File(path, maxBytes);
+    if (!r.ok()) {
+        if (error) *error = std::move(r.error);
         return std::nullopt;
     }
-    std::string out;
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = errno;
-            ::close(fd);
-            Fail(error, "Cannot read", path, err);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
+    return std::move(r.bytes);
 }
 
 bool AtomicFile::Exists(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ class AtomicFile {
     static bool Write(const std::string& path, std::string_view bytes, std::string* error);
     static bool Write(const std::string& path, std::string_view bytes,
                       const std::string& backupPath, std::string* error);
-    // The whole file, or none (with the reason in `error`; a missing file gives "not found").
-    static std::optional<std::string> Read(const std::string& path, std::string* error);
+    // The whole file, or none with the reason in `error`: missing, not a regular file (a FIFO,
+    // a device, a link to one) or over `maxBytes` (refused before anything is read).
+    static std::optional<std::string> Read(const std::string& path, size_t maxBytes,
+                                           std::string* error);
     static bool Exists(const std::string& path);
     // Renames `path` to "<path><suffix><n>" with the first n from 1 that is free, never
     // replacing an existing file. Returns the new path, or none with the reason in `error`.

@@ -1,4 +1,5 @@
 #include "platform/AudioClip.h"
+#include "platform/BoundedRead.h"
 
 #include <cstring>
 #include <fstream>
@@ -7,6 +8,9 @@
 
 namespace Engine {
 namespace {
+
+// The music loop is under a megabyte; a clip file far beyond is not read at all.
+constexpr size_t kLargestClipFile = size_t(64) << 20;
 
 uint32_t U32(const std::string& b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
@@ -91,16 +95,15 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(const std::string& b, const 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string* error) {
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail(error, "cannot open " + path);
+    BoundedRead read = BoundedRead::File(path, kLargestClipFile);
+    if (!read.ok()) {
+        Fail(error, read.status == BoundedRead::Status::Missing ? "cannot open " + path
+                                                                : read.error);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string why;
     std::string base = path.substr(path.find_last_of('/') + 1);
-    auto clip = FromWav(ss.str(), base, &why);
+    auto clip = FromWav(read.bytes, base, &why);
     if (!clip) {
         Fail(error, path + ": " + why);
         return nullptr;

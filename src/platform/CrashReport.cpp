@@ -1,4 +1,5 @@
 #include "platform/CrashReport.h"
+#include "platform/BoundedRead.h"
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -187,14 +188,16 @@ bool CrashReport::Installed() { return gInstalled; }
 
 std::optional<std::string> CrashReport::ReportPrevious(const std::string& dir) {
     const std::string marker = dir + "/last-crash";
-    std::ifstream in(marker);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
+    // The marker holds one path; anything longer is not ours.
+    BoundedRead read = BoundedRead::File(marker, 4096);
+    if (read.status == BoundedRead::Status::Missing) return std::nullopt;
     std::error_code ec;
     std::filesystem::remove(marker, ec);
-    std::string path = text.str();
+    if (!read.ok()) {
+        Log::Error("The crash marker of the last run was not read: " + read.error);
+        return std::nullopt;
+    }
+    std::string path = std::move(read.bytes);
     if (path.empty()) return std::nullopt;
     Log::Error("Crash report from the last run: " + path);
     return path;

@@ -220,7 +220,7 @@ struct Profile {
 Profile ReadProfile() {
     Profile p;
     std::string err;
-    auto text = AtomicFile::Read(PlayGames::ProfilePath(), &err);
+    auto text = AtomicFile::Read(PlayGames::ProfilePath(), JsonLimits::Save().maxBytes, &err);
     if (!text) return p;
     auto doc = ParseJson(*text, JsonLimits::Save(), &err);
     if (!doc || !doc->is_object()) {
@@ -318,7 +318,7 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
             g.playedTimeMillis = unwritten->playedTimeMillis;
             g.description = std::move(unwritten->description);
             g.exists = true;
-        } else if (auto meta = AtomicFile::Read(MetaPath(g.path), &err)) {
+        } else if (auto meta = AtomicFile::Read(MetaPath(g.path), JsonLimits::Save().maxBytes, &err)) {
             auto doc = ParseJson(*meta, JsonLimits::Save(), &err);
             if (doc && doc->is_object()) {
                 // A synced folder may hold anything: take only values of the right kind.
@@ -350,7 +350,7 @@ void PlayGames::ReadSavedGame(const SavedGame& game,
         } else if (auto unwritten = TheWriter().Unwritten(game.path)) {
             bytes = std::move(unwritten->bytes);
         } else if (AtomicFile::Exists(game.path)) {
-            bytes = AtomicFile::Read(game.path, &err);
+            bytes = AtomicFile::Read(game.path, JsonLimits::Save().maxBytes, &err);
             if (!bytes) st = Status::InternalError;
         }
         MainThread::Post([st, bytes, done] { done(st, bytes); });

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedRead.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -45,21 +46,29 @@ void LoadFromFile() {
     s.loaded = true;
     s.values = nlohmann::json::object();
     const std::string path = PlayerPrefs::FilePath();
-    if (!AtomicFile::Exists(path)) return;
-    std::string error;
-    auto text = AtomicFile::Read(path, &error);
-    if (!text) {
-        Log::Error("Cannot read preferences: " + error);
+    BoundedRead read = BoundedRead::File(path, JsonLimits::Save().maxBytes);
+    if (read.status == BoundedRead::Status::Missing) return;
+    if (read.status == BoundedRead::Status::NotRegular ||
+        read.status == BoundedRead::Status::TooBig)
+        return KeepDamagedFile(path, read.error);
+    if (!read.ok()) {
+        Log::Error("Cannot read preferences (" + read.error + "); starting with default settings");
         return;
     }
-    if (auto problem = JsonShapeProblem(*text, JsonLimits::Save()))
+    const std::string& text = read.bytes;
+    if (auto problem = JsonShapeProblem(text, JsonLimits::Save()))
         return KeepDamagedFile(path, *problem);
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(*text);
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // The position, not the parser's text: that quotes the raw bytes it choked on.
         return KeepDamagedFile(path, "not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (out_of_range), and whatever else the parser refuses.
+        return KeepDamagedFile(path, e.id == 406 ? "a number too large for a double"
+                                                 : "not usable JSON (error " +
+                                                       std::to_string(e.id) + ")");
     }
     if (!doc.is_object()) return KeepDamagedFile(path, "not a JSON object");
     for (auto& [key, value] : doc.items()) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/BoundedRead.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/JsonLimits.h"
 #include "platform/Paths.h"
@@ -149,16 +150,19 @@ void ApplyTransformKeys(json& target, const json& src) {
 
 }  // namespace
 
-bool SceneLoader::ReadJsonFile(const std::string& path, json& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+bool SceneLoader::ReadJsonFile(const std::string& path, json& out, std::string* error,
+                               const JsonLimits& limits) {
+    BoundedRead read = BoundedRead::File(path, limits.maxBytes);
+    if (read.status == BoundedRead::Status::Missing) {
         if (error) *error = "cannot open " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    if (!read.ok()) {
+        if (error) *error = read.error;
+        return false;
+    }
     std::string why;
-    auto doc = ParseJson(ss.str(), JsonLimits::Assets(), &why);
+    auto doc = ParseJson(read.bytes, limits, &why);
     if (!doc) {
         if (error) *error = "malformed JSON in " + path + " (" + why + ")";
         return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/JsonLimits.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -48,7 +49,10 @@ public:
     static nlohmann::json Expand(const nlohmann::json& objectDoc, int depth = 0);
     static const nlohmann::json* Prefab(const std::string& name);
     static void ClearPrefabCache();
-    static bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string* error);
+    // A designer document (or a settings file, with its own limits): missing gives an error
+    // starting "cannot open"; a file over the limit or not a regular file is refused unread.
+    static bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string* error,
+                             const JsonLimits& limits = JsonLimits::Assets());
 
 private:
     static bool BuildScene(const nlohmann::json& doc, Scene* scene, std::string* error,

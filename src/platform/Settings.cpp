@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SceneLoader.h"
@@ -12,8 +13,8 @@ namespace {
 
 struct SettingsState {
     bool loaded = false;
-    std::string internetCheckUrl = "https://deb.debian.org/";
-    std::string supportUrl = "https://deb.debian.org/";
+    std::string internetCheckUrl = "https://example.com/";
+    std::string supportUrl = "https://example.com/";
     std::string cloudDir;
     bool playGamesAvailable = true;
     std::string adProvider = "local";
@@ -30,7 +31,7 @@ SettingsState& State() {
         std::string path = Paths::ConfigDir() + "/settings.json";
         nlohmann::json doc;
         std::string err;
-        if (SceneLoader::ReadJsonFile(path, doc, &err)) {
+        if (SceneLoader::ReadJsonFile(path, doc, &err, JsonLimits::Save())) {
             if (!doc.is_object()) {
                 Log::Error("Settings file " + path + " is not an object; using defaults");
             } else {

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/UIColor.h"
@@ -17,8 +19,17 @@ class UIText : public Component {
     Align align = Align::Center;
     bool bold = false;
     bool wrap = false;
+    // While a text types itself out: how many of its bytes show (all by default). The whole
+    // text is laid out first, so a word being typed already sits on the line it ends on.
+    size_t revealBytes = std::string::npos;
 
-    void SetText(std::string t) { text = std::move(t); }
+    void SetText(std::string t) {
+        text = std::move(t);
+        revealBytes = std::string::npos;
+    }
+    std::string_view ShownText() const {
+        return std::string_view(text).substr(0, std::min(revealBytes, text.size()));
+    }
     void LoadFields(const nlohmann::json& fields) override;
 };
 

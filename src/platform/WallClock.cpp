@@ -13,6 +13,9 @@ struct ClockState {
     int64_t localTicks = 0;
     int64_t utcOffset = 0;
     int64_t systemOffset = 0;
+    bool trackLead = false;
+    int64_t leadManualRef = 0;
+    int64_t leadSystemRef = 0;
 };
 
 ClockState& State() {
@@ -85,7 +88,24 @@ bool WallClock::FollowsFrames() { return State().followFrames; }
 void WallClock::Advance(int64_t ticks) {
     if (State().manual) State().localTicks += ticks;
 }
-void WallClock::UseSystem() { State().manual = false; }
+void WallClock::UseSystem() {
+    State().manual = false;
+    State().trackLead = false;
+}
+
+void WallClock::TrackLeadOverSystem(bool track) {
+    auto& s = State();
+    s.trackLead = track;
+    s.leadManualRef = s.localTicks;
+    s.leadSystemRef = SystemUtcTicks();
+}
+
+int64_t WallClock::LeadOverSystem() {
+    const auto& s = State();
+    if (!s.manual || !s.trackLead) return 0;
+    const int64_t lead = (s.localTicks - s.leadManualRef) - (SystemUtcTicks() - s.leadSystemRef);
+    return lead > 0 ? lead : 0;
+}
 bool WallClock::IsManual() { return State().manual; }
 
 void WallClock::OnFrame(int64_t frameMicros) {

@@ -31,6 +31,12 @@ public:
     static void SetSystemOffset(int64_t ticks);
     static int64_t SystemOffset();
     static bool IsManual();
+    // A manual clock that follows the frames of a headless run gets ahead of the real one (an
+    // hour of game in a minute). While tracked, LeadOverSystem() tells by how much: the manual
+    // clock's advance since tracking began beyond the real clock's (0 when it is not ahead, or
+    // when not tracked). What the game writes for later runs is shifted back by it.
+    static void TrackLeadOverSystem(bool track);
+    static int64_t LeadOverSystem();
 
     // Called by the engine each frame with the frame's duration.
     static void OnFrame(int64_t frameMicros);

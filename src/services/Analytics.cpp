@@ -1,6 +1,12 @@
 #include "services/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -34,12 +40,38 @@ std::string UtcText() {
     return t + "Z";
 }
 
+// The last path that could not be opened: said once, not at every event.
+std::string& RefusedPath() {
+    static std::string path;
+    return path;
+}
+
+bool Refuse(const std::string& path, const std::string& why) {
+    if (RefusedPath() != path)
+        Engine::Log::Error("Analytics: " + why + "; events are not written");
+    RefusedPath() = path;
+    return false;
+}
+
 bool Open(OpenFile& f, const std::string& path) {
-    f.file = std::fopen(path.c_str(), "ab");
-    if (!f.file) {
-        Engine::Log::Error("Analytics: cannot open " + path + "; events are not written");
-        return false;
+    // Only a regular file is written: O_NONBLOCK keeps a FIFO from holding the game until
+    // someone reads it, and a device (a link to /dev/full, /dev/zero) is refused.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return Refuse(path, path + " is not a regular file");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC |
+                                            O_NOCTTY, 0644);
+    if (fd < 0) return Refuse(path, "cannot open " + path + " (" + std::strerror(errno) + ")");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Refuse(path, path + " is not a regular file");
     }
+    f.file = ::fdopen(fd, "ab");
+    if (!f.file) {
+        ::close(fd);
+        return Refuse(path, "cannot open " + path);
+    }
+    RefusedPath().clear();
     f.path = path;
     std::fseek(f.file, 0, SEEK_END);
     f.size = std::ftell(f.file);
@@ -60,10 +92,10 @@ void Write(const std::string& line) {
         if (ec) Engine::Log::Error("Analytics: cannot rotate " + path + ": " + ec.message());
         if (!Open(f, path)) return;
         if (ec) {  // could not rotate: start the file again rather than grow without end
-            Analytics::Close();
-            f.file = std::fopen(path.c_str(), "wb");
-            if (!f.file) return;
-            f.path = path;
+            if (::ftruncate(::fileno(f.file), 0) != 0) {
+                Analytics::Close();
+                return;
+            }
             f.size = 0;
         }
     }
@@ -81,6 +113,7 @@ void Analytics::Close() {
     OpenFile& f = File();
     if (f.file) std::fclose(f.file);
     f = OpenFile{};
+    RefusedPath().clear();
 }
 
 std::string Analytics::Line(const std::string& name, const Params& params, double gameSeconds,

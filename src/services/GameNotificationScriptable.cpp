@@ -1,4 +1,6 @@
 #include "services/GameNotificationScriptable.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,14 +46,12 @@ std::optional<GameNotificationScriptable> GameNotificationScriptable::FromJson(
 std::optional<GameNotificationScriptable> GameNotificationScriptable::LoadAsset(
     const std::string& assetsDir) {
     const std::string path = assetsDir + "/data/" + AssetFileName;
-    std::ifstream in(path);
-    if (!in) {
-        Engine::Log::Error("Game Error!! Notification texts not found: " + path);
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        Engine::Log::Error(read.status == Engine::BoundedRead::Status::Missing ? "Game Error!! Notification texts not found: " + path : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str());
+    return FromJson(read.bytes);
 }
 
 }  // namespace Management::GameNotifications

@@ -6,10 +6,13 @@
 set -uo pipefail
 WARDLY="$1"
 work="$(mktemp -d /tmp/wardly-long-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../scripts/local_internet.sh"
+start_local_internet || exit 1
+trap 'stop_local_internet; rm -rf "$work"' EXIT
 run() {  # name, extra environment...
   local name="$1"
   shift
+  use_local_internet "$work/$name"
   env "$@" "$WARDLY" --headless --quiet --offline --autoplay --no-tutorial --seed 7 \
     --seconds 28800 --data-dir "$work/$name" --status-json "$work/$name.json" >/dev/null 2>&1
 }

@@ -144,6 +144,11 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
         {{"--clock-offset", "1.5"}, false, "--clock-offset"},
         {{"--clock-offset", "99999999999"}, false, "--clock-offset"},
         {{"--clock-offset"}, false, "--clock-offset"},
+        {{"simulate", "--player", "active", "--hours", "8"}, true, ""},
+        {{"simulate", "--player", "passive"}, true, ""},
+        {{"simulate", "--player", "lazy"}, false, "--player needs 'passive' or 'active'"},
+        {{"simulate", "--player"}, false, "--player"},
+        {{"--player", "active"}, false, "belongs to 'wardly simulate'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -160,4 +165,7 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsOddValues) {
     EXPECT_EQ(cl->fps, 60);
     EXPECT_EQ(Management::CommandLine::Parse({"--clock-offset", "-36000"}, nullptr)->clockOffsetSeconds,
               -36000);
+    using Player = Management::CommandLine::Player;
+    EXPECT_EQ(Management::CommandLine::Parse({"simulate"}, nullptr)->player, Player::Passive);
+    EXPECT_EQ(Management::CommandLine::Parse({"simulate", "--player", "active"}, nullptr)->player, Player::Active);
 }

@@ -352,6 +352,34 @@ TEST(LargeNumberTest, AdditionEdgeCases) {
     EXPECT_EQ(tiny - huge, -huge);
 }
 
+// A small payment onto a large balance counts as far as a double holds the sum: 400 onto 1e17
+// is not dropped below the 15th digit, and a thousand of them add up.
+TEST(LargeNumberTest, SmallAdditionsOntoALargeBalanceAreKept) {
+    struct Case {
+        const char* balance;
+        double payment;
+        int times;
+        double tolerance;  // about a step of a double at the balance (16 at 1e17, 128 at 9e17)
+    };
+    const Case cases[] = {
+        {"1e17", 400, 1, 32},
+        {"1e17", 400, 1000, 1000},
+        {"9e17", 300, 1, 256},
+        {"1.5e16", 3, 1, 4},
+        {"1e17", -400, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + " + " + std::to_string(c.payment) + " x " +
+                     std::to_string(c.times));
+        LargeNumber balance = P(c.balance);
+        const long double start = Ref(balance);
+        for (int i = 0; i < c.times; ++i) balance += LargeNumber(c.payment);
+        ExpectNormalised(balance);
+        const long double added = Ref(balance) - start;
+        EXPECT_NEAR(static_cast<double>(added), c.payment * c.times, c.tolerance);
+    }
+}
+
 TEST(LargeNumberTest, ExponentOverflowSaturatesAndUnderflowGoesToZero) {
     const LargeNumber top = LargeNumber::FromParts(9.0, kMaxExp);
     for (const LargeNumber& v :

@@ -149,6 +149,13 @@ const BreakCase kCases[] = {
                 [](json& d) { d["upgradable_contents"][3]["level"] = 20; });
      },
      "NURSING.json: upgradable_contents[3]: level 20 comes after level 25"},
+    {"TwoStagesAtOneLevel",
+     [](auto& a) {
+         a.Edit("departments/NURSING.json", [](json& d) {
+             d["upgradable_contents"][3]["level"] = d["upgradable_contents"][2]["level"];
+         });
+     },
+     "NURSING.json: upgradable_contents[3]: a second stage at level"},
     {"IconCount",
      [](auto& a) {
          a.Edit("department_upgrades.json",

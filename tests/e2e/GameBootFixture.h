@@ -66,7 +66,7 @@ protected:
         auto o = Management::GameHost::Options::Headless(dir, 42);
         o.offline = offline;
         o.noTutorial = noTutorial;
-        o.startTicks = kStart;
+        o.startTicks = startTicks;
         o.clockOffsetSeconds = clockOffsetSeconds;
         host = std::make_unique<Management::GameHost>(o);
         host->Boot();
@@ -169,6 +169,7 @@ protected:
 
     std::string dir;
     int64_t clockOffsetSeconds = 0;  // --clock-offset of the next Boot
+    int64_t startTicks = kStart;     // the manual clock's start (0: the real clock, as a run does)
     bool internetUp = true;
     int internetChecks = 0;
     std::unique_ptr<Engine::LogCapture> capture;

@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/Random.h"
 #include "services/GooglePlayServices.h"
 #include "view/ui/PopupGeneric.h"
@@ -170,7 +171,7 @@ TEST_F(GameBootTest, EverySaveCountsOnceAndIntentionalSavesWriteTheCloudWhenSign
     RunSeconds(0.2);  // the cloud write goes through open, read, commit on later frames
     ASSERT_TRUE(Engine::PlayGames::Drain());  // and the commit is written in the background
     auto cloud = Arch::Save::DeserializeFromText<Management::SaveLoad::MasterLoader>(
-        *Engine::AtomicFile::Read(dir + "/cloud/KEY_MASYER_LOADER.cloudsave", nullptr));
+        *Engine::AtomicFile::Read(dir + "/cloud/KEY_MASYER_LOADER.cloudsave", Engine::JsonLimits::Save().maxBytes, nullptr));
     ASSERT_TRUE(cloud);
     EXPECT_EQ(cloud->PlayerScoreModel().DiamondCount(), 2);
 

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/ui/PopupGeneric.h"
@@ -24,7 +25,7 @@ Management::UI::PopupGeneric* OpenPopup(Management::GameHost& host) {
 }
 
 std::string FileText(const std::string& path) {
-    return Engine::AtomicFile::Read(path, nullptr).value_or("");
+    return Engine::AtomicFile::Read(path, Engine::JsonLimits::Save().maxBytes, nullptr).value_or("");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "sim/ledger/OfflineEarnings.h"
 #include "sim/ledger/Wallet.h"
 
+#include <vector>
+
 #include "base/LargeNumberUtils.h"
 #include "game/bot/PlayerBot.h"
 #include "view/input/GestureInput.h"
@@ -104,10 +106,11 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
     BootReturning(-36000);
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
-    // The loaded game's last play, ahead of the clock, is brought back to the time of loading
-    // (with a warning), so only the moments since count; the log says so.
+    // The loaded game's last play, ahead of the clock, counts as the time of loading, so only
+    // the moments since count; one quiet line says so, no warning.
     EXPECT_LT(Game()->Session().OfflineEarnings().Amount(), LargeNumber(1));
-    EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved lastPlayedTime"));
+    EXPECT_EQ(Engine::Log::CapturedWithPrefix("The clock reads ").size(), 1u);
+    EXPECT_FALSE(Engine::Log::ContainsPrefix("Saved lastPlayedTime"));
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Offline earnings: 0.0 min away"));
     RunSeconds(0.6);
     const LargeNumber before = Cash();
@@ -118,6 +121,36 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
     EXPECT_GE(Cash(), LargeNumber(1000));
 }
 
+// Offline pay counts only time after the latest moment already played or paid: moving the clock
+// forward and back on one folder pays each stretch of time away once.
+TEST_F(WelcomeBackTest, ClockMovesOnOneFolderPayEachStretchOfTimeAwayOnce) {
+    struct Case {
+        const char* what;
+        std::vector<int64_t> offsets;      // one start per offset, each quitting the game
+        std::vector<double> minutesAway;   // counted at each start
+    } cases[] = {
+        {"ten hours ahead, ten hours back, then the true time", {36000, -36000, 0}, {600, 0, 0}},
+        {"two hours back, then the true time", {-7200, 0}, {0, 0}},
+        {"ten minutes ahead, then twenty", {600, 1200}, {10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignedInBefore();
+        auto g = Game(1, 0);
+        g.PlayerScoreModel().AddCash(LargeNumber(1000));
+        WriteLocal(g);
+        for (size_t i = 0; i < c.offsets.size(); ++i) {
+            SCOPED_TRACE(i);
+            clockOffsetSeconds = c.offsets[i];
+            Boot();
+            ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
+            EXPECT_NEAR(Game()->Session().OfflineEarnings().MinutesAway(), c.minutesAway[i], 0.2);
+            host->Shutdown();
+            host.reset();
+        }
+    }
+}
+
 TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     BootReturning(600);
     const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
@@ -125,6 +158,29 @@ TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     const LargeNumber before = Cash();
     host->Shutdown();
     EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), before + offer);
+}
+
+// Quitting or losing focus with the welcome back open pays the offer and saves once: a second
+// save would rotate the backup into a copy of the game just saved.
+TEST_F(WelcomeBackTest, LeavingWithTheOfferOpenPaysItAndSavesOnce) {
+    const std::string key = Management::SaveLoad::KEYS::KEY_MASYER_LOADER;
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "focus lost");
+        BootReturning(600);
+        ASSERT_TRUE(Game()->Session().OfflineEarnings().IsPending());
+        const LargeNumber expected = Cash() + Game()->Session().OfflineEarnings().Amount();
+        const int writes = Arch::Save::GameBinarySaveManager::WritesOf(key).written;
+        if (quit) {
+            host->Shutdown();
+        } else {
+            Engine::Application::SetFocus(false);
+            Frames(2);
+        }
+        EXPECT_EQ(Arch::Save::GameBinarySaveManager::WritesOf(key).written, writes + 1);
+        EXPECT_GE(ReadLocal()->PlayerScoreModel().TotalIncome(), expected);
+        Engine::Application::SetFocus(true);
+        host.reset();
+    }
 }
 
 TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {

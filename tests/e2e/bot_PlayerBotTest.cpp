@@ -60,9 +60,10 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
     EXPECT_GT(purchases, 5);
     EXPECT_GE(bot.Taps(), purchases);  // every purchase came from a tap
     EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
+    // A second doctor doubles what a clinic earns: a player hires one early.
+    EXPECT_GE(bot.Bought().count("doctor") ? bot.Bought().at("doctor") : 0, 1);
     EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()))
-        << Game()->Session().Wallet().Cash().ToString() << " vs "
-        << ledger.ExpectedCash().ToString();
+        << Game()->Session().Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
     const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
@@ -135,6 +136,34 @@ TEST(FlowModelTest, IncomeWithAClinicMoreIsExactlyTheIncomeOfACopyHoldingIt) {
         copy.clinics.push_back(added);
         EXPECT_EQ(m.IncomeWith(&added), copy.Income());  // bit for bit
         EXPECT_EQ(m.IncomeWith(nullptr), m.Income());
+    }
+}
+
+// A patient pays the clinic's pay once per doctor, so a second doctor doubles what a clinic
+// earns even while patients, not doctors, are what it lacks.
+TEST(FlowModelTest, EachDoctorAddsToWhatEveryPatientPays) {
+    using Management::Bot::FlowModel;
+    using Management::Hospital::DepartmentType;
+    struct Case {
+        const char* name;
+        double arrivals;
+        int doctors;
+        double income;
+    } cases[] = {
+        {"one doctor, few patients", 3, 1, 3 * 10.0},
+        {"two doctors, the same patients: twice the pay", 3, 2, 3 * 20.0},
+        {"three doctors", 3, 3, 3 * 30.0},
+        {"one doctor busy: capacity 6 a minute", 20, 1, 6 * 10.0},
+        {"two doctors busy: twice the patients, each paying twice", 20, 2, 12 * 20.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlowModel m;
+        m.arrivalsPerMin = c.arrivals;
+        m.parkingPlaces = 1000;
+        m.cashiers = 10;
+        m.clinics = {{DepartmentType::ENT, c.doctors, 10, 10, 1}};
+        EXPECT_DOUBLE_EQ(m.Income(), c.income);
     }
 }
 

@@ -130,6 +130,66 @@ TEST_F(AdCampaignTest, ARestartResumesTheTimeLeftAndAnEndInThePastIsIgnored) {
     }
 }
 
+// A restart resumes what was stacked, counted from the latest moment the game has seen: a clock
+// set back neither revives a campaign that ran out nor lengthens one still running.
+TEST_F(AdCampaignTest, ARestartKeepsTheStackAndAClockSetBackGivesNoMore) {
+    constexpr int64_t kMin = WallClock::TicksPerMinute;
+    struct Case {
+        const char* what;
+        int64_t lastPlayed, playedUntil, end;  // saved, from kStart
+        int64_t clockOffsetSeconds;
+        int64_t secondsLeft;
+    } cases[] = {
+        {"three takes stacked", 0, 0, 90 * kMin, 0, 90 * 60},
+        {"ran out, clock set back two hours", 0, 0, -30 * kMin, -7200, 0},
+        {"twenty minutes left, clock set back two hours", 0, 0, 20 * kMin, -7200, 20 * 60},
+        {"ran out after a run whose clock was ahead", -120 * kMin, 0, -10 * kMin, 0, 0},
+    };
+    int attempt = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ml = Game(attempt += 100, 0);
+        ml.PlayerGameConfig().SetLastPlayedTime(kStart + c.lastPlayed);
+        if (c.playedUntil || c.lastPlayed) ml.PlayerGameConfig().MarkPlayedUntil(kStart + c.playedUntil);
+        ml.PlayerScoreModel().SetAdCampaignDateTime(kStart + c.end);
+        WriteLocal(ml);
+        clockOffsetSeconds = c.clockOffsetSeconds;
+        BootToPlay();
+        EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), c.secondsLeft, 15);
+        EXPECT_EQ(Game()->Session().IsAdCampaignRunning(), c.secondsLeft > 0);
+        host->Shutdown();
+        const int64_t savedLeft = ReadLocal()->PlayerScoreModel().GetAdCampaignDateTime() -
+                                  ReadLocal()->PlayerGameConfig().LastPlayedTime();
+        if (c.secondsLeft > 0) EXPECT_NEAR(savedLeft / WallClock::TicksPerSecond, c.secondsLeft, 15);
+        else EXPECT_LE(savedLeft, 0);
+        host.reset();
+    }
+}
+
+// A headless run's clock follows its frames, far ahead of the real one: what it saves is brought
+// back to the real clock, so a later start (a window) finds no time of it in the future.
+TEST_F(AdCampaignTest, AHeadlessRunLeavesNoSavedTimeAheadOfTheRealClock) {
+    startTicks = 0;  // the manual clock starts from the real one, as a run's does
+    BootToPlay();
+    OpenScreen();
+    Take();
+    RunSeconds(600);  // ten minutes of game in well under a second
+    const int64_t left = Game()->Session().DoubleIncomeSecondsLeft();
+    ASSERT_GT(left, 15 * 60);
+    host->Shutdown();
+    host.reset();
+    WallClock::UseSystem();
+    const int64_t realNow = WallClock::NowTicks();
+    auto saved = ReadLocal();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_LE(saved->PlayerGameConfig().LastPlayedTime(), realNow);
+    EXPECT_LE(saved->PlayerGameConfig().PlayedUntilTime(), realNow);
+    // The campaign keeps the time it had left, from the real clock.
+    const int64_t savedLeft = (saved->PlayerScoreModel().GetAdCampaignDateTime() - realNow) /
+                              WallClock::TicksPerSecond;
+    EXPECT_NEAR(savedLeft, left, 30);
+}
+
 TEST_F(AdCampaignTest, TheCampaignEndsByItselfAndTheHudChipHides) {
     BootToPlay();
     Game()->Session().ScheduleAdCampaign(0.05);  // three seconds

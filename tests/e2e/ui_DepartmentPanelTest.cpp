@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameBootFixture.h"
+
+#include <functional>
 #include "base/LargeNumberUtils.h"
 #include "base/Utils.h"
 #include "sim/hospital/Department.h"
@@ -435,6 +437,40 @@ TEST_F(DepartmentPanelTest, TheBackKeyOnTheMainViewOffersToQuitOnADesktopOnly) {
     EXPECT_TRUE(Engine::Application::QuitRequested());
     Engine::Application::ClearQuit();
     UiHolder::SetOfferQuitOnBack(false);
+}
+
+// Popups closed all at once (the welcome back does it) are forgotten by the holder: each opens
+// again the next time it is asked for.
+TEST_F(DepartmentPanelTest, PopupsClosedAllAtOnceOpenAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    } cases[] = {
+        {"save failed", [&] { holder->ShowSaveFailedPopup("disk full"); },
+         [&] { return holder->IsSaveFailedPopupOpen(); }},
+        {"promo code", [&] { holder->ShowPromocodePopup(); },
+         [&] { return holder->PromocodePopup() != nullptr; }},
+        {"review", [&] { holder->ShowReviewPrompt(nullptr); },
+         [&] { return holder->ReviewPopup() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        Frames(30);
+        ASSERT_TRUE(c.isOpen());
+        ASSERT_EQ(holder->ActivePopups().size(), 1u);
+        holder->CloseAllPopups();
+        Frames(60);
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_TRUE(holder->ActivePopups().empty());
+        c.open();
+        Frames(30);
+        EXPECT_TRUE(c.isOpen());
+        EXPECT_EQ(holder->ActivePopups().size(), 1u);
+        holder->CloseAllPopups();
+        Frames(60);
+    }
 }
 
 TEST_F(DepartmentPanelTest, PaymentsShowTheirFiguresFromAPool) {

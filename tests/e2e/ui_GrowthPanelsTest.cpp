@@ -152,6 +152,8 @@ TEST_F(GrowthPanelsTest, TheReceptionHiresCashiersUpToItsDeskThenShowsMax) {
         Press(panel->BtnHireEmployee());
         EXPECT_EQ(reception->CurrStaff(), hired);
         EXPECT_EQ(Cash(), cash - price);
+        // A player's hire is reported (the tutorial's free one is not).
+        EXPECT_TRUE(Engine::Log::Contains("Analytics: RECEPTION_HIRE STAFF_COUND=" + std::to_string(hired)));
     }
     EXPECT_EQ(panel->TextOf("txtStaffHired"), "4/4");
     EXPECT_EQ(panel->TextOf("txtHireEmployeeRequiredValue"), "MAX");

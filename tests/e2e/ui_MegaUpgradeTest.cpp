@@ -226,6 +226,7 @@ struct EffectCase {
     int level;
     double factor;  // reading at the level = reading at level 0 x factor (or the absolute below)
     std::optional<double> absolute;
+    const char* probe = nullptr;  // another number than the type's own reading
 };
 
 TEST_F(MegaUpgradeTest, EachLevelChangesTheNumberItsRuleOwns) {
@@ -242,6 +243,10 @@ TEST_F(MegaUpgradeTest, EachLevelChangesTheNumberItsRuleOwns) {
         reception->CashierQueueHelperDict().empty() ? nullptr
                                                     : reception->CashierQueueHelperDict()[0].first;
     ASSERT_NE(cashier, nullptr);
+    auto* pharmacy = Building()->PharmacyDepartments();
+    ASSERT_TRUE(pharmacy && !pharmacy->CashierQueueHelperDict().empty());
+    Management::Hospital::Cashier* pharmacyCashier = pharmacy->CashierQueueHelperDict()[0].first;
+    ASSERT_NE(pharmacyCashier, nullptr);
     Engine::GameObject* carObject = Engine::World::Get().CreateObject("CarProbe");
     Management::Car::CarBase* car = carObject->AddComponent<Management::Car::Car>();
     car->PlugInStateController(sc);
@@ -283,10 +288,15 @@ TEST_F(MegaUpgradeTest, EachLevelChangesTheNumberItsRuleOwns) {
          [&] { return Pricing::NextLevel(gm, *ent, 10, 1.2f).ToDouble(); }},
         {MegaUpgradeTypes::PATIENTS_ON_BUS, [&] { return bus->GetMegaUpgradePatientCount(); }},
     };
+    const std::map<std::string, std::function<double()>> probes = {
+        {"pharmacy cashier", [&] { return pharmacyCashier->GetWorkTime(false); }},
+    };
     const EffectCase cases[] = {
         {"walk 0.35 - 3 x 0.05", MegaUpgradeTypes::COMPULSIVE_PATIENTS, 3, 0, 0.20},
         {"walk floor", MegaUpgradeTypes::COMPULSIVE_PATIENTS, 8, 0, 0.10},
         {"cashier 2 x 10%", MegaUpgradeTypes::ROBOTIC_ATTENDANTS, 2, 0.8, std::nullopt},
+        {"the pharmacy's cashier keeps its time", MegaUpgradeTypes::ROBOTIC_ATTENDANTS, 3, 1.0,
+         std::nullopt, "pharmacy cashier"},
         {"pharmacy coin 2 x 20%", MegaUpgradeTypes::PHARMACY_RnD, 2, 1.4, std::nullopt},
         {"family: one more per level", MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE, 3, 0, 3},
         {"raises 2 x 5%", MegaUpgradeTypes::STAFF_BENIFITS, 2, 0.9, std::nullopt},
@@ -299,9 +309,10 @@ TEST_F(MegaUpgradeTest, EachLevelChangesTheNumberItsRuleOwns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gm.MasterLoader().SetMegaUpgradeSaveModel({});
-        const double base = reading.at(c.type)();
+        const auto& read = c.probe ? probes.at(c.probe) : reading.at(c.type);
+        const double base = read();
         SetLevel(c.type, c.level);
-        const double now = reading.at(c.type)();
+        const double now = read();
         if (c.absolute)
             EXPECT_NEAR(now, *c.absolute, 1e-4);
         else

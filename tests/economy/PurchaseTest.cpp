@@ -155,30 +155,56 @@ TEST_F(PurchaseTest, AHireWithNoPlaceForTheDoctorChargesAndCountsNothing) {
     EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
 }
 
-// A purchase that its check allowed but that could not be carried out is given back whole.
-TEST_F(PurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
+// A purchase that its check allowed but that could not be carried out is given back whole,
+// in the currency it was paid in.
+struct FailedPurchaseCase {
+    const char* name;
+    PurchaseKind kind;
+    double price;  // cash, or 0
+    int64_t gems;  // gems, or 0
+};
+
+class FailedPurchaseTest : public PurchaseTest,
+                           public ::testing::WithParamInterface<FailedPurchaseCase> {};
+
+TEST_P(FailedPurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
+    const FailedPurchaseCase& c = GetParam();
     StartPlaying();
     GiveCash(1000);
+    Game()->Session().Wallet().EarnGems(50, Management::Economy::MoneySource::REWARD);
     struct Failing : PurchaseAction {
-        PurchaseKind Kind() const override { return PurchaseKind::PARKING; }
+        explicit Failing(const FailedPurchaseCase& c) : c(c) {}
+        PurchaseKind Kind() const override { return c.kind; }
         Management::Economy::Quote Query(const Management::Economy::Wallet& w) const override {
-            return Management::Economy::PricedQuote(w, LargeNumber(300));
+            return c.gems > 0 ? Management::Economy::GemQuote(w, c.gems)
+                              : Management::Economy::PricedQuote(w, LargeNumber(c.price));
         }
         void Apply(const Management::Economy::Quote&) override {}
         bool CarriedOut() const override { return false; }
-    } failing;
+        const FailedPurchaseCase& c;
+    } failing(c);
     int raised = 0;
     auto token = Management::Economy::Purchases::OnPurchased.Subscribe(
         [&](PurchaseKind) { ++raised; });
     const LargeNumber cash = Game()->Session().Wallet().Cash();
+    const int32_t gems = Game()->Session().Wallet().Gems();
+    ASSERT_TRUE(failing.Query(Game()->Session().Wallet()).CanBuy());
     const auto quote = Game()->Session().Purchases().Run(failing);
     Management::Economy::Purchases::OnPurchased.Unsubscribe(token);
     EXPECT_FALSE(quote.CanBuy());
     EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), gems);
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedCash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedGems(), gems);
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PaidIn, FailedPurchaseTest,
+    ::testing::Values(FailedPurchaseCase{"cash", PurchaseKind::PARKING, 300, 0},
+                      FailedPurchaseCase{"gems", PurchaseKind::BOOSTER, 0, 20}),
+    [](const ::testing::TestParamInfo<FailedPurchaseCase>& info) { return info.param.name; });
 
 TEST_F(PurchaseTest, TheCampaignDoublesTheIncomePaidForATreatment) {
     StartPlaying();

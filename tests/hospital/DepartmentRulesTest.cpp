@@ -169,4 +169,36 @@ TEST_F(ClinicTest, AChairPatientCalledInWithNoPlaceLeftWaitsOnTheChairAgain) {
               Management::Patient::PatientState::GOING_TOWARDS_CABIN_CHAIR);
 }
 
+// Two steps alike at one level: the later is the step of that level, and its index (not the
+// first copy's) is what the income, the revealed objects and the next step follow.
+TEST_F(ClinicTest, TwoStepsAtOneLevelKeepTheIndexTheLevelRuleChose) {
+    auto table = *dept->DepartmentUpgradeJson();
+    ASSERT_GE(table.upgradable_contents.size(), 3u);
+    table.upgradable_contents.resize(3);
+    auto& steps = table.upgradable_contents;
+    steps[0].level = 1;
+    steps[0].income_multiplyer = 1;
+    steps[1].level = 10;
+    steps[1].income_multiplyer = 2;
+    steps[2] = steps[1];  // a copy at the same level
+    steps.push_back(steps[1]);
+    steps[3].level = 20;
+    steps[3].income_multiplyer = 3;
+    steps[3].upgrade_name = "next";
+    table.constant_income = 0;
+    dept->SetDepartmentUpgradeJson(table);
+    Hire();
+    struct Case {
+        int level, index;
+        double factor;  // the product of the steps' factors up to the index
+    } cases[] = {{1, 0, 1}, {9, 0, 1}, {10, 2, 4}, {19, 2, 4}, {20, 3, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        dept->LoadUpgradeContent(c.level);
+        dept->CalculateDepartmentIncome(c.level);
+        EXPECT_EQ(dept->UpgradeContentIndex(), c.index);
+        EXPECT_EQ(dept->IncomeWithMultiplyer(), LargeNumber(table.base_income * c.factor));
+    }
+}
+
 }  // namespace

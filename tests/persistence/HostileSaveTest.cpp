@@ -3,7 +3,12 @@
 // from it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
@@ -86,6 +91,49 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"DeepButCutShort", EnvelopeAround(std::string(30000, '['))},
         ShapeCase{"OverTheSizeLimit",
                   EnvelopeAround("\"" + std::string((16u << 20) + 1, 'x') + "\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files no save can be: the store looks at what the file is and how big it is before it reads
+// a byte, so none of them blocks the start or fills the memory.
+struct NotASaveFileCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+class NotASaveFileTest : public HostileSaveTest,
+                         public ::testing::WithParamInterface<NotASaveFileCase> {};
+
+TEST_P(NotASaveFileTest, IsRefusedUnreadKeptAsideAndTheBackupLoads) {
+    SaveWithGems(11);
+    SaveWithGems(12);  // main 12, backup 11
+    std::filesystem::remove(Main());
+    GetParam().make(Main());
+    Engine::LogCapture capture;
+    EXPECT_EQ(LoadedGems(), 11);
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Main(), ec)));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Main() + ".damaged-1", ec)));
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Game Error! Save '" + Main() + "' is "));
+    // The game goes on: the next save is a good one again.
+    SaveWithGems(13);
+    EXPECT_EQ(GemsIn(Main()), 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotASaveFileTest,
+    ::testing::Values(
+        NotASaveFileCase{"AFifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        NotASaveFileCase{"ALinkToDevZero",
+                         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        NotASaveFileCase{"ASparseTwoGigabytes",
+                         [](const std::string& p) {
+                             const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644);
+                             ASSERT_GE(fd, 0);
+                             ASSERT_EQ(::ftruncate(fd, off_t(2) << 30), 0);
+                             ::close(fd);
+                         }},
+        NotASaveFileCase{"AFolder",
+                         [](const std::string& p) { std::filesystem::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostileSaveTest, BracketsInsideTextsDoNotCountAsNesting) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "SaveTestSupport.h"
 #include "platform/Log.h"
@@ -47,7 +54,10 @@ TEST_F(PlayerPrefsTest, AValueOfTheOtherKindGivesTheDefault) {
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* damaged[] = {"{\"SETTING_MUSIC\": 0", "not json at all", "[1, 2]", ""};
+    // A number past the double range makes the parser throw its out-of-range error, not a
+    // parse error.
+    const char* damaged[] = {"{\"SETTING_MUSIC\": 0", "not json at all", "[1, 2]", "",
+                             "{\"x\": 1e400}", "{\"SETTING_MUSIC\": 0, \"y\": -1e999}"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         std::filesystem::remove_all(ConfigDir());
@@ -60,6 +70,40 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
                                                 "' is damaged"));
         EXPECT_EQ(ReadBytes(PlayerPrefs::FilePath() + ".damaged-1"), text);
         PlayerPrefs::SetInt("SETTING_SOUND", 0);  // a fresh good file
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("SETTING_SOUND", 1), 0);
+    }
+}
+
+// What cannot be a preferences file is refused before a byte is read (a FIFO would block the
+// start, /dev/zero would fill the memory), kept aside, and the game starts with defaults.
+TEST_F(PlayerPrefsTest, AFileThatIsNoRegularFileOrTooBigIsRefusedUnread) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"sparse 2 GB",
+         [](const std::string& p) {
+             const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::ftruncate(fd, off_t(2) << 30), 0);
+             ::close(fd);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(ConfigDir());
+        Engine::Paths::EnsureDir(ConfigDir());
+        make(PlayerPrefs::FilePath());
+        Engine::LogCapture capture;
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("SETTING_MUSIC"));
+        EXPECT_TRUE(Engine::Log::ContainsPrefix("Preferences file '" + PlayerPrefs::FilePath() +
+                                                "' is damaged"));
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(PlayerPrefs::FilePath() + ".damaged-1", ec)));
+        PlayerPrefs::SetInt("SETTING_SOUND", 0);
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("SETTING_SOUND", 1), 0);
     }

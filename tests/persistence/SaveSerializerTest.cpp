@@ -313,3 +313,34 @@ TEST(SaveSerializer, ShowDocumentIsOneJsonDocumentWithTheHeaderAsFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save holding two records of one department: every lookup finds the first, so the second is
+// dropped with a warning and the hospital is built from the record the game reads.
+TEST(SaveSerializer, ASecondRecordOfOneDepartmentIsDroppedWithAWarning) {
+    Engine::LogCapture capture;
+    MasterLoader original = MakeFullyPopulated();
+    json doc = json::parse(Arch::Save::SerializeToText(original));
+    json& list = doc["data"]["hospitalDepartmentSaveModel"]["hospitalDepartmentData"];
+    ASSERT_GE(list.size(), 1u);
+    const size_t before = list.size();
+    json second = list[0];
+    second["currLevel"] = list[0]["currLevel"].get<int>() + 7;
+    list.push_back(second);
+    auto loaded = Arch::Save::DeserializeFromText<MasterLoader>(Seal(doc["data"]));
+    ASSERT_TRUE(loaded.has_value());
+    const auto& records = loaded->HospitalDepartmentSaveModel().HospitalDepartmentData();
+    ASSERT_EQ(records.size(), before);
+    const auto type = original.HospitalDepartmentSaveModel().HospitalDepartmentData().front().DepartmentType();
+    int seen = 0;
+    for (const auto& r : records)
+        if (r.DepartmentType() == type) {
+            ++seen;
+            EXPECT_EQ(r.CurrLevel(), list[0]["currLevel"].get<int>());
+        }
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(Engine::Log::CapturedWithPrefix("Saved game holds a second record of department").size(), 1u);
+}
+
+}  // namespace

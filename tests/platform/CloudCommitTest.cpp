@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
@@ -111,7 +112,7 @@ protected:
         return bytes;
     }
     std::string OnDisk(const PlayGames::SavedGame& game) {
-        auto text = AtomicFile::Read(game.path, nullptr);
+        auto text = AtomicFile::Read(game.path, Engine::JsonLimits::Save().maxBytes, nullptr);
         return text ? *text : "";
     }
     static std::function<void(PlayGames::Status)> Note(std::vector<std::string>& answers,

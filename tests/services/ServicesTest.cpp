@@ -2,11 +2,14 @@
 // unavailable and failing modes; analytics lines with their bound and switch; crash reports.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -172,6 +175,33 @@ TEST_F(AnalyticsTest, EventsAreJsonLinesRotatedAtTheirBoundAndCanBeSwitchedOff) 
     const auto size = std::filesystem::file_size(Analytics::FilePath());
     Analytics::SendEvent("GAME_SFX", {{"SFX", "ON"}});
     EXPECT_EQ(std::filesystem::file_size(Analytics::FilePath()), size);
+}
+
+// An analytics file that is no regular file is never written: a FIFO would hold the game until
+// someone reads it, a link to a device would swallow the events. Said once, not per event.
+TEST_F(AnalyticsTest, AFileThatIsNoRegularFileIsRefusedOnce) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/null",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        Analytics::Close();
+        std::filesystem::remove(Analytics::FilePath());
+        make(Analytics::FilePath());
+        Engine::LogCapture capture;
+        Analytics::SendEvent("PARKING_UNLOCK");
+        Analytics::SendEvent("PARKING_UNLOCK");
+        EXPECT_EQ(Engine::Log::CapturedWithPrefix("Analytics: " + Analytics::FilePath() +
+                                                  " is not a regular file")
+                      .size(),
+                  1u);
+    }
+    Analytics::Close();
+    std::filesystem::remove(Analytics::FilePath());
+    Analytics::SendEvent("PARKING_UNLOCK");
+    EXPECT_GT(std::filesystem::file_size(Analytics::FilePath()), 0u);
 }
 
 TEST_F(AnalyticsTest, TextThatIsNotUtf8StillMakesAValidLine) {

@@ -103,6 +103,12 @@ bool BotInput::TapWorld(Engine::Component* target) {
     return true;
 }
 
+bool BotInput::TapScreen(Engine::Vector2 at) {
+    if (pendingUp || !OnScreen(at)) return false;
+    TapAt(at);
+    return true;
+}
+
 void BotInput::Wheel(Engine::Vector2 at, float notches) {
     InputRouter::Main().Wheel(at, notches);
 }

@@ -39,6 +39,8 @@ class BotMegaUpgrades {
     bool Step(BotInput& input, Arch::Core::StateController& controller, UI::UiHolder& holder,
               const BotStrategy& strategy, double incomePerMin);
     int Bought() const { return levels; }
+    // The upgrade it last went for.
+    const Pick& Target() const { return target; }
 
   private:
     enum class Phase { Idle, Opening, Buying, Closing };

@@ -11,6 +11,7 @@
 #include "data/AdminDepartmentsScriptable.h"
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "data/DepartmentUpgrades.h"
+#include "data/DepartmentStaffHireCostReplica.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "sim/ports/GameContext.h"
@@ -53,7 +54,8 @@ double FlowModel::IncomeWith(const Clinic* extra) const {
     const double share = patients / static_cast<double>(count);
     auto treated = [&](const Clinic& c) {
         const double capacity = c.doctors * 60.0 / std::max(0.1, c.treatSeconds);
-        income += std::min(share, capacity) * c.pay;
+        // Every doctor of a clinic adds to what each of its patients pays.
+        income += std::min(share, capacity) * c.pay * c.doctors;
     };
     for (const Clinic& c : clinics) treated(c);
     if (extra) treated(*extra);
@@ -81,7 +83,7 @@ int StageOf(const Hospital::Json::DepartmentUpgrades& json, int level) {
 // cost by then) depend only on the data and the price, so they are listed once per offer.
 std::vector<BotStrategy::LevelStep> LevelSteps(const Hospital::Json::DepartmentUpgrades& json,
                                                DepartmentType type, double treat, double scale,
-                                               double price) {
+                                               double price, const std::vector<double>& hires) {
     std::vector<BotStrategy::LevelStep> steps;
     const auto& stages = json.upgradable_contents;
     if (stages.empty()) return steps;
@@ -91,7 +93,12 @@ std::vector<BotStrategy::LevelStep> LevelSteps(const Hospital::Json::DepartmentU
         double pay = json.base_income + json.constant_income * (level - 1);
         for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
         const double fee = std::max(1, stages[k].income_multiplyer);
-        steps.push_back({{type, 1, treat, pay * scale, fee}, spent});
+        // With the doctors a player hires along the way (each one multiplies what a patient pays).
+        double hired = 0;
+        for (size_t n = 0; n <= hires.size(); ++n) {
+            if (n > 0) hired += hires[n - 1];
+            steps.push_back({{type, static_cast<int>(n) + 1, treat, pay * scale, fee}, spent + hired});
+        }
         // The step to the next level; past the last stage there is none.
         if (k + 1 >= static_cast<int>(stages.size())) break;
         const LargeNumber step =
@@ -146,7 +153,7 @@ FlowModel BotStrategy::Model() const {
         c.type = d->departmentType;
         c.doctors = std::max(1, d->CurrStaff());
         c.treatSeconds = d->GetTreatmentTime();
-        c.pay = D(d->IncomeWithMultiplyer()) / c.doctors;
+        c.pay = D(d->IncomeWithMultiplyer()) / c.doctors;  // a patient pays this per doctor
         if (const auto& json = d->DepartmentUpgradeJson(); json && !json->upgradable_contents.empty()) {
             const auto* record = saved.HospitalDepartmentSaveModel().GetData(d->departmentType);
             const int k = StageOf(*json, record ? record->CurrLevel() : 1);
@@ -244,13 +251,21 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             const double price = D(q.price);
             const DepartmentType type = entry.DepartmentType();
             const auto* data = context.DepartmentUpgradeScriptable();
+            // The doctors it can take after the first, at their prices.
+            std::vector<double> hires;
+            if (const auto& table = gm->DepartmentStaffHireCost())
+                for (int n = 1; n < 8; ++n) {
+                    const double hire = D(table->GetStaffHireCost(type, n));
+                    if (hire <= 0) break;  // the end of its list: no more places
+                    hires.push_back(hire);
+                }
             if (!(lookAhead.data == data && lookAhead.type == type && lookAhead.treat == treat &&
-                  lookAhead.scale == scale && lookAhead.price == price)) {
+                  lookAhead.scale == scale && lookAhead.price == price && lookAhead.hires == hires)) {
                 // Read from the designer data: a locked department has not read its own table.
                 const auto json =
                     data ? data->GetJsonModel<Hospital::Json::DepartmentUpgrades>(type) : std::nullopt;
-                lookAhead = {data, type, treat, scale, price,
-                             json ? LevelSteps(*json, type, treat, scale, price)
+                lookAhead = {data, type, treat, scale, price, hires,
+                             json ? LevelSteps(*json, type, treat, scale, price, hires)
                                   : std::vector<LevelStep>{}};
             }
             perMin = NewDepartmentGain(lookAhead.steps, price, model, base);

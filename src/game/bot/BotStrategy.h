@@ -33,7 +33,7 @@ struct FlowModel {
         Hospital::DepartmentType type = Hospital::DepartmentType::NONE;
         int doctors = 1;
         double treatSeconds = 10;
-        double pay = 0;        // per patient
+        double pay = 0;        // per patient and doctor: a patient pays this times the doctors
         double feeFactor = 1;  // its part of the consultation fee's multiplier
     };
     double arrivalsPerMin = 0;   // patients
@@ -93,6 +93,7 @@ class BotStrategy {
         const Hospital::Scriptable::DepartmentUpgradeDataScriptable* data = nullptr;
         Hospital::DepartmentType type = Hospital::DepartmentType::NONE;
         double treat = 0, scale = 0, price = -1;
+        std::vector<double> hires;
         std::vector<LevelStep> steps;
     };
     mutable LookAhead lookAhead;

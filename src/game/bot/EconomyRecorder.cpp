@@ -15,22 +15,66 @@
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "game/StateController.h"
+#include "sim/progression/MissionsManager.h"
+#include "data/MissionsScriptable.h"
 #include "platform/World.h"
 
 namespace Management::Bot {
+
+namespace {
+
+// The sources the pacing report tells apart, by key.
+const char* SourceKey(Economy::MoneySource s) {
+    using Economy::MoneySource;
+    switch (s) {
+        case MoneySource::TREATMENT: return "treatment";
+        case MoneySource::CONSULTATION_FEE: return "fees";
+        case MoneySource::PHARMACY_COIN: return "pharmacyCoin";
+        case MoneySource::INVESTOR: return "investor";
+        case MoneySource::MISSION: return "missions";
+        case MoneySource::OFFLINE_EARNINGS: return "offline";
+        default: return "other";
+    }
+}
+
+bool HospitalOwn(Economy::MoneySource s) {
+    using Economy::MoneySource;
+    return s == MoneySource::TREATMENT || s == MoneySource::CONSULTATION_FEE ||
+           s == MoneySource::PHARMACY_COIN;
+}
+
+}  // namespace
 
 void EconomyRecorder::Sample(int minute, GameManager& game) {
     Row r;
     r.minute = minute;
     const auto& ledger = game.Session().Wallet().GetLedger();
     r.cash = game.Session().Wallet().Cash().ToDouble();
+    r.destination = Engine::EnumName(game.Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation());
+    if (rows.empty()) startDestination = r.destination;
+    const std::string& before = rows.empty() ? startDestination : rows.back().destination;
+    r.moved = r.destination != before;
+    // A move opens a new book: the counts start again from nothing.
     const double earned = ledger.TotalEarned().ToDouble();
-    r.incomePerMin = std::max(0.0, earned - lastEarned);
-    lastEarned = earned;
-    r.estimatePerMin = game.Session().IncomePerMin().ToDouble();
-    r.gems = game.Session().Wallet().Gems();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
+    if (r.moved || earned < lastEarned || purchases < lastPurchases) {
+        lastEarned = 0;
+        lastPurchases = 0;
+        lastBySource.clear();
+    }
+    r.incomePerMin = std::max(0.0, earned - lastEarned);
+    lastEarned = earned;
+    for (const auto& [source, amount] : ledger.earned) {
+        const double now = amount.ToDouble();
+        double& last = lastBySource[static_cast<int>(source)];
+        const double delta = std::max(0.0, now - (now < last ? 0.0 : last));
+        last = now;
+        earnedBySource[SourceKey(source)] += delta;
+        if (HospitalOwn(source)) r.hospitalIncome += delta;
+    }
+    r.estimatePerMin = game.Session().IncomePerMin().ToDouble();
+    r.gems = game.Session().Wallet().Gems();
     r.purchases = purchases - lastPurchases;
     lastPurchases = purchases;
     r.patientsTreated = game.Session().MasterLoader().PlayerScoreModel().TotalPatientTreated();
@@ -44,24 +88,63 @@ void EconomyRecorder::Sample(int minute, GameManager& game) {
             const std::string name = Engine::EnumName(d->departmentType);
             if (std::find(open.begin(), open.end(), name) == open.end()) {
                 open.push_back(name);
-                if (!rows.empty()) r.newDepartment += (r.newDepartment.empty() ? "" : " ") + name;
+                if (rows.empty())
+                    openAtStart.push_back(name);
+                else
+                    r.newDepartment += (r.newDepartment.empty() ? "" : " ") + name;
             }
         }
     }
     if (auto* parking = sc ? sc->ParkingManager() : nullptr; parking && parking->ParkingSlotHandler())
         r.parkingPlaces = parking->ParkingSlotHandler()->GetCountOfUnlockedParkingSlots();
+    const auto& completed = game.Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    r.missionsCompleted = completed ? static_cast<int>(completed->size()) : 0;
+    if (auto* missions = sc ? sc->MissionManager() : nullptr; missions && missions->Missions()) {
+        const size_t all = missions->Missions()->MissionDataArr().size();
+        r.allMissionsDone = all > 0 && static_cast<size_t>(r.missionsCompleted) >= all;
+    }
+    for (; purchasesCounted < buys.size(); ++purchasesCounted)
+        if (IsMeaningful(buys[purchasesCounted])) ++r.meaningfulPurchases;
     rows.push_back(r);
+}
+
+void EconomyRecorder::NotePurchase(double gameSeconds, double gainPerMin, double incomePerMin) {
+    buys.push_back({gameSeconds / 60.0, gainPerMin, incomePerMin});
+}
+
+PacingSeries EconomyRecorder::Series() const {
+    PacingSeries s;
+    s.startDestination = startDestination;
+    s.startDepartments = openAtStart;
+    for (const Row& r : rows) {
+        PacingSeries::Minute m;
+        m.minute = r.minute;
+        m.cash = r.cash;
+        m.hospitalIncome = r.hospitalIncome;
+        m.purchases = r.purchases;
+        std::istringstream names(r.newDepartment);
+        for (std::string n; names >> n;) m.newDepartments.push_back(n);
+        if (r.moved) m.arrivedAt = r.destination;
+        m.allMissionsDone = r.allMissionsDone;
+        s.minutes.push_back(std::move(m));
+    }
+    s.purchases = buys;
+    s.earnedBySource = earnedBySource;
+    return s;
 }
 
 std::string EconomyRecorder::Csv() const {
     std::ostringstream o;
     o << "minute,cash,income_per_min,gems,departments_open,patients_treated,cars_per_min,"
-         "parking_places,purchases,estimated_income_per_min,new_department\n";
+         "parking_places,purchases,estimated_income_per_min,new_department,destination,"
+         "hospital_income_per_min,meaningful_purchases\n";
     char buf[512];
     for (const Row& r : rows) {
-        std::snprintf(buf, sizeof buf, "%d,%.6g,%.6g,%d,%d,%d,%d,%d,%d,%.6g,%s\n", r.minute, r.cash,
-                      r.incomePerMin, r.gems, r.departmentsOpen, r.patientsTreated, r.carsPerMin,
-                      r.parkingPlaces, r.purchases, r.estimatePerMin, r.newDepartment.c_str());
+        std::snprintf(buf, sizeof buf, "%d,%.6g,%.6g,%d,%d,%d,%d,%d,%d,%.6g,%s,%s,%.6g,%d\n", r.minute,
+                      r.cash, r.incomePerMin, r.gems, r.departmentsOpen, r.patientsTreated,
+                      r.carsPerMin, r.parkingPlaces, r.purchases, r.estimatePerMin,
+                      r.newDepartment.c_str(), r.destination.c_str(), r.hospitalIncome,
+                      r.meaningfulPurchases);
         o << buf;
     }
     return o.str();
@@ -123,6 +206,15 @@ std::string EconomyRecorder::Svg() const {
           << "<text transform=\"translate(" << Num(x(r.minute) + 4) << "," << top + 8
           << ") rotate(90)\" fill=\"#B86E16\" font-size=\"11\">" << r.newDepartment << "</text>\n";
     }
+    // A wider mark at every move.
+    for (const Row& r : rows) {
+        if (!r.moved) continue;
+        o << "<line x1=\"" << Num(x(r.minute)) << "\" y1=\"" << top << "\" x2=\"" << Num(x(r.minute))
+          << "\" y2=\"" << top + ph << "\" stroke=\"#C0392B\" stroke-width=\"2\"/>\n"
+          << "<text x=\"" << Num(x(r.minute) - 4) << "\" y=\"" << top + ph - 6
+          << "\" text-anchor=\"end\" fill=\"#C0392B\" font-size=\"12\" font-weight=\"bold\">"
+          << r.destination << "</text>\n";
+    }
     auto series = [&](auto value, const char* colour) {
         o << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
         for (const Row& r : rows) o << Num(x(r.minute)) << "," << Num(y(value(r))) << " ";
@@ -140,13 +232,16 @@ std::string EconomyRecorder::Svg() const {
       << "\" y=\"" << ly + 4 << "\">income per minute</text>\n<line x1=\"" << left + 300 << "\" y1=\""
       << ly << "\" x2=\"" << left + 330 << "\" y2=\"" << ly
       << "\" stroke=\"#F29D38\" stroke-dasharray=\"4 3\"/><text x=\"" << left + 336 << "\" y=\""
-      << ly + 4 << "\">new department</text>\n</svg>\n";
+      << ly + 4 << "\">new department</text>\n<line x1=\"" << left + 470 << "\" y1=\"" << ly
+      << "\" x2=\"" << left + 500 << "\" y2=\"" << ly << "\" stroke=\"#C0392B\" stroke-width=\"2\"/><text x=\""
+      << left + 506 << "\" y=\"" << ly + 4 << "\">move</text>\n</svg>\n";
     return o.str();
 }
 
 bool EconomyRecorder::Write(const std::string& dir, std::string* error) const {
     return Engine::AtomicFile::Write(dir + "/economy.csv", Csv(), error) &&
-           Engine::AtomicFile::Write(dir + "/economy.svg", Svg(), error);
+           Engine::AtomicFile::Write(dir + "/economy.svg", Svg(), error) &&
+           Engine::AtomicFile::Write(dir + "/pacing.json", Report().ToJson().dump(2) + "\n", error);
 }
 
 }  // namespace Management::Bot

@@ -2,6 +2,7 @@
 #include "persistence/MasterLoader.h"
 #include "services/GameNotificationHandler.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "game/StateController.h"
@@ -106,35 +107,18 @@ bool PlayerBot::FollowTutorial() {
         if (auto* catcher = overlay->TapCatcher()) input.TapWidget(catcher->gameObject());
         return true;
     }
-    const std::string& target = overlay->HandTarget();
-    if (target.empty() || !overlay->HandShown()) return true;
-    Engine::GameObject* go = controller->gameObject()->scene()->Find(target);
-    if (!go || !go->activeInHierarchy()) return true;
-    if (auto* button = go->GetComponent<UI::UI_Button>()) {
-        input.TapButton(button);
+    // Otherwise a finger goes where the hand points, once the hand has come to rest there (the
+    // camera may still be easing towards what it shows).
+    Engine::UILayout::Build(Engine::UIScreen::Width(), Engine::UIScreen::Height());
+    const std::optional<Engine::Vector2> at = overlay->HandPoint();
+    if (overlay->HandTarget().empty() || !at) {
+        lastHandPoint.reset();
         return true;
     }
-    // A building: the tap box on it or below it, else the one nearest to where the hand points
-    // (a finger taps what is drawn there).
-    Engine::Component* where = go->GetComponentInChildren<TapCollider>();
-    if (!where) {
-        const Engine::Vector3 at = go->transform().position();
-        float best = 0;
-        for (auto& o : go->scene()->objects()) {
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
-            auto* box = o->GetComponent<TapCollider>();
-            if (!box) continue;
-            const Engine::Vector3 c = o->transform().TransformPoint(box->center);
-            const float d = (c.x - at.x) * (c.x - at.x) + (c.z - at.z) * (c.z - at.z);
-            if (!where || d < best) {
-                where = box;
-                best = d;
-            }
-        }
-    }
-    if (!where) return true;
-    BotInput::LookAt(controller->PlayerInputManager(), where);
-    input.TapWorld(where);
+    const bool resting = lastHandPoint && std::abs(lastHandPoint->x - at->x) < 1.f &&
+                         std::abs(lastHandPoint->y - at->y) < 1.f;
+    lastHandPoint = at;
+    if (resting) input.TapScreen(*at);
     return true;
 }
 
@@ -154,10 +138,13 @@ void PlayerBot::Tick() {
         return;
     }
     if (FollowTutorial()) return;
-    if (options.buyMegaUpgrades && phase == Phase::Idle &&
-        mega.Step(input, *controller, *holder, *strategy,
-                  measuredIncome > 0 ? measuredIncome : strategy->Model().Income()))
-        return;
+    if (options.buyMegaUpgrades && phase == Phase::Idle) {
+        const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
+        const int levels = mega.Bought();
+        const bool busy = mega.Step(input, *controller, *holder, *strategy, income);
+        if (mega.Bought() > levels && onPurchase) onPurchase(mega.Target().gainPerMin, income);
+        if (busy) return;
+    }
     switch (phase) {
         case Phase::Idle:
             if (holder->CurrActiveUI() != UiType::HUD) {
@@ -431,6 +418,7 @@ void PlayerBot::Buy() {
     }
     ++buysThisVisit;
     ++bought[current.kind];
+    if (onPurchase) onPurchase(current.gainPerMin, income);
     After(kPressSeconds, Phase::Buying);
 }
 

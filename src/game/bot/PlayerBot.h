@@ -2,9 +2,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Event.h"
+#include "platform/Math.h"
 
 #include "game/bot/BotInput.h"
 #include "game/bot/BotMegaUpgrades.h"
@@ -45,6 +47,10 @@ class PlayerBot {
     int Taps() const { return input.Taps(); }
     int Visits() const { return visits; }
     int MegaUpgradesBought() const { return mega.Bought(); }
+    // Called at every purchase the bot makes (cash or gems) with the income per minute it
+    // expected the purchase to add and the income per minute it judged by.
+    using PurchaseListener = std::function<void(double gainPerMin, double incomePerMin)>;
+    void OnPurchase(PurchaseListener listener) { onPurchase = std::move(listener); }
     // Extra offers from other parts of the game (boosters, missions, the tutorial).
     void AddOfferSource(BotStrategy::Source s) { extraSources.push_back(std::move(s)); }
 
@@ -99,9 +105,11 @@ class PlayerBot {
     int closeTries = 0;
     int visits = 0;
     bool campaignTaken = false;
+    std::optional<Engine::Vector2> lastHandPoint;  // where the tutorial's hand was last time
     int travelTarget = -1;
     int travelSteps = 0;
     std::map<std::string, int> bought;
+    PurchaseListener onPurchase;
     // A minute of play, measured: income for the wait before a purchase, and the cars' stay.
     double sampleAt = -1, sampleEarned = 0;
     int sampleTreated = 0;

@@ -3,6 +3,8 @@
 #include "sim/progression/BoosterHandler.h"
 #include "sim/vehicles/VehicleFleet.h"
 
+#include <algorithm>
+
 #include "platform/Random.h"
 #include "platform/WallClock.h"
 #include "sim/ports/GameContext.h"
@@ -77,6 +79,8 @@ void TakeAdCampaign::Apply(const Quote&) {
     int64_t end = score.GetAdCampaignDateTime();
     if (end - now <= 0) end = now;
     end += static_cast<int64_t>(kMinutesPerTake * Engine::WallClock::TicksPerMinute);
+    end = std::min(end, now + static_cast<int64_t>(kLongestStackMinutes *
+                                                   Engine::WallClock::TicksPerMinute));
     score.SetAdCampaignDateTime(end);
     if (takeCount / 6 >= 1) {
         gemsPaid = maxGems > minGems ? Engine::Random::Range(minGems, maxGems) : minGems;

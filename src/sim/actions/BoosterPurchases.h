@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "sim/ledger/Purchase.h"
+#include "sim/session/GameSession.h"
 #include "types/BoosterType.h"
 
 namespace Management { class GameSession; }
@@ -28,6 +29,8 @@ private:
 class TakeAdCampaign : public PurchaseAction {
 public:
     static constexpr double kMinutesPerTake = 30;
+    // Double income stacks up to a day ahead (48 takes); a take beyond that adds no time.
+    static constexpr double kLongestStackMinutes = GameSession::kLongestAdCampaignStackMinutes;
 
     TakeAdCampaign(GameSession& session, int minGems, int maxGems)
         : session(session), minGems(minGems), maxGems(maxGems) {}

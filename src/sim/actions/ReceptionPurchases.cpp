@@ -69,13 +69,15 @@ Quote HireCashier::Query(const Wallet& wallet) const {
 }
 
 void HireCashier::Apply(const Quote& paid) {
+    // The tutorial's free hire still counts at its listed price in what the desk has cost.
+    const LargeNumber invested = free ? ReceptionPricing::CashierHire(shop) : paid.price;
     // Counted and booked only once the cashier stands at the desk.
     done = shop.session.People().SpawnCashierInPaymentDepartment(
                &shop.reception, Hospital::ConsulationDepartment::PaymentCBKey()) != nullptr;
     if (!done) return;
     if (shop.building) shop.building->SaveGameDataWithStaffHiring(shop.reception.departmentType);
     Saved(shop).HospitalDepartmentSaveModel().UpdateTotalInvestment(shop.reception.departmentType,
-                                                                    paid.price);
+                                                                    invested);
     if (auto* notes = shop.session.GetGameNotificationHandler())
         notes->RemoveNotification(shop.reception.departmentType,
                                   QueueFullNotice(shop.reception.departmentType));

@@ -11,26 +11,51 @@
 
 namespace Management::Hospital {
 
+namespace {
+
+bool SameStep(const Json::UpgradableContent& a, const Json::UpgradableContent& b) {
+    return a.level == b.level && a.upgrade_name == b.upgrade_name &&
+           a.income_multiplyer == b.income_multiplyer && a.cost_multiplier == b.cost_multiplier &&
+           a.description == b.description;
+}
+
+}  // namespace
+
 int BaseDepartment::UpgradeContentIndex() const {
     if (!upgradeContent || !departmentUpgradeJson) return -1;
     const auto& steps = departmentUpgradeJson->upgradable_contents;
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].level == upgradeContent->level &&
-            steps[i].upgrade_name == upgradeContent->upgrade_name &&
-            steps[i].income_multiplyer == upgradeContent->income_multiplyer)
-            return static_cast<int>(i);
+    // The index the level rule chose, while the step is still the one it chose.
+    if (upgradeContentIndex >= 0 && upgradeContentIndex < static_cast<int>(steps.size()) &&
+        SameStep(steps[upgradeContentIndex], *upgradeContent))
+        return upgradeContentIndex;
+    // A step set directly: like the level rule, the later of two alike.
+    for (size_t i = steps.size(); i-- > 0;)
+        if (SameStep(steps[i], *upgradeContent)) return static_cast<int>(i);
     return -1;
 }
 
-std::optional<BaseDepartment::UpgradableContent> BaseDepartment::GetUpgradeContentFromLevel(
-    int level) const {
-    if (!departmentUpgradeJson || departmentUpgradeJson->upgradable_contents.empty())
-        return std::nullopt;
+void BaseDepartment::LoadUpgradeContent(int level) {
+    const int index = GetUpgradeContentIndexFromLevel(level);
+    LoadUpgradeContent(index >= 0 ? std::optional<UpgradableContent>(
+                                        departmentUpgradeJson->upgradable_contents[index])
+                                  : std::nullopt);
+    upgradeContentIndex = index;
+}
+
+int BaseDepartment::GetUpgradeContentIndexFromLevel(int level) const {
+    if (!departmentUpgradeJson || departmentUpgradeJson->upgradable_contents.empty()) return -1;
     const auto& steps = departmentUpgradeJson->upgradable_contents;
     size_t best = 0;
     for (size_t i = 0; i < steps.size(); ++i)
         if (steps[i].level <= level) best = i;
-    return steps[best];
+    return static_cast<int>(best);
+}
+
+std::optional<BaseDepartment::UpgradableContent> BaseDepartment::GetUpgradeContentFromLevel(
+    int level) const {
+    const int index = GetUpgradeContentIndexFromLevel(level);
+    if (index < 0) return std::nullopt;
+    return departmentUpgradeJson->upgradable_contents[index];
 }
 
 void BaseDepartment::UpgradeDepartmentAssetsWhileGameLoad() {

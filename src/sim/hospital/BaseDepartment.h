@@ -58,10 +58,13 @@ class BaseDepartment : public Engine::Component {
     virtual float GetWorkTime(int salaryIncreaseIndex) const;
     virtual float GetStaffPercentage() const { return 0; }
 
-    void LoadUpgradeContent(int level) { LoadUpgradeContent(GetUpgradeContentFromLevel(level)); }
+    // The step of `level`, and its index kept as the rule chose it (two steps may be alike).
+    void LoadUpgradeContent(int level);
     // The step with the greatest index whose level is at most `level` (step 0 when none); none
     // without a document.
     std::optional<UpgradableContent> GetUpgradeContentFromLevel(int level) const;
+    // Its index; -1 without a document.
+    int GetUpgradeContentIndexFromLevel(int level) const;
     void UnhideDepartmetnObjects(int index);
     bool IsSalaryUpgradeAvailable(int i) const {
         return reduceWorkTimeByPercent * static_cast<float>(i) < maxCanReduceWorkTimeByPercent;
@@ -80,6 +83,7 @@ class BaseDepartment : public Engine::Component {
   protected:
     std::optional<UpgradableContent> upgradeContent;
     std::optional<DepartmentUpgrades> departmentUpgradeJson;
+    int upgradeContentIndex = -1;  // the index the level rule chose for `upgradeContent`
 
   private:
     std::string entryPointPath;

@@ -12,6 +12,8 @@ public:
     virtual void SetBusOfPatientsOfferable(bool offerable) = 0;
     // Whether the time to the investor's next visit runs (held while one is on his visit).
     virtual void SetUpdateInvestorBoosterTimer(bool v) = 0;
+    // Starts the periodic bus offers and investor visits (once per session).
+    virtual void ScheduleBoosterUpdate() = 0;
 };
 
 }  // namespace Management

@@ -3,6 +3,7 @@
 #include "types/MoneyKinds.h"
 
 class LargeNumber;
+namespace Engine { class GameObject; }
 
 namespace Management {
 
@@ -15,6 +16,11 @@ public:
     // The payment with its floating figure at the position (towards the header).
     virtual void AddIntoTotalIncomeWithHUDVfx(
         const LargeNumber& paymentAmount, const Engine::Vector3& hudPositionWorldSpace,
+        Economy::MoneySource source = Economy::MoneySource::TREATMENT) = 0;
+    // As above, and the coin burst of `effectPlace` (its money effect) plays at the same place.
+    virtual void AddIntoTotalIncomeWithHUDVfx(
+        const LargeNumber& paymentAmount, Engine::GameObject* effectPlace,
+        const Engine::Vector3& vfxPositionWorldSpace,
         Economy::MoneySource source = Economy::MoneySource::TREATMENT) = 0;
     // 2 while the ad campaign runs, else 1.
     virtual int IncomeMultiplyer() const = 0;

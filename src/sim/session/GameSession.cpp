@@ -57,10 +57,15 @@ void GameSession::SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader
 
 double GameSession::PlayerGameReponTime() const {
     if (!masterLoader) return 0;
-    const int64_t last = masterLoader->PlayerGameConfig().LastPlayedTime();
+    const auto& config = masterLoader->PlayerGameConfig();
+    const int64_t last = config.LastPlayedTime();
     if (last <= 0) return 0;  // never stamped: no absence to measure
-    return static_cast<double>(Engine::WallClock::NowTicks() - last) /
-           static_cast<double>(Engine::WallClock::TicksPerMinute);
+    // Only time after the latest moment already played or paid counts: a clock moved forward
+    // and back again pays nothing twice, and one set back pays nothing.
+    const int64_t from = std::max(last, config.PlayedUntilTime());
+    const int64_t away = Engine::WallClock::NowTicks() - from;
+    if (away <= 0) return 0;
+    return static_cast<double>(away) / static_cast<double>(Engine::WallClock::TicksPerMinute);
 }
 
 void GameSession::BindContext(Arch::Core::GameContext* ctx) {
@@ -125,6 +130,15 @@ void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
     AddIntoTotalIncome(paymentAmount, source);
     if (WorldEffects* fx = context ? context->Effects() : nullptr)
         fx->ShowPaymentFigure(paymentAmount, hudPositionWorldSpace);
+}
+
+void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
+                                               Engine::GameObject* effectPlace,
+                                               const Engine::Vector3& vfxPositionWorldSpace,
+                                               Economy::MoneySource source) {
+    AddIntoTotalIncomeWithHUDVfx(paymentAmount, vfxPositionWorldSpace, source);
+    if (WorldEffects* fx = context ? context->Effects() : nullptr)
+        fx->PlayMoneyEffect(effectPlace, vfxPositionWorldSpace);
 }
 
 bool GameSession::CollectOfflineEarnings() {

@@ -25,7 +25,7 @@
 #include "types/PrestigeLocationType.h"
 
 namespace Management::Doctor { class Doctor; }
-namespace Engine { class Component; class Transform; }
+namespace Engine { class Component; class GameObject; class Transform; }
 namespace Arch::Core { class GameContext; }
 
 namespace Management {
@@ -50,35 +50,35 @@ class GameSession : public SavedGame,
                     public BoosterState,
                     public HospitalRates {
 public:
-  // `owner` runs the session's routines; `host` saves and travels for it.
-  GameSession(Engine::Component* owner, SessionHost& host);
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+    // `owner` runs the session's routines; `host` saves and travels for it.
+    GameSession(Engine::Component* owner, SessionHost& host);
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
-  Arch::Core::GameContext* Context() const { return context; }
-  Engine::Component* Owner() const { return owner; }
+    Arch::Core::GameContext* Context() const { return context; }
+    Engine::Component* Owner() const { return owner; }
 
-  // The saved game; a fresh one (arrival rate 10) when none is held yet.
-  SaveLoad::MasterLoader& MasterLoader();
-  bool HasMasterLoader() const { return masterLoader != nullptr; }
-  void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
-  // Minutes from the saved game's last-played time to now (negative when the clock was set
-  // back); 0 without a game.
-  double PlayerGameReponTime() const;
+    // The saved game; a fresh one (arrival rate 10) when none is held yet.
+    SaveLoad::MasterLoader& MasterLoader() override;
+    bool HasMasterLoader() const override { return masterLoader != nullptr; }
+    void SetMasterLoader(std::unique_ptr<SaveLoad::MasterLoader> loader);
+    // Minutes from the saved game's last-played time (or the latest moment already played or
+    // paid, when later) to now; 0 when the clock reads earlier, and without a game.
+    double PlayerGameReponTime() const;
 
-  // Cash and gems move only through the wallet; purchases only through Purchases().
-  Economy::Wallet& Wallet() { return *wallet; }
-  const Economy::Wallet& Wallet() const { return *wallet; }
-  Economy::Purchases& Purchases() { return *purchases; }
-  // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
-  Economy::Rewards& Rewards() { return *rewards; }
+    // Cash and gems move only through the wallet; purchases only through Purchases().
+    Economy::Wallet& Wallet() { return *wallet; }
+    const Economy::Wallet& Wallet() const { return *wallet; }
+    Economy::Purchases& Purchases() { return *purchases; }
+    // Rewards (promo codes and the like) are given only through Rewards(); each saves at once.
+    Economy::Rewards& Rewards() { return *rewards; }
 
-  // Moves the hospital to another destination: the saved game starts over there and the game
-  // restarts in it. The game's flow does it (it reloads the scene).
-  void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
-      host.TravelToAnotherDestination(newDestination);
-  }
+    // Moves the hospital to another destination: the saved game starts over there and the game
+    // restarts in it. The game's flow does it (it reloads the scene).
+    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+        host.TravelToAnotherDestination(newDestination);
+    }
     // This load's offer of the earnings made while the game was closed.
     Economy::OfflineEarnings& OfflineEarnings() { return *offlineEarnings; }
     const Economy::OfflineEarnings& OfflineEarnings() const { return *offlineEarnings; }
@@ -95,6 +95,10 @@ public:
     // The payment with its floating figure at the position (towards the header).
     void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
                                       const Engine::Vector3& hudPositionWorldSpace,
+                                      Economy::MoneySource source = Economy::MoneySource::TREATMENT) override;
+    // As above, and the coin burst of `effectPlace` (its money effect) plays at the same place.
+    void AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount, Engine::GameObject* effectPlace,
+                                      const Engine::Vector3& vfxPositionWorldSpace,
                                       Economy::MoneySource source = Economy::MoneySource::TREATMENT) override;
     void AddDiamonds(int diamonds);
     void AddDiamonds(double diamonds);
@@ -126,7 +130,7 @@ public:
     void StartWaitTimerForBooster(BoosterType type);
     void RemoveStandbyBooster(BoosterType type) { StartWaitTimerForBooster(type); }
     // The periodic bus offers and investor visits (frame time); once per session.
-    void ScheduleBoosterUpdate();
+    void ScheduleBoosterUpdate() override;
     bool IsBoosterUpdateRunning() const;
     // The investor's reward: gems by chance, else about one and a half minutes of income.
     Hospital::InvestorReward GetInvestorAmount();
@@ -146,6 +150,11 @@ public:
     int64_t Target2XTimer() const { return target2XTimer; }
     // Seconds of double income left (0 when none runs).
     int64_t DoubleIncomeSecondsLeft() const;
+    // Double income stacks up to a day ahead (48 takes of the campaign); a take beyond that
+    // adds no time, and a restored campaign is held to the same bound.
+    static constexpr double kLongestAdCampaignStackMinutes = 24 * 60;
+    // The longest double income a player can stack ahead of now, in wall-clock ticks.
+    static int64_t LongestStackTicks();
     GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
         return gameNotificationHandler.get();
     }

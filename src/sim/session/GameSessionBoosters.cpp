@@ -149,14 +149,21 @@ void GameSession::ScheduleAdCampaign(double totalMinutes) {
     if (!owner) return;
     if (owner->IsRoutineRunning(adCampaignRoutine)) {
         target2XTimer += static_cast<int64_t>(std::llround(totalMinutes * Engine::WallClock::TicksPerMinute));
+        target2XTimer = std::min(target2XTimer, Engine::WallClock::NowTicks() + LongestStackTicks());
         return;
     }
     adCampaignRoutine = owner->StartRoutine(StartAdCampaign(totalMinutes));
 }
 
+int64_t GameSession::LongestStackTicks() {
+    return static_cast<int64_t>(kLongestAdCampaignStackMinutes *
+                                Engine::WallClock::TicksPerMinute);
+}
+
 Engine::Routine GameSession::StartAdCampaign(double totalMinutes) {
+    const double minutes = std::min(totalMinutes, kLongestAdCampaignStackMinutes);
     target2XTimer = Engine::WallClock::NowTicks() +
-                    static_cast<int64_t>(std::llround(totalMinutes * Engine::WallClock::TicksPerMinute));
+                    static_cast<int64_t>(std::llround(minutes * Engine::WallClock::TicksPerMinute));
     co_await Engine::Wait::NextFrame();
     isAdCampaignRunning = true;
     OnCampaignChanged();
@@ -180,10 +187,18 @@ void GameSession::OnCampaignChanged() {
 }
 
 void GameSession::CheckFor2XTimer() {
-    const int64_t end = MasterLoader().PlayerScoreModel().GetAdCampaignDateTime();
+    auto& score = MasterLoader().PlayerScoreModel();
+    const int64_t end = score.GetAdCampaignDateTime();
     if (end == 0) return;
-    const int64_t left = end - Engine::WallClock::NowTicks();
-    if (left <= 0) return;
+    // Counted from the latest moment the game has seen: a clock set back revives no campaign
+    // that ran out, nor lengthens one still running.
+    const int64_t now = Engine::WallClock::NowTicks();
+    const int64_t left = end - std::max(now, MasterLoader().PlayerGameConfig().PlayedUntilTime());
+    if (left <= 0) {
+        score.SetAdCampaignDateTime(0);
+        return;
+    }
+    score.SetAdCampaignDateTime(now + left);
     ScheduleAdCampaign(static_cast<double>(left) / Engine::WallClock::TicksPerMinute);
 }
 

@@ -1,4 +1,5 @@
 #include "sim/tutorial/FTUEManager.h"
+#include "sim/ports/BoosterState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,6 +107,31 @@ bool FTUEManager::IsInTheRange(FTUEType first, FTUEType last) const {
 bool FTUEManager::IsDepartmentClickableFTUE(FTUEType type) {
     return type == FTUEType::DEPARTMENT_IMPROVE_CLICK || type == FTUEType::PARKING_FULL_WARNING ||
            type == FTUEType::CONSULTATTION_QUEUE_FULL;
+}
+
+bool FTUEManager::HoldsPanelOpen() const {
+    if (!isFTUERunning || uiSwitching) return false;
+    switch (currentFTUEType) {
+        // The panel has opened; the step inside it follows once this one's end has run.
+        case FTUEType::DEPARTMENT_IMPROVE_CLICK:
+        case FTUEType::PARKING_LOT_CLICK:
+        case FTUEType::CONSULTATION_CLICK:
+        case FTUEType::HOSPITAL_ADMIN_OPEN_CLICK:
+            return isCurrentStepCompleted;
+        // Steps inside an open panel, up to the one that asks for its close.
+        case FTUEType::DEPARTMENT_UI_CLICK_UPGRADE:
+        case FTUEType::PARKING_UPGRADE_CLICK:
+        case FTUEType::PARKING_IMPORVE_INFO:
+        case FTUEType::ADVERTISEMENT_IMPROVE_INFO:
+        case FTUEType::ADVERTISEMENT_TAB_SWITCH:
+        case FTUEType::ADVERTISEMENT_BUTTON_CLICK:
+        case FTUEType::ADVERTISEMENT_IMPROVE_INFO_2:
+        case FTUEType::RECEPTION_STAFF_HIRE_CLICK:
+        case FTUEType::HOSPITAL_IMPROVE_INFO_1:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool FTUEManager::IsDepartmentOpeningFTUE() const {
@@ -307,7 +333,7 @@ void FTUEManager::ForceSkip(bool isSkipBtnPressed) {
     if (isCurrentStepCompleted) return;
     isSkippBtnPressed = isSkipBtnPressed;
     if (refUIFTUE && refUIFTUE->IsSpeechBubbleTextAnimating()) refUIFTUE->SkipSpeechBubbleTextTyping();
-    ResetUI();
+    ResetUI(NextPageShowsDoctor(currentFTUEType));
     StopRoutine(skipRoutine);
     skipRoutine = StartRoutine(SkipRoutine(std::nullopt));
 }
@@ -317,7 +343,7 @@ Engine::Routine FTUEManager::SkipRoutine(std::optional<FTUEType> then) {
     if (!isCurrentStepCompleted) {
         RunActions(step, false);
         isCurrentStepCompleted = true;
-        ResetUI();
+        ResetUI(!then && NextPageShowsDoctor(step));
         if (isCameraDragDrivenByExternal) RemoveCameraFollower();
     }
     co_await Engine::Wait::Seconds(kBetweenStepsSeconds);
@@ -331,9 +357,19 @@ Engine::Routine FTUEManager::SkipRoutine(std::optional<FTUEType> then) {
     if (data && data->nextFTUE != FTUEType::NONE && isFTUERunning) ShowFTUE(data->nextFTUE);
 }
 
-void FTUEManager::ResetUI() {
+bool FTUEManager::NextPageShowsDoctor(FTUEType step) const {
+    if (!ftueDataContainer || !isFTUERunning) return false;
+    const FTUEData* data = ftueDataContainer->GetFTUE(step);
+    const FTUEData* next =
+        data && data->nextFTUE != FTUEType::NONE ? ftueDataContainer->GetFTUE(data->nextFTUE) : nullptr;
+    return next && next->animationType != FTUEAnimationType::NONE;
+}
+
+void FTUEManager::ResetUI(bool keepDoctor) {
     if (!refUIFTUE) return;
-    refUIFTUE->HideDoctor();
+    // Between two pages of one talk the doctor stays where it is instead of vanishing for the
+    // pause and coming back.
+    if (!keepDoctor) refUIFTUE->HideDoctor();
     refUIFTUE->ToggleHandDisplay(false);
     refUIFTUE->DisableTapToSkipButton();
     refUIFTUE->PlayClip(false);
@@ -407,6 +443,9 @@ void FTUEManager::OnFTUEFinished() {
     Engine::Log::Info("Tutorial finished");
     if (refStateController) refStateController->RequestSave(true);
     SessionEvents::AddBooster.Raise(BoosterType::Bus_of_Patients);
+    // From here on the offers come as in any game: buses and investors on their periods, the
+    // doctor and cashier boosters when lines fill up.
+    if (s) s->Boosters()->ScheduleBoosterUpdate();
 }
 
 }  // namespace Management::FTUE

@@ -41,6 +41,11 @@ public:
     bool AcceptsTap() const { return acceptTap; }
     int SkipCount() const { return skipCount; }
     static bool IsDepartmentClickableFTUE(FTUEType type);
+    // True while the current step works in an open panel (or the panel has just opened and the
+    // step about it is on its way): the panel's close button, the back key and a swipe leave it
+    // open then. Only the steps that ask for the close let it close; the tutorial's own closing
+    // of screens between steps is not held.
+    bool HoldsPanelOpen() const;
     bool IsDepartmentOpeningFTUE() const;
     const FTUEDataContainer* DataContainer() const { return ftueDataContainer ? &*ftueDataContainer : nullptr; }
     // Where the current step put the hand, in overlay units, when it shows one.
@@ -82,7 +87,9 @@ private:
     Engine::Routine AcceptTapAfterDelay();
     Engine::Routine SkipRoutine(std::optional<FTUEType> then);
     Engine::Routine TimeoutRoutine(double seconds);
-    void ResetUI();
+    void ResetUI(bool keepDoctor = false);
+    // The step after `step` comes straight from the table and shows the doctor too.
+    bool NextPageShowsDoctor(FTUEType step) const;
     FTUEHandler* HandlerOf(FTUEType type);
 
     Arch::Core::GameContext* refStateController = nullptr;

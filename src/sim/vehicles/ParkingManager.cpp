@@ -30,8 +30,20 @@ void ParkingManager::Initilize(Arch::Core::GameContext* sc) {
 }
 
 void ParkingManager::OnStateChange(Arch::Core::GameContext* sc) {
-    if (sc->CurrSubState() == Arch::Core::SubStates::PregameLevelSet) LoadGameData();
+    if (sc->CurrSubState() == Arch::Core::SubStates::PregameLevelSet) {
+        LoadLot();
+        return;
+    }
     if (parkingSlotHandler) parkingSlotHandler->OnStateChange(sc);
+}
+
+void ParkingManager::LoadLot() {
+    // Once per scene: the restore of a returning player's cars asks for it first, so the cars
+    // are parked in the lot of the saved stage rather than in the lot a new game starts with.
+    if (lotLoaded) return;
+    lotLoaded = true;
+    LoadGameData();
+    if (parkingSlotHandler) parkingSlotHandler->LoadGameData();
 }
 
 void ParkingManager::LoadGameData() {

@@ -44,6 +44,8 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
     void LoadGameData() override;
+    // The parking table and the saved lot (stage, underground places), once per scene.
+    void LoadLot();
 
     Parking::ParkingSlotHandler* ParkingSlotHandler() const { return parkingSlotHandler; }
     Parking::UndergroundParking* UndergroundParking() const;
@@ -78,6 +80,7 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
   private:
     Arch::Core::GameContext* stateController = nullptr;
     std::optional<Hospital::Json::ParkingJsonModel> parkingJson;
+    bool lotLoaded = false;
     std::string handlerPath, pathFinderPath, spawnerPath, queuePath;
     std::vector<std::string> revealerPaths;
 };

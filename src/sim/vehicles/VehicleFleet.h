@@ -27,9 +27,10 @@ public:
         context = ctx;
         arrivals = patientArrivals;
     }
-    // Another receiver of the passengers (a stand-in driving the roads without a hospital).
-    void SetArrivals(PatientArrivals* patientArrivals) { arrivals = patientArrivals; }
-    PatientArrivals* Arrivals() const { return arrivals; }
+    // Another receiver of the passengers in place of the bound one (a stand-in driving the
+    // roads without a hospital); none goes back to the bound one.
+    void SetArrivals(PatientArrivals* patientArrivals) { standIn = patientArrivals; }
+    PatientArrivals* Arrivals() const { return standIn ? standIn : arrivals; }
 
     // A car every 60 / rate + 1 seconds (integer division), for as long as the owner runs it.
     Engine::Routine InitiateCarSpawinning(Arch::Core::GameContext* sc);
@@ -58,6 +59,7 @@ private:
     SavedGame& saved;
     Arch::Core::GameContext* context = nullptr;
     PatientArrivals* arrivals = nullptr;
+    PatientArrivals* standIn = nullptr;
     int carSpawnAttempts = 0;
     // Never shrink; a vehicle is free exactly when it is inactive.
     std::vector<CarBase*> carPoolList;

@@ -1,4 +1,6 @@
 #include "view/presentation/GameAudioScriptable.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -53,14 +55,12 @@ std::optional<GameAudioScriptable> GameAudioScriptable::LoadAsset(
     const std::string& assetsDir, const std::string& fileName,
     const Scriptable::DataProblems& problems) {
     const std::string path = assetsDir + "/data/" + fileName;
-    std::ifstream in(path);
-    if (!in) {
-        problems.Report("data/" + fileName + ": designer data file not found or unreadable");
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "data/" + fileName + ": designer data file not found or unreadable" : read.error);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJson(ss.str(), assetsDir, problems);
+    return FromJson(read.bytes, assetsDir, problems);
 }
 
 }  // namespace Management::Audio

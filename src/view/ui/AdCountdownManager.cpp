@@ -75,6 +75,7 @@ void AdCountdownManager::CheckAdstate() {
         incountdown = false;
         return;
     }
+    *at += Engine::WallClock::LeadOverSystem();  // stored in real time; read on this run's clock
     const int64_t now = Engine::WallClock::UtcNowTicks();
     if (now - *at >= 23 * Engine::WallClock::TicksPerHour) return;
     incountdown = true;

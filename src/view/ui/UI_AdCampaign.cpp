@@ -112,7 +112,9 @@ void UI_AdCampaign::AdCallbackFinished(bool success) {
     s->Purchases().Run(take);
     if (take.TakeCount() > 5) {
         // "yyyy-MM-ddTHH:mm:sszzz" of the sixth take, in UTC.
-        std::string t = Engine::WallClock::Format(Engine::WallClock::UtcNowTicks());
+        // Kept for later runs: in real time, however far ahead this run's clock is.
+        std::string t = Engine::WallClock::Format(Engine::WallClock::UtcNowTicks() -
+                                                  Engine::WallClock::LeadOverSystem());
         if (t.size() > 10) t[10] = 'T';
         Engine::PlayerPrefs::SetString("last_saved_time", t + "+00:00");
         if (auto* cd = AdCountdownManager::instance) cd->CheckAdstate();

@@ -254,7 +254,7 @@ void UI_AdminDepartment::CbUnlockeFuncCallback(bool isUnlockd) {
 }
 
 void UI_AdminDepartment::CbOnBackBtnClicked() {
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
     UiCoreHolder::CbOnBackBtnClicked();

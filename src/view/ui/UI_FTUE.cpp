@@ -1,11 +1,14 @@
 #include "view/ui/UI_FTUE.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "platform/TextWrap.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UIButton.h"
@@ -18,6 +21,7 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "view/input/OrthoCamera.h"
 #include "view/input/PlayerInputManager.h"
+#include "view/input/TapCollider.h"
 #include "view/ui/UI_AdminDepartment.h"
 #include "view/ui/UiHolder.h"
 
@@ -120,19 +124,17 @@ void UI_FTUE::ShowSpeechBubble(const std::string& message) {
 }
 
 Engine::Routine UI_FTUE::TypeMessage() {
-    // One character at a time (a UTF-8 sequence counts as one), then a second more.
-    std::string shown;
-    for (size_t i = 0; i < speechBubbleMessage.size();) {
-        size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(speechBubbleMessage[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        shown += speechBubbleMessage.substr(i, n);
-        i += n;
-        if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(shown);
+    // One character at a time (a UTF-8 sequence counts as one), then a second more. The bubble
+    // holds the whole message from the start and shows more of it, so its lines break where
+    // the whole message's do.
+    if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(speechBubbleMessage);
+    for (size_t shown = 1;; ++shown) {
+        const size_t bytes = Engine::TextWrap::BytesOfCharacters(speechBubbleMessage, shown);
+        if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = bytes;
         co_await Engine::Wait::Seconds(speechBubbleMsgTypeSpeed);
+        if (bytes >= speechBubbleMessage.size()) break;
     }
+    if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = std::string::npos;
     co_await Engine::Wait::Seconds(1.0);
     typingRoutine = 0;
 }
@@ -200,6 +202,7 @@ void UI_FTUE::UpdateHandPosition(Engine::Vector2 pos) {
 void UI_FTUE::PointHandAt(const std::string& scenePath) {
     handTarget = scenePath;
     if (imgHand) imgHand->SetActive(true);
+    BringHandTargetIntoView();
     LateUpdate();
 }
 
@@ -256,19 +259,9 @@ void UI_FTUE::LateUpdate() {
         }
     }
     if (handTarget.empty() || !imgHand) return;
-    // The hand stays on its target: a widget's centre, or a world object seen by the camera.
-    Engine::GameObject* target = gameObject()->scene() ? gameObject()->scene()->Find(handTarget) : nullptr;
-    if (!target || !target->activeInHierarchy()) {
+    const std::optional<Engine::Vector2> px = TargetPoint();
+    if (!px) {
         imgHand->SetActive(false);
-        return;
-    }
-    Engine::Vector2 px;
-    if (auto* tr = target->GetComponent<Engine::UIRect>()) {
-        px = tr->computed.Center();
-    } else if (auto* cam = OrthoCamera::Main()) {
-        const auto p = cam->WorldToScreenPoint(target->transform().position());
-        px = {p.x, p.y};
-    } else {
         return;
     }
     imgHand->SetActive(true);
@@ -277,9 +270,57 @@ void UI_FTUE::LateUpdate() {
     const float scale = r->computedScale > 0 ? r->computedScale : 1.f;
     r->landscape.anchorMin = r->landscape.anchorMax = {0, 0};
     if (r->portrait) r->portrait->anchorMin = r->portrait->anchorMax = {0, 0};
-    // The fingertip (the top of the hand) just below the target's centre.
+    // The fingertip (the top of the hand) on the point a tap there would hit.
     const Engine::Vector2 size = r->landscape.offsetMax - r->landscape.offsetMin;
-    r->SetAnchoredPosition({px.x / scale, px.y / scale + size.y * 0.5f + 6});
+    r->SetAnchoredPosition({px->x / scale, px->y / scale + size.y * 0.5f});
+}
+
+Engine::GameObject* UI_FTUE::HandTargetObject() const {
+    if (handTarget.empty() || !gameObject()->scene()) return nullptr;
+    Engine::GameObject* target = gameObject()->scene()->Find(handTarget);
+    return target && target->activeInHierarchy() ? target : nullptr;
+}
+
+TapCollider* UI_FTUE::HandTargetBox() const {
+    Engine::GameObject* target = HandTargetObject();
+    if (!target || target->GetComponent<Engine::UIRect>()) return nullptr;
+    if (auto* box = target->GetComponent<TapCollider>(); box && box->enabled()) return box;
+    auto* box = target->GetComponentInChildren<TapCollider>();
+    return box && box->gameObject()->activeInHierarchy() ? box : nullptr;
+}
+
+std::optional<Engine::Vector2> UI_FTUE::TargetPoint() const {
+    // A widget: its centre. A building: the middle of its tap box as the camera shows it (the
+    // object's own origin may lie anywhere, e.g. on the building's corner).
+    Engine::GameObject* target = HandTargetObject();
+    if (!target) return std::nullopt;
+    if (auto* tr = target->GetComponent<Engine::UIRect>()) return tr->computed.Center();
+    TapCollider* box = HandTargetBox();
+    auto* cam = OrthoCamera::Main();
+    if (!box || !cam) return std::nullopt;
+    const auto p = cam->WorldToScreenPoint(box->transform().TransformPoint(box->center));
+    return Engine::Vector2{p.x, p.y};
+}
+
+std::optional<Engine::Vector2> UI_FTUE::HandPoint() const {
+    if (!HandShown()) return std::nullopt;
+    auto* r = imgHand->GetComponent<Engine::UIRect>();
+    if (!r) return std::nullopt;
+    const float s = std::min(r->computed.w, r->computed.h);
+    return Engine::Vector2{r->computed.x + r->computed.w / 2, r->computed.y + r->computed.h / 2 - s / 2};
+}
+
+void UI_FTUE::BringHandTargetIntoView() {
+    // A building off the middle of the screen, or under the bubble, is brought into view the
+    // way a notification leads the camera: the hand then points where a finger can tap.
+    TapCollider* box = HandTargetBox();
+    auto* in = uiHolder ? uiHolder->InputManager() : nullptr;
+    if (!box || !in || !OrthoCamera::Main()) return;
+    const auto p = OrthoCamera::Main()->WorldToScreenPoint(box->transform().TransformPoint(box->center));
+    const float w = static_cast<float>(Engine::UIScreen::Width());
+    const float h = static_cast<float>(Engine::UIScreen::Height());
+    const bool comfortable = p.x > w * 0.2f && p.x < w * 0.8f && p.y > h * 0.2f && p.y < h * 0.7f;
+    if (!comfortable) in->LeadCameraTo(box->transform().TransformPoint(box->center));
 }
 
 // ---- the camera ----

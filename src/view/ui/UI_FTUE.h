@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "sim/tutorial/IFTUEOverlay.h"
 #include "view/ui/UiCoreHolder.h"
 
 namespace Management::FTUE { class FTUEManager; }
+namespace Management { class TapCollider; }
 
 namespace Engine {
 class UIText;
@@ -42,6 +44,11 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     void UpdateHandPosition(Engine::Vector2 pos) override;
     void PointHandAt(const std::string& scenePath) override;
     const std::string& HandTarget() const { return handTarget; }
+    // The object the hand points at (active), and for a building its tap box.
+    Engine::GameObject* HandTargetObject() const;
+    TapCollider* HandTargetBox() const;
+    // Where the fingertip is on the screen (pixels, as last laid out), while the hand shows.
+    std::optional<Engine::Vector2> HandPoint() const;
     void ToggleHandDisplay(bool enable) override;
     void FlipHand(bool flipToX) override;
     void ResetHandFlip() override;
@@ -79,6 +86,8 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
 
   private:
     Engine::Routine TypeMessage();
+    std::optional<Engine::Vector2> TargetPoint() const;
+    void BringHandTargetIntoView();
     FTUE::FTUEManager* Manager() const;
 
     Engine::GameObject* imgSpeechBubble = nullptr;

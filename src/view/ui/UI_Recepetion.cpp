@@ -195,8 +195,10 @@ void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
         sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateStaffCost();
     UpdateStaffUI();
-    Services::Analytics::SendEvent(
-        "RECEPTION_HIRE", {{"STAFF_COUND", std::to_string(consultationDepartment->CurrStaff())}});
+    // The tutorial's hire is not a player's choice: only hires outside it are reported.
+    if (!TutorialRunning())
+        Services::Analytics::SendEvent(
+            "RECEPTION_HIRE", {{"STAFF_COUND", std::to_string(consultationDepartment->CurrStaff())}});
     saveNeeded = true;
     if (free) {
         StopContinousUpdate();
@@ -253,7 +255,7 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
 }
 
 void UI_Recepetion::CbOnBackBtnClicked() {
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();

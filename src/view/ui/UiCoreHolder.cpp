@@ -74,8 +74,13 @@ Engine::Routine UiCoreHolder::OpenAnimation() {
 void UiCoreHolder::CbOnBackBtnClicked() {
     // A second close asked for in the same frame (the back key and the close button together)
     // would close twice.
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     closeRoutine = StartRoutine(CloseUi());
+}
+
+bool UiCoreHolder::CloseHeldByTutorial() const {
+    auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
+    return sc && sc->FTUEManager() && sc->FTUEManager()->HoldsPanelOpen();
 }
 
 Engine::Routine UiCoreHolder::CloseUi() {

@@ -36,6 +36,9 @@ class UiCoreHolder : public Engine::Component {
     // True for a screen that raises and follows the tutorial's steps about it.
     virtual bool PlaysTutorialSteps() const { return false; }
     virtual void CbOnBackBtnClicked();
+    // The tutorial keeps this screen open for the step under way (its close, the back key and
+    // a swipe do nothing meanwhile).
+    bool CloseHeldByTutorial() const;
     virtual Engine::Routine CloseUi();
     virtual void OnScrollValueChanged(Engine::Vector2 value);
 

@@ -339,6 +339,9 @@ void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     if (popup == popupInternetConnection) popupInternetConnection = nullptr;
     if (popup == static_cast<PopUpCore*>(popupMissions)) popupMissions = nullptr;
     if (popup == static_cast<PopUpCore*>(popupTravel)) popupTravel = nullptr;
+    if (popup == popupSaveFailed) popupSaveFailed = nullptr;
+    if (popup == static_cast<PopUpCore*>(popupPromocode)) popupPromocode = nullptr;
+    if (popup == popupReview) popupReview = nullptr;
     activePopupList.erase(std::remove(activePopupList.begin(), activePopupList.end(), popup),
                           activePopupList.end());
 }

@@ -228,8 +228,8 @@ void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
 }
 
 void Ui_Department::UpdateDepartmentData() {
-    upgradeContent = department->GetUpgradeContentFromLevel(hospitalDepartmentData->CurrLevel());
-    department->LoadUpgradeContent(upgradeContent);
+    department->LoadUpgradeContent(hospitalDepartmentData->CurrLevel());
+    upgradeContent = department->UpgradeContent();
 }
 
 void Ui_Department::LoadNextUpgradeData() {
@@ -547,7 +547,7 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 }
 
 void Ui_Department::CbOnBackBtnClicked() {
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
         Services::Analytics::SendEvent(

@@ -213,7 +213,7 @@ void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
 }
 
 void Ui_Parking::CbOnBackBtnClicked() {
-    if (isAnimationPlaying || IsClosing()) return;
+    if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     auto* sc = Context(uiHolder);
     if (ShopReady()) sc->ParkingManager()->ParkingSlotHandler()->SaveParkingUnitData();
