@@ -9,7 +9,6 @@
 #include "game/StateController.h"
 #include "data/JsonReader.h"
 #include "sim/hospital/DoctorEvents.h"
-#include "sim/hospital/HospitalManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveLimits.h"
 #include "data/DepartmentUpgrades.h"

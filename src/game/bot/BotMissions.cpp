@@ -15,7 +15,6 @@
 #include "sim/hospital/PharmacyDepartment.h"
 #include "sim/progression/MissionsManager.h"
 #include "view/ui/PopupMissions.h"
-#include "view/ui/UI_Button.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 

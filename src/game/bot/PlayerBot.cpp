@@ -27,7 +27,6 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/ParkingUnit.h"
 #include "view/input/GestureInput.h"
-#include "view/input/TapCollider.h"
 #include "view/ui/PopUpCore.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "view/ui/PopupTimeBooster.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "sim/ledger/Purchase.h"
-#include "sim/session/GameSession.h"
+#include "types/Config.h"
 #include "types/BoosterType.h"
 
 namespace Management { class GameSession; }
@@ -30,7 +30,7 @@ class TakeAdCampaign : public PurchaseAction {
 public:
     static constexpr double kMinutesPerTake = 30;
     // Double income stacks up to a day ahead (48 takes); a take beyond that adds no time.
-    static constexpr double kLongestStackMinutes = GameSession::kLongestAdCampaignStackMinutes;
+    static constexpr double kLongestStackMinutes = Config::AD_CAMPAIGN_LONGEST_STACK_MINUTES;
 
     TakeAdCampaign(GameSession& session, int minGems, int maxGems)
         : session(session), minGems(minGems), maxGems(maxGems) {}

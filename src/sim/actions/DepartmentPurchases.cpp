@@ -6,7 +6,6 @@
 #include "base/Utils.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "sim/session/GameSession.h"
-#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 

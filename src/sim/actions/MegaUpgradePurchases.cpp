@@ -8,7 +8,6 @@
 #include "base/EnumNames.h"
 #include "services/Analytics.h"
 #include "sim/session/GameSession.h"
-#include "sim/ledger/Wallet.h"
 
 namespace Management::Economy {
 

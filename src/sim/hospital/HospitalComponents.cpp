@@ -9,7 +9,6 @@
 #include "sim/ledger/Wallet.h"
 #include "sim/ports/SavedGame.h"
 #include "types/GameProbabilityType.h"
-#include "sim/ports/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConditionalRevealer.h"

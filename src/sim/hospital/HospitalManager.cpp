@@ -1,5 +1,6 @@
 #include "sim/hospital/HospitalManager.h"
-#include "data/DesignerData.h"
+#include "data/DoctorDataContainer.h"
+#include "data/PatientTypeScriptable.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,11 +15,9 @@
 #include "sim/ports/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/Department.h"
-#include "sim/hospital/Doctor.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/hospital/patients/PatientBase.h"
 #include "sim/hospital/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -41,13 +40,13 @@ void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
     // Tables set on the manager win over the designer data's.
-    if (const auto* designer = sc ? sc->Catalogue() : nullptr) {
-        if (!patientScriptable && designer->patientTypeScriptable)
+    if (sc) {
+        if (!patientScriptable && sc->PatientTypeScriptable())
             patientScriptable =
-                std::make_unique<Patient::PatientTypeScriptable>(*designer->patientTypeScriptable);
-        if (!doctorDataContainer && designer->doctorDataContainer)
+                std::make_unique<Patient::PatientTypeScriptable>(*sc->PatientTypeScriptable());
+        if (!doctorDataContainer && sc->DoctorDataContainer())
             doctorDataContainer =
-                std::make_unique<Doctor::DoctorDataContainer>(*designer->doctorDataContainer);
+                std::make_unique<Doctor::DoctorDataContainer>(*sc->DoctorDataContainer());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sim/hospital/PeopleSpawner.h"
-#include "data/DesignerData.h"
+#include "data/DoctorDataContainer.h"
+#include "data/PatientTypeScriptable.h"
 
 #include <algorithm>
 
@@ -236,12 +237,9 @@ void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc
 
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     // A table set on the spawner wins over the designer data's.
-    const Arch::Core::GameContext* sc = context;
-    const auto* designer = sc ? sc->Catalogue() : nullptr;
-    const SaveLoad::GameLoadProbability* table =
-        gameLoadProbability                         ? &*gameLoadProbability
-        : designer && designer->gameLoadProbability ? &*designer->gameLoadProbability
-                                                    : nullptr;
+    const SaveLoad::GameLoadProbability* table = gameLoadProbability ? &*gameLoadProbability
+                                                 : context ? context->GameLoadProbability()
+                                                           : nullptr;
     const auto* record = table ? table->Find(probabilityType) : nullptr;
     if (!record) return false;
     return Engine::Random::Range(0, 100) <= record->percentage;

@@ -34,4 +34,22 @@ const Management::Scriptable::MegaUpgradeDataContainer* GameContext::MegaUpgrade
                : nullptr;
 }
 
+const Management::Patient::PatientTypeScriptable* GameContext::PatientTypeScriptable() const {
+    return designerData && designerData->patientTypeScriptable
+               ? &*designerData->patientTypeScriptable
+               : nullptr;
+}
+const Management::Doctor::DoctorDataContainer* GameContext::DoctorDataContainer() const {
+    return designerData && designerData->doctorDataContainer ? &*designerData->doctorDataContainer
+                                                             : nullptr;
+}
+const Management::SaveLoad::GameLoadProbability* GameContext::GameLoadProbability() const {
+    return designerData && designerData->gameLoadProbability ? &*designerData->gameLoadProbability
+                                                             : nullptr;
+}
+const Management::Scriptable::MissionsScriptable* GameContext::MissionsScriptable() const {
+    return designerData && designerData->missionsScriptable ? &*designerData->missionsScriptable
+                                                            : nullptr;
+}
+
 }  // namespace Arch::Core

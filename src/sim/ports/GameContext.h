@@ -9,7 +9,11 @@ class HospitalJsonDataScriptable;
 }  // namespace Management::Hospital::Scriptable
 namespace Management::UI::Admin { class AdminDepartmentsScriptable; }
 namespace Management::Prestige { class PrestigeDataCollection; }
+namespace Management::Patient { class PatientTypeScriptable; }
+namespace Management::Doctor { class DoctorDataContainer; }
+namespace Management::SaveLoad { class GameLoadProbability; }
 namespace Management::Scriptable {
+class MissionsScriptable;
 class MegaUpgradeDataContainer;
 struct DesignerData;
 }  // namespace Management::Scriptable
@@ -85,6 +89,10 @@ public:
     const Management::UI::Admin::AdminDepartmentsScriptable* AdminDepartmentScriptable() const;
     const Management::Prestige::PrestigeDataCollection* PrestigeDataCollection() const;
     const Management::Scriptable::MegaUpgradeDataContainer* MegaUpgradeDataContainer() const;
+    const Management::Patient::PatientTypeScriptable* PatientTypeScriptable() const;
+    const Management::Doctor::DoctorDataContainer* DoctorDataContainer() const;
+    const Management::SaveLoad::GameLoadProbability* GameLoadProbability() const;
+    const Management::Scriptable::MissionsScriptable* MissionsScriptable() const;
     const Management::Scriptable::DesignerData* Catalogue() const { return designerData.get(); }
 
     State CurrState() const { return currentState; }

@@ -1,5 +1,5 @@
 #include "sim/progression/MissionsManager.h"
-#include "data/DesignerData.h"
+#include "data/MissionsScriptable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "platform/Time.h"
 #include "sim/ports/GameContext.h"
 #include "sim/ports/SavedGame.h"
-#include "sim/ports/IncomeSink.h"
 #include "sim/ports/SessionEvents.h"
 #include "persistence/MasterLoader.h"
 #include "sim/ledger/Reward.h"
@@ -46,8 +45,7 @@ void MissionsManager::OnStateChange(Arch::Core::GameContext* sc) {
 
 const MissionsScriptable* MissionsManager::Missions() const {
     if (overrideList) return overrideList;
-    const auto* catalogue = refStateController ? refStateController->Catalogue() : nullptr;
-    return catalogue && catalogue->missionsScriptable ? &*catalogue->missionsScriptable : nullptr;
+    return refStateController ? refStateController->MissionsScriptable() : nullptr;
 }
 
 SaveLoad::PlayerScoreModel* MissionsManager::Score() const {

@@ -2,7 +2,6 @@
 #include "data/HospitalJsonDataScriptable.h"
 
 #include "data/DepartmentStaffHireCostReplica.h"
-#include "data/MegaUpgradeDataContainer.h"
 #include "sim/ledger/OfflineEarnings.h"
 #include "sim/ledger/Purchase.h"
 #include "sim/ledger/Reward.h"

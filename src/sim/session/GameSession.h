@@ -150,9 +150,6 @@ public:
     int64_t Target2XTimer() const { return target2XTimer; }
     // Seconds of double income left (0 when none runs).
     int64_t DoubleIncomeSecondsLeft() const;
-    // Double income stacks up to a day ahead (48 takes of the campaign); a take beyond that
-    // adds no time, and a restored campaign is held to the same bound.
-    static constexpr double kLongestAdCampaignStackMinutes = 24 * 60;
     // The longest double income a player can stack ahead of now, in wall-clock ticks.
     static int64_t LongestStackTicks();
     GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {

@@ -12,6 +12,7 @@
 #include "platform/WallClock.h"
 #include "sim/ports/GameContext.h"
 #include "sim/session/GameSession.h"
+#include "types/Config.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
@@ -156,12 +157,12 @@ void GameSession::ScheduleAdCampaign(double totalMinutes) {
 }
 
 int64_t GameSession::LongestStackTicks() {
-    return static_cast<int64_t>(kLongestAdCampaignStackMinutes *
+    return static_cast<int64_t>(Config::AD_CAMPAIGN_LONGEST_STACK_MINUTES *
                                 Engine::WallClock::TicksPerMinute);
 }
 
 Engine::Routine GameSession::StartAdCampaign(double totalMinutes) {
-    const double minutes = std::min(totalMinutes, kLongestAdCampaignStackMinutes);
+    const double minutes = std::min(totalMinutes, Config::AD_CAMPAIGN_LONGEST_STACK_MINUTES);
     target2XTimer = Engine::WallClock::NowTicks() +
                     static_cast<int64_t>(std::llround(minutes * Engine::WallClock::TicksPerMinute));
     co_await Engine::Wait::NextFrame();

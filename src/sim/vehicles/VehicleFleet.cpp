@@ -10,7 +10,6 @@
 #include "sim/ports/TutorialGate.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
-#include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "types/CarType.h"

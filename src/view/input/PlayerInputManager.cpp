@@ -22,7 +22,6 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UIScreen.h"
-#include "platform/World.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"

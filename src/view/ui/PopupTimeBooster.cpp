@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/UIButton.h"
 #include "platform/UIImage.h"
-#include "platform/UIRect.h"
 #include "platform/UIText.h"
 #include "sim/ports/GameContext.h"
 #include "sim/session/GameSession.h"

@@ -5,7 +5,6 @@
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
@@ -21,11 +20,9 @@
 #include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/tutorial/FTUEManager.h"
-#include "types/Config.h"
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 

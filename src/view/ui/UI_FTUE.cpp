@@ -12,8 +12,6 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UIButton.h"
-#include "platform/UICanvas.h"
-#include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
 #include "platform/UIText.h"

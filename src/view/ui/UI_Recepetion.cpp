@@ -1,8 +1,6 @@
 #include "view/ui/UI_Recepetion.h"
 
 #include <cstdio>
-
-#include "persistence/HospitalDepartentSave.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
 #include "services/Analytics.h"
@@ -15,7 +13,6 @@
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 

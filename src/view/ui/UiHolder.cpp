@@ -24,7 +24,6 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "view/ui/UI_Recepetion.h"
-#include "sim/hospital/PaymentDepartment.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "platform/InAppReview.h"
 #include "platform/PlayerPrefs.h"

@@ -15,7 +15,6 @@
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 

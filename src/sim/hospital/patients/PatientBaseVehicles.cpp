@@ -4,7 +4,6 @@
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/patients/PatientBase.h"
-#include "platform/GameObject.h"
 #include "sim/vehicles/CarBase.h"
 #include "types/CarType.h"
 #include "sim/vehicles/ParkingManager.h"
