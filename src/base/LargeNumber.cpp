@@ -3,9 +3,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "base/Diagnostics.h"
@@ -74,6 +74,8 @@ constexpr uint64_t kMaxSignificantGap = 17;
 // Sums are kept to this many digits after the larger mantissa's first one.
 constexpr uint64_t kSumDigits = 14;
 constexpr int64_t kMaxExponent = std::numeric_limits<int64_t>::max();
+// The relative step of a double's last bit (2^-52).
+constexpr double kDoubleStep = std::numeric_limits<double>::epsilon();
 // The largest mantissa with 15 significant digits: the saturated value prints without a carry.
 constexpr double kSaturatedMantissa = 9.99999999999999;
 // Up to this power |mantissa|^n < 10^307 fits in a double, so the mantissa can be raised with
@@ -482,44 +484,26 @@ double LargeNumber::ToDouble() const {
 
 namespace {
 
-// The gap between |x| and the next double up: the most a decimal value loses as a double.
-double Ulp(double x) {
-    const double a = std::fabs(x);
-    return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+// A double-double: hi + lo holds a product or a sum exactly (Dekker's and Knuth's error-free
+// transformations, plain double operations, no wider type).
+struct Exact {
+    double hi, lo;
+};
+Exact Split(double a) {
+    const double c = 134217729.0 * a;  // 2^27 + 1
+    const double hi = c - (c - a);
+    return {hi, a - hi};
 }
-
-// The sum of big·10^e and small·10^(e-gap) (gap at most kMaxSignificantGap), worked out in long
-// double, when it differs from the sum rounded to `units` of the 15th digit by more than the two
-// operands' own rounding noise; none when the rounded sum stands.
-std::optional<LargeNumber> PreciseSumBeyondNoise(double big, double small, uint64_t gap,
-                                                 double units, int64_t e) {
-    // Powers of ten up to 10^22 are exact doubles, so these scales are exact.
-    const long double scale = kPow10[kMaxSignificantGap];
-    const long double smallScale = kPow10[kMaxSignificantGap - gap];
-    const long double exact = static_cast<long double>(big) * scale +
-                              static_cast<long double>(small) * smallScale;
-    const long double rounded =
-        static_cast<long double>(units) * (scale / static_cast<long double>(kPow10[kSumDigits]));
-    const long double noise = static_cast<long double>(Ulp(big)) * scale +
-                              static_cast<long double>(Ulp(small)) * smallScale;
-    if (std::fabs(exact - rounded) <= noise) return std::nullopt;
-    if (exact == 0.0L) return LargeNumber();
-    long double m = exact / scale;
-    int64_t shift = 0;
-    while (std::fabs(m) >= 10.0L) {
-        m /= 10.0L;
-        ++shift;
-    }
-    while (std::fabs(m) < 1.0L) {
-        m *= 10.0L;
-        --shift;
-    }
-    double mantissa = static_cast<double>(m);
-    if (std::fabs(mantissa) >= 10.0) {  // rounding to a double can carry into the next digit
-        mantissa /= 10.0;
-        ++shift;
-    }
-    return WithExponent(mantissa, e, shift);
+Exact TwoProduct(double a, double b) {
+    const double p = a * b;
+    const Exact x = Split(a);
+    const Exact y = Split(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+Exact TwoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
 }
 
 }  // namespace
@@ -544,12 +528,24 @@ LargeNumber& LargeNumber::operator+=(const LargeNumber& o) {
     if (gap > kMaxSignificantGap) return *this = Raw(big, e);
     // The sum is rounded to whole units of the larger value's 15th digit: the binary noise of
     // decimal mantissas (9.95 is not exact) then cancels, so 100 - 99.5 gives exactly 0.5.
-    const double aligned =
-        gap <= kSumDigits ? small * kPow10[kSumDigits - gap] : small / kPow10[gap - kSumDigits];
-    const double units = RoundToWhole(big * kPow10[kSumDigits] + aligned);
-    // That rounding is only meant for the noise. Where it throws away more (a payment of 400 onto
-    // a balance of 1e17 is below the 15th digit), the sum is kept as exactly as a double holds it.
-    if (const auto precise = PreciseSumBeyondNoise(big, small, gap, units, e)) return *this = *precise;
+    const Exact bigUnits = TwoProduct(big, kPow10[kSumDigits]);
+    Exact smallUnits{};
+    if (gap <= kSumDigits) {
+        smallUnits = TwoProduct(small, kPow10[kSumDigits - gap]);
+    } else {
+        const double divisor = kPow10[gap - kSumDigits];
+        const double q = small / divisor;
+        const Exact back = TwoProduct(q, divisor);
+        smallUnits = {q, ((small - back.hi) - back.lo) / divisor};
+    }
+    const Exact sum = TwoSum(bigUnits.hi, smallUnits.hi);
+    double units = RoundToWhole(sum.hi);
+    // That rounding is only meant for the noise, a step or two of each operand's last bit. Where
+    // it would throw away more (400 paid onto 1e17 is below the 15th digit), the sum is kept as
+    // far as a double holds it.
+    const double lost = (sum.hi - units) + (sum.lo + bigUnits.lo + smallUnits.lo);
+    const double noise = (std::fabs(bigUnits.hi) + std::fabs(smallUnits.hi)) * kDoubleStep;
+    if (std::fabs(lost) > noise) units += lost;
     const double a = std::fabs(units);
     if (a >= kPow10[kSumDigits] && a < kPow10[kSumDigits + 1])
         return *this = Raw(units / kPow10[kSumDigits], e);

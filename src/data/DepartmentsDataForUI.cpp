@@ -23,9 +23,14 @@ LargeNumber DepartmentsDataForUI::UnaffordablePrice() {
 
 std::optional<std::vector<Type>> DepartmentsDataForUI::DependentDepartmentTypes(
     std::string* badName) const {
+    return ParseDepartmentList(dependentDepartments, badName);
+}
+
+std::optional<std::vector<Type>> DepartmentsDataForUI::ParseDepartmentList(std::string_view text,
+                                                                          std::string* badName) {
     std::vector<Type> types;
-    if (dependentDepartments.empty()) return types;
-    std::string_view rest = dependentDepartments;
+    if (text.empty()) return types;
+    std::string_view rest = text;
     while (true) {
         const std::size_t cut = rest.find(';');
         const std::string_view piece = rest.substr(0, cut);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/LargeNumber.h"
@@ -29,6 +30,11 @@ struct DepartmentsDataForUI : DepartmentDataUIBase {
     // buyable.
     std::optional<std::vector<Management::Hospital::DepartmentType>> DependentDepartmentTypes(
         std::string* badName = nullptr) const;
+    // The one reading of a prerequisite text, for the loader, the data check and the buy
+    // check alike: DepartmentType names separated by ";". Every piece must be a name, so an
+    // empty piece ("ENT;", "ENT;;DENTIST") makes the text unreadable.
+    static std::optional<std::vector<Management::Hospital::DepartmentType>> ParseDepartmentList(
+        std::string_view text, std::string* badName = nullptr);
 };
 
 }  // namespace Management::UI::Admin

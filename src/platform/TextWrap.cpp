@@ -11,7 +11,8 @@ size_t SequenceLength(unsigned char c) {
 }
 }  // namespace
 
-std::vector<size_t> TextWrap::LineStarts(std::string_view text, float maxWidth, const Measure& width) {
+std::vector<size_t> TextWrap::LineStarts(std::string_view text, float maxWidth,
+                                         const Measure& width) {
     std::vector<size_t> starts;
     const size_t n = text.size();
     size_t line = 0;

@@ -14,7 +14,8 @@ struct TextWrap {
     using Measure = std::function<float(std::string_view)>;
 
     // Byte offsets where each line after the first starts.
-    static std::vector<size_t> LineStarts(std::string_view text, float maxWidth, const Measure& width);
+    static std::vector<size_t> LineStarts(std::string_view text, float maxWidth,
+                                          const Measure& width);
 
     // The first `shownBytes` bytes of `text` laid out on those lines: a newline at each line
     // start, the spaces that end a line dropped.

@@ -182,6 +182,13 @@ const BreakCase kCases[] = {
          });
      },
      "dependentDepartments \"ORTHOPEDICS;XRAY\" names \"XRAY\""},
+    {"PrerequisiteWithATrailingSeparator",
+     [](auto& a) {
+         a.Edit("admin_departments.json",
+                [](json& d) { CatalogueEntry(d, "DENTIST")["dependentDepartments"] = "ENT;"; });
+     },
+     "dependentDepartments \"ENT;\" names \"\", not a DepartmentType name; the department can "
+     "never be bought"},
     {"PrerequisiteOutsideTheCatalogue",
      [](auto& a) {
          a.Edit("admin_departments.json",

@@ -1,11 +1,10 @@
 // The tutorial on every path a new player may take: the hand lies on what each step waits for,
 // on a landscape and a portrait screen; no close, back key, stray tap or focus change at any
 // step leaves it waiting for ever; and once it ends the offers start coming.
-#include "GameBootFixture.h"
-
 #include <map>
 #include <set>
 
+#include "GameBootFixture.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -54,12 +53,12 @@ class TutorialPathsTest : public GameBootTest {
         return Ftue()->IsFTUERunning() && !Ftue()->IsCurrentStepCompleted() && Ftue()->AcceptsTap();
     }
 
-    // Steps whose custom data points the hand at something, from the designer's table.
+    // Steps whose custom data points the hand at something, from the designer's table (most wait
+    // for a tap on it; a few only show it and go on with a tap anywhere).
     std::set<FTUEType> PointingSteps() const {
         std::set<FTUEType> out;
         for (const auto& d : Ftue()->DataContainer()->ftueDataList)
             if (d.customData.find("HANDTARGET=") != std::string::npos &&
-                d.customData.find("TAPTOSKIPDISABLE") != std::string::npos &&
                 static_cast<int>(d.ftueType) < static_cast<int>(FTUEType::FTUE_FINISHED))
                 out.insert(d.ftueType);
         return out;
@@ -78,14 +77,15 @@ class TutorialHandTest : public TutorialPathsTest, public ::testing::WithParamIn
 
 }  // namespace
 
-// At every step that waits for a tap on something, the fingertip is on the screen and a tap
-// there reaches that thing: the button itself on top, or the building's own tap box first along
-// the ray. The bot taps where the hand points, so it only gets through when the hand is right.
+// At every step that points at something, the fingertip is on the screen and a tap there
+// reaches that thing: the button itself on top, or the building's own tap box first along the
+// ray (and nothing over it, unless the step goes on with a tap anywhere). The bot taps where the
+// hand points, so it only gets through when the hand is right.
 TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
     const Screen screen = GetParam();
     Start(screen.width, screen.height);
     const std::set<FTUEType> pointing = PointingSteps();
-    ASSERT_GE(pointing.size(), 10u);
+    ASSERT_GE(pointing.size(), 14u);
     std::set<FTUEType> checked;
     std::optional<Engine::Vector2> last;
     ASSERT_TRUE(RunUntil(
@@ -100,7 +100,8 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
             const auto at = Overlay()->HandPoint();
             if (!at) return false;
             // Judged once the hand is at rest (the camera may be easing to the target).
-            const bool resting = last && std::abs(last->x - at->x) < 0.5f && std::abs(last->y - at->y) < 0.5f;
+            const bool resting =
+                last && std::abs(last->x - at->x) < 0.5f && std::abs(last->y - at->y) < 0.5f;
             last = at;
             if (!resting) return false;
             checked.insert(step);
@@ -116,10 +117,15 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
                 for (Engine::GameObject* g = top; g; g = g->parent()) onTarget |= g == target;
                 EXPECT_TRUE(onTarget) << what << ": the button is not under the fingertip";
             } else {
-                EXPECT_EQ(top, nullptr) << what << ": a widget covers the fingertip (" << top->name() << ")";
+                // Where a tap anywhere goes on, the tap catcher lies over everything.
+                if (!Overlay()->IsTapToSkipEnabled()) {
+                    EXPECT_EQ(top, nullptr)
+                        << what << ": a widget covers the fingertip (" << top->name() << ")";
+                }
                 Management::RaycastHit hit;
                 auto* cam = Management::OrthoCamera::Main();
-                const bool any = Management::TapCollider::Raycast(cam->ScreenPointToRay(*at), 100.f, ~0, hit);
+                const bool any =
+                    Management::TapCollider::Raycast(cam->ScreenPointToRay(*at), 100.f, ~0, hit);
                 EXPECT_TRUE(any && hit.collider == Overlay()->HandTargetBox())
                     << what << ": a tap at " << at->x << "," << at->y << " hits "
                     << (any ? hit.gameObject->name() : std::string("nothing"));
@@ -132,7 +138,8 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialHandTest,
-                         ::testing::Values(Screen{"landscape", 1280, 720}, Screen{"portrait", 720, 1280}),
+                         ::testing::Values(Screen{"landscape", 1280, 720},
+                                           Screen{"portrait", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -141,10 +148,14 @@ enum class Disturbance { CloseButton, BackKey, TapOutside, FocusLostAndRegained 
 
 const char* Name(Disturbance d) {
     switch (d) {
-        case Disturbance::CloseButton: return "CloseButton";
-        case Disturbance::BackKey: return "BackKey";
-        case Disturbance::TapOutside: return "TapOutside";
-        case Disturbance::FocusLostAndRegained: return "FocusLostAndRegained";
+        case Disturbance::CloseButton:
+            return "CloseButton";
+        case Disturbance::BackKey:
+            return "BackKey";
+        case Disturbance::TapOutside:
+            return "TapOutside";
+        case Disturbance::FocusLostAndRegained:
+            return "FocusLostAndRegained";
     }
     return "";
 }
@@ -223,7 +234,8 @@ TEST_P(TutorialStrandTest, NoInputAtAnyStepStrandsTheTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, TutorialStrandTest,
                          ::testing::Values(Disturbance::CloseButton, Disturbance::BackKey,
-                                           Disturbance::TapOutside, Disturbance::FocusLostAndRegained),
+                                           Disturbance::TapOutside,
+                                           Disturbance::FocusLostAndRegained),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 // The tutorial's end starts the offers' schedule: buses and investors keep coming on their
@@ -245,8 +257,10 @@ TEST_F(TutorialPathsTest, OffersKeepComingAfterTheTutorial) {
 // price.
 TEST_F(TutorialPathsTest, TheFreeHireCountsAtItsPriceAndIsNotReported) {
     Start(1280, 720);
-    ASSERT_TRUE(RunUntil([&] { return Ftue()->IsCurrentState(FTUEType::RECEPTION_STAFF_HIRE_CLICK); }, 900));
-    auto* desk = Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
+    ASSERT_TRUE(RunUntil(
+        [&] { return Ftue()->IsCurrentState(FTUEType::RECEPTION_STAFF_HIRE_CLICK); }, 900));
+    auto* desk =
+        Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
     ASSERT_NE(desk, nullptr);
     auto& saved = Game()->Session().MasterLoader().HospitalDepartmentSaveModel();
     const LargeNumber before = saved.GetData(desk->departmentType)->TotalInvestment();

@@ -17,6 +17,7 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/ports/PatientArrivals.h"
 #include "sim/vehicles/VehicleFleet.h"
+#include "data/DepartmentsDataForUI.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
@@ -417,5 +418,29 @@ TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) 
             EXPECT_FALSE(handler->IsParkingSlotEmpty());
         }
         host.reset();
+    }
+}
+
+// The buy check reads a prerequisite text the way the catalogue's loader and the data check do:
+// a text they refuse ("ENT;") can never be bought, whatever is open.
+TEST_F(HospitalGameTest, TheBuyCheckReadsPrerequisitesAsTheLoaderDoes) {
+    StartGame();  // ENT is open
+    struct Case {
+        const char* text;
+        bool buyable;
+    } cases[] = {{"", true},          {"ENT", true},          {"ENT;", false},
+                 {";ENT", false},     {"ENT;;ENT", false},    {"ENT; ", false},
+                 {"DENTIST", false},  {"ENT;DENTIST", false}, {"XRAY", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Management::UI::Admin::DepartmentsDataForUI entry;
+        entry.departmentType = DepartmentType::DENTIST;
+        entry.buyValue = "0";
+        entry.dependentDepartments = c.text;
+        EXPECT_EQ(hospital->CanBuyDepartment(entry), c.buyable);
+        // Whatever the loader refuses is never bought.
+        if (!entry.DependentDepartmentTypes()) {
+            EXPECT_FALSE(hospital->CanBuyDepartment(entry));
+        }
     }
 }

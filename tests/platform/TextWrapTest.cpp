@@ -72,7 +72,8 @@ TEST(TextWrapTest, ATypedPrefixKeepsEveryWordOnTheLineOfTheWholeText) {
             for (size_t i = 0; i < part.size(); ++i) {
                 const std::string& full = whole[i];
                 EXPECT_EQ(full.compare(0, part[i].size(), part[i]), 0)
-                    << "width " << width << ", " << shown << " bytes: '" << part[i] << "' vs '" << full << "'";
+                    << "width " << width << ", " << shown << " bytes: '" << part[i] << "' vs '"
+                    << full << "'";
                 if (i + 1 < part.size()) {
                     EXPECT_EQ(part[i], full);
                 }

@@ -3,7 +3,7 @@
 #include "data/PatientTypeScriptable.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
+
 
 #include "sim/ports/DepartmentDoctors.h"
 #include "sim/ports/SavedGame.h"
@@ -187,13 +187,11 @@ bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& en
 }
 
 bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& text) const {
-    if (text.empty()) return true;
-    std::stringstream ss(text);
-    std::string piece;
-    while (std::getline(ss, piece, ';')) {
-        auto type = Engine::EnumParse<DepartmentType>(piece);
-        if (!type || !IsDepartmentUnlocked(*type)) return false;
-    }
+    // Read as the catalogue's loader reads it: a text it refuses is never satisfied.
+    const auto needed = UI::Admin::DepartmentsDataForUI::ParseDepartmentList(text);
+    if (!needed) return false;
+    for (DepartmentType type : *needed)
+        if (!IsDepartmentUnlocked(type)) return false;
     return true;
 }
 
