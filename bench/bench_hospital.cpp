@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "persistence/MasterLoader.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "TightLoop.h"
 #include "game/GameHost.h"

@@ -1,4 +1,5 @@
 #include "game/Autosave.h"
+#include "persistence/MasterLoader.h"
 #include "sim/ledger/Purchase.h"
 
 #include <nlohmann/json.hpp>

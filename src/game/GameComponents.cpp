@@ -1,4 +1,6 @@
 #include "game/GameComponents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
 
 #include "game/Autosave.h"
 #include "game/GameManager.h"

@@ -1,4 +1,6 @@
 #include "game/GameHost.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
 #include "sim/ledger/OfflineEarnings.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/progression/BoosterHandler.h"

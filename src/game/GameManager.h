@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "persistence/MasterLoader.h"
 #include "persistence/SaveLimits.h"
 #include "platform/Component.h"
 #include "platform/Event.h"

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/GameManager.h"
+#include "persistence/MasterLoader.h"
 #include "sim/ledger/Wallet.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

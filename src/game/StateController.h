@@ -8,7 +8,6 @@
 
 #include "types/State.h"
 #include "sim/ports/GameContext.h"
-#include "sim/ports/WorldEffects.h"
 #include "sim/ports/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"

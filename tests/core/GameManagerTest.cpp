@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/CommandLine.h"
+#include "persistence/MasterLoader.h"
 #include "game/GameManager.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "LotSnapshot.h"
+#include "persistence/MasterLoader.h"
 #include "VehicleSceneFixture.h"
 #include "services/Analytics.h"
 #include "sim/vehicles/ParkingCountDisplayBoard.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "VehicleSceneFixture.h"
+#include "persistence/MasterLoader.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "services/GameNotificationHandler.h"
 #include "sim/progression/BoosterHandler.h"

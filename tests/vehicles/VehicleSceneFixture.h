@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/GameComponents.h"
+#include "persistence/MasterLoader.h"
 #include "game/GameManager.h"
 #include "game/StateController.h"
 #include "platform/EngineFixture.h"

@@ -1,4 +1,6 @@
 #include "game/bot/EconomyRecorder.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
 #include "sim/vehicles/VehicleFleet.h"
 
 #include <algorithm>

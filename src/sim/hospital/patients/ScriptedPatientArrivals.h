@@ -4,7 +4,6 @@
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "platform/Transform.h"
 
 namespace Arch::Core {
 class GameContext;
