@@ -1,4 +1,6 @@
 #include "game/GameManager.h"
+#include "persistence/MasterLoader.h"
+#include "persistence/GameBinarySaveManager.h"
 #include "sim/ledger/OfflineEarnings.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/progression/BoosterHandler.h"
@@ -32,6 +34,11 @@
 #include "sim/vehicles/ParkingManager.h"
 
 namespace Management {
+
+template <class T>
+std::optional<T> GameManager::LoadLocalSavedGame(const std::string& keyString) {
+    return Arch::Save::GameBinarySaveManager::LoadGame<T>(keyString);
+}
 
 using Arch::Core::SubStates;
 using Hospital::DepartmentType;

@@ -125,9 +125,3 @@ protected:
 
 }  // namespace Management
 
-#include "persistence/GameBinarySaveManager.h"
-
-template <class T>
-std::optional<T> Management::GameManager::LoadLocalSavedGame(const std::string& keyString) {
-    return Arch::Save::GameBinarySaveManager::LoadGame<T>(keyString);
-}

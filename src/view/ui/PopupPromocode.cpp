@@ -1,4 +1,5 @@
 #include "view/ui/PopupPromocode.h"
+#include "persistence/MasterLoader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
