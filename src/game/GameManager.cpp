@@ -1,4 +1,5 @@
 #include "game/GameManager.h"
+#include "data/PrestigeDataCollection.h"
 #include "persistence/MasterLoader.h"
 #include "persistence/GameBinarySaveManager.h"
 #include "sim/ledger/OfflineEarnings.h"

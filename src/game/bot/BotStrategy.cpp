@@ -1,4 +1,5 @@
 #include "game/bot/BotStrategy.h"
+#include "data/PrestigeDataCollection.h"
 #include "persistence/MasterLoader.h"
 #include "services/GameNotificationHandler.h"
 #include "game/bot/BotMegaUpgrades.h"

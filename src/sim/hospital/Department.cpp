@@ -1,4 +1,5 @@
 #include "sim/hospital/Department.h"
+#include "data/PrestigeDataCollection.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,5 @@
 #include "sim/hospital/HospitalManager.h"
+#include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DoctorDataContainer.h"
 #include "data/PatientTypeScriptable.h"
 

@@ -52,4 +52,12 @@ const Management::Scriptable::MissionsScriptable* GameContext::MissionsScriptabl
                                                             : nullptr;
 }
 
+const Management::Car::CarDataContainer* GameContext::CarData(const std::string& fileName) const {
+    return designerData ? designerData->CarData(fileName) : nullptr;
+}
+const Management::Car::CarMoverDataContainer* GameContext::CarMoverData(
+    const std::string& fileName) const {
+    return designerData ? designerData->CarMoverData(fileName) : nullptr;
+}
+
 }  // namespace Arch::Core

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "types/State.h"
 
@@ -10,6 +11,7 @@ class HospitalJsonDataScriptable;
 namespace Management::UI::Admin { class AdminDepartmentsScriptable; }
 namespace Management::Prestige { class PrestigeDataCollection; }
 namespace Management::Patient { class PatientTypeScriptable; }
+namespace Management::Car { class CarDataContainer; class CarMoverDataContainer; }
 namespace Management::Doctor { class DoctorDataContainer; }
 namespace Management::SaveLoad { class GameLoadProbability; }
 namespace Management::Scriptable {
@@ -93,6 +95,9 @@ public:
     const Management::Doctor::DoctorDataContainer* DoctorDataContainer() const;
     const Management::SaveLoad::GameLoadProbability* GameLoadProbability() const;
     const Management::Scriptable::MissionsScriptable* MissionsScriptable() const;
+    // The car and car-mover tables of that file name; none when the catalogue lacks them.
+    const Management::Car::CarDataContainer* CarData(const std::string& fileName) const;
+    const Management::Car::CarMoverDataContainer* CarMoverData(const std::string& fileName) const;
     const Management::Scriptable::DesignerData* Catalogue() const { return designerData.get(); }
 
     State CurrState() const { return currentState; }

@@ -1,8 +1,6 @@
 #pragma once
-#include <optional>
-
-#include "data/DepartmenStaffAndSalarytData.h"
-#include "data/PrestigeDataCollection.h"
+namespace Management::Hospital::Json { struct DepartmenStaffAndSalarytData; }
+namespace Management::Prestige { class PrestigeData; }
 
 namespace Management {
 
@@ -11,10 +9,11 @@ namespace Management {
 class HospitalRates {
 public:
     virtual ~HospitalRates() = default;
-    virtual const std::optional<Hospital::Json::DepartmenStaffAndSalarytData>&
-    DepartmentStaffAndSalaryData() const = 0;
+    // None when the table could not be read.
+    virtual const Hospital::Json::DepartmenStaffAndSalarytData* DepartmentStaffAndSalaryData()
+        const = 0;
     // None before the destination is known.
-    virtual const Prestige::PrestigeDataCollection::PrestigeData* PrestigeData() const = 0;
+    virtual const Prestige::PrestigeData* PrestigeData() const = 0;
 };
 
 }  // namespace Management

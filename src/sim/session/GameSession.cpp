@@ -1,7 +1,9 @@
 #include "sim/session/GameSession.h"
 #include "data/HospitalJsonDataScriptable.h"
 
+#include "data/DepartmenStaffAndSalarytData.h"
 #include "data/DepartmentStaffHireCostReplica.h"
+#include "data/PrestigeDataCollection.h"
 #include "sim/ledger/OfflineEarnings.h"
 #include "sim/ledger/Purchase.h"
 #include "sim/ledger/Reward.h"
@@ -98,8 +100,11 @@ void GameSession::LoadHospitalDepartmentStaffAndSalaryData() {
         Engine::Log::Error("Game Error!! Hospital data asset is not set; staff tables not loaded");
         return;
     }
-    departmentStaffAndSalaryData = Arch::Json::JsonReader::LoadJson<
-        Hospital::Json::DepartmenStaffAndSalarytData>(data->DepartmentStaffAndSalaryJson().text);
+    auto staff = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmenStaffAndSalarytData>(
+        data->DepartmentStaffAndSalaryJson().text);
+    departmentStaffAndSalaryData =
+        staff ? std::make_unique<Hospital::Json::DepartmenStaffAndSalarytData>(std::move(*staff))
+              : nullptr;
     auto hire = Arch::Json::JsonReader::LoadJson<Hospital::Json::DepartmentStaffHireCost>(
         data->DepartmentStaffhireCostJson().text);
     if (hire)

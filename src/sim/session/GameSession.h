@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/LargeNumber.h"
-#include "data/DepartmenStaffAndSalarytData.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -108,9 +107,9 @@ public:
     bool HasBoosterHandler() const { return boosterHandler != nullptr; }
     bool IsDoctorTimeBoosterRunning() const override;
     bool IsCashierTimeBoosterRunning() const override;
-    const std::optional<Hospital::Json::DepartmenStaffAndSalarytData>& DepartmentStaffAndSalaryData()
+    const Hospital::Json::DepartmenStaffAndSalarytData* DepartmentStaffAndSalaryData()
         const override {
-        return departmentStaffAndSalaryData;
+        return departmentStaffAndSalaryData.get();
     }
     // The hire prices of the staff; none when their table could not be read.
     const Hospital::Json::Replica::DepartmentStaffHireCostReplica* DepartmentStaffHireCost() const {
@@ -155,7 +154,7 @@ public:
     GameNotifications::GameNotificationHandler* GetGameNotificationHandler() const {
         return gameNotificationHandler.get();
     }
-    const Prestige::PrestigeDataCollection::PrestigeData* PrestigeData() const override {
+    const ::Management::Prestige::PrestigeData* PrestigeData() const override {
         return prestigeData;
     }
     // ---- mega upgrades ----
@@ -191,7 +190,7 @@ public:
     // ---- set up by the host ----
     // Binds the session to the game's context and reads its staff tables.
     void BindContext(Arch::Core::GameContext* ctx);
-    void SetPrestigeData(const Prestige::PrestigeDataCollection::PrestigeData* data) {
+    void SetPrestigeData(const ::Management::Prestige::PrestigeData* data) {
         prestigeData = data;
     }
     void CreateGameNotifications(std::function<void(int)> onCountChanged);
@@ -223,11 +222,11 @@ public:
     SessionHost& host;
     Arch::Core::GameContext* context = nullptr;
     LargeNumber incomePerMin;
-    std::optional<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;
+    std::unique_ptr<Hospital::Json::DepartmenStaffAndSalarytData> departmentStaffAndSalaryData;
     std::unique_ptr<Hospital::Json::Replica::DepartmentStaffHireCostReplica> departmentStaffHireCost;
     bool updateInvestorBoosterTimer = true;
     std::unique_ptr<GameNotifications::GameNotificationHandler> gameNotificationHandler;
-    const Prestige::PrestigeDataCollection::PrestigeData* prestigeData = nullptr;
+    const ::Management::Prestige::PrestigeData* prestigeData = nullptr;
     const Scriptable::MegaUpgradeDataContainer* megaUpgradeDataOverride = nullptr;
     // The ledger's pieces, held apart so this header does not carry theirs.
     std::unique_ptr<Economy::Wallet> wallet;

@@ -40,8 +40,8 @@ void CarBase::PlugInStateController(Arch::Core::GameContext* controller) {
 }
 
 void CarBase::TuneMover() {
-    const auto* designer = stateController ? stateController->Catalogue() : nullptr;
-    if (carMover && designer) carMover->UseDesignerData(*designer);
+    if (carMover && stateController && stateController->Catalogue())
+        carMover->UseDesignerData(*stateController);
 }
 
 void CarBase::ChangeState(CarState state, std::optional<bool> data) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/DesignerData.h"
+#include "sim/ports/GameContext.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
@@ -33,9 +33,9 @@ void CarMover::LoadFields(const nlohmann::json& fields) {
     carMoverAsset = Engine::SceneFields::String(fields, "carMoverDataContainer");
 }
 
-void CarMover::UseDesignerData(const Scriptable::DesignerData& designer) {
+void CarMover::UseDesignerData(const Arch::Core::GameContext& context) {
     if (carMoverAsset.empty() || (carMoverDataContainer && !designerTuning)) return;
-    const CarMoverDataContainer* tuning = designer.CarMoverData(carMoverAsset);
+    const CarMoverDataContainer* tuning = context.CarMoverData(carMoverAsset);
     if (!tuning) return;
     designerTuning = *tuning;
     carMoverDataContainer = &*designerTuning;

@@ -24,7 +24,7 @@ namespace Management::Parking {
 
 void ParkingManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
-    if (carSpawner && sc && sc->Catalogue()) carSpawner->UseDesignerData(*sc->Catalogue());
+    if (carSpawner && sc && sc->Catalogue()) carSpawner->UseDesignerData(*sc);
     if (parkingSlotHandler) parkingSlotHandler->Initilize(sc);
     if (outsideparkingQueue) outsideparkingQueue->Initilize(sc);
 }
