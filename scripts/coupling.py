@@ -65,7 +65,7 @@ def main():
         print("no .cpp under", src)
         return 1
     mean = sum(counts.values()) / len(counts)
-    print(f"{len(counts)} sources, mean {mean:.1f} project headers per .cpp, "
+    print(f"{len(counts)} sources, mean {mean:.2f} project headers per .cpp, "
           f"max {max(counts.values())}")
     folders = {}
     for cpp, n in counts.items():
@@ -78,7 +78,7 @@ def main():
 
     failed = False
     if args.mean_limit is not None and mean > args.mean_limit:
-        print(f"mean {mean:.1f} is above {args.mean_limit}")
+        print(f"mean {mean:.2f} is above {args.mean_limit}")
         failed = True
     for limit in args.file_limit:
         folder, _, n = limit.partition("=")

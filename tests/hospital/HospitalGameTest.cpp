@@ -15,6 +15,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
+#include "data/GameLoadProbability.h"
 #include "sim/ports/PatientArrivals.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "data/DepartmentsDataForUI.h"

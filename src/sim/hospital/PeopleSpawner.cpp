@@ -1,4 +1,6 @@
 #include "sim/hospital/PeopleSpawner.h"
+
+#include "data/GameLoadProbability.h"
 #include "data/DoctorDataContainer.h"
 #include "data/PatientTypeScriptable.h"
 
@@ -43,6 +45,12 @@ PeopleSpawner::PeopleSpawner(Engine::Component* o)
           if (const PlaceSlot* slot = FindPlace(p))
               MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
       }) {}
+
+PeopleSpawner::~PeopleSpawner() = default;
+
+void PeopleSpawner::SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
+    gameLoadProbability = std::make_unique<SaveLoad::GameLoadProbability>(std::move(probability));
+}
 
 void PeopleSpawner::MarkFree(size_t place, bool free) {
     const size_t word = place / 64;
@@ -237,7 +245,7 @@ void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc
 
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     // A table set on the spawner wins over the designer data's.
-    const SaveLoad::GameLoadProbability* table = gameLoadProbability ? &*gameLoadProbability
+    const SaveLoad::GameLoadProbability* table = gameLoadProbability ? gameLoadProbability.get()
                                                  : context ? context->GameLoadProbability()
                                                            : nullptr;
     const auto* record = table ? table->Find(probabilityType) : nullptr;

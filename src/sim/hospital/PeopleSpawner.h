@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,12 +9,14 @@
 #include "platform/Event.h"
 
 #include "sim/ports/GameLoadDictionary.h"
-#include "data/GameLoadProbability.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "types/PatientState.h"
 #include "sim/ports/PatientArrivals.h"
+#include "types/GameProbabilityType.h"
 #include "types/PaymentCallbackKey.h"
+
+namespace Management::SaveLoad { class GameLoadProbability; }
 
 namespace Management::Doctor { class Doctor; }
 namespace Engine { class Transform; }
@@ -37,6 +40,7 @@ class PeopleSpawner : public PatientArrivals {
 public:
     // New people are made under `owner`'s object.
     explicit PeopleSpawner(Engine::Component* owner);
+    ~PeopleSpawner() override;
     void Bind(Arch::Core::GameContext* ctx) { context = ctx; }
 
     // PatientArrivals
@@ -69,9 +73,7 @@ public:
     Patient::PatientBase* GetPatientFromPool() const;
     Patient::PatientBase* GetFTUEPatient() const;
     const std::vector<Patient::PatientBase*>& PatientPoolList() const { return patientPoolList; }
-    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
-        gameLoadProbability = std::move(probability);
-    }
+    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability);
 
 private:
     Engine::Component* owner = nullptr;
@@ -94,7 +96,7 @@ private:
     std::vector<PlaceSlot> poolPlace;  // size a power of two, at most half full
     std::vector<uint64_t> freeInPool;
     Engine::EventSubscription<Patient::PatientBase*, Patient::PatientState> poolStates;
-    std::optional<SaveLoad::GameLoadProbability> gameLoadProbability;
+    std::unique_ptr<SaveLoad::GameLoadProbability> gameLoadProbability;
 };
 
 }  // namespace Management::Hospital

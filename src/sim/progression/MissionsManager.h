@@ -11,6 +11,7 @@
 #include "types/MissionEnum.h"
 #include "types/MissionTargetEnum.h"
 
+
 namespace Management::SaveLoad { class PlayerScoreModel; }
 
 namespace Management {

@@ -1,4 +1,5 @@
 #include "sim/tutorial/FTUEManager.h"
+#include "sim/tutorial/FTUEDataContainer.h"
 #include "sim/ports/BoosterState.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@
 #include "types/BoosterType.h"
 
 namespace Management::FTUE {
+
+FTUEManager::FTUEManager() = default;
+FTUEManager::~FTUEManager() = default;
+
+void FTUEManager::SetDataContainer(FTUEDataContainer container) {
+    ftueDataContainer = std::make_unique<FTUEDataContainer>(std::move(container));
+}
 
 namespace {
 
@@ -73,7 +81,9 @@ Engine::Vector3 Coordinates(const std::string& item) {
 
 void FTUEManager::Initilize(Arch::Core::GameContext* _stateController) {
     refStateController = _stateController;
-    if (!ftueDataContainer) ftueDataContainer = FTUEDataContainer::LoadAsset(Engine::Paths::AssetsDir());
+    if (!ftueDataContainer)
+        if (auto loaded = FTUEDataContainer::LoadAsset(Engine::Paths::AssetsDir()))
+            ftueDataContainer = std::make_unique<FTUEDataContainer>(std::move(*loaded));
 }
 
 void FTUEManager::OnDisable() {

@@ -8,12 +8,13 @@
 #include "platform/Routine.h"
 #include "sim/ports/iManagerBase.h"
 #include "sim/ports/TutorialGate.h"
-#include "sim/tutorial/FTUEDataContainer.h"
 #include "types/FTUEType.h"
 
 namespace Management::FTUE {
 
 class IFTUEOverlay;
+struct FTUEDataContainer;
+struct FTUEHandler;
 
 // Runs the scripted first minutes: a chain of steps from the designer's table, each with its
 // message, the doctor's animation and instructions for the hand, the camera and the taps; some
@@ -23,6 +24,8 @@ class FTUEManager : public Engine::Component,
                     public Arch::Core::iManagerBase,
                     public TutorialGate {
 public:
+    FTUEManager();
+    ~FTUEManager() override;
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
 
@@ -47,7 +50,7 @@ public:
     // of screens between steps is not held.
     bool HoldsPanelOpen() const;
     bool IsDepartmentOpeningFTUE() const;
-    const FTUEDataContainer* DataContainer() const { return ftueDataContainer ? &*ftueDataContainer : nullptr; }
+    const FTUEDataContainer* DataContainer() const { return ftueDataContainer.get(); }
     // Where the current step put the hand, in overlay units, when it shows one.
     std::optional<Engine::Vector2> HandPosition() const { return handPosition; }
 
@@ -62,7 +65,7 @@ public:
     void SetOverlay(IFTUEOverlay* overlay) { refUIFTUE = overlay; }
     IFTUEOverlay* RefUIFTUE() const { return refUIFTUE; }
     // Replaces the designer table (tests).
-    void SetDataContainer(FTUEDataContainer container) { ftueDataContainer = std::move(container); }
+    void SetDataContainer(FTUEDataContainer container);
 
     // Step actions, named in the table's handlers.
     void SpawnFTUECar();
@@ -94,7 +97,7 @@ private:
 
     Arch::Core::GameContext* refStateController = nullptr;
     IFTUEOverlay* refUIFTUE = nullptr;
-    std::optional<FTUEDataContainer> ftueDataContainer;
+    std::unique_ptr<FTUEDataContainer> ftueDataContainer;
     bool isFTUERunning = false;
     bool isCameraDragDrivenByExternal = false;
     FTUEType currentFTUEType = FTUEType::NONE;
