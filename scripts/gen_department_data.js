@@ -42,39 +42,39 @@ const CLINICS = [
 const STAGES = [
     {level: 1, income: 1, cost: 1.0, name: 'Basic Cabin',
      text: 'A simple {name} cabin with the bare essentials.'},
-    {level: 10, income: 2, cost: 1.12, name: 'Trained Assistant',
+    {level: 10, income: 2, cost: 1.10, name: 'Trained Assistant',
      text: 'An assistant prepares every patient.'},
-    {level: 25, income: 2, cost: 1.12, name: 'Better Instruments',
+    {level: 25, income: 2, cost: 1.10, name: 'Better Instruments',
      text: 'New instruments make every visit count.'},
-    {level: 50, income: 2, cost: 1.13, name: 'Modern Cabin',
+    {level: 50, income: 2, cost: 1.10, name: 'Modern Cabin',
      text: 'A refitted cabin that patients travel for.'},
-    {level: 75, income: 3, cost: 1.13, name: 'Specialist Team',
+    {level: 75, income: 3, cost: 1.10, name: 'Specialist Team',
      text: 'Specialists join the {name} team.'},
-    {level: 100, income: 3, cost: 1.14, name: 'In-House Lab',
+    {level: 100, income: 3, cost: 1.10, name: 'In-House Lab',
      text: 'Test results on the spot.'},
-    {level: 150, income: 4, cost: 1.14, name: 'Research Wing',
+    {level: 150, income: 4, cost: 1.10, name: 'Research Wing',
      text: 'The department runs its own research.'},
-    {level: 200, income: 5, cost: 1.15, name: 'Centre of Excellence',
+    {level: 200, income: 5, cost: 1.10, name: 'Centre of Excellence',
      text: 'Known across the country for {name}.'},
 ];
 
-const INT32_MAX = 2147483647;
-const SALARY_CAP = 2000000000;    // salary_hike_initial_cost is a 32-bit integer
-const SEAT_BASE_CAP = 300000000;  // 2 groups x 3 x cap stays below 2^31
 const SALARY_GROWTH = 1.3;
-const SALARY_MATCH_STEP = 13;     // capped salaries match the uncapped price at this raise
-
-const B = (j) => 10n * 7n ** BigInt(j);
+// The base amount of clinic j: 7x the one before up to Orthopedics, then 4.5x a clinic. Each
+// clinic still pays several times the one before it, but no longer so much that the newest one
+// earns nearly everything: the old clinics' levels keep mattering, and the later clinics come
+// at the content plan's pace instead of an hour early.
+const EARLY_GROWTH_TO = 5;
+const LATE_INCOME_GROWTH = 4.5;
+const B = (j) => {
+    if (j <= EARLY_GROWTH_TO) return 10n * 7n ** BigInt(j);
+    return BigInt(Math.round(10 * 7 ** EARLY_GROWTH_TO * LATE_INCOME_GROWTH ** (j - EARLY_GROWTH_TO)));
+};
 const num = (big) => Number(big);
 const lower = (type) => type.toLowerCase();
 
-// With the salary base capped, a steeper growth keeps the price of the middle raise where the
-// uncapped rule would put it.
+// Raises cost 2B x 1.3^(raises + 1): the base is a 64-bit integer, so no clinic's is capped.
 function salary(j) {
-    const wanted = 2 * num(B(j));
-    if (wanted <= SALARY_CAP) return {base: wanted, growth: SALARY_GROWTH};
-    const growth = SALARY_GROWTH * Math.pow(wanted / SALARY_CAP, 1 / SALARY_MATCH_STEP);
-    return {base: SALARY_CAP, growth: Math.round(growth * 100) / 100};
+    return {base: 2 * num(B(j)), growth: SALARY_GROWTH};
 }
 
 function clinicDocument(j) {
@@ -90,7 +90,7 @@ function clinicDocument(j) {
         upgrade_increment: 0.12,
         salary_hike_initial_cost: pay.base,
         salary_hike_cost_multiply_by: pay.growth,
-        waiting_lobby_unlock_initial_cost: Math.min(10 * b, SEAT_BASE_CAP),
+        waiting_lobby_unlock_initial_cost: 10 * b,
         waiting_lobby_multiply_by: 3,
         extra_waiting_chair_cost: 20 * b,
         description,
@@ -158,8 +158,13 @@ function holders() {
     return {jsonDataFileList: [...clinics, ...counters]};
 }
 
+// What each clinic costs in the admin's catalogue, tuned with `wardly simulate` so a passive
+// player opens each one near the content plan's minute (assets/README.md has the table).
+const BUY_VALUES = ['0', '380', '7500', '60000', '400000', '3e6', '2.5e7', '2.5e8', '2.5e9',
+                    '2.5e10', '3e11', '3.5e12', '3e13', '1e14', '5e14', '4e15'];
+
 function buyValue(j) {
-    return j === 0 ? '0' : (600n * 8n ** BigInt(j - 1)).toString();
+    return BigInt(Number(BUY_VALUES[j])).toString();
 }
 
 function catalogue() {
@@ -238,13 +243,12 @@ function write(relative, value) {
     fs.writeFileSync(file, JSON.stringify(value, null, 2) + '\n');
 }
 
+// The raise and seat bases are 64-bit integers; written as JSON numbers they must stay whole.
 function check(documents) {
     for (const doc of documents) {
         for (const key of ['salary_hike_initial_cost', 'waiting_lobby_unlock_initial_cost'])
-            if (!Number.isInteger(doc[key]) || doc[key] > INT32_MAX)
-                throw new Error(`${doc.department_type}: ${key} ${doc[key]} is not a 32-bit int`);
-        const seats = 2 * doc.waiting_lobby_unlock_initial_cost * doc.waiting_lobby_multiply_by;
-        if (seats > INT32_MAX) throw new Error(`${doc.department_type}: seat price overflows`);
+            if (!Number.isSafeInteger(doc[key]))
+                throw new Error(`${doc.department_type}: ${key} ${doc[key]} is not a whole number`);
     }
 }
 
@@ -329,8 +333,6 @@ function report() {
         console.log(`Arrival rate ${r}: ${patients.toFixed(2)} patients/min; ENT level 2 earns ` +
                     `${real.toFixed(0)}/min (HUD estimate ${estimate.toFixed(0)})`);
     }
-    for (let j = 10; j < CLINICS.length; ++j)
-        console.log(`${CLINICS[j][0]} salary growth ${salary(j).growth}`);
     simulate(1);
     simulate(2);
 }

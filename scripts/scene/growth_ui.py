@@ -40,14 +40,14 @@ def tabs(names):
     return obj("Tabs", comps=[rect((0, 0), (1, 0), (20, 120), (-20, 182))], children=out)
 
 
-def summary(caption, value_name, value="-"):
-    """The card at the top of a counter's panel: a big figure and what it counts."""
+def summary(caption, value_name, value="-", glyph="doctor"):
+    """The card at the top of a counter's panel: its own icon, a big figure and what it counts."""
     return obj("Summary", comps=[rect((0, 0), (1, 0), (20, 8), (-20, 104)),
                                  image(CARD, "rounded", raycast=False)],
                children=[obj("Badge", comps=[rect((0, 0), (0, 1), (12, 12), (84, -12)),
                                              image(TEAL, "rounded", raycast=False)],
                              children=[icon("Glyph", rect((0, 0), (1, 1), (14, 14), (-14, -14)),
-                                            "doctor", WHITE)]),
+                                            glyph, WHITE)]),
                          label("Caption", rect((0, 0), (1, 0.45), (98, 8), (-12, 0)), caption, 15,
                                MUTED, "left"),
                          label(value_name, rect((0, 0.4), (1, 1), (98, 0), (-12, -8)), value, 30,
@@ -100,7 +100,8 @@ def reception_panel():
         "txtStaffSalaryRequiredValue": pg + "PageSalary/BtnSalary/Price",
     }
     return tab_panel("ReceptionPanel", "UI_Recepetion", "Reception", "Reception",
-                     summary("Patients pay their consultation fee here", "Fee", "Reception"),
+                     summary("Patients pay their consultation fee here", "Fee", "Reception",
+                             "reception"),
                      [("Cashiers", "doctor"), ("Salary", "clock")], pages, refs)
 
 
@@ -132,7 +133,8 @@ def parking_panel():
         "txtAdvertisementCost": pg + "PageAdvert/BtnAdvert/Price",
     }
     return tab_panel("ParkingPanel", "Ui_Parking", "Parking", "Parking lot",
-                     summary("Cars park here; their patients walk to reception", "Lot", "Parking"),
+                     summary("Cars park here; their patients walk to reception", "Lot", "Parking",
+                             "parking"),
                      [("Parking", "seat"), ("Advertising", "star")], pages, refs)
 
 

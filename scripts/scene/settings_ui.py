@@ -55,17 +55,30 @@ def settings_screen():
                TEAL, 19),
         button("BtnRateus", rect((2 * third, 0), (1, 1), (6, 0), (0, 0)), "Rate us", ORANGE, 19),
     ])
-    version = label("Version", rect((0, 1), (1, 1), (26, -40), (-26, -12)), "", 15, MUTED, "left")
+    report = obj("Report", comps=[rect((0, 0), (1, 0), (20, 526), (-20, 600)),
+                                  image(CARD, "rounded", raycast=False)],
+                 children=[
+        obj("Icon", comps=[rect((0, 0.5), (0, 0.5), (14, -22), (58, 22)),
+                           image(NAVY, "circle", raycast=False)],
+            children=[icon("Glyph", rect((0, 0), (1, 1), (9, 9), (-9, -9)), "cloud", WHITE)]),
+        label("Title", rect((0, 0), (1, 0.5), (72, 6), (-150, 0)), "Send a report", 20, INK,
+              "left", True),
+        label("Path", rect((0, 0.5), (1, 1), (72, 0), (-150, -6)),
+              "Packs this session, your saves and the log into one file", 13, MUTED, "left",
+              wrap=True),
+        button("BtnReport", rect((1, 0.5), (1, 0.5), (-136, -22), (-16, 22)), "Pack it", NAVY,
+               18)])
+    version = label("Version", rect((0, 1), (1, 1), (26, -36), (-26, -10)), "", 15, MUTED, "left")
     title_bar = obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
                                        image(NAVY, "rounded", raycast=False)],
                     children=[label("Title", rect((0, 0), (1, 1), (22, 0), (-80, 0)), "Settings",
                                     28, WHITE, "left", True),
                               button("BtnClose", rect((1, 0.5), (1, 0.5), (-60, -22), (-16, 22)),
                                      "\u2715", "#FFFFFF26", size=24)])
-    panel = obj("Panel", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -282), (300, 300),
-                                     portrait=anchors((0, 0.5), (1, 0.5), (16, -300), (-16, 300))),
+    panel = obj("Panel", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -322), (300, 322),
+                                     portrait=anchors((0, 0.5), (1, 0.5), (16, -322), (-16, 322))),
                                 image(PANEL, "rounded"), {"type": "UIAnimator"}],
-                children=[title_bar] + rows + [google, warning, buttons, version])
+                children=[title_bar] + rows + [google, warning, buttons, report, version])
     p = "Panel/"
     refs = {
         "anim": "Panel",
@@ -80,6 +93,8 @@ def settings_screen():
         "btnSupport": p + "Buttons/BtnSupport",
         "btnPromocode": p + "Buttons/BtnPromocode",
         "btnRateus": p + "Buttons/BtnRateus",
+        "btnReport": p + "Report/BtnReport",
+        "txtReport": p + "Report/Path",
     }
     return obj("SettingsPanel", active=False, comps=[FULL, {
         "type": "Ui_Setting", "uiType": "Setting", "toggleOff": "toggle-off",

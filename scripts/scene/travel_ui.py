@@ -52,19 +52,22 @@ def travel_screen():
                  children=[travel, here])
     prev = button("BtnPrev", rect((0, 1), (0, 1), (28, -92), (96, -24)), "\u2039", NAVY, 40)
     nxt = button("BtnNext", rect((1, 1), (1, 1), (-96, -92), (-28, -24)), "\u203a", NAVY, 40)
+    # What a tap on the greyed TRAVEL button says is missing.
+    hint = label("Hint", rect((0, 1), (1, 1), (28, -124), (-28, -96)), "", 17, "#B23B3B", bold=True)
     panel = obj("Panel", comps=[rect((0.5, 0.5), (0.5, 0.5), (-360, -270), (360, 270),
                                      portrait=anchors((0, 0.5), (1, 0.5), (16, -290), (-16, 290))),
                                 image(PANEL, "rounded"), {"type": "UIAnimator"}],
-                children=[title_bar, about, cards, prev, toggle, nxt])
+                children=[title_bar, about, cards, prev, toggle, nxt, hint])
     p = "Panel/"
     refs = {"anim": "Panel", "btnClose": p + "TitleBar/BtnClose",
             "parentDestinationUI": p + "Cards", "btnToggleTravel": p + "Travel",
             "btnTravel": p + "Travel/BtnTravel",
             "txtPurchaseValue": p + "Travel/BtnTravel/Price", "txtPurchased": p + "Travel/Here/Text",
-            "btnNext": p + "BtnNext", "btnPrev": p + "BtnPrev"}
+            "btnNext": p + "BtnNext", "btnPrev": p + "BtnPrev", "txtTravelHint": p + "Hint"}
     return obj("PrestigePanel", active=False, comps=[FULL, {
         "type": "UI_Prestige", "uiType": "Prestige", "cardTemplate": "UIPrestigeDestination",
-        "sidebyPositionOffset": 230, "sideByScale": 0.8, "animDuration": 0.8, "refs": refs}],
+        # Cards beside the chosen one stand clear of it, so their names ("Metropolis") show whole.
+        "sidebyPositionOffset": 242, "sideByScale": 0.7, "animDuration": 0.8, "refs": refs}],
         children=[obj("Dim", comps=[FULL, image("#0B141C66")]), panel])
 
 

@@ -205,7 +205,7 @@ def hud():
                                children=[icon("Glyph", rect((0, 0), (0, 1), (6, 5), (42, -5)),
                                               "x2", WHITE),
                                          label("Value", rect((0, 0), (1, 1), (46, 0), (-10, 0)),
-                                               "0:0", 22, WHITE, "left", True)])])
+                                               "00:00", 22, WHITE, "left", True)])])
     import missions_ui
     hud_refs = {"uiNotificationButton": "NotificationButton", "btnAdCampaign": "BtnAdCampaign",
                 "boosterParentTrans": "Boosters", "boosterTimerParentTrans": "BoosterTimers",
@@ -412,7 +412,7 @@ def department_panel():
 
 def welcome_back():
     card = obj("Card", comps=[rect((0.5, 0.5), (0.5, 0.5), (-300, -250), (300, 250),
-                                   portrait=anchors((0, 0.5), (1, 0.5), (20, -300), (-20, 300))),
+                                   portrait=anchors((0, 0.5), (1, 0.5), (20, -250), (-20, 250))),
                               image(PANEL, "rounded"), {"type": "UIAnimator"}], children=[
         obj("TitleBar", comps=[rect((0, 0), (1, 0), (0, 0), (0, 64)),
                                image(NAVY, "rounded", raycast=False)],
@@ -485,15 +485,20 @@ def utilities():
         label("Tagline", rect((0, 0.43), (1, 0.5)), "Your hospital runs itself. You make it grow.",
               22, "#D2EBF5"),
         label("Version", rect((0, 1), (0, 1), (16, -44), (316, -12)), "", 16, "#C8E1EB", "left"),
+        obj("LoadingBar", comps=[rect((0.5, 0.58), (0.5, 0.58), (-210, 0), (210, 16)),
+                                 image("#143C50", "rounded", raycast=False)],
+            children=[obj("Fill", comps=[FULL, image("#78DCA0", "rounded", raycast=False, fill=0,
+                                                     method="horizontal")])]),
     ])
     blocker = obj("TouchBlocker", active=False, comps=[FULL, image("#00000000")])
     spinner = obj("LoadingIcon", active=False,
-                  comps=[rect((0.5, 0.62), (0.5, 0.62), (-26, -26), (26, 26)),
+                  comps=[rect((0.5, 0.68), (0.5, 0.68), (-26, -26), (26, 26)),
                          image(WHITE, sprite="spinner", raycast=False)])
     return obj("UiUtilities", comps=[FULL, {
         "type": "UiUtilities", "uiType": "Utilities",
         "refs": {"splashImage": "Splash", "txtVersionNumber": "Splash/Version",
-                 "touchBlocker": "TouchBlocker", "loadingIcon": "LoadingIcon"}}],
+                 "touchBlocker": "TouchBlocker", "loadingIcon": "LoadingIcon",
+                 "loadingFill": "Splash/LoadingBar/Fill"}}],
         children=[splash, blocker, spinner])
 
 
@@ -536,14 +541,18 @@ def ad_campaign():
               "Takes add up, and every sixth one brings gems.", 17, INK, "left", wrap=True),
         label("LeftCaption", rect((0, 0), (0.5, 0), (28, 176), (0, 206)), "Double income left", 17,
               MUTED, "left"),
-        label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "0:0:0", 28, "#5E35B1",
+        label("TimerValue", rect((0.5, 0), (1, 0), (0, 172), (-28, 210)), "00:00:00", 28, "#5E35B1",
               "right", True),
         obj("Track", comps=[rect((0, 0), (1, 0), (20, 222), (-20, 290)),
                             image(CARD, "rounded", raycast=False)], children=[]),
         bar,
         buy_row("BtnGet", "TAKE", "Price", rect((0, 1), (1, 1), (28, -150), (-28, -82)),
                 color="#7E57C2"),
-        label("Countdown", rect((0, 1), (1, 1), (28, -74), (-28, -14)), "", 17, MUTED, wrap=True),
+        label("Countdown", rect((0, 1), (0.4, 1), (28, -74), (0, -14)), "", 17, MUTED, wrap=True),
+        # The countdown does not hold the button back: the note says what it is about.
+        obj("CountdownNote", active=False, comps=[rect((0.4, 1), (1, 1), (8, -76), (-28, -12))],
+            children=[label("Text", FULL, "TAKE still adds 30 minutes of double income. The gem "
+                            "steps start over when this runs out.", 14, MUTED, "left", wrap=True)]),
     ])
     # The button shows what a take gives.
     for c in panel["children"]:
@@ -612,9 +621,17 @@ def booster_icon():
     b["components"].insert(3, {"type": "UIAnimator", "autoPlay": "Pulse",
                                "clips": {"Pulse": {"duration": 0.6, "fromScale": 1.0,
                                                    "toScale": 1.08, "loop": True}}})
-    b["components"].append({"type": "UiBooster", "refs": {"imgBooster": "Icon"}})
+    b["components"].append({"type": "UiBooster", "refs": {"imgBooster": "Icon", "caption": "Caption",
+                                                          "txtCaption": "Caption/Text"}})
     b["children"].append(icon("Icon", rect((0, 0), (1, 1), (12, 12), (-12, -12)), "booster-doctor",
                               WHITE))
+    # A bubble to the right of the icon for an offer that is easy to miss (the investor).
+    b["children"].append(obj("Caption", active=False, comps=[
+        rect((1, 0.5), (1, 0.5), (10, -26), (250, 26)), image("#FFF3D6", "rounded", raycast=False)],
+        children=[obj("Tail", comps=[rect((0, 0.5), (0, 0.5), (-8, -8), (8, 8)),
+                                     image("#FFF3D6", "rounded", raycast=False)]),
+                  label("Text", rect((0, 0), (1, 1), (12, 2), (-10, -2)), "", 15, NAVY, "left",
+                        True, wrap=True)]))
     return b
 
 
@@ -827,12 +844,25 @@ INPUT_MANAGER = {
     "camera": "MainCamera",
     "tapTime": 0.25, "holdTime": 0.25, "layerMask": -1, "wheelZoomStep": 0.6,
     "panSpeed": 24, "panSpeedX": 24, "cameraPanningSpeedX": 6, "cameraPanningSpeedZ": 12,
-    "zoomBound": [8, 13], "focusedSize": 8, "focusAnimTime": 1.0,
+    # In close enough to read a patient's bubble, out (past 13, see siteArea) to the whole site.
+    "zoomBound": [3.5, 13], "focusedSize": 8, "focusAnimTime": 1.0,
     # Focused buildings sit beside the panel: left of it on a wide screen, above it on a tall
     # one (at the focused size 8).
     "cameraFocusYOffset": FOCUS_OFFSET, "cameraOffsetWhileFocusOnDepartment": [4.5, 0, 4.5],
     "cameraOffsetWhileFocusOnDepartmentPortrait": [3.5, 0, -3.5],
 }
+
+
+def site_area():
+    """The ground rectangle (x0, z0, x1, z1) of every room, built or not, the lot and the street
+    with its side street: the farthest zoom takes all of it in."""
+    rooms = room_positions()
+    xs = [p[0] for p in rooms.values()]
+    zs = [p[1] for p in rooms.values()]
+    return [min(xs) - 5, -30, 29, max(zs) + 5]
+
+
+INPUT_MANAGER["siteArea"] = site_area()
 
 
 def objects():
@@ -845,6 +875,8 @@ def objects():
                                                     "cacheSeconds": 1.5, "retrySeconds": 20}]),
                 obj("AdCountdownManager", comps=[{"type": "AdCountdownManager",
                                                   "countdown": "UiHolder/AdCampaign/Panel/Countdown",
+                                                  "countdownNote":
+                                                      "UiHolder/AdCampaign/Panel/CountdownNote",
                                                   "adCampain": "UiHolder/AdCampaign"}])])]
 
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,10 +27,12 @@
 #include "platform/Application.h"
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/SessionTap.h"
 #include "platform/Time.h"
 #include "platform/UIScreen.h"
 #include "platform/World.h"
 #include "view/ui/UiHolder.h"
+#include "view/ui/UiUtilities.h"
 
 namespace WardlyApp {
 namespace {
@@ -93,6 +96,11 @@ class Window {
   public:
     Window(Management::GameHost& h, const WindowOptions& o) : host(h), options(o) {}
 
+    void SetSize(int w, int h) {
+        r.width = w;
+        r.height = h;
+    }
+
     bool Open(std::string* reason) {
         if (!r.Open(reason)) return false;
         refresh = r.RefreshRate();
@@ -100,6 +108,8 @@ class Window {
             Engine::Log::Error(
                 "No DejaVu font found (install fonts-dejavu-core): texts are not drawn");
         audio.Open();
+        Engine::Application::SetClipboardWriter(
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         return true;
     }
 
@@ -111,6 +121,14 @@ class Window {
         while (!Engine::Application::QuitRequested()) {
             PollEvents();
             SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
+            if (r.width != Engine::UIScreen::Width() || r.height != Engine::UIScreen::Height()) {
+                // The window's size is input too: a session record keeps every change.
+                Engine::Record::InputEvent size;
+                size.kind = Engine::Record::InputKind::ScreenSize;
+                size.id = r.width;
+                size.value = static_cast<float>(r.height);
+                Engine::SessionTap::Input(size);
+            }
             Engine::UIScreen::SetSize(r.width, r.height);
 
             auto t0 = Clock::now();
@@ -150,7 +168,70 @@ class Window {
         Engine::Time::UseRealClock(false);
     }
 
+    // The game is stepped by the record, at its pace times the speed; only closing the window
+    // (or Escape) is read from the player.
+    void RunReplay(const ReplayWindowOptions& o) {
+        auto last = Clock::now();
+        double owed = 0;
+        bool over = false;
+        Clock::time_point overAt;
+        bool quit = false;
+        while (!quit) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_QUIT ||
+                    (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
+                    quit = true;
+            SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
+            const auto now = Clock::now();
+            owed += std::chrono::duration<double, std::micro>(now - last).count() * o.speed;
+            last = now;
+            // A slow machine drops behind rather than stepping without end.
+            owed = std::min(owed, 2'000'000.0 * std::max(1.0, o.speed));
+            for (int n = 0; !over && n < 5000; ++n) {
+                const int64_t next = o.nextFrameMicros();
+                if (next > owed) break;
+                owed -= static_cast<double>(next);
+                if (!o.step()) {
+                    over = true;
+                    overAt = now;
+                }
+            }
+            audio.Pump();
+            Draw();
+            DrawReplay(o);
+            r.Flush();
+            SDL_RenderPresent(r.sdl);
+            if (over && (o.holdAtEndSeconds <= 0 ||
+                         std::chrono::duration<double>(Clock::now() - overAt).count() >=
+                             o.holdAtEndSeconds))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+
   private:
+    void DrawReplay(const ReplayWindowOptions& o) {
+        const int64_t frame = o.frame();
+        // Each press shows for a second of the game after it landed, at least half a second
+        // of the screen's, fading.
+        const int64_t kShowFrames = std::max<int64_t>(60, static_cast<int64_t>(30 * o.speed));
+        for (const auto& m : o.marks) {
+            if (m.frame > frame || m.frame + kShowFrames < frame) continue;
+            const float left = 1.f - float(frame - m.frame) / kShowFrames;
+            const Uint8 a = static_cast<Uint8>(80 + 175 * left);
+            r.Circle(m.x, m.y, 26.f + 14.f * (1.f - left), {255, 64, 64, static_cast<Uint8>(a / 2)});
+            r.Circle(m.x, m.y, 9.f, {255, 255, 255, a});
+        }
+        char text[96];
+        std::snprintf(text, sizeof text, "REPLAY %gx   frame %lld / %lld", o.speed,
+                      static_cast<long long>(frame), static_cast<long long>(o.lastFrame));
+        // Under the HUD's top bar, in the middle.
+        const float w = 380, x = r.width / 2.f - w / 2, y = 78;
+        r.RoundedRect(x, y, w, 34, 8, {15, 25, 35, 210});
+        r.TextAt(text, x + w / 2, y + 17, 18, true, {255, 255, 255, 255});
+    }
+
     static double Ms(Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count();
     }
@@ -181,9 +262,13 @@ class Window {
         while (SDL_PollEvent(&e)) {
             if (IsPlayerInput(e.type)) lastInput = Clock::now();
             switch (e.type) {
-                case SDL_QUIT:
+                case SDL_QUIT: {
+                    Engine::Record::InputEvent quit;
+                    quit.kind = Engine::Record::InputKind::Quit;
+                    Engine::SessionTap::Input(quit);
                     Engine::Application::Quit();
                     break;
+                }
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_MOVED)
@@ -271,7 +356,15 @@ class Window {
         Management::UI::UiHolder* holder = host.FindUiHolder();
         if (!holder) {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
-            DrawLoaderSplash(r, loader ? loader->ProgressFill() : 1.f);
+            // The first half of the one loading bar the player sees; the splash of the game
+            // itself fills the rest.
+            // Signing in is the first sixth or so, loading the scenes the rest of the half.
+            const float target = loader ? 0.15f + 0.35f * loader->ProgressFill() : 0.15f;
+            const auto now = Clock::now();
+            const float dt = splashClock ? std::chrono::duration<float>(now - *splashClock).count() : 0.f;
+            splashClock = now;
+            splashFill = Management::UI::UiUtilities::ShownBarFill(splashFill, target, dt);
+            DrawLoaderSplash(r, splashFill);
             r.Flush();
             return;
         }
@@ -322,9 +415,34 @@ class Window {
     FrameStats stats;
     Engine::Vector2 mouse;
     bool textInputOn = true;  // SDL starts with text input on
+    float splashFill = 0;
+    std::optional<Clock::time_point> splashClock;
 };
 
 }  // namespace
+
+bool RunReplayWindow(Management::GameHost& host, const ReplayWindowOptions& options,
+                     std::string* reason) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *reason = SDL_GetError();
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        *reason = TTF_GetError();
+        SDL_Quit();
+        return false;
+    }
+    bool ok = false;
+    {
+        Window w(host, {});
+        w.SetSize(options.width, options.height);
+        ok = w.Open(reason);
+        if (ok) w.RunReplay(options);
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return ok;
+}
 
 bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::string* reason) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -343,6 +461,7 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
         Window w(host, options);
         ok = w.Open(reason);
         if (ok) w.Run();
+        Engine::Application::SetClipboardWriter(nullptr);  // SDL goes away below
     }
     TTF_Quit();
     SDL_Quit();

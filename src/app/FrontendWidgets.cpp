@@ -73,6 +73,16 @@ bool DrawIcon(FrontendRenderer& r, const std::string& name, const UIRectF& rect,
         r.RoundedRect(cx - s * 0.3f, cy + s * 0.02f, s * 0.6f, s * 0.4f, s * 0.12f, c);
         r.Rect(cx - s * 0.04f, cy + s * 0.08f, s * 0.08f, s * 0.26f, dark);
         r.Rect(cx - s * 0.13f, cy + s * 0.17f, s * 0.26f, s * 0.08f, dark);
+    } else if (name == "parking" || name == "icon_parking") {  // a "P" road sign on its post
+        r.Rect(cx - s * 0.04f, cy + s * 0.1f, s * 0.08f, s * 0.36f, dark);
+        r.RoundedRect(cx - s * 0.3f, cy - s * 0.44f, s * 0.6f, s * 0.58f, s * 0.1f, c);
+        r.TextAt("P", cx, cy - s * 0.15f, int(s * 0.5f), true, dark);
+    } else if (name == "reception" || name == "icon_reception") {  // a desk with its bell
+        r.Circle(cx, cy - s * 0.12f, s * 0.2f, c);
+        r.Rect(cx - s * 0.2f, cy - s * 0.12f, s * 0.4f, s * 0.12f, c);
+        r.Rect(cx - s * 0.04f, cy - s * 0.4f, s * 0.08f, s * 0.1f, c);
+        r.RoundedRect(cx - s * 0.44f, cy + s * 0.04f, s * 0.88f, s * 0.12f, s * 0.04f, c);
+        r.Rect(cx - s * 0.36f, cy + s * 0.16f, s * 0.72f, s * 0.26f, dark);
     } else if (name == "clock") {
         r.Circle(cx, cy, s * 0.44f, c);
         r.Circle(cx, cy, s * 0.34f, {255, 255, 255, c.a});

@@ -15,6 +15,7 @@
 #include "game/GameHost.h"
 #include "game/DataCheckCommand.h"
 #include "game/GameManager.h"
+#include "game/SessionRecording.h"
 #include "game/bot/EconomyRecorder.h"
 #include "game/bot/PlayerBot.h"
 #include "view/input/GestureInput.h"
@@ -28,7 +29,11 @@
 #include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SessionRecord.h"
+#include "platform/SessionTap.h"
 #include "platform/Time.h"
+#include "services/BugReport.h"
+#include "view/ui/UiHolder.h"
 
 namespace {
 
@@ -191,6 +196,125 @@ int Simulate(const CommandLine& cl) {
     return 0;
 }
 
+// Every game keeps its log in the data folder (the run before as ".1"), for bug reports.
+void KeepLogInDataFolder() {
+    const std::string path = Management::Services::BugReport::LogPath(Engine::Paths::DataDir());
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
+    Engine::Log::SetFile(path);
+}
+
+std::string StartLine(const std::string& record) {
+    if (record.empty()) return "";
+    const std::string start = record + ".start.save";
+    std::error_code ec;
+    return "Session record: " + record + "\nStarted from: " +
+           (std::filesystem::exists(start, ec) ? start : std::string("a new game"));
+}
+
+int Report(const CommandLine& cl) {
+    const std::string dataDir = cl.dataDir.empty() ? Engine::Paths::DataDir() : cl.dataDir;
+    const std::string configDir = cl.dataDir.empty() ? Engine::Paths::ConfigDir() : cl.dataDir + "/config";
+    std::string error;
+    auto r = Management::Services::BugReport::Write(dataDir, configDir, cl.reportOut, &error);
+    if (!r) {
+        std::fprintf(stderr, "wardly report: the report could not be written: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("Report written to %s (%zu files)\n", r->path.c_str(), r->files.size());
+    for (const std::string& f : r->files) std::printf("  %s\n", f.c_str());
+    return 0;
+}
+
+int Replay(const CommandLine& cl) {
+    using namespace Management::SessionRecording;
+    std::string error;
+    auto loaded = Engine::Record::Load(cl.replayFile, &error);
+    if (!loaded) {
+        std::fprintf(stderr, "wardly replay: %s: %s\n", cl.replayFile.c_str(), error.c_str());
+        return 1;
+    }
+    if (cl.show) {
+        std::string out;
+        Engine::Record::ShowLines(*loaded, out);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return 0;
+    }
+    if (!cl.logFile.empty()) Engine::Log::SetFile(cl.logFile);
+    Engine::Log::SetConsoleLevel(cl.verbose ? Engine::LogLevel::Info
+                                 : cl.quiet ? Engine::LogLevel::Error
+                                            : Engine::LogLevel::Warning);
+    auto session = std::make_shared<const Engine::Record::Session>(std::move(*loaded));
+    const std::string recorded = session->header.value("version", std::string("?"));
+    if (recorded != Engine::Application::version())
+        std::fprintf(stderr,
+                     "wardly replay: the record was made by wardly %s, this is %s: it may leave "
+                     "the record\n",
+                     recorded.c_str(), Engine::Application::version().c_str());
+    std::string dataDir = cl.dataDir;
+    bool temporary = false;
+    if (dataDir.empty()) {
+        char tmpl[] = "/tmp/wardly-replay-XXXXXX";
+        if (!mkdtemp(tmpl)) {
+            std::fprintf(stderr, "wardly replay: no temporary data folder could be made\n");
+            return 1;
+        }
+        dataDir = tmpl;
+        temporary = true;
+    }
+    Replayer replayer(session, dataDir, cl.until, cl.assetsDir);
+    if (!replayer.Begin(&error)) {
+        std::fprintf(stderr, "wardly replay: %s\n", error.c_str());
+        if (temporary) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataDir, ec);
+        }
+        return 1;
+    }
+    const bool headless = cl.headless || !HasDisplay();
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::fprintf(stderr, "[replay] %s: %lld frames, %s, data in %s\n", cl.replayFile.c_str(),
+                 static_cast<long long>(Engine::SessionTap::ReplayFrames()),
+                 headless ? "headless" : "in the window", dataDir.c_str());
+    bool played = false;
+    if (!headless) {
+        WardlyApp::ReplayWindowOptions wo;
+        wo.speed = cl.speed;
+        if (auto it = session->header.find("screen"); it != session->header.end() && it->is_array() &&
+                                                      it->size() == 2 && (*it)[0].is_number_integer() &&
+                                                      (*it)[1].is_number_integer()) {
+            wo.width = (*it)[0].get<int>();
+            wo.height = (*it)[1].get<int>();
+        }
+        for (const TapMark& m : TapMarks(*session)) wo.marks.push_back({m.frame, m.x, m.y});
+        wo.lastFrame = replayer.LastFrame();
+        wo.step = [&replayer] { return replayer.Step(); };
+        wo.nextFrameMicros = [] { return Engine::SessionTap::NextFrameMicros(); };
+        wo.frame = [&replayer] { return replayer.Frames(); };
+        if (const char* hold = std::getenv("WARDLY_REPLAY_HOLD_SECONDS")) wo.holdAtEndSeconds = std::atof(hold);
+        std::string reason;
+        played = WardlyApp::RunReplayWindow(replayer.Host(), wo, &reason);
+        if (!played) Engine::Log::Warning("No window could be opened (" + reason + "): replaying headless");
+    }
+    if (!played)
+        while (replayer.Step()) {
+        }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto outcome = replayer.Finish(wall);
+    if (temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    if (!cl.statusJson.empty() && !WriteStatus(cl.statusJson, outcome.status)) return 1;
+    if (outcome.exitCode != 0) {
+        std::fprintf(stderr, "wardly replay: %s\n", outcome.message.c_str());
+        return outcome.exitCode;
+    }
+    std::fprintf(stderr, "[replay] %s, %.1f s wall\n", outcome.message.c_str(), wall);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +336,10 @@ int main(int argc, char** argv) {
             return DataCheck(cl);
         case CommandLine::Command::Simulate:
             return Simulate(cl);
+        case CommandLine::Command::Replay:
+            return Replay(cl);
+        case CommandLine::Command::Report:
+            return Report(cl);
         case CommandLine::Command::Play:
             break;
     }
@@ -256,15 +384,29 @@ int main(int argc, char** argv) {
     o.synchronousServices = headless;
     o.refuseUnsavableDataFolder = headless;
     Management::GameHost host(o);
+    // Everything that enters this session is recorded: in --record's file, or in the rolling
+    // record of the data folder.
+    Management::SessionRecording::RunInfo recordInfo;
+    recordInfo.window = !headless;
+    recordInfo.autoplay = cl.autoplay;
+    recordInfo.fps = cl.fps;
+    Management::SessionRecording::RecordFromBoot(host, cl.record, recordInfo);
     if (!host.Boot()) {
         std::fprintf(stderr, "wardly: %s\n", host.BootError().c_str());
         // 4, as a run whose saves failed: the folder can hold no save.
         return host.DataFolderProblem().empty() ? 3 : 4;
     }
+    if (cl.logFile.empty()) KeepLogInDataFolder();
     // A crash leaves a report in the data folder; the next start says where it is.
     const std::string crashDir = Engine::Paths::DataDir() + "/crash-reports";
     Engine::CrashReport::ReportPrevious(crashDir);
+    Engine::CrashReport::SetContext(StartLine(Engine::SessionTap::RecordPath()));
     Engine::CrashReport::Install(crashDir, Engine::Application::version());
+    auto finishRecord = [&host] {
+        const uint64_t poses = host.PoseHash(), state = host.StateHash();
+        host.Shutdown();
+        Management::SessionRecording::FinishRecord(host, poses, state);
+    };
     Management::Bot::PlayerBot::Options botOptions;
     botOptions.takeShortTermOffers = true;
     botOptions.buyMegaUpgrades = true;
@@ -290,7 +432,7 @@ int main(int argc, char** argv) {
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {
             ReportQuitSignal();
-            host.Shutdown();
+            finishRecord();
             if (!cl.statusJson.empty()) WriteStatus(cl.statusJson, host.Status(wall()));
             return ReportUnsavedEnd() ? 4 : 0;
         }
@@ -311,7 +453,7 @@ int main(int argc, char** argv) {
                      s.value("cashText", "0").c_str(), s.value("patientsTreated", 0), wall());
     });
     ReportQuitSignal();
-    host.Shutdown();
+    finishRecord();
     auto status = host.Status(wall());
     std::fprintf(stderr, "[done] %s after %lld frames, cash %s, save #%d\n",
                  status.value("subState", "?").c_str(), static_cast<long long>(host.Frames()),

@@ -35,9 +35,6 @@ using Management::Scriptable::AssetFiles;
 using Management::Scriptable::DataProblems;
 using Management::UI::Admin::AdminDepartmentsScriptable;
 
-// The scene's waiting lobbies have 3 seat groups with the first one open, so the dearest group
-// is priced with 2 unlocked; the panel multiplies in 32-bit integers.
-constexpr int64_t kMostUnlockedGroupsWhenPricing = 2;
 
 std::string Name(DepartmentType type) {
     return Engine::EnumName(type);
@@ -259,13 +256,7 @@ class Checker {
                      doc.waiting_lobby_unlock_initial_cost, "waiting seats would be free");
         ReportIfZero(where, "waiting_lobby_multiply_by", doc.waiting_lobby_multiply_by,
                      "waiting seats would be free");
-        const int64_t dearest = kMostUnlockedGroupsWhenPricing *
-                                doc.waiting_lobby_unlock_initial_cost *
-                                doc.waiting_lobby_multiply_by;
-        if (dearest > std::numeric_limits<int32_t>::max())
-            Report(where + ": waiting seat price " + std::to_string(dearest) +
-                   " (2 x waiting_lobby_unlock_initial_cost x waiting_lobby_multiply_by) "
-                   "overflows a 32-bit integer");
+        // The seat price is worked out as a large number: a 64-bit base cannot make it wrap.
     }
 
     void CheckStages(const DepartmentUpgrades& doc, const std::string& where) {

@@ -16,9 +16,10 @@ struct DepartmentUpgrades {
     float constant_income = 0.0f;
     double initital_cost = 0.0;
     float upgrade_increment = 0.0f;  // present in the documents; not read by the game
-    int32_t salary_hike_initial_cost = 0;
+    // 64 bits: the later clinics' first raise and seats cost more than 2^31.
+    int64_t salary_hike_initial_cost = 0;
     float salary_hike_cost_multiply_by = 0.0f;
-    int32_t waiting_lobby_unlock_initial_cost = 0;
+    int64_t waiting_lobby_unlock_initial_cost = 0;
     int32_t waiting_lobby_multiply_by = 0;
     double extra_waiting_chair_cost = 0.0;
     std::string description;  // present in the documents; not read by the game

@@ -77,6 +77,16 @@ std::string CommandLine::Usage() {
            "                             economy.svg and pacing.json into DIR (default: here);\n"
            "                             passive: the hospital's growth and missions, active: also\n"
            "                             boosters, campaign, investor, mega upgrades and moves\n"
+           "       wardly replay FILE [--headless] [--speed N] [--until FRAME] [--status-json F]\n"
+           "                    [--data-dir D]\n"
+           "                             play a session record again (in a temporary data folder\n"
+           "                             unless --data-dir); stops with an error where the game\n"
+           "                             leaves the record\n"
+           "       wardly replay --show FILE  print a session record as JSON lines\n"
+           "       wardly report [--data-dir DIR] [--out FILE]\n"
+           "                             pack the last session record, its starting save, the\n"
+           "                             saved game, the log, the settings and the crash reports\n"
+           "                             into one archive to send\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window (also used when no display exists)\n"
@@ -97,6 +107,8 @@ std::string CommandLine::Usage() {
            "                       closes; also taken from $WARDLY_FRAME_STATS\n"
            "  --status-json FILE   write a summary of the run to FILE at the end\n"
            "  --autoplay           the player bot plays (in the window or headless)\n"
+           "  --record FILE        record this session in FILE (default: the rolling record of\n"
+           "                       the last 30 minutes in <data-dir>/records)\n"
            "  --help               this text\n";
 }
 
@@ -120,6 +132,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.headless = true;
         cl.autoplay = true;
         cl.noTutorial = true;
+        i = 1;
+    } else if (!args.empty() && args[0] == "replay") {
+        cl.command = Command::Replay;
+        i = 1;
+    } else if (!args.empty() && args[0] == "report") {
+        cl.command = Command::Report;
         i = 1;
     } else if (!args.empty() && (args[0] == "save" || args[0] == "data")) {
         return fail("unknown command '" + args[0] + (args.size() > 1 ? " " + args[1] : "") +
@@ -153,6 +171,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return fail("--hours needs a number of game hours above 0 and up to 1000, got '" + v + "'");
             cl.hours = h;
             simulateOnly = "--hours";
+        } else if (a == "--out" && cl.command == Command::Report) {
+            if (!value(cl.reportOut) || cl.reportOut.empty()) return fail("--out needs a file name");
         } else if (a == "--player") {
             if (!value(v) || (v != "passive" && v != "active"))
                 return fail("--player needs 'passive' or 'active', got '" + v + "'");
@@ -161,6 +181,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--out") {
             if (!value(cl.outDir) || cl.outDir.empty()) return fail("--out needs a folder");
             simulateOnly = "--out";
+        } else if (a == "--record") {
+            if (!value(cl.record) || cl.record.empty()) return fail("--record needs a file name");
+        } else if (a == "--show" && cl.command == Command::Replay) {
+            cl.show = true;
+        } else if (a == "--speed" && cl.command == Command::Replay) {
+            double s = 0;
+            if (!value(v) || !ParseDouble(v, s) || s < 0.1 || s > 1000)
+                return fail("--speed needs a number from 0.1 to 1000, got '" + v + "'");
+            cl.speed = s;
+        } else if (a == "--until" && cl.command == Command::Replay) {
+            long long n = 0;
+            if (!value(v) || !ParseInt(v, n) || n < 0)
+                return fail("--until needs a frame number of 0 or more, got '" + v + "'");
+            cl.until = n;
+        } else if (cl.command == Command::Replay && cl.replayFile.empty() && !a.empty() && a[0] != '-') {
+            cl.replayFile = a;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseDouble(v, s) || s < 0 || s > 1e7)
@@ -202,6 +238,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
     }
     if (cl.quiet && cl.verbose) return fail("--quiet and --verbose cannot be used together");
+    if (cl.command == Command::Replay && cl.replayFile.empty())
+        return fail("replay needs the record to play: wardly replay FILE");
+    if (cl.command == Command::Replay && !cl.record.empty())
+        return fail("--record belongs to a game, not to a replay");
     if (!simulateOnly.empty() && cl.command != Command::Simulate)
         return fail(simulateOnly + " belongs to 'wardly simulate'");
     return cl;

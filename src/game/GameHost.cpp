@@ -1,4 +1,5 @@
 #include "game/GameHost.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "persistence/MasterLoader.h"
 #include "sim/ports/WorldEffects.h"
 #include "sim/ledger/OfflineEarnings.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <bit>
 #include <cmath>
 
 #include "game/GameComponents.h"
@@ -35,18 +37,22 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
+#include "platform/SessionTap.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
 #include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "view/input/OrthoCamera.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 #include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "sim/hospital/patients/PatientBase.h"
+#include "sim/vehicles/CarBase.h"
 
 namespace Management {
 
@@ -84,6 +90,7 @@ void ReportCloudFolder() {
 
 bool GameHost::Boot() {
     if (booted && !shutDown) Shutdown();
+    Engine::SessionTap::GameScope scope;
     booted = shutDown = false;
     bootError.clear();
     Arch::Save::GameBinarySaveManager::ForgetWrites();
@@ -117,6 +124,7 @@ bool GameHost::Boot() {
             for (const std::string& stale : Engine::AtomicFile::RemoveStaleTemps(folder))
                 Engine::Log::Info("Removed " + stale + ", left by a write that never finished");
     }
+    if (bootHook) bootHook();
     Engine::Settings::Reload();
     Engine::PlayerPrefs::Reload();
     ReportCloudFolder();
@@ -164,10 +172,13 @@ void GameHost::Step(int64_t frameMicros) {
     // every other service's.
     if (options.synchronousServices && Engine::Http::InFlight() > 0)
         Engine::Http::WaitIdle(Engine::Http::kTotalSeconds + 1.0);
+    // The bot's thinking is not the game's: only what it taps enters (through the input).
     if (beforeFrame) beforeFrame();
+    Engine::SessionTap::GameScope scope;
     Engine::World::Get().Step(frameMicros);
     ++frames;
     if (options.answerPopups) AnswerLoginPopups();
+    Engine::SessionTap::FrameStepped(frameMicros);
 }
 
 void GameHost::Run(double seconds, int fps, const std::function<void(double)>& perMinute) {
@@ -181,6 +192,39 @@ void GameHost::Run(double seconds, int fps, const std::function<void(double)>& p
             nextMinute += 60'000'000;
         }
     }
+}
+
+uint64_t GameHost::PoseHash() const {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    GameManager* gm = FindGameManager();
+    if (!gm) return hash;
+    auto mix = [&hash](float v) { hash = (hash ^ std::bit_cast<uint32_t>(v)) * 0x100000001b3ull; };
+    auto pose = [&mix](const Engine::Component* c) {
+        const Engine::Vector3 p = c->transform().position();
+        const Engine::Quaternion r = c->transform().rotation();
+        for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) mix(v);
+    };
+    for (const Car::CarBase* c : gm->Session().Fleet().CarPoolList()) pose(c);
+    for (const Car::CarBase* c : gm->Session().Fleet().BusPoolList()) pose(c);
+    for (const auto* p : gm->Session().People().PatientPoolList()) pose(p);
+    return hash;
+}
+
+uint64_t GameHost::StateHash() const {
+    uint64_t hash = PoseHash();
+    auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+    mix(Engine::Random::StateHash());
+    // The view: where later taps land depends on it.
+    if (const OrthoCamera* cam = OrthoCamera::Main()) {
+        const Engine::Vector3 p = cam->transform().position();
+        for (float v : {p.x, p.y, p.z, cam->orthographicSize}) mix(std::bit_cast<uint32_t>(v));
+    }
+    mix(static_cast<uint64_t>(frames));
+    mix(static_cast<uint64_t>(Engine::Time::TimeMicros()));
+    if (GameManager* gm = FindGameManager(); gm && gm->Session().HasMasterLoader())
+        for (char ch : gm->Session().MasterLoader().PlayerScoreModel().TotalIncome().ToString())
+            mix(static_cast<unsigned char>(ch));
+    return hash;
 }
 
 void GameHost::AnswerLoginPopups() {
@@ -313,6 +357,9 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
 
 void GameHost::Shutdown() {
     if (!booted || shutDown) return;
+    Engine::SessionTap::GameScope scope;
+    // A replay hands the game the answers that came while it quit.
+    Engine::SessionTap::QueueTrailingAnswers();
     Status(0);  // remember the last figures before the scene goes
     finalGameSeconds = Engine::Time::TimeSeconds();
     Engine::World::Get().Reset();

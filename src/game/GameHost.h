@@ -79,6 +79,16 @@ public:
     // Runs at the start of every frame, before the world steps (the player bot taps here).
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
     int64_t Frames() const { return frames; }
+    const Options& GetOptions() const { return options; }
+    // Runs in Boot once the data folder is the game's (locked) and before anything of it is
+    // read: the session record takes the files the game starts from here.
+    void SetBootHook(std::function<void()> hook) { bootHook = std::move(hook); }
+
+    // The exact position and rotation of every car, bus and patient folded into one number.
+    uint64_t PoseHash() const;
+    // The poses, the random generator, the view, the money and the game time: what a replay
+    // checks.
+    uint64_t StateHash() const;
 
     GameManager* FindGameManager() const;
     UI::UiHolder* FindUiHolder() const;
@@ -99,6 +109,7 @@ private:
     // Kept from the last frame the game manager was alive, so the summary survives teardown.
     mutable nlohmann::json lastStatus;
     std::function<void()> beforeFrame;
+    std::function<void()> bootHook;
     double finalGameSeconds = 0;
 };
 

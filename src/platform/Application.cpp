@@ -4,7 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <utility>
+
 #include "platform/Log.h"
+#include "platform/SessionTap.h"
 
 extern char** environ;
 
@@ -44,6 +47,12 @@ bool Application::isFocused() { return g_focused; }
 
 void Application::SetFocus(bool focused) {
     if (focused == g_focused) return;
+    Record::InputEvent e;
+    e.kind = Record::InputKind::Focus;
+    e.value = focused ? 1.f : 0.f;
+    SessionTap::Input(e);
+    // What the game does when it loses focus (a save) is part of the game.
+    SessionTap::GameScope scope;
     g_focused = focused;
     OnFocusChanged.Raise(focused);
 }
@@ -64,6 +73,15 @@ void Application::QuitOnSignals() {
 
 int Application::QuitSignal() { return g_quitSignal; }
 
+namespace {
+Application::UrlOpener& Opener() {
+    static Application::UrlOpener opener;
+    return opener;
+}
+}  // namespace
+
+void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
 bool Application::IsWebAddress(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
     if (!starts("https://") && !starts("http://")) return false;
@@ -77,6 +95,11 @@ bool Application::OpenURL(const std::string& url) {
         Log::Error("Refusing to open a non-web address: " + url);
         return false;
     }
+    if (const UrlOpener opener = Opener()) {
+        if (opener(url)) return true;
+        Log::Error("Could not open " + url + ": xdg-open is not available");
+        return false;
+    }
     // No shell: the address is passed as a single argument.
     pid_t pid = 0;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -85,6 +108,25 @@ bool Application::OpenURL(const std::string& url) {
         Log::Error("Could not open " + url + ": xdg-open is not available");
         return false;
     }
+    return true;
+}
+
+namespace {
+Application::ClipboardWriter& Clipboard() {
+    static Application::ClipboardWriter writer;
+    return writer;
+}
+}  // namespace
+
+void Application::SetClipboardWriter(ClipboardWriter writer) { Clipboard() = std::move(writer); }
+
+bool Application::CopyToClipboard(const std::string& text) {
+    const ClipboardWriter writer = Clipboard();
+    if (!writer || !writer(text)) {
+        Log::Error("Could not copy to the clipboard: " + text);
+        return false;
+    }
+    Log::Info("Copied to the clipboard: " + text);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/Event.h"
@@ -33,9 +34,18 @@ public:
     static int QuitSignal();
     // Test seam: forgets the quit signal received (ClearQuit leaves it).
     static void ForgetQuitSignal();
-    // Opens an http(s) address in the system browser; anything else is refused.
+    // Opens an http(s) address in the system browser; anything else is refused. False (with an
+    // error line) when no browser could be started.
     static bool OpenURL(const std::string& url);
+    // Replaces the browser starter (tests); none: xdg-open.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
     static bool IsWebAddress(const std::string& url);
+    // Puts a text on the system clipboard through the writer the front end installs (none in a
+    // headless run: false). The text is logged either way.
+    using ClipboardWriter = std::function<bool(const std::string& text)>;
+    static void SetClipboardWriter(ClipboardWriter writer);
+    static bool CopyToClipboard(const std::string& text);
 };
 
 }  // namespace Engine

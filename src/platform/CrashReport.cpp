@@ -24,6 +24,7 @@ constexpr size_t kPathBytes = 1024;
 // Everything the handler touches is here, made before any crash.
 char gDir[kPathBytes];
 char gVersion[128];
+char gContext[CrashReport::kContextBytes];
 char gRing[CrashReport::kLogLines][CrashReport::kLineBytes];
 std::atomic<unsigned> gRingNext{0};
 std::atomic<bool> gInstalled{false};
@@ -110,6 +111,10 @@ void Handler(int sig) {
         Put(fd, gVersion);
         Put(fd, "\nTime (Unix seconds): ");
         Put(fd, when);
+        if (gContext[0]) {
+            Put(fd, "\n");
+            Put(fd, gContext);
+        }
         Put(fd, "\n\nBacktrace:\n");
         void* frames[64];
         int n = ::backtrace(frames, 64);
@@ -185,6 +190,11 @@ void CrashReport::Uninstall() {
 }
 
 bool CrashReport::Installed() { return gInstalled; }
+
+void CrashReport::SetContext(const std::string& text) {
+    // Written while no crash is being handled: the handler only reads it.
+    Join(gContext, sizeof gContext, text.c_str(), "");
+}
 
 std::optional<std::string> CrashReport::ReportPrevious(const std::string& dir) {
     const std::string marker = dir + "/last-crash";

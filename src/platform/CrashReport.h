@@ -22,6 +22,10 @@ public:
     // The report left by the last run, once: its path is logged ("Crash report from the last
     // run: <path>") and the marker removed.
     static std::optional<std::string> ReportPrevious(const std::string& dir);
+    // Lines every report carries (the session record and the save it started from); cut at
+    // kContextBytes.
+    static constexpr size_t kContextBytes = 2048;
+    static void SetContext(const std::string& text);
     // Keeps a log line for the next report (the log calls it for every line).
     static void Remember(std::string_view line);
 };

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/SessionTap.h"
 
 namespace Engine {
 namespace {
@@ -104,6 +105,24 @@ void Http::Shutdown() {
 
 void Http::Get(const std::string& url, std::function<void(bool)> done) {
     ++g_requests;
+    // The answer comes from outside: recorded, or taken from a record being played.
+    const uint32_t call = Engine::SessionTap::NewCall(Record::Service::InternetCheck);
+    if (SessionTap::Replaying()) {
+        SessionTap::Expect(Record::Service::InternetCheck, call, [done](const std::string& payload) {
+            Record::Payload p(payload);
+            bool ok = false;
+            if (!p.GetBool(ok)) Log::Error("The record's answer of an internet check is unreadable");
+            done(ok);
+        });
+        return;
+    }
+    if (SessionTap::Recording())
+        done = [done, call](bool ok) {
+            Record::Payload p;
+            p.Bool(ok);
+            SessionTap::Answered(Record::Service::InternetCheck, call, p.Bytes());
+            done(ok);
+        };
     if (g_responder) {
         bool ok = g_responder(url);
         MainThread::Post([done, ok] { done(ok); });

@@ -1,5 +1,7 @@
 #include "platform/InAppReview.h"
 
+#include "platform/SessionTap.h"
+
 namespace Engine {
 namespace {
 InAppReview::Presenter& Current() {
@@ -12,7 +14,15 @@ void InAppReview::SetPresenter(Presenter presenter) { Current() = std::move(pres
 bool InAppReview::HasPresenter() { return static_cast<bool>(Current()); }
 
 void InAppReview::RequestReviewFlow(const std::function<void(bool)>& done) {
-    if (done) done(HasPresenter());
+    const std::string answer = SessionTap::AnswerNow(Record::Service::ReviewFlow, [] {
+        Record::Payload p;
+        p.Bool(HasPresenter());
+        return p.Bytes();
+    });
+    Record::Payload p(answer);
+    bool ok = false;
+    p.GetBool(ok);
+    if (done) done(ok);
 }
 
 void InAppReview::LaunchReviewFlow(std::function<void(bool)> done) {

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
+#include "platform/SessionTap.h"
 #include "platform/Settings.h"
 
 namespace Engine {
@@ -249,6 +250,47 @@ std::string SavedGamePath(const std::string& folder, const std::string& name) {
     return folder + "/" + safe + ".cloudsave";
 }
 
+// The answers as a session record keeps them.
+using Record::Payload;
+using Record::Service;
+
+std::string SavedGameAnswer(PlayGames::Status st, const PlayGames::SavedGame& g) {
+    // Texts the way a replay reads them back (a big one may stand for an earlier one).
+    Payload p;
+    p.Int(static_cast<int>(st));
+    SessionTap::PutText(p, g.name);
+    SessionTap::PutText(p, g.path);
+    p.Int(g.playedTimeMillis);
+    SessionTap::PutText(p, g.description);
+    p.Bool(g.exists);
+    return p.Bytes();
+}
+
+bool ReadStatus(Payload& p, PlayGames::Status& st) {
+    int64_t v = 0;
+    if (!p.GetInt(v) || v < 0 || v > static_cast<int>(PlayGames::Status::NotFound)) return false;
+    st = static_cast<PlayGames::Status>(v);
+    return true;
+}
+
+bool ReadSavedGameAnswer(const std::string& payload, PlayGames::Status& st, PlayGames::SavedGame& g) {
+    Payload p(payload);
+    std::optional<std::string> name, path, description;
+    int64_t played = 0;
+    if (!ReadStatus(p, st) || !SessionTap::GetText(p, name) || !SessionTap::GetText(p, path) ||
+        !p.GetInt(played) || !SessionTap::GetText(p, description) || !p.GetBool(g.exists))
+        return false;
+    g.name = name.value_or("");
+    g.path = path.value_or("");
+    g.description = description.value_or("");
+    g.playedTimeMillis = played;
+    return true;
+}
+
+void Unreadable(Service s) {
+    Log::Error(std::string("The record's answer of ") + Record::ServiceName(s) + " is unreadable");
+}
+
 }  // namespace
 
 std::string PlayGames::ProfilePath() { return Paths::DataDir() + "/playgames/profile.json"; }
@@ -268,8 +310,21 @@ bool PlayGames::IsAuthenticated() { return TheSession().authenticated; }
 std::string PlayGames::UserName() { return TheSession().userName; }
 
 void PlayGames::Authenticate(bool silent, std::function<void(bool, std::string)> done) {
+    const uint32_t call = SessionTap::NewCall(Service::SignIn);
+    if (SessionTap::Replaying()) {
+        SessionTap::Expect(Service::SignIn, call, [done](const std::string& payload) {
+            Payload p(payload);
+            bool ok = false;
+            std::optional<std::string> message, player;
+            if (!p.GetBool(ok) || !SessionTap::GetText(p, message) || !SessionTap::GetText(p, player))
+                Unreadable(Service::SignIn);
+            if (ok) TheSession() = Session{true, player.value_or("")};
+            done(ok, message.value_or(""));
+        });
+        return;
+    }
     const bool available = Settings::PlayGamesAvailable();
-    TheWorker().Post([silent, available, done] {
+    TheWorker().Post([silent, available, done, call] {
         bool ok = false;
         std::string message, player;
         if (!available) {
@@ -287,7 +342,14 @@ void PlayGames::Authenticate(bool silent, std::function<void(bool, std::string)>
                 player = p.player;
             }
         }
-        MainThread::Post([ok, message, player, done] {
+        MainThread::Post([ok, message, player, done, call] {
+            if (SessionTap::Recording()) {
+                Payload p;
+                p.Bool(ok);
+                SessionTap::PutText(p, message);
+                SessionTap::PutText(p, player);
+                SessionTap::Answered(Service::SignIn, call, p.Bytes());
+            }
             if (ok) TheSession() = Session{true, player};
             done(ok, message);
         });
@@ -295,14 +357,44 @@ void PlayGames::Authenticate(bool silent, std::function<void(bool, std::string)>
 }
 
 bool PlayGames::SignOut(std::string* error) {
-    Profile p = ReadProfile();
+    std::string err;
+    const std::string answer = SessionTap::AnswerNow(Service::SignOut, [&err] {
+        Profile p = ReadProfile();
+        bool ok = true;
+        if (p.exists) {
+            p.signedIn = false;
+            ok = WriteProfile(p, &err);
+        }
+        Payload a;
+        a.Bool(ok).Text(err);
+        return a.Bytes();
+    });
     TheSession() = Session{};
-    if (!p.exists) return true;
-    p.signedIn = false;
-    return WriteProfile(p, error);
+    Payload a(answer);
+    bool ok = false;
+    std::optional<std::string> why;
+    std::optional<uint64_t> ref;
+    if (!a.GetBool(ok) || !a.GetText(why, ref)) Unreadable(Service::SignOut);
+    if (!ok && error) *error = why.value_or("");
+    return ok;
 }
 
 void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) {
+    const uint32_t call = SessionTap::NewCall(Service::OpenSavedGame);
+    if (SessionTap::Replaying()) {
+        SessionTap::Expect(Service::OpenSavedGame, call, [done](const std::string& payload) {
+            Status st = Status::InternalError;
+            SavedGame g;
+            if (!ReadSavedGameAnswer(payload, st, g)) Unreadable(Service::OpenSavedGame);
+            done(st, g);
+        });
+        return;
+    }
+    if (SessionTap::Recording())
+        done = [done, call](Status st, SavedGame g) {
+            SessionTap::Answered(Service::OpenSavedGame, call, SavedGameAnswer(st, g));
+            done(st, std::move(g));
+        };
     if (!IsAuthenticated()) {
         MainThread::Post([done] { done(Status::AuthenticationError, SavedGame{}); });
         return;
@@ -341,6 +433,28 @@ void PlayGames::OpenSavedGame(const std::string& name, std::function<void(Status
 
 void PlayGames::ReadSavedGame(const SavedGame& game,
                               std::function<void(Status, std::optional<std::string>)> done) {
+    const uint32_t call = SessionTap::NewCall(Service::ReadSavedGame);
+    if (SessionTap::Replaying()) {
+        SessionTap::Expect(Service::ReadSavedGame, call, [done](const std::string& payload) {
+            Payload p(payload);
+            Status st = Status::InternalError;
+            std::optional<std::string> bytes;
+            if (!ReadStatus(p, st) || !SessionTap::GetText(p, bytes)) Unreadable(Service::ReadSavedGame);
+            done(st, std::move(bytes));
+        });
+        return;
+    }
+    if (SessionTap::Recording())
+        done = [done, call](Status st, std::optional<std::string> bytes) {
+            Payload p;
+            p.Int(static_cast<int>(st));
+            if (bytes)
+                SessionTap::PutText(p, *bytes);
+            else
+                p.None();
+            SessionTap::Answered(Service::ReadSavedGame, call, p.Bytes());
+            done(st, std::move(bytes));
+        };
     TheWorker().Post([game, done] {
         std::string err;
         std::optional<std::string> bytes;
@@ -359,6 +473,27 @@ void PlayGames::ReadSavedGame(const SavedGame& game,
 
 void PlayGames::CommitSavedGame(const SavedGame& game, std::string bytes, int64_t playedTimeMillis,
                                 std::string description, std::function<void(Status)> done) {
+    // What the game commits may come back in a later read: a record names it instead of
+    // keeping it twice.
+    SessionTap::NoteText(bytes);
+    const uint32_t call = SessionTap::NewCall(Service::CommitSavedGame);
+    if (SessionTap::Replaying()) {
+        if (done)
+            SessionTap::Expect(Service::CommitSavedGame, call, [done](const std::string& payload) {
+                Payload p(payload);
+                Status st = Status::InternalError;
+                if (!ReadStatus(p, st)) Unreadable(Service::CommitSavedGame);
+                done(st);
+            });
+        return;
+    }
+    if (done && SessionTap::Recording())
+        done = [done, call](Status st) {
+            Payload p;
+            p.Int(static_cast<int>(st));
+            SessionTap::Answered(Service::CommitSavedGame, call, p.Bytes());
+            done(st);
+        };
     CommitWriter::Commit commit;
     commit.folder = Settings::CloudDir();
     commit.path = game.path;

@@ -63,6 +63,12 @@ float Random::Value() {
     return static_cast<float>(NextU64() >> 40) / 16777215.0f;
 }
 
+uint64_t Random::StateHash() {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint64_t v : State().s) h = (h ^ v) * 0x100000001b3ull;
+    return h;
+}
+
 float Random::Range(float a, float b) { return a + (b - a) * Value(); }
 
 }  // namespace Engine

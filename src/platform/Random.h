@@ -15,6 +15,8 @@ public:
     static float Range(float a, float b);
     static float Value();  // [0, 1]
     static uint64_t NextU64();
+    // A fold of the generator's state, without drawing (replays compare it).
+    static uint64_t StateHash();
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ struct SettingsState {
     bool loaded = false;
     std::string internetCheckUrl = "https://example.com/";
     std::string supportUrl = "https://example.com/";
+    std::string reviewUrl;
     std::string cloudDir;
     bool playGamesAvailable = true;
     std::string adProvider = "local";
@@ -37,6 +38,7 @@ SettingsState& State() {
             } else {
                 s.internetCheckUrl = SceneFields::String(doc, "internetCheckUrl", s.internetCheckUrl);
                 s.supportUrl = SceneFields::String(doc, "supportUrl", s.supportUrl);
+                s.reviewUrl = SceneFields::String(doc, "reviewUrl", s.reviewUrl);
                 s.cloudDir = SceneFields::String(doc, "cloudDir", s.cloudDir);
                 s.playGamesAvailable = SceneFields::Bool(doc, "playGamesAvailable", true);
                 s.adProvider = SceneFields::String(doc, "adProvider", s.adProvider);
@@ -66,6 +68,10 @@ SettingsState& State() {
 
 std::string Settings::InternetCheckUrl() { return State().internetCheckUrl; }
 std::string Settings::SupportUrl() { return State().supportUrl; }
+std::string Settings::ReviewUrl() {
+    auto& s = State();
+    return s.reviewUrl.empty() ? s.supportUrl : s.reviewUrl;
+}
 std::string Settings::CloudDir() {
     auto& s = State();
     return s.cloudDir.empty() ? Paths::DataDir() + "/cloud" : s.cloudDir;

@@ -7,6 +7,7 @@ namespace Engine {
 // defaults for every key; the command line may override them for one run.
 //   "internetCheckUrl"  address fetched by the start-up internet check
 //   "supportUrl"        the support page of the settings screen
+//   "reviewUrl"         the page a player who enjoys the game is sent to (default: supportUrl)
 //   "cloudDir"          folder holding the cloud copy of the saved game (may be a synced folder)
 //   "playGamesAvailable" false makes every sign-in fail (as with --offline)
 //   "adProvider"        "local" (sponsor cards, the default), "unavailable" (no video ever
@@ -26,6 +27,7 @@ public:
     static void SetAnalyticsMaxBytes(long v);
     static std::string InternetCheckUrl();
     static std::string SupportUrl();
+    static std::string ReviewUrl();
     static std::string CloudDir();
     static bool PlayGamesAvailable();
 

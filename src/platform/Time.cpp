@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/SessionTap.h"
+
 namespace Engine {
 namespace {
 bool g_realClock = false;
@@ -13,7 +15,8 @@ void Time::UseRealClock(bool real) { g_realClock = real; }
 float Time::realtimeSinceStartup() {
     if (!g_realClock) return time();
     auto d = std::chrono::steady_clock::now() - g_start;
-    return std::chrono::duration<float>(d).count();
+    // The real clock comes from outside: recorded, or answered from a record being played.
+    return SessionTap::Realtime(std::chrono::duration<float>(d).count());
 }
 
 }  // namespace Engine

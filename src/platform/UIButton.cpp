@@ -5,12 +5,21 @@
 namespace Engine {
 
 void UIButton::Press() {
-    if (!interactable || !isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) return;
+    if (!interactable) {
+        pressedWhileDisabled = true;
+        return;
+    }
     pressed = true;
     OnPress.Raise();
 }
 
 void UIButton::Release(bool overButton) {
+    if (pressedWhileDisabled) {
+        pressedWhileDisabled = false;
+        if (overButton && !interactable && isActiveAndEnabled()) OnDisabledClick.Raise();
+        return;
+    }
     if (!pressed) return;
     pressed = false;
     OnRelease.Raise();
@@ -31,6 +40,7 @@ UIColor UIButton::Tint() const {
 void UIButton::OnDisable() {
     // A button hidden while held still lets go, so a held repeat never outlives its button.
     if (pressed) Release(false);
+    pressedWhileDisabled = false;
 }
 
 void UIButton::LoadFields(const nlohmann::json& f) {

@@ -9,12 +9,14 @@ namespace Engine {
 
 // A clickable area. A press and a release are reported as they happen (hold-to-repeat listens
 // to them); a click is a release over the button that began with a press on it. A button that
-// is not interactable takes the touch (nothing reaches the world below) but reports nothing.
+// is not interactable takes the touch (nothing reaches the world below) and reports only a tap
+// on it as a disabled click, so a greyed button can say why it is greyed.
 class UIButton : public Component {
   public:
     Event<> OnPress;
     Event<> OnRelease;
     Event<> OnClick;
+    Event<> OnDisabledClick;
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool v) { interactable = v; }
@@ -39,6 +41,7 @@ class UIButton : public Component {
   private:
     bool interactable = true;
     bool pressed = false;
+    bool pressedWhileDisabled = false;
 };
 
 }  // namespace Engine

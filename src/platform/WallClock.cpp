@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/SessionTap.h"
+
 namespace Engine {
 namespace {
 
@@ -61,16 +63,21 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 
 }  // namespace
 
+// Every read goes through the session tap: recorded, or answered from a record being played.
 int64_t WallClock::NowTicks() {
     auto& s = State();
-    if (s.manual) return s.localTicks;
-    return SystemUtcTicks() + SystemOffsetTicks() + s.systemOffset;
+    const int64_t real =
+        s.manual ? s.localTicks : SystemUtcTicks() + SystemOffsetTicks() + s.systemOffset;
+    const int64_t seen = SessionTap::Clock(Record::PullKind::LocalTicks, real);
+    // A replay keeps the manual clock where the record had it, for the reads it does not count.
+    if (seen != real && s.manual) s.localTicks = seen;
+    return seen;
 }
 
 int64_t WallClock::UtcNowTicks() {
     auto& s = State();
-    if (s.manual) return s.localTicks - s.utcOffset;
-    return SystemUtcTicks() + s.systemOffset;
+    const int64_t real = s.manual ? s.localTicks - s.utcOffset : SystemUtcTicks() + s.systemOffset;
+    return SessionTap::Clock(Record::PullKind::UtcTicks, real);
 }
 
 void WallClock::SetSystemOffset(int64_t ticks) { State().systemOffset = ticks; }
@@ -104,7 +111,8 @@ int64_t WallClock::LeadOverSystem() {
     const auto& s = State();
     if (!s.manual || !s.trackLead) return 0;
     const int64_t lead = (s.localTicks - s.leadManualRef) - (SystemUtcTicks() - s.leadSystemRef);
-    return lead > 0 ? lead : 0;
+    // It reads the system clock: recorded, or answered from a record being played.
+    return SessionTap::Clock(Record::PullKind::LeadTicks, lead > 0 ? lead : 0);
 }
 bool WallClock::IsManual() { return State().manual; }
 

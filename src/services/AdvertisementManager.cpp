@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/SessionTap.h"
 #include "platform/Settings.h"
 
 namespace Management::Services {
@@ -18,7 +19,17 @@ void AdvertisementManager::OnDestroy() {
 }
 
 void AdvertisementManager::Start() {
-    const std::string p = Engine::Settings::AdProvider();
+    // The provider is the service's own answer: recorded, or taken from a record being played.
+    const std::string answer = Engine::SessionTap::AnswerNow(Engine::Record::Service::AdProvider, [] {
+        Engine::Record::Payload a;
+        a.Text(Engine::Settings::AdProvider());
+        return a.Bytes();
+    });
+    Engine::Record::Payload a(answer);
+    std::optional<std::string> text;
+    std::optional<uint64_t> ref;
+    a.GetText(text, ref);
+    const std::string p = text.value_or("local");
     provider = p == "unavailable" ? Provider::Unavailable
                : p == "failing"   ? Provider::Failing
                                   : Provider::Local;

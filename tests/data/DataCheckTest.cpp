@@ -133,9 +133,9 @@ const BreakCase kCases[] = {
     {"WrongValueType",
      [](auto& a) {
          a.Edit("departments/SURGEON.json",
-                [](json& d) { d["salary_hike_initial_cost"] = 5650000000LL; });
+                [](json& d) { d["salary_hike_initial_cost"] = 1e19; });
      },
-     "data/departments/SURGEON.json: salary_hike_initial_cost: 5650000000 does not fit a 32-bit "
+     "data/departments/SURGEON.json: salary_hike_initial_cost: 1e+19 does not fit a 64-bit "
      "signed integer"},
     {"NoStages",
      [](auto& a) {
@@ -264,12 +264,12 @@ const BreakCase kCases[] = {
     {"NoConsultationFee",
      [](auto& a) { a.Edit("staff_and_salary.json", [](json& d) { d["ConsultationFees"] = 0; }); },
      "data/staff_and_salary.json: ConsultationFees is 0, must be above 0"},
-    {"SeatPriceOverflow",
+    {"SeatBaseBeyond64Bits",
      [](auto& a) {
          a.Edit("departments/CASUALTY.json",
-                [](json& d) { d["waiting_lobby_unlock_initial_cost"] = 400000000; });
+                [](json& d) { d["waiting_lobby_unlock_initial_cost"] = 1e19; });
      },
-     "CASUALTY.json: waiting seat price 2400000000"},
+     "CASUALTY.json: waiting_lobby_unlock_initial_cost: 1e+19 does not fit a 64-bit signed integer"},
     {"IncomeMultiplierZero",
      [](auto& a) {
          a.Edit("departments/ENT.json",

@@ -240,7 +240,7 @@ TEST(DesignerDataAssets, LoadFromTheAssetsFolder) {
     EXPECT_EQ(admin.DepartmentDataList().size(), 16u);
     EXPECT_EQ(admin.GetIndexOf(DepartmentType::ENT), 0);
     EXPECT_EQ(admin.GetIndexOf(DepartmentType::STERILIZATION), 15);
-    EXPECT_EQ(admin.GetInfo(DepartmentType::DENTIST)->BuyValue(), LargeNumber(600));
+    EXPECT_EQ(admin.GetInfo(DepartmentType::DENTIST)->BuyValue(), LargeNumber(380));
 }
 
 TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {

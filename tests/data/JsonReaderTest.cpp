@@ -135,8 +135,8 @@ TEST(JsonReader, DepartmentDocumentKeysReachTheirFields) {
     const auto doc = JsonReader::LoadJson<Management::Hospital::Json::DepartmentUpgrades>(R"({
         "department": "ENT", "department_type": "ENT", "base_income": 10.5,
         "constant_income": 2.5, "initital_cost": 50, "upgrade_increment": 0.25,
-        "salary_hike_initial_cost": 20, "salary_hike_cost_multiply_by": 1.5,
-        "waiting_lobby_unlock_initial_cost": 100, "waiting_lobby_multiply_by": 3,
+        "salary_hike_initial_cost": 5650000000, "salary_hike_cost_multiply_by": 1.5,
+        "waiting_lobby_unlock_initial_cost": 4.75e14, "waiting_lobby_multiply_by": 3,
         "extra_waiting_chair_cost": 200, "description": "d",
         "upgradable_contents": [{"upgrade_name": "Basic", "upgrade_type": "T", "level": 10,
             "income_multiplyer": 2, "time": 1.5, "cost_multiplier": 1.125,
@@ -148,9 +148,10 @@ TEST(JsonReader, DepartmentDocumentKeysReachTheirFields) {
     EXPECT_EQ(doc->constant_income, 2.5f);
     EXPECT_EQ(doc->initital_cost, 50.0);
     EXPECT_EQ(doc->upgrade_increment, 0.25f);
-    EXPECT_EQ(doc->salary_hike_initial_cost, 20);
+    // The later clinics' raises and seats start beyond 32 bits.
+    EXPECT_EQ(doc->salary_hike_initial_cost, 5650000000LL);
     EXPECT_EQ(doc->salary_hike_cost_multiply_by, 1.5f);
-    EXPECT_EQ(doc->waiting_lobby_unlock_initial_cost, 100);
+    EXPECT_EQ(doc->waiting_lobby_unlock_initial_cost, 475000000000000LL);
     EXPECT_EQ(doc->waiting_lobby_multiply_by, 3);
     EXPECT_EQ(doc->extra_waiting_chair_cost, 200.0);
     EXPECT_EQ(doc->description, "d");

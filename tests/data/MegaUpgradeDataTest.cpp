@@ -32,7 +32,7 @@ TEST(MegaUpgradeData, TheShippedDocumentHoldsEveryUpgrade) {
         {MegaUpgradeTypes::ROBOTIC_ATTENDANTS, 10, five, false},
         {MegaUpgradeTypes::STAFF_BENIFITS, 5, five, false},
         {MegaUpgradeTypes::RECEPTION_BONUS, 5, five, false},
-        {MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE, 12.5f, {15, 30, 60, 120, 200}, false},
+        {MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE, 12.5f, {5, 30, 60, 120, 200}, false},
         {MegaUpgradeTypes::PATIENTS_ON_BUS, 50, {20, 40, 80, 150}, false},
         {MegaUpgradeTypes::ENT_RnD, 5, research, false},
         {MegaUpgradeTypes::DIETARY_RnD, 5, research, false},

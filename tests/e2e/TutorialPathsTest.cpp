@@ -248,7 +248,8 @@ TEST_F(TutorialPathsTest, OffersKeepComingAfterTheTutorial) {
     const int buses = tally[Management::BoosterType::Bus_of_Patients].offered;
     const int visits = Game()->Session().InvestorVisits();
     EXPECT_TRUE(Game()->Session().IsBoosterUpdateRunning());
-    RunSeconds(600);
+    // A bus is offered every 360 s and an investor every 480 s (data/boosters.json).
+    RunSeconds(1500);
     EXPECT_GE(tally[Management::BoosterType::Bus_of_Patients].offered - buses, 3);
     EXPECT_GE(Game()->Session().InvestorVisits() - visits, 2);
 }

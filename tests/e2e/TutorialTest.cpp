@@ -15,6 +15,9 @@
 #include "view/input/OrthoCamera.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_FTUE.h"
+#include "view/ui/Ui_Department.h"
+#include "base/LargeNumberUtils.h"
+#include "sim/ledger/Wallet.h"
 #include "view/ui/UiHolder.h"
 
 using Arch::Core::SubStates;
@@ -231,4 +234,37 @@ TEST_F(TutorialTest, AnInterruptedTutorialStartsAgainAtTheWelcomeMessage) {
     Boot(false, false);
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::FTUE_IN_GAME_INIT); }));
     EXPECT_EQ(Step(), FTUEType::WELCOME_MESSAGE);
+}
+
+// The tutorial's free upgrade is free once: the moment it is bought the button shows the next
+// level's price (and is greyed without the cash), though the tutorial moves on a little later.
+TEST_F(TutorialTest, AfterTheFreeUpgradeTheButtonShowsTheNextPrice) {
+    BootNewPlayer();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLICK_UPGRADE; }, 400));
+    auto* holder = host->FindUiHolder();
+    auto* panel = holder->GetUI<Management::UI::Ui_Department>(UiType::Hospital_Department);
+    ASSERT_NE(panel, nullptr);
+    const std::string path = "UiHolder/DepartmentPanel/Panel/Body/Content/Pages/PageUpgrade/BtnUpgrade";
+    auto* btn = Controller()->gameObject()->scene()->Find(path)->GetComponent<Management::UI::UI_Button>();
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->Text(), "FREE");
+    auto* ent = Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    const int level = ent->CurrLevel();
+    const LargeNumber cash = Game()->Session().Wallet().Cash();
+    btn->Button()->Press();
+    btn->Button()->Release(true);
+    EXPECT_EQ(ent->CurrLevel(), level + 1);
+    EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
+    // Still on the same step: the next level is priced, and not given away a second time.
+    ASSERT_EQ(Step(), FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+    ASSERT_FALSE(panel->NewLevelUnlockValue().IsZero());
+    EXPECT_EQ(btn->Text(), Management::LargeNumberUtils::ToMesureString(panel->NewLevelUnlockValue(), true));
+    EXPECT_EQ(btn->Button()->Interactable(), Game()->Session().Wallet().CanPay(panel->NewLevelUnlockValue()));
+    btn->Button()->Press();
+    btn->Button()->Release(true);
+    if (!Game()->Session().Wallet().CanPay(panel->NewLevelUnlockValue())) {
+        EXPECT_EQ(ent->CurrLevel(), level + 1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 10));
+    EXPECT_EQ(btn->Text(), Management::LargeNumberUtils::ToMesureString(panel->NewLevelUnlockValue(), true));
 }

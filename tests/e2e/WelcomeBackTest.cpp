@@ -236,3 +236,23 @@ TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
         Management::GestureInput::Main().Reset();
     }
 }
+
+// The card holds its rows without a hole: from the administrator row to the buttons there is no
+// more room than between the other rows, in landscape and in portrait.
+TEST_F(WelcomeBackTest, TheCardHasNoEmptyGapInEitherShape) {
+    BootReturning(36000);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    Engine::GameObject* card = screen->gameObject()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UILayout::Build(w, h);
+        auto box = [&](const char* name) {
+            return card->Find(name)->GetComponent<Engine::UIRect>()->computed;
+        };
+        const Engine::UIRectF admin = box("BtnAdmin"), doubling = box("BtnDouble");
+        const float scale = card->GetComponent<Engine::UIRect>()->computedScale;
+        EXPECT_LE(doubling.y - (admin.y + admin.h), 60.f * scale) << w << "x" << h;
+        EXPECT_GE(doubling.y - (admin.y + admin.h), 0.f) << "rows overlap at " << w << "x" << h;
+    }
+}

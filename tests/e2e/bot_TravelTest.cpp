@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "GameBootFixture.h"
+#include "game/bot/EconomyRecorder.h"
 #include "game/bot/PlayerBot.h"
 #include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalInvariants.h"
@@ -22,7 +23,7 @@ class BotTravelTest : public GameBootTest {
         FreshScreenAndInput();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         // A Village hospital with 2.5e14 in cash: the City (1e14) is affordable, the Metropolis
-        // (1e17) is not.
+        // (1e18) is not.
         std::filesystem::copy_file(WARDLY_TEST_FIXTURES "/village_before_travel.save",
                                    dir + "/KEY_MASYER_LOADER.save");
         Management::Bot::PlayerBot::Options o;
@@ -67,6 +68,38 @@ TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     // The City pays twice the Village: no place within reach pays more, so it stays.
     EXPECT_EQ(Here(), PrestigeLocationType::CITY);
     EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().TravelCount(), 1);
+}
+
+// The balance run across a move: the new place's books start from nothing, and its minutes
+// still count what it earns (they read 0 until the new books passed the old ones' total).
+TEST_F(BotTravelTest, TheBalanceRunCountsTheIncomeAfterAMoveAndMarksIt) {
+    Start(true);
+    Management::Bot::EconomyRecorder recorder;
+    ASSERT_TRUE(RunUntil([&] { return bot->Bought().count("travel") > 0; }, 120));
+    recorder.Sample(1, *Game());  // the grown Village hospital has earned for a while
+    ASSERT_GT(recorder.Rows().back().incomePerMin, 0);
+    ASSERT_TRUE(RunUntil([&] { return Here() == PrestigeLocationType::CITY; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
+    RunSeconds(60);
+    recorder.Sample(2, *Game());
+    RunSeconds(60);
+    recorder.Sample(3, *Game());
+    const auto& rows = recorder.Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0].moved);
+    EXPECT_EQ(rows[0].destination, "VILLAGE");
+    EXPECT_TRUE(rows[1].moved);
+    EXPECT_EQ(rows[1].destination, "CITY");
+    EXPECT_FALSE(rows[2].moved);
+    EXPECT_GT(rows[1].incomePerMin, 0);
+    EXPECT_GT(rows[2].incomePerMin, 0);
+    EXPECT_GT(rows[2].hospitalIncome, 0);
+    const auto pacing = recorder.Report();
+    ASSERT_EQ(pacing.destinations.size(), 2u);
+    EXPECT_EQ(pacing.destinations[1].name, "CITY");
+    EXPECT_EQ(pacing.destinations[1].minute, 2);
+    EXPECT_EQ(pacing.recoveryMinutesAfterMove.size(), 1u);
+    EXPECT_NE(recorder.Svg().find(">CITY</text>"), std::string::npos);  // the move on the plot
 }
 
 TEST_F(BotTravelTest, ABotThatDoesNotTravelStaysPut) {

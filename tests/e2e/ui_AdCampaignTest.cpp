@@ -13,6 +13,7 @@
 #include "sim/ledger/Wallet.h"
 #include "view/ui/AdCountdownManager.h"
 #include "view/ui/UI2XTimer.h"
+#include "view/ui/UiBoosterTimer.h"
 #include "view/ui/UI_AdCampaign.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHUD.h"
@@ -95,6 +96,7 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     for (int i = 0; i < 5; ++i) Take();
     EXPECT_EQ(Game()->Session().Wallet().Gems(), 0);
     EXPECT_EQ(screen->CountdownText(), "");
+    EXPECT_FALSE(Management::UI::AdCountdownManager::instance->NoteShown());
     Take();
     const int gems = Game()->Session().Wallet().Gems();
     EXPECT_GE(gems, screen->minDiamondOffer);
@@ -108,6 +110,8 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     EXPECT_TRUE(Management::UI::AdCountdownManager::instance->Incountdown());
     EXPECT_EQ(screen->CountdownText().rfind("Come back in \n23:59:5", 0), 0u) << screen->CountdownText();
     EXPECT_TRUE(screen->BtnGet()->interactable());
+    // TAKE stays: the note beside the countdown says it still doubles income.
+    EXPECT_TRUE(Management::UI::AdCountdownManager::instance->NoteShown());
     EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), 3 * 3600, 10);
     EXPECT_EQ(ReadLocal()->PlayerScoreModel().DiamondCount(), gems);  // saved with the take
 }
@@ -205,10 +209,21 @@ TEST_F(AdCampaignTest, TheCampaignEndsByItselfAndTheHudChipHides) {
 TEST(AdCampaignTexts, CountdownsAndStoredTimesAreReadAndWrittenAsDesigned) {
     using Management::UI::AdCountdownManager;
     using Management::UI::UI2XTimer;
-    EXPECT_EQ(UI2XTimer::Format(3909), "1:5:9");
-    EXPECT_EQ(UI2XTimer::Format(65), "1:5");
-    EXPECT_EQ(UI2XTimer::Format(0), "0:0");
-    EXPECT_EQ(AdCountdownManager::FormatLeft(3909), "01:05:09");
+    // Every countdown on screen has two digits per field (the chip once read "29:5").
+    struct Case {
+        int64_t seconds;
+        const char* chip;   // the HUD's double-income chip and the booster chips
+        const char* hours;  // the campaign screen and the 24-hour countdown
+    };
+    for (const Case& c : {Case{3909, "01:05:09", "01:05:09"}, Case{1745, "29:05", "00:29:05"},
+                          Case{65, "01:05", "00:01:05"}, Case{9, "00:09", "00:00:09"},
+                          Case{0, "00:00", "00:00:00"}, Case{-4, "00:00", "00:00:00"},
+                          Case{86399, "23:59:59", "23:59:59"},
+                          Case{360000, "100:00:00", "100:00:00"}}) {
+        EXPECT_EQ(UI2XTimer::Format(c.seconds), c.chip) << c.seconds;
+        EXPECT_EQ(Management::UI::UiBoosterTimer::Format(c.seconds), c.chip) << c.seconds;
+        EXPECT_EQ(AdCountdownManager::FormatLeft(c.seconds), c.hours) << c.seconds;
+    }
     const int64_t t = WallClock::FromCivil(2026, 3, 4, 5, 6, 7);
     EXPECT_EQ(AdCountdownManager::ParseStoredTime("2026-03-04T05:06:07+00:00"), t);
     EXPECT_EQ(AdCountdownManager::ParseStoredTime("2026-03-04T07:06:07+02:00"), t);

@@ -201,12 +201,12 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_EQ(hud->OfferOf(BoosterType::Doctor_Time_Booster), nullptr);
     EXPECT_TRUE(Game()->Session().IsDoctorTimeBoosterRunning());
     ASSERT_EQ(Chips(), 1);
-    EXPECT_EQ(Chip()->TimerText(), "1:0");
+    EXPECT_EQ(Chip()->TimerText(), "01:00");
     auto* ent = building->GetDepartment(Management::Hospital::DepartmentType::ENT);
     ASSERT_FALSE(ent->doctorList.empty());
     EXPECT_FLOAT_EQ(ent->doctorList.front()->GetWorkTime(true), 1.f);
     RunSeconds(30);
-    EXPECT_EQ(Chip()->TimerText(), "0:30");
+    EXPECT_EQ(Chip()->TimerText(), "00:30");
     RunSeconds(31);
     EXPECT_EQ(Chips(), 0);
     EXPECT_FALSE(Game()->Session().IsDoctorTimeBoosterRunning());
@@ -290,6 +290,22 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
     EXPECT_TRUE(Game()->Session().UpdateInvestorBoosterTimer());
     hud->CbOnInvestorBoosterClickedFromHospital();  // gone: nothing opens
     EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
+}
+
+// The investor waits on the helipad, often out of view: his offer carries a bubble on the HUD;
+// the other offers keep their plain icon.
+TEST_F(BoostersTest, TheWaitingInvestorIsAnnouncedOnTheHud) {
+    Offer(BoosterType::Doctor_Time_Booster);
+    ASSERT_NE(hud->OfferOf(BoosterType::Doctor_Time_Booster), nullptr);
+    EXPECT_EQ(hud->OfferOf(BoosterType::Doctor_Time_Booster)->Caption(), "");
+    LandInvestor();
+    Frames(2);
+    auto* offer = hud->OfferOf(BoosterType::Investor);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Caption(), "An investor is waiting! Tap for a reward");
+    EXPECT_EQ(offer->Caption(), Management::UI::UiBooster::CaptionFor(BoosterType::Investor));
+    for (BoosterType t : {BoosterType::Doctor_Time_Booster, BoosterType::Bus_of_Patients})
+        EXPECT_EQ(Management::UI::UiBooster::CaptionFor(t), "") << Engine::EnumName(t);
 }
 
 TEST_F(BoostersTest, ATapOnTheInvestorInTheWorldOpensItsOfferOnlyWhileItIsThere) {

@@ -146,7 +146,7 @@ TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAft
     EXPECT_EQ(Score().TotalIncome(), cash - LargeNumber(50));
     EXPECT_EQ(holder->PlayerIncomeTab()->PlayerIncomeText(),
               Management::LargeNumberUtils::ToMesureString(Score().TotalIncome(), true));
-    EXPECT_NEAR(panel->NewLevelUnlockValue().ToDouble(), 56.0, 1e-4);  // 50 x 1.12
+    EXPECT_NEAR(panel->NewLevelUnlockValue().ToDouble(), 55.0, 1e-4);  // 50 x 1.10
 
     // A doctor from the doctors tab.
     Click(CenterOf(panel->InfoButtons()[1]));
@@ -177,10 +177,10 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
-    // 50 + 56 + 62.72 for levels 2 -> 5, at the data's own precision.
+    // 50 + 55 + 60.5 for levels 2 -> 5, at the data's own precision.
     using Management::Utils;
-    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
-                           Utils::CalculateCostWithMultiplier(2, 50, 1.12f) + LargeNumber(1e-3));
+    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.10f) +
+                           Utils::CalculateCostWithMultiplier(2, 50, 1.10f) + LargeNumber(1e-3));
     OpenEnt();
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()), 120);  // held two seconds
     EXPECT_EQ(Level(), 5);
@@ -401,6 +401,39 @@ TEST_F(DepartmentPanelTest, TheFirstViewFramesEntAndTheWidestViewShowsEveryUnloc
         Frames(30);
         for (const Vector3& r : rooms) EXPECT_TRUE(inside(r)) << "a room at " << w << "x" << h;
     }
+}
+
+// The wheel goes out until the whole site (every room, the lot, the street) is on the screen at
+// once, and in until a patient's work bubble (46 pixels wide at 15 pixels a unit) is readable.
+TEST_F(DepartmentPanelTest, TheZoomReachesFromAPatientsBubbleToTheWholeSite) {
+    auto* pim = Controller()->PlayerInputManager();
+    auto* cam = Management::OrthoCamera::Main();
+    ASSERT_TRUE(pim->siteArea.has_value());
+    const Vector3 lo = pim->siteArea->first, hi = pim->siteArea->second;
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UIScreen::SetSize(w, h);
+        GestureInput::Main().Wheel(-400);
+        Frames(120);  // the camera eases to the middle of the site
+        EXPECT_NEAR(cam->orthographicSize, pim->ZoomOutLimit(), 1e-3);
+        for (Vector3 corner : {lo, hi, Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, lo.z}}) {
+            Vector2 s = ScreenOf(corner);
+            EXPECT_TRUE(s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h)
+                << "site corner " << corner.x << "," << corner.z << " at " << w << "x" << h;
+        }
+        GestureInput::Main().Wheel(400);
+        Frames(2);
+        EXPECT_NEAR(cam->orthographicSize, pim->ZoomInLimit(), 1e-3);
+        // Close in, a person (about 1.8 units tall) stands at least a fifth of the screen high.
+        EXPECT_GE(cam->PixelsPerUnit() * 1.8f, std::min(w, h) / 5.f) << w << "x" << h;
+    }
+    // A tap on a room from the farthest view still lands on that room.
+    Engine::UIScreen::SetSize(1280, 720);
+    GestureInput::Main().Wheel(-400);
+    Frames(120);
+    OpenEnt();
+    Frames(90);
+    const Vector2 s = ScreenOf(ent->transform().position());
+    EXPECT_TRUE(s.x >= 0 && s.x <= 1280 && s.y >= 0 && s.y <= 720) << s.x << "," << s.y;
 }
 
 // Escape on the main view: nothing on a phone; on a desktop a popup offers to quit. A second

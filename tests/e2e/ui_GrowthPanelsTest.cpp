@@ -8,6 +8,7 @@
 #include "GameBootFixture.h"
 #include "sim/ledger/Wallet.h"
 #include "services/GameNotificationHandler.h"
+#include "base/LargeNumberUtils.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
@@ -15,6 +16,7 @@
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
 #include "sim/actions/ParkingPurchases.h"
+#include "platform/Visual.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -37,6 +39,7 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
+#include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
 
 using Engine::Vector2;
@@ -103,8 +106,8 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto* dentist = admin->RowOf(DepartmentType::DENTIST);
     auto* eye = admin->RowOf(DepartmentType::EYE_SPECILIST);
     EXPECT_TRUE(ent->IsAlreadyPurchased());
-    EXPECT_EQ(dentist->BuyValueText(), "600");
-    EXPECT_FALSE(dentist->BtnBuy()->interactable());  // a new game cannot pay 600 yet
+    EXPECT_EQ(dentist->BuyValueText(), "380");
+    EXPECT_FALSE(dentist->BtnBuy()->interactable());  // a new game cannot pay 380 yet
 
     Give(20000);
     Frames(70);  // the panel looks at the cash every second
@@ -116,12 +119,12 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto* d = building->GetDepartment(DepartmentType::DENTIST);
     EXPECT_TRUE(d->IsUnlocked());
     EXPECT_EQ(d->CurrStaff(), 1);  // its doctor is there
-    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    EXPECT_EQ(Cash(), cash - LargeNumber(380));
     EXPECT_TRUE(dentist->IsAlreadyPurchased());
     EXPECT_NE(holder->PlayerIncomeTab()->PerMinIncomeText(), income);
     EXPECT_TRUE(eye->BtnBuy()->interactable());
     Press(dentist->BtnBuy());  // a second press on a bought row does nothing
-    EXPECT_EQ(Cash(), cash - LargeNumber(600));
+    EXPECT_EQ(Cash(), cash - LargeNumber(380));
     // The camera may now range over the new clinic.
     auto limit = Controller()->PlayerInputManager()->CurrCameraLimit();
     ASSERT_TRUE(limit.has_value());
@@ -135,6 +138,39 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+}
+
+// A closed room's sign says what opening it takes, and follows the purchases: the price when
+// the admin sells it now, the departments it waits for otherwise.
+TEST_F(GrowthPanelsTest, ClosedRoomsAreLabelledByWhatOpeningThemTakes) {
+    auto sign = [&](const char* room) {
+        auto* go = Controller()->gameObject()->scene()->Find(
+            std::string("HospitalBuilding/Rooms/Room_") + room + "/Closed");
+        auto* v = go ? go->GetComponent<Engine::Visual>() : nullptr;
+        return v ? v->label : std::string("(no sign)");
+    };
+    // Prices come from the catalogue, so retuning the data leaves the rule under test alone.
+    const auto* catalogue = Controller()->AdminDepartmentScriptable();
+    auto buyFor = [&](DepartmentType type) {
+        const auto price = catalogue->GetInfo(type)->TryBuyValue();
+        return "Buy for " + Management::LargeNumberUtils::ToMesureString(*price, true);
+    };
+    struct Case {
+        const char* room;
+        std::string before;  // a new game
+        std::string after;   // once the Dentist is open
+    };
+    const Case cases[] = {
+        {"DENTIST", buyFor(DepartmentType::DENTIST), buyFor(DepartmentType::DENTIST)},  // hidden once open; the text stays
+        {"EYE_SPECILIST", "Opens after Dentist", buyFor(DepartmentType::EYE_SPECILIST)},
+        {"GYNAECOLOGIST", "Opens after Eye Specialist", "Opens after Eye Specialist"},
+        {"STERILIZATION", "Opens after Casualty", "Opens after Casualty"},
+    };
+    Frames(40);
+    for (const Case& c : cases) EXPECT_EQ(sign(c.room), c.before) << c.room;
+    building->UnlockDepartment(DepartmentType::DENTIST, nullptr, false);
+    Frames(40);
+    for (const Case& c : cases) EXPECT_EQ(sign(c.room), c.after) << c.room;
 }
 
 TEST_F(GrowthPanelsTest, TheReceptionHiresCashiersUpToItsDeskThenShowsMax) {
@@ -234,6 +270,10 @@ TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmp
     EXPECT_EQ(lot->DescriptionText(), "Parking is full! Expand the lot.");
     Press(lot->Button());
     Frames(90);
+    // The lot's panel opens over it; closing that leaves the camera on the lot.
+    ASSERT_EQ(holder->CurrActiveUI(), UiType::Parking);
+    Close(holder->GetUI<Management::UI::Ui_Parking>(UiType::Parking)->BtnClose());
+    Frames(60);
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_EQ(notes->TotalCount(), 3);  // a tap leads there, it does not dismiss
     const Vector3 place = list->PlaceOf(DepartmentType::NONE, Notice::PARKING_FULL)->position();
@@ -249,6 +289,46 @@ TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmp
     EXPECT_EQ(notes->TotalCount(), 0);
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_FALSE(hud->NotificationButton()->gameObject()->activeSelf());
+}
+
+// A row's tap opens the panel of what the notice is about, as a tap on that place does; the
+// pharmacy's coin has no panel, the camera only goes there.
+TEST_F(GrowthPanelsTest, ANotificationOpensThePanelOfWhatItIsAbout) {
+    struct Case {
+        DepartmentType department;
+        Notice notice;
+        UiType opens;
+    };
+    const Case cases[] = {
+        {DepartmentType::NONE, Notice::PARKING_FULL, UiType::Parking},
+        {DepartmentType::ENT, Notice::DEPARTMENT_UPGRADE_NEEDED, UiType::Hospital_Department},
+        {DepartmentType::CONSULTATION_FEES, Notice::CONSULTATION_QUEUE_FULL, UiType::Reception},
+        {DepartmentType::NONE, Notice::ADMIN_NEW_DEPARTMENT_READY_FOR_UNLOCK,
+         UiType::Admin_Department},
+        {DepartmentType::NONE, Notice::PHARMACY_AUTO_CASH_GENERATED, UiType::HUD},
+    };
+    auto* notes = Game()->Session().GetGameNotificationHandler();
+    auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    auto* list = holder->GetUI<Management::UI::UINotificationHUDPanel>(UiType::Game_Notifications);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::EnumName(c.notice));
+        notes->ClearAllNotifications();
+        notes->AddNotification(c.department, c.notice);
+        Frames(1);
+        Press(hud->NotificationButton()->GetComponent<Management::UI::UI_Button>());
+        Frames(40);
+        ASSERT_EQ(holder->CurrActiveUI(), UiType::Game_Notifications);
+        ASSERT_EQ(list->Rows().size(), 1u);
+        Press(list->Rows().front()->Button());
+        Frames(90);
+        EXPECT_EQ(holder->CurrActiveUI(), c.opens);
+        if (c.opens == UiType::Hospital_Department) {
+            EXPECT_EQ(holder->GetUI<Management::UI::Ui_Department>(c.opens)->GetDepartment(),
+                      building->GetDepartment(DepartmentType::ENT));
+        }
+        holder->CloseAllAndOpenHUD(false);
+        Frames(90);
+    }
 }
 
 TEST_F(GrowthPanelsTest, TheHudOpensTheAdministratorShownAsHired) {

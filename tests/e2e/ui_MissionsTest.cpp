@@ -302,12 +302,16 @@ TEST_F(MissionsTest, ASaveFromBeforeMissionsLoadsWithTheFirstMissionCurrent) {
     EXPECT_EQ(status["missionsCompleted"], 0);
 }
 
-TEST(MissionPopup, TheRewardIsShownAsItsShortestPlainNumber) {
+TEST(MissionPopup, TheRewardIsShownInTheShortFormatOfEveryOtherAmount) {
     using Management::UI::PopupMissions;
-    EXPECT_EQ(PopupMissions::RewardNumber(500), "500");
-    EXPECT_EQ(PopupMissions::RewardNumber(2.5), "2.5");
-    EXPECT_EQ(PopupMissions::RewardNumber(1e14), "100000000000000");
-    EXPECT_EQ(PopupMissions::RewardNumber(0), "0");
+    struct Case {
+        double reward;
+        const char* shown;
+    };
+    for (const Case& c : {Case{500, "500"}, Case{2.5, "2.5"}, Case{2000, "2.0K"},
+                          Case{12345, "12.3K"}, Case{1e14, "100.0T"}, Case{3e18, "3Q"},
+                          Case{0, "0"}})
+        EXPECT_EQ(PopupMissions::RewardNumber(c.reward), c.shown) << c.reward;
 }
 
 }  // namespace

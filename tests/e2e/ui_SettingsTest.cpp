@@ -2,6 +2,8 @@
 // window: switches that flip, broadcast, report and are remembered after a restart; sign-out
 // that forgets the silent sign-in; each promo code once per saved game, paid through the
 // wallet; the review question after a department purchase, never again once answered.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -22,6 +24,9 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Setting.h"
+#include "view/ui/ReviewPrompt.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
 
 using Management::UI::PopupPromocode;
 using Management::UI::Ui_Setting;
@@ -306,7 +311,7 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     BuyDepartment buy;
     ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
-    RunSeconds(0.5);
+    RunSeconds(2);  // the main view left alone for a moment
     Management::UI::PopupGeneric* prompt = holder->ReviewPopup();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 0);
@@ -318,8 +323,59 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     OpenSettings();
     ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
-    RunSeconds(0.5);
+    RunSeconds(2);
     EXPECT_EQ(holder->ReviewPopup(), nullptr) << "answered once: never asked again";
+}
+
+// The question a purchase brings waits: not while a finger is down (the player is tapping
+// something), not over another screen, only after the main view has been calm for a moment.
+TEST_F(SettingsTest, TheReviewQuestionNeverOpensUnderAFingerOrOverAnotherScreen) {
+    Start(false);
+    OpenSettings();
+    BuyDepartment buy;
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
+    using Management::GestureInput;
+    Management::InputRouter::Main().PointerDown(GestureInput::kMouse, {640, 360});
+    holder->CloseAllAndOpenHUD(false);
+    Frames(180);
+    EXPECT_EQ(holder->ReviewPopup(), nullptr) << "a finger is down";
+    Management::InputRouter::Main().PointerUp(GestureInput::kMouse, {640, 360});
+    Frames(30);
+    EXPECT_EQ(holder->ReviewPopup(), nullptr) << "just let go";
+    OpenSettings();  // another screen opens before the moment passes
+    Frames(180);
+    EXPECT_EQ(holder->ReviewPopup(), nullptr) << "over the settings";
+    holder->CloseAllAndOpenHUD(false);
+    Frames(120);
+    ASSERT_NE(holder->ReviewPopup(), nullptr) << "the main view, calm";
+    EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
+}
+
+TEST(ReviewPromptGate, OpensOnlyOnACalmMainView) {
+    using Gate = Management::UI::ReviewPrompt::PromptGate;
+    struct Case {
+        const char* what;
+        Gate::Now now;
+        bool opens;  // after three seconds of it
+    };
+    const Case cases[] = {
+        {"calm main view", {false, true, false, false}, true},
+        {"finger down", {true, true, false, false}, false},
+        {"another screen", {false, false, false, false}, false},
+        {"a popup open", {false, true, true, false}, false},
+        {"the tutorial", {false, true, false, true}, false},
+    };
+    for (const Case& c : cases) {
+        Gate gate;
+        bool opened = false;
+        for (int frame = 0; frame < 180; ++frame) opened = gate.Step(c.now, 1.f / 60) || opened;
+        EXPECT_EQ(opened, c.opens) << c.what;
+    }
+    // Any touch starts the wait again.
+    Gate gate;
+    for (int frame = 0; frame < 80; ++frame) EXPECT_FALSE(gate.Step({false, true, false, false}, 1.f / 60));
+    EXPECT_FALSE(gate.Step({true, true, false, false}, 1.f / 60));
+    EXPECT_EQ(gate.QuietFor(), 0.f);
 }
 
 TEST_F(SettingsTest, TheRateButtonAsksEvenWithoutAPurchase) {
@@ -329,6 +385,90 @@ TEST_F(SettingsTest, TheRateButtonAsksEvenWithoutAPurchase) {
     ASSERT_NE(holder->ReviewPopup(), nullptr);
     holder->ReviewPopup()->CbOnBtnClicked(0);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 1);
+}
+
+TEST_F(SettingsTest, TheReportRowPacksOneArchiveWhenTappedAndShowsWhereItIs) {
+    Start(false);
+    RunSeconds(31);  // the first save is on disk
+    Ui_Setting* s = OpenSettings();
+    ASSERT_NE(s->ReportButton(), nullptr);
+    EXPECT_EQ(s->ReportText().rfind("Packs this session", 0), 0u) << s->ReportText();
+    // A player's tap where the row's button is drawn (a landscape window).
+    FreshScreenAndInput(1280, 720);
+    Click(CenterOf(s->ReportButton()));
+    const std::string shown = s->ReportText();
+    ASSERT_EQ(shown.rfind("Saved: ", 0), 0u) << shown;
+    const std::string path = shown.substr(7);
+    EXPECT_EQ(path.rfind(dir + "/reports/wardly-report-", 0), 0u) << path;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string tar((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(tar.size() % 512, 0u);
+    EXPECT_EQ(tar.rfind("wardly-report/", 0), 0u);
+    EXPECT_NE(tar.find("wardly-report/data/KEY_MASYER_LOADER.save"), std::string::npos);
+    EXPECT_NE(tar.find("wardly-report/config/prefs.json"), std::string::npos);
+    // And in portrait, the row is still on the panel, under the buttons.
+    FreshScreenAndInput(720, 1280);
+    const Engine::Vector2 at = CenterOf(s->ReportButton());
+    EXPECT_GT(at.y, CenterOf(holder->GetUI<Ui_Setting>(UiType::Setting)->gameObject()->Find("Panel/Buttons/BtnRateus")).y);
+    EXPECT_LT(at.y, 1280.f);
+}
+
+// Support and "Love it!" open a web page; where no browser can be started the address is shown
+// in a popup whose COPY button puts it on the clipboard, and the error line stays.
+TEST_F(SettingsTest, AWebPageThatCannotBeOpenedIsShownWithACopyButton) {
+    struct Case {
+        const char* what;
+        bool browserStarts;
+    };
+    for (const Case& c : {Case{"support", true}, Case{"support", false}, Case{"love it", true},
+                          Case{"love it", false}}) {
+        SCOPED_TRACE(std::string(c.what) + (c.browserStarts ? " with a browser" : " without"));
+        std::vector<std::string> opened, copied;
+        Engine::Application::SetUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return c.browserStarts;
+        });
+        Engine::Application::SetClipboardWriter([&](const std::string& text) {
+            copied.push_back(text);
+            return true;
+        });
+        Start(false);
+        Engine::Log::ClearCaptured();
+        if (std::string(c.what) == "support") {
+            OpenSettings()->CbOnSupportClicked();
+        } else {
+            OpenSettings()->CbOnRateusClicked();
+            RunSeconds(0.5);
+            ASSERT_NE(holder->ReviewPopup(), nullptr);
+            holder->ReviewPopup()->CbOnBtnClicked(0);  // "Love it!"
+        }
+        RunSeconds(0.5);
+        const std::string url = std::string(c.what) == "support" ? Engine::Settings::SupportUrl()
+                                                                 : Engine::Settings::ReviewUrl();
+        EXPECT_EQ(opened, std::vector<std::string>{url});
+        bool errorLine = false;
+        for (const auto& l : capture->Lines())
+            errorLine |= l.text.find("xdg-open is not available") != std::string::npos;
+        EXPECT_EQ(errorLine, !c.browserStarts);
+        Management::UI::PopupGeneric* popup = holder->WebAddressPopup();
+        if (c.browserStarts) {
+            EXPECT_EQ(popup, nullptr);
+        } else {
+            ASSERT_NE(popup, nullptr);
+            EXPECT_NE(popup->txtBody.find(url), std::string::npos) << popup->txtBody;
+            EXPECT_EQ(popup->txtBtn1, "COPY");
+            popup->CbOnBtnClicked(0);
+            RunSeconds(0.5);
+            EXPECT_EQ(copied, std::vector<std::string>{url});
+            EXPECT_EQ(holder->WebAddressPopup(), nullptr);
+        }
+        host.reset();
+        Engine::Application::SetUrlOpener(nullptr);
+        Engine::Application::SetClipboardWriter(nullptr);
+        Engine::PlayGames::ResetSession();
+        Engine::PlayerPrefs::DeleteKey(Config::REVIEW_THE_GAME);
+    }
 }
 
 }  // namespace

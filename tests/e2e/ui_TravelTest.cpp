@@ -20,6 +20,7 @@
 #include "platform/UIScreen.h"
 #include "sim/actions/TravelPurchase.h"
 #include "sim/ledger/Wallet.h"
+#include "platform/UIText.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
@@ -124,7 +125,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     const auto& cards = screen->PrestigeDestinationArr();
     ASSERT_EQ(cards.size(), 5u);
     const char* names[] = {"Village", "City", "Metropolis", "New York", "London"};
-    const char* multipliers[] = {"X 1", "X 2", "X 4", "X 8", "X 16"};
+    const char* multipliers[] = {"X 1", "X 8", "X 64", "X 512", "X 4096"};
     const char* pictures[] = {"destination_village", "destination_city", "destination_metropolis",
                               "destination_newyork", "destination_london"};
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -158,7 +159,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(screen->PurchaseValueText(),
               Management::LargeNumberUtils::ToMesureString(*LargeNumber::Parse("1e14"), true));
 
-    // On to London and one press past it: the last card stays; its 3e19 is out of reach.
+    // On to London and one press past it: the last card stays; its 3e22 is out of reach.
     for (int i = 0; i < 4; ++i) {
         Press(screen->BtnNext());
         Frames(60);
@@ -217,7 +218,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     auto* popup = holder->TravelPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->DestinationName(), "City");
-    EXPECT_NE(popup->MultiplierText().find("x2"), std::string::npos) << popup->MultiplierText();
+    EXPECT_NE(popup->MultiplierText().find("x8"), std::string::npos) << popup->MultiplierText();
     EXPECT_EQ(popup->MultiplierText().find("{0}"), std::string::npos);
     EXPECT_EQ(popup->Picture(), "destination_city");
     EXPECT_NE(Analytics().find(R"("PRESTIGE_LEVEL":"CITY")"), std::string::npos) << Analytics();
@@ -259,12 +260,12 @@ struct TravelRule {
 const TravelRule kTravelRules[] = {
     {"to the City with its unlock value", PrestigeLocationType::VILLAGE, 1, "1e14", true},
     {"to the City a little short of it", PrestigeLocationType::VILLAGE, 1, "9.99e13", false},
-    {"past the City straight to the Metropolis", PrestigeLocationType::VILLAGE, 2, "1e17", true},
-    {"to where the hospital stands", PrestigeLocationType::CITY, 1, "1e20", false},
-    {"back to an earlier place", PrestigeLocationType::CITY, 0, "1e20", false},
-    {"to the Village, whose unlock value is 0", PrestigeLocationType::VILLAGE, 0, "1e20", false},
-    {"to a place past the list", PrestigeLocationType::VILLAGE, 5, "1e20", false},
-    {"to a place before the list", PrestigeLocationType::VILLAGE, -1, "1e20", false},
+    {"past the City straight to the Metropolis", PrestigeLocationType::VILLAGE, 2, "1e18", true},
+    {"to where the hospital stands", PrestigeLocationType::CITY, 1, "1e23", false},
+    {"back to an earlier place", PrestigeLocationType::CITY, 0, "1e23", false},
+    {"to the Village, whose unlock value is 0", PrestigeLocationType::VILLAGE, 0, "1e23", false},
+    {"to a place past the list", PrestigeLocationType::VILLAGE, 5, "1e23", false},
+    {"to a place before the list", PrestigeLocationType::VILLAGE, -1, "1e23", false},
 };
 
 TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
@@ -317,6 +318,83 @@ TEST_F(TravelTest, ShortOfCashTheScreenRefusesAndTheHospitalStays) {
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_TRUE(screen->PrestigeDestinationArr().empty());  // the cards go with the screen
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+}
+
+// A tap on the greyed TRAVEL button says what is missing; the hint goes with the card.
+TEST_F(TravelTest, ATapOnTheGreyedTravelButtonSaysWhatIsNeeded) {
+    StartPlaying();
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    Press(screen->BtnNext());
+    Frames(60);
+    ASSERT_FALSE(screen->CanTravel());
+    EXPECT_EQ(screen->HintText(), "");
+    Press(screen->BtnToggleTravel()->GetComponent<Management::UI::UIToggleButton>()->Button());
+    EXPECT_EQ(screen->HintText(), "Reach 100.0T cash");
+    EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
+    Press(screen->BtnNext());
+    Frames(60);
+    EXPECT_EQ(screen->HintText(), "");
+
+    using Management::Economy::Quote;
+    using Management::UI::UI_Prestige;
+    PrestigeDataCollection::PrestigeData city, newYork, closed, unknown;
+    city.prestigeLocationType = PrestigeLocationType::CITY;
+    city.unlockValue = "1e14";
+    newYork.prestigeLocationType = PrestigeLocationType::NEW_YORK;
+    newYork.unlockValue = "3e18";
+    closed.prestigeLocationType = PrestigeLocationType::LONDON;
+    unknown.prestigeLocationType = PrestigeLocationType::UNKNOWN;
+    Quote shortOfCash{true, false, LargeNumber(0), 0, "not enough cash"};
+    Quote notOnSale{false, false, LargeNumber(0), 0, "not open for travel"};
+    Quote buyable{true, true, LargeNumber(0), 0, ""};
+    struct Case {
+        const PrestigeDataCollection::PrestigeData* target;
+        const Quote* quote;
+        const char* says;
+    };
+    const Case cases[] = {
+        {&city, &shortOfCash, "Reach 100.0T cash"},
+        {&newYork, &shortOfCash, "Reach 3Q cash"},
+        {&closed, &notOnSale, "Not open for travel yet"},
+        {&unknown, &notOnSale, "Not open for travel yet"},
+        {&city, &buyable, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI_Prestige::TravelNeeds(*c.target, *c.quote), c.says);
+}
+
+// The cards beside the chosen one show their names whole: no name runs under the chosen card
+// or out of the panel, in landscape and in portrait.
+TEST_F(TravelTest, SideCardsShowTheirNamesWhole) {
+    StartPlaying();
+    auto* screen = OpenTravelScreen();
+    ASSERT_NE(screen, nullptr);
+    Press(screen->BtnNext());
+    Press(screen->BtnNext());  // Metropolis in the middle, City and New York beside it
+    Frames(90);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Engine::UIScreen::SetSize(w, h);
+        Engine::UILayout::Build(w, h);
+        const auto& cards = screen->PrestigeDestinationArr();
+        auto* mid = cards[static_cast<size_t>(screen->SelectedDestination())];
+        const Engine::UIRectF middle = mid->GetComponent<Engine::UIRect>()->computed;
+        const Engine::UIRectF panel =
+            screen->gameObject()->Find("Panel")->GetComponent<Engine::UIRect>()->computed;
+        for (auto* card : cards) {
+            if (card == mid || !card->gameObject()->activeSelf()) continue;
+            auto* name = card->gameObject()->Find("Name")->GetComponent<Engine::UIText>();
+            auto* rect = name->GetComponent<Engine::UIRect>();
+            const Engine::UIRectF box = rect->computed;
+            // A bold DejaVu letter is at most about two thirds of the font size wide.
+            const float px = name->fontSize * rect->computedScale * CardScale(card);
+            const float textW = 0.66f * px * static_cast<float>(name->text.size());
+            const float left = box.x + (box.w - textW) / 2, right = left + textW;
+            EXPECT_TRUE(right <= middle.x || left >= middle.x + middle.w)
+                << name->text << " runs under the chosen card at " << w << "x" << h;
+            EXPECT_GE(left, panel.x) << name->text << " at " << w << "x" << h;
+            EXPECT_LE(right, panel.x + panel.w) << name->text << " at " << w << "x" << h;
+        }
+    }
 }
 
 TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
@@ -397,7 +475,7 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
         text << in.rdbuf();
         std::string doc = text.str();
         const std::string london =
-            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 16, "unlockValue": "3e19"})";
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 4096, "unlockValue": "3e22"})";
         const size_t at = doc.find(london);
         ASSERT_NE(at, std::string::npos);
         doc.replace(at, london.size(),
@@ -433,9 +511,9 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaces[] = {
-    {PrestigeLocationType::VILLAGE, "Village", 1},     {PrestigeLocationType::CITY, "City", 2},
-    {PrestigeLocationType::METROPOLIS, "Metropolis", 4}, {PrestigeLocationType::NEW_YORK, "NewYork", 8},
-    {PrestigeLocationType::LONDON, "London", 16},
+    {PrestigeLocationType::VILLAGE, "Village", 1},     {PrestigeLocationType::CITY, "City", 8},
+    {PrestigeLocationType::METROPOLIS, "Metropolis", 64}, {PrestigeLocationType::NEW_YORK, "NewYork", 512},
+    {PrestigeLocationType::LONDON, "London", 4096},
 };
 
 TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {

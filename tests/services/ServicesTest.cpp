@@ -217,6 +217,8 @@ TEST(CrashReportTest, AFatalSignalLeavesAReportThatTheNextStartNames) {
     if (child == 0) {
         Engine::Log::SetQuiet(true);
         if (!Engine::CrashReport::Install(dir, "test-version")) _exit(3);
+        Engine::CrashReport::SetContext("Session record: /data/records/session-1.wrec\n"
+                                        "Started from: /data/records/session-1.wrec.start.save");
         Engine::Log::Info("the last line before the crash");
         std::raise(SIGSEGV);
         _exit(4);  // never reached
@@ -235,6 +237,11 @@ TEST(CrashReportTest, AFatalSignalLeavesAReportThatTheNextStartNames) {
     EXPECT_NE(report.find("Version: test-version"), std::string::npos);
     EXPECT_NE(report.find("Backtrace:"), std::string::npos);
     EXPECT_NE(report.find("the last line before the crash"), std::string::npos);
+    // It names the session's record and the save that session started from.
+    EXPECT_NE(report.find("Session record: /data/records/session-1.wrec\nStarted from: "
+                          "/data/records/session-1.wrec.start.save"),
+              std::string::npos)
+        << report;
     EXPECT_FALSE(Engine::CrashReport::ReportPrevious(dir).has_value());  // named once
     std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
 }

@@ -2,6 +2,7 @@
 // the HUD, never over one another.
 #include <gtest/gtest.h>
 
+#include "view/presentation/LockedRoomSigns.h"
 #include "view/presentation/WorldLabels.h"
 
 using Engine::UIRectF;
@@ -77,6 +78,28 @@ TEST(WorldLabels, EveryPlacedLabelIsWholeOnScreenClearOfTheHudAndOfEachOther) {
     ASSERT_FALSE(placed.empty());
     EXPECT_FLOAT_EQ(placed[0].box.x, 640 - 60);
     EXPECT_FLOAT_EQ(placed[0].box.y + placed[0].box.h, 400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LockedRoomSigns, AClosedRoomSaysWhatItTakes) {
+    using Management::vfx::LockedRoomFacts;
+    using Management::vfx::LockedRoomText;
+    struct Case {
+        LockedRoomFacts facts;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{false, "", {}}, "Coming soon"},
+        {{false, "600", {"ENT"}}, "Coming soon"},
+        {{true, "600", {}}, "Buy for 600"},
+        {{true, "4.8K", {"Dentist"}}, "Opens after Dentist"},
+        {{true, "1.2M", {"Dentist", "Eye Specialist"}}, "Opens after Dentist and Eye Specialist"},
+        {{true, "1.2M", {"ENT", "Dentist", "Nursing"}}, "Opens after ENT, Dentist and Nursing"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LockedRoomText(c.facts), c.text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/bot/BotInput.h"
 
 #include "platform/GameObject.h"
+#include "platform/SessionTap.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
@@ -88,8 +89,16 @@ void BotInput::LookAt(PlayerInputManager* input, Engine::Component* target) {
     TapCollider* box = BoxOf(target);
     if (!input || !box) return;
     const Engine::Vector3 c = BoxCentre(target, box);
-    input->UpdateCameraPositionImmediately(
-        {c.x + input->cameraFocusYOffset, 0, c.z - input->cameraFocusYOffset});
+    const Engine::Vector3 to{c.x + input->cameraFocusYOffset, 0, c.z - input->cameraFocusYOffset};
+    // The bot's look is a player's drag: it enters the session record as one.
+    Engine::Record::InputEvent e;
+    e.kind = Engine::Record::InputKind::CameraTo;
+    e.x = to.x;
+    e.y = to.y;
+    e.z = to.z;
+    Engine::SessionTap::Input(e);
+    Engine::SessionTap::GameScope scope;
+    input->UpdateCameraPositionImmediately(to);
 }
 
 bool BotInput::TapWorld(Engine::Component* target) {
@@ -101,6 +110,11 @@ bool BotInput::TapWorld(Engine::Component* target) {
     if (!OnScreen(at) || Engine::UIEventSystem::Get().HitTest(at)) return false;
     TapAt(at);
     return true;
+}
+
+void BotInput::PressBack() {
+    InputRouter::Main().BackKey(true);
+    InputRouter::Main().BackKey(false);
 }
 
 bool BotInput::TapScreen(Engine::Vector2 at) {

@@ -29,6 +29,8 @@ class BotInput {
     static void LookAt(PlayerInputManager* input, Engine::Component* target);
     // Taps `target`'s tap box on the screen; false when it is off screen or under a widget.
     bool TapWorld(Engine::Component* target);
+    // Presses and lets go of the back key, through the input router like a player's key.
+    static void PressBack();
     // Taps a point of the screen, whatever is drawn there (where the tutorial's hand points).
     bool TapScreen(Engine::Vector2 at);
     // Turns the wheel over a point (scrolls the list under it).

@@ -209,8 +209,7 @@ bool BotMegaUpgrades::Step(BotInput& input, Arch::Core::StateController& control
             return;
         }
         if (!input.TapButton(screen->BtnClose())) {
-            GestureInput::Main().BackKey(true);
-            GestureInput::Main().BackKey(false);
+            BotInput::PressBack();
         }
         phase = Phase::Closing;
         waitUntil = t + kOpenSeconds;

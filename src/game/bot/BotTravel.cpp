@@ -69,8 +69,7 @@ void PlayerBot::Travel() {
     }
     if (++travelSteps > kMaxSteps) {  // something is in the way: leave the screen
         if (!input.TapButton(screen->BtnClose())) {
-            GestureInput::Main().BackKey(true);
-            GestureInput::Main().BackKey(false);
+            BotInput::PressBack();
         }
         After(options.thinkEverySeconds, Phase::Idle);
         return;

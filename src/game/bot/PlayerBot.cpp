@@ -283,8 +283,7 @@ void PlayerBot::Campaign() {
         return;
     }
     if (!input.TapButton(screen->BtnClose())) {
-        GestureInput::Main().BackKey(true);
-        GestureInput::Main().BackKey(false);
+        BotInput::PressBack();
     }
     After(kOpenSeconds, Phase::Idle);
 }
@@ -429,12 +428,10 @@ void PlayerBot::Close() {
     if (phase != Phase::Closing) closeTries = 0;
     if (++closeTries > kCloseTries) {
         // The back key closes whatever is open.
-        GestureInput::Main().BackKey(true);
-        GestureInput::Main().BackKey(false);
+        BotInput::PressBack();
         closeTries = 0;
     } else if (!input.TapButton(CloseButton())) {
-        GestureInput::Main().BackKey(true);
-        GestureInput::Main().BackKey(false);
+        BotInput::PressBack();
     }
     After(kOpenSeconds, Phase::Closing);
 }

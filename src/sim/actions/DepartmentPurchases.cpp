@@ -108,10 +108,11 @@ LargeNumber DepartmentPricing::SalaryHike(const GameSession& session, const Hosp
 LargeNumber DepartmentPricing::WaitingSeats(Hospital::Department& d) {
     if (!d.DepartmentUpgradeJson()) return LargeNumber(0);
     const auto& table = *d.DepartmentUpgradeJson();
-    // In 64 bits: the product of three 32-bit numbers must not wrap into a negative price.
-    const int64_t cost = static_cast<int64_t>(d.GetWaitingLobby().GetUnlockedSeatCount()) *
-                         table.waiting_lobby_unlock_initial_cost * table.waiting_lobby_multiply_by;
-    return LargeNumber(cost);
+    // As a large number: the product of the seat groups, a 64-bit base and its multiplier must
+    // not wrap into a negative price.
+    return LargeNumber(static_cast<double>(d.GetWaitingLobby().GetUnlockedSeatCount())) *
+           LargeNumber(table.waiting_lobby_unlock_initial_cost) *
+           LargeNumber(table.waiting_lobby_multiply_by);
 }
 
 LargeNumber DepartmentPricing::WaitingChair(const Hospital::Department& d) {

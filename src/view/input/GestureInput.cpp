@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/SessionTap.h"
+
 namespace Management {
 
 using Engine::Vector2;
+
+namespace {
+void NoteForRecord(Engine::Record::InputKind kind) {
+    Engine::Record::InputEvent e;
+    e.kind = kind;
+    Engine::SessionTap::Input(e);
+}
+}  // namespace
 
 GestureInput& GestureInput::Main() {
     static GestureInput instance;
@@ -32,6 +42,7 @@ void GestureInput::CancelAll() {
 }
 
 void GestureInput::Reset() {
+    if (this == &Main()) NoteForRecord(Engine::Record::InputKind::Reset);
     *this = GestureInput();
 }
 
@@ -103,6 +114,8 @@ void GestureInput::Apply(const RawEvent& e) {
 }
 
 void GestureInput::BeginFrame() {
+    // When the frame reads its input is part of the session record.
+    if (this == &Main()) NoteForRecord(Engine::Record::InputKind::BeginFrame);
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const TouchState& t) {
                                      return t.phase == TouchPhase::Ended ||

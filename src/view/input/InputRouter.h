@@ -28,6 +28,8 @@ class InputRouter {
     bool TextEditing() const;
 
     bool WidgetsOwn(int id) const { return toWidgets.count(id) > 0; }
+    // A finger or the mouse button is down, on a widget or on the world.
+    bool AnyPointerHeld() const;
 
   private:
     GestureInput& gestures;

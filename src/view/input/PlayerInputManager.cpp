@@ -64,6 +64,16 @@ void PlayerInputManager::LoadFields(const nlohmann::json& f) {
     layerMask = SceneFields::Int(f, "layerMask", layerMask);
     wheelZoomStep = SceneFields::Float(f, "wheelZoomStep", wheelZoomStep);
     overviewMargin = SceneFields::Float(f, "overviewMargin", overviewMargin);
+    if (auto it = f.find("siteArea"); it != f.end() && it->is_array() && it->size() == 4 &&
+                                      std::all_of(it->begin(), it->end(),
+                                                  [](const auto& v) { return v.is_number(); })) {
+        const float x0 = (*it)[0].get<float>(), z0 = (*it)[1].get<float>();
+        const float x1 = (*it)[2].get<float>(), z1 = (*it)[3].get<float>();
+        siteArea = std::make_pair(Vector3{std::min(x0, x1), 0, std::min(z0, z1)},
+                                  Vector3{std::max(x0, x1), 0, std::max(z0, z1)});
+    } else if (it != f.end()) {
+        Engine::Log::Error("PlayerInputManager: siteArea is not four numbers; ignored");
+    }
     overviewFreeShare =
         Engine::Clamp(SceneFields::Float(f, "overviewFreeShare", overviewFreeShare), 0.2f, 1.f);
     panSpeed = SceneFields::Float(f, "panSpeed", panSpeed);
@@ -249,7 +259,13 @@ static float SizeToShow(Vector2 extents, float freeShare) {
 
 float PlayerInputManager::ZoomOutLimit() const {
     Vector3 lo, hi;
-    if (!camera || !UnlockedArea(lo, hi)) return zoomBound[1];
+    if (!camera) return zoomBound[1];
+    if (siteArea) {
+        lo = siteArea->first;
+        hi = siteArea->second;
+    } else if (!UnlockedArea(lo, hi)) {
+        return zoomBound[1];
+    }
     return std::max(zoomBound[1], SizeToShow(ViewExtents(lo, hi), overviewFreeShare));
 }
 
@@ -344,6 +360,34 @@ bool PlayerInputManager::TutorialStepIs(FTUEType step) const {
 void PlayerInputManager::FocusIfOpened(UiType opened, Engine::Transform* target) {
     UI::UiHolder* holder = Holder();
     if (holder && holder->CurrActiveUI() == opened) FocusCameraToDepartment(target);
+}
+
+bool PlayerInputManager::OpenPanelOf(Engine::Transform* place, bool isParking) {
+    UI::UiHolder* holder = Holder();
+    if (!holder || !place || TutorialRunning() || !holder->CanOpenUI()) return false;
+    Engine::GameObject* go = place->gameObject();
+    if (isParking) {
+        holder->ShowParkingInfo(UiType::Parking);
+        FocusIfOpened(UiType::Parking, place);
+        return holder->CurrActiveUI() == UiType::Parking;
+    }
+    if (auto* admin = go->GetComponent<Hospital::AdminDepartment>()) {
+        holder->ShowUi(admin->uiType, false, true, false, false);
+        FocusIfOpened(admin->uiType, place);
+        return holder->CurrActiveUI() == admin->uiType;
+    }
+    if (auto* department = go->GetComponent<Hospital::Department>()) {
+        holder->ShowUiWithDepartmentInfo(department->uiType, department);
+        FocusIfOpened(department->uiType, place);
+        return holder->CurrActiveUI() == department->uiType;
+    }
+    auto* payment = go->GetComponent<Hospital::PaymentDepartment>();
+    if (payment && payment->departmentType == Hospital::DepartmentType::CONSULTATION_FEES) {
+        holder->ShowUiWithDepartmentInfo(payment->uiType, payment);
+        FocusIfOpened(payment->uiType, place);
+        return holder->CurrActiveUI() == payment->uiType;
+    }
+    return false;
 }
 
 bool PlayerInputManager::OpenDepartmentUI() {
@@ -463,6 +507,18 @@ void PlayerInputManager::ClampTarget() {
         Vector3 c = CameraPositionLookingAt((lo + hi) * 0.5f);
         a = {std::max(a.x, c.x), 0, std::max(a.z, c.z)};
         b = {std::min(b.x, c.x), 0, std::min(b.z, c.z)};
+        // Not while a focus eases in from far out: the place focused on must stay the target.
+        if (siteArea && !isCameraFocusing) {
+            const Vector3 s = CameraPositionLookingAt((siteArea->first + siteArea->second) * 0.5f);
+            // How far past the scene's bound the view is, 0 to 1 at the farthest zoom.
+            const float out = Engine::Clamp((camera->orthographicSize - zoomBound[1]) /
+                                                std::max(1e-3f, ZoomOutLimit() - zoomBound[1]),
+                                            0.f, 1.f);
+            // The pan range closes in on the site's middle, which is all that is left at the
+            // farthest zoom, so the whole site is in view there.
+            a = a + (s - a) * out;
+            b = b + (s - b) * out;
+        }
     }
     if (positionFinal.x >= a.x) positionFinal.x = a.x;
     if (positionFinal.x <= b.x) positionFinal.x = b.x;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class PlayerInputManager : public Engine::Component {
     // the share of the screen the HUD and panels leave free around the middle.
     float overviewMargin = 5.f;
     float overviewFreeShare = 0.8f;
+    // The ground rectangle (x, z) of the whole site: every room, built or not, the lot and the
+    // roads. The farthest zoom shows all of it; none: only the unlocked rooms.
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> siteArea;
 
     // Camera.
     float panSpeed = 10.f, panSpeedX = 10.f;
@@ -84,7 +88,8 @@ class PlayerInputManager : public Engine::Component {
     // The ground point (y = 0) seen at a window pixel; none for a camera looking level.
     std::optional<Engine::Vector3> GroundUnder(Engine::Vector2 screen) const;
     // The zoom range: the closest view, and the farthest, which is far enough on this screen
-    // shape to see every unlocked room at once (never closer than the scene's own bound).
+    // shape to see the whole site (or, without one, every unlocked room) at once, never closer
+    // than the scene's own bound.
     float ZoomInLimit() const { return zoomBound[0]; }
     float ZoomOutLimit() const;
     // Changes the size keeping the ground point under `screen` where it is (the wheel and the
@@ -103,6 +108,10 @@ class PlayerInputManager : public Engine::Component {
     // Eases the camera over a place of the grounds (a notification's place), at the current
     // zoom; the place stays in view once the screens close.
     void LeadCameraTo(const Engine::Vector3& groundPoint);
+    // Opens the panel of a place as a tap on it does, outside the tutorial: a clinic's, the
+    // admin's, the reception's or the lot's (`isParking`). False for a place without a panel
+    // (the pharmacy) or while the tutorial runs.
+    bool OpenPanelOf(Engine::Transform* place, bool isParking);
     void ResetCamera();
     void UpdateCameraPosition(const Engine::Vector3& cameraPos);
     void UpdateCameraPositionImmediately(const Engine::Vector3& cameraPos);

@@ -1,5 +1,7 @@
 #include "view/ui/AdCountdownManager.h"
 
+#include "base/CountdownText.h"
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@ namespace Management::UI {
 void AdCountdownManager::LoadFields(const nlohmann::json& f) {
     countdownPath = Engine::SceneFields::String(f, "countdown", countdownPath);
     campaignPath = Engine::SceneFields::String(f, "adCampain", campaignPath);
+    notePath = Engine::SceneFields::String(f, "countdownNote", notePath);
 }
 
 void AdCountdownManager::ResolveReferences() {
@@ -26,7 +29,15 @@ void AdCountdownManager::ResolveReferences() {
     adCampain = refs.Get<UI_AdCampaign>("adCampain", campaignPath);
     if (countdownPath.empty()) refs.NotSet("countdown");
     if (campaignPath.empty()) refs.NotSet("adCampain");
+    if (!notePath.empty()) note = refs.Object("countdownNote", notePath);
+    ShowNote(incountdown);
 }
+
+void AdCountdownManager::ShowNote(bool shown) {
+    if (note) note->SetActive(shown);
+}
+
+bool AdCountdownManager::NoteShown() const { return note && note->activeSelf(); }
 
 void AdCountdownManager::Awake() {
     instance = this;
@@ -55,11 +66,7 @@ std::optional<int64_t> AdCountdownManager::ParseStoredTime(const std::string& te
 }
 
 std::string AdCountdownManager::FormatLeft(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return buf;
+    return CountdownTextWithHours(seconds);
 }
 
 void AdCountdownManager::CheckAdstate() {
@@ -78,6 +85,7 @@ void AdCountdownManager::CheckAdstate() {
     const int64_t now = Engine::WallClock::UtcNowTicks();
     if (now - *at >= 23 * Engine::WallClock::TicksPerHour) return;
     incountdown = true;
+    ShowNote(true);
     StopRoutine(routine);
     routine = StartRoutine(Countdown(*at + Engine::WallClock::TicksPerDay));
 }
@@ -90,6 +98,7 @@ Engine::Routine AdCountdownManager::Countdown(int64_t end) {
         co_await Engine::Wait::Seconds(1);
     }
     incountdown = false;
+    ShowNote(false);
     if (adCampain) adCampain->ResetAdWatch();
     if (countdown) countdown->SetText("");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/LargeNumberUtils.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIButton.h"
@@ -23,10 +24,7 @@ using Scriptable::MissionsScriptable;
 
 std::string PopupMissions::RewardNumber(double reward) {
     if (!std::isfinite(reward)) return "0";
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, reward, std::chars_format::fixed);
-    if (r.ec != std::errc()) return "0";
-    return std::string(buffer, r.ptr);
+    return LargeNumberUtils::ToMesureString(LargeNumber(reward), true);
 }
 
 void PopupMissions::LoadFields(const nlohmann::json& f) {
@@ -116,8 +114,9 @@ void PopupMissions::UpdateMissionData() {
         const auto goal = m->TargetNumber();
         if (counting && goal && *goal > 0) {
             const int64_t have = missions->LocalSave().GetValue(m->missionId).value_or(0);
-            txtProgress->SetText(std::to_string(std::min<int64_t>(have, *goal)) + " / " +
-                                 std::to_string(*goal));
+            txtProgress->SetText(
+                LargeNumberUtils::ToMesureString(LargeNumber(std::min<int64_t>(have, *goal)), true) +
+                " / " + LargeNumberUtils::ToMesureString(LargeNumber(*goal), true));
         } else {
             const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.f, 1.f) * 100));
             txtProgress->SetText(std::to_string(percent) + "%");

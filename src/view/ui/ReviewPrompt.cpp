@@ -15,4 +15,11 @@ bool AskAfterDepartmentPurchase(bool departmentBought) {
     return true;
 }
 
+bool PromptGate::Step(const Now& now, float dt) {
+    const bool calm =
+        !now.pointerHeld && now.onMainView && !now.popupOpen && !now.tutorialRunning;
+    quiet = calm ? quiet + dt : 0;
+    return quiet >= kQuietSeconds;
+}
+
 }  // namespace Management::UI::ReviewPrompt

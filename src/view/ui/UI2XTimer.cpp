@@ -1,5 +1,6 @@
 #include "view/ui/UI2XTimer.h"
 
+#include "base/CountdownText.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
 #include "sim/session/GameSession.h"
@@ -23,10 +24,7 @@ void UI2XTimer::OnDisable() {
 }
 
 std::string UI2XTimer::Format(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    const int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    if (h == 0) return std::to_string(m) + ":" + std::to_string(s);
-    return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+    return CountdownText(seconds);
 }
 
 void UI2XTimer::On2XTimerUpdate(int64_t remaining) {

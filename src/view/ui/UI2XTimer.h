@@ -14,7 +14,7 @@ namespace Management::UI {
 // while time is left, so the chip comes back by itself when a new campaign starts.
 class UI2XTimer : public Engine::Component {
   public:
-    static std::string Format(int64_t seconds);  // "m:s", or "h:m:s" with hours, plain integers
+    static std::string Format(int64_t seconds);  // "mm:ss", or "hh:mm:ss" from an hour on
     std::string TimerText() const;
     bool ChipShown() const;
 

@@ -222,6 +222,8 @@ void UINotificationHUDPanel::CbOnNotificationClicked(Hospital::DepartmentType d,
         Engine::Log::Error("Notification list: no place for " + Engine::EnumName(t));
         return;
     }
+    openAfterClose = place;
+    openAfterCloseIsParking = t == GameNotifications::NotificationType::PARKING_FULL;
     FocusOnDepartment(place->position());
 }
 
@@ -239,6 +241,8 @@ void UINotificationHUDPanel::CbOnBackBtnClicked() {
 Engine::Routine UINotificationHUDPanel::CloseAfterAnimation() {
     if (anim && anim->HasClip("NotificationUI_Close")) anim->Play("NotificationUI_Close");
     co_await Engine::Wait::Seconds(0.1f);
+    if (openAfterClose && uiHolder) uiHolder->OpenPanelOnceClosed(openAfterClose, openAfterCloseIsParking);
+    openAfterClose = nullptr;
     UiCoreHolder::CbOnBackBtnClicked();
 }
 

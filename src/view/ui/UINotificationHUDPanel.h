@@ -63,7 +63,8 @@ class UINotificationContentPanel : public Engine::Component {
 };
 
 // The list of pending notifications, opened from the HUD's bell with the HUD kept visible.
-// A row's tap moves the camera to the place concerned and closes the list; clear-all empties it.
+// A row's tap moves the camera to the place concerned, closes the list and opens that place's
+// panel (a clinic, the admin, the reception, the lot); clear-all empties it.
 class UINotificationHUDPanel : public UiCoreHolder {
   public:
     void UpdateUI();
@@ -101,6 +102,9 @@ class UINotificationHUDPanel : public UiCoreHolder {
     UI_Button *btnClearAll = nullptr, *btnClose = nullptr;
     std::vector<UINotificationContentPanel*> rows;
     Engine::RoutineHandle closing = 0;
+    // The place whose panel opens once the list has closed (a row's tap).
+    Engine::Transform* openAfterClose = nullptr;
+    bool openAfterCloseIsParking = false;
 };
 
 }  // namespace Management::UI

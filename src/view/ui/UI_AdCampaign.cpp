@@ -1,6 +1,8 @@
 #include "view/ui/UI_AdCampaign.h"
 #include "persistence/MasterLoader.h"
 
+#include "base/CountdownText.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -84,10 +86,7 @@ void UI_AdCampaign::OnDisable() {
 }
 
 void UI_AdCampaign::On2XTimerUpdate(int64_t remaining) {
-    const int64_t h = remaining / 3600, m = remaining / 60 % 60, sec = remaining % 60;
-    if (txtMultiplyerTimerVal)
-        txtMultiplyerTimerVal->SetText(std::to_string(h) + ":" + std::to_string(m) + ":" +
-                                       std::to_string(sec));
+    if (txtMultiplyerTimerVal) txtMultiplyerTimerVal->SetText(CountdownTextWithHours(remaining));
     if (remaining <= 0) gameObject()->SetActive(false);
 }
 

@@ -89,6 +89,8 @@ void UI_Prestige::ResolveReferences() {
     btnToggleTravel = refs.Get<UIToggleButton>(root, "btnToggleTravel");
     txtPurchaseValue = refs.Get<Engine::UIText>(root, "txtPurchaseValue");
     txtPurchased = refs.Has("txtPurchased") ? refs.Get<Engine::UIText>(root, "txtPurchased") : nullptr;
+    txtTravelHint =
+        refs.Has("txtTravelHint") ? refs.Get<Engine::UIText>(root, "txtTravelHint") : nullptr;
     btnNext = refs.Get<UI_Button>(root, "btnNext");
     btnPrev = refs.Get<UI_Button>(root, "btnPrev");
     btnClose = refs.Get<UI_Button>(root, "btnClose");
@@ -100,6 +102,8 @@ void UI_Prestige::Awake() {
     BindClick(btnNext, [this] { CbOnNextPrevBtnPressed(true); });
     BindClick(btnPrev, [this] { CbOnNextPrevBtnPressed(false); });
     BindClick(btnTravel, [this] { CbOnTravelToCurrentCityClicked(); });
+    if (btnTravel && btnTravel->Button())
+        btnTravel->Button()->OnDisabledClick.Subscribe([this] { CbOnGreyedTravelTapped(); });
     BindClick(btnClose, [this] { CbOnBackBtnClicked(); });
 }
 
@@ -208,12 +212,38 @@ void UI_Prestige::RearrangeSelectedUI(bool loadWithoutAnimation) {
         }
     }
     if (selected) selected->gameObject()->SetAsLastSibling();
+    SetText(txtTravelHint, "");  // a hint is about the card it was asked on
     UpdateTravelButton();
 }
 
 bool UI_Prestige::CanTravel() const {
     return btnToggleTravel && !btnToggleTravel->IsMarkedPurchased() && btnTravel &&
            btnTravel->interactable();
+}
+
+std::string UI_Prestige::TravelNeeds(const Prestige::PrestigeDataCollection::PrestigeData& target,
+                                     const Economy::Quote& quote) {
+    if (quote.CanBuy()) return "";
+    if (target.GetPrestigeLocationType() == PrestigeLocationType::UNKNOWN || !quote.available)
+        return "Not open for travel yet";
+    return "Reach " + LargeNumberUtils::ToMesureString(target.UnlockValue(), true) + " cash";
+}
+
+std::string UI_Prestige::HintText() const { return txtTravelHint ? txtTravelHint->text : ""; }
+
+void UI_Prestige::CbOnGreyedTravelTapped() {
+    const auto* list = Destinations();
+    GameSession* gm = Session(uiHolder);
+    if (!list || !gm || selectedDestination <= currentLocationIndex ||
+        selectedDestination >= static_cast<int>(list->PrestigeDataArr().size()))
+        return;
+    Economy::TravelToDestination travel(*gm, list,
+                                        static_cast<PrestigeLocationType>(currentLocationIndex),
+                                        selectedDestination);
+    SetText(txtTravelHint,
+            TravelNeeds(list->PrestigeDataArr()[static_cast<size_t>(selectedDestination)],
+                        travel.Query(gm->Wallet())));
+    if (uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
 }
 
 void UI_Prestige::UpdateTravelButton() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/PrestigeDataCollection.h"
+#include "sim/ledger/Purchase.h"
 #include "view/ui/PopUpCore.h"
 #include "view/ui/UiCoreHolder.h"
 
@@ -59,6 +60,11 @@ class UI_Prestige : public UiCoreHolder {
     std::string PurchasedText() const;
     // True when the travel button shows its unpurchased look and can be pressed.
     bool CanTravel() const;
+    // What a tap on the greyed travel button says is missing ("Reach 100.0T cash"); empty when
+    // the travel can be bought.
+    static std::string TravelNeeds(const Prestige::PrestigeDataCollection::PrestigeData& target,
+                                   const Economy::Quote& quote);
+    std::string HintText() const;
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
@@ -80,6 +86,8 @@ class UI_Prestige : public UiCoreHolder {
     UI_Button* btnTravel = nullptr;  // the toggle's button
     Engine::UIText* txtPurchaseValue = nullptr;
     Engine::UIText* txtPurchased = nullptr;  // the purchased look's caption
+    Engine::UIText* txtTravelHint = nullptr;  // what the greyed button waits for, once tapped
+    void CbOnGreyedTravelTapped();
     UI_Button* btnNext = nullptr;
     UI_Button* btnPrev = nullptr;
     UI_Button* btnClose = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/UIButton.h"
 #include "platform/UIImage.h"
+#include "platform/UIText.h"
 #include "platform/World.h"
 #include "view/ui/UI_Button.h"
 
@@ -13,6 +14,21 @@ void UiBooster::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 void UiBooster::ResolveReferences() {
     imgBooster = refs.Get<Engine::UIImage>(gameObject(), "imgBooster");
     button = GetComponent<UI_Button>();
+    if (refs.Has("caption")) caption = refs.Object(gameObject(), "caption");
+    if (refs.Has("txtCaption")) txtCaption = refs.Get<Engine::UIText>(gameObject(), "txtCaption");
+}
+
+std::string UiBooster::CaptionFor(BoosterType type) {
+    return type == BoosterType::Investor ? "An investor is waiting! Tap for a reward" : "";
+}
+
+void UiBooster::SetCaption(const std::string& text) {
+    if (txtCaption) txtCaption->SetText(text);
+    if (caption) caption->SetActive(!text.empty());
+}
+
+std::string UiBooster::Caption() const {
+    return caption && caption->activeSelf() && txtCaption ? txtCaption->text : "";
 }
 
 void UiBooster::Awake() {

@@ -1,5 +1,7 @@
 #include "view/ui/UiBoosterTimer.h"
 
+#include "base/CountdownText.h"
+
 #include "platform/GameObject.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
@@ -32,8 +34,7 @@ void UiBoosterTimer::UpdateUI(BoosterType type, const std::string& sprite) {
 }
 
 std::string UiBoosterTimer::Format(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+    return CountdownText(seconds);
 }
 
 std::string UiBoosterTimer::TimerText() const { return txtTimer ? txtTimer->text : std::string(); }

@@ -18,7 +18,7 @@ class UiBoosterTimer : public Engine::Component {
     BoosterType GetBoosterType() const { return boosterType; }
     void UpdateUI(BoosterType type, const std::string& sprite);
     std::string TimerText() const;
-    static std::string Format(int64_t seconds);  // minutes ":" seconds, no leading zeros
+    static std::string Format(int64_t seconds);  // "mm:ss" (two digits each)
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

@@ -211,6 +211,7 @@ void UiHUD::AddBooster(BoosterType type) {
     }
     icon->UpdateBooster(type, Scriptable::BoostersTypeContainer::Shared().GetBoosterSpr(type),
                         [this](UiBooster* b) { CbOnBoosterCallbackClicked(b); });
+    icon->SetCaption(UiBooster::CaptionFor(type));
     icon->SetInteractable(popupTimeBoosterInstance == nullptr);
     uiBoostersList.push_back(icon);
     ++BoosterHandler::Tally()[type].offered;

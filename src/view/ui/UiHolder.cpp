@@ -16,6 +16,7 @@
 #include "types/SessionFlags.h"
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
+#include "view/input/InputRouter.h"
 #include "view/input/PlayerInputManager.h"
 #include "platform/GameObject.h"
 #include "platform/Application.h"
@@ -27,7 +28,9 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "platform/InAppReview.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Settings.h"
 #include "view/presentation/GameAudioManager.h"
+#include "view/presentation/LockedRoomSigns.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
@@ -88,6 +91,30 @@ void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     // The tutorial draws on the overlay screen.
     if (auto* ftue = stateController ? stateController->FTUEManager() : nullptr)
         ftue->SetOverlay(GetUI<UI_FTUE>(UiType::FTUE));
+    StopRoutine(lockedRoomSigns);
+    lockedRoomSigns = StartRoutine(LockedRoomSignsLoop());
+}
+
+void UiHolder::OpenPanelOnceClosed(Engine::Transform* place, bool isParking) {
+    StopRoutine(pendingPanel);
+    if (place) pendingPanel = StartRoutine(OpenPanelWhenHud(place, isParking));
+}
+
+Engine::Routine UiHolder::OpenPanelWhenHud(Engine::Transform* place, bool isParking) {
+    for (float waited = 0; waited < 2.f; waited += Engine::Time::deltaTime()) {
+        co_await Engine::Wait::NextFrame();
+        if (currActiveUI == UiType::HUD) {
+            if (PlayerInputManager* input = InputManager()) input->OpenPanelOf(place, isParking);
+            co_return;
+        }
+    }
+}
+
+Engine::Routine UiHolder::LockedRoomSignsLoop() {
+    for (;;) {
+        if (stateController) vfx::UpdateLockedRoomSigns(*stateController);
+        co_await Engine::Wait::Seconds(0.5f);
+    }
 }
 
 Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(
@@ -154,6 +181,21 @@ void UiHolder::AskForReviewAfterPurchases() {
     auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
     if (ftue && ftue->IsFTUERunning()) return;  // kept for the first panel closed after it
     departmentBoughtSinceReview = false;
+    if (!IsRoutineRunning(reviewWait)) reviewWait = StartRoutine(AskForReviewWhenCalm());
+}
+
+Engine::Routine UiHolder::AskForReviewWhenCalm() {
+    ReviewPrompt::PromptGate gate;
+    for (;;) {
+        co_await Engine::Wait::NextFrame();
+        auto* ftue = stateController ? stateController->FTUEManager() : nullptr;
+        ReviewPrompt::PromptGate::Now now;
+        now.pointerHeld = InputRouter::Main().AnyPointerHeld();
+        now.onMainView = currActiveUI == UiType::HUD;
+        now.popupOpen = IsPopupActive();
+        now.tutorialRunning = ftue && ftue->IsFTUERunning();
+        if (gate.Step(now, Engine::Time::deltaTime())) break;
+    }
     ReviewPrompt::AskAfterDepartmentPurchase(true);
 }
 
@@ -336,6 +378,7 @@ void UiHolder::RemoveFromPopupList(PopUpCore* popup) {
     // A popup closed by someone else (all popups closed at once) is no longer ours to close.
     if (popup == quitPopup) quitPopup = nullptr;
     if (popup == popupInternetConnection) popupInternetConnection = nullptr;
+    if (popup == popupWebAddress) popupWebAddress = nullptr;
     if (popup == static_cast<PopUpCore*>(popupMissions)) popupMissions = nullptr;
     if (popup == static_cast<PopUpCore*>(popupTravel)) popupTravel = nullptr;
     if (popup == popupSaveFailed) popupSaveFailed = nullptr;
@@ -448,12 +491,41 @@ bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
             if (popupReview) popupReview->Close();
             popupReview = nullptr;
             if (answered) answered(true);
+            // A player who enjoys the game is offered the page to say so.
+            if (btn == 0) OpenWebPage(Engine::Settings::ReviewUrl());
         },
         UICamera());
     popup->UpdateContent("Enjoying the game?",
                          "Is your hospital fun to run? Your answer helps us make it better.",
                          "Love it!", "Not really");
     return true;
+}
+
+void UiHolder::OpenWebPage(const std::string& url) {
+    if (!Engine::Application::OpenURL(url) && Engine::Application::IsWebAddress(url))
+        ShowWebAddressPopup(url);
+}
+
+void UiHolder::ShowWebAddressPopup(const std::string& url) {
+    webAddress = url;
+    if (!popupWebAddress) {
+        auto* popup =
+            popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+        if (!popup) return;
+        popupWebAddress = popup;
+        popup->Initilize(
+            this,
+            [this](int btn, const std::any*) {
+                if (btn == 0) Engine::Application::CopyToClipboard(webAddress);
+                if (popupWebAddress) popupWebAddress->Close();
+                popupWebAddress = nullptr;
+            },
+            UICamera());
+    }
+    popupWebAddress->UpdateContent("OPEN IN YOUR BROWSER",
+                                   "No browser could be opened from here. Copy this address "
+                                   "and open it yourself:\n\n" + url,
+                                   "COPY", "CLOSE");
 }
 
 void UiHolder::ReloadPlayerScoreInHeaderUI() {

@@ -115,6 +115,14 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     // is called once, true when the player picked an answer. False when it cannot be shown.
     bool ShowReviewPrompt(std::function<void(bool answered)> answered);
     PopupGeneric* ReviewPopup() const { return popupReview; }
+    // Opens a web page in the system browser; where none can be opened, a popup shows the
+    // address with a button that copies it.
+    void OpenWebPage(const std::string& url);
+    void ShowWebAddressPopup(const std::string& url);
+    // Once the open screen has closed back to the HUD (within two seconds), opens the panel of
+    // `place` as a tap on it would (the notification list's rows).
+    void OpenPanelOnceClosed(Engine::Transform* place, bool isParking);
+    PopupGeneric* WebAddressPopup() const { return popupWebAddress; }
     // Asks for a review when a department was bought since the panel opened (once the tutorial
     // is over, and never again once the player has answered).
     void AskForReviewAfterPurchases();
@@ -148,6 +156,11 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
 
   private:
     bool HasScreen(UiType type) const;
+    // Closed rooms' signs say what opening them takes; they follow purchases twice a second.
+    Engine::Routine LockedRoomSignsLoop();
+    Engine::RoutineHandle lockedRoomSigns = 0;
+    Engine::Routine OpenPanelWhenHud(Engine::Transform* place, bool isParking);
+    Engine::RoutineHandle pendingPanel = 0;
     Engine::Routine BoosterStandbyTimer(BoosterType type, std::function<void(BoosterType)> onEnded);
     void PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone);
 
@@ -167,6 +180,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     PopupPromocode* popupPromocode = nullptr;
     PopupMissions* popupMissions = nullptr;
     PopupGeneric* popupReview = nullptr;
+    PopupGeneric* popupWebAddress = nullptr;
+    std::string webAddress;
     UIPopupTravelToDestination* popupTravel = nullptr;
     Audio::GameAudioManager* gameAudio = nullptr;
     PopupGeneric* quitPopup = nullptr;
@@ -187,6 +202,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     Engine::EventToken purchaseToken = 0;
     // A department was bought since the last review question: the next return to the HUD asks.
     bool departmentBoughtSinceReview = false;
+    // The review question waits for a calm main view (no finger down, no other screen).
+    Engine::Routine AskForReviewWhenCalm();
+    Engine::RoutineHandle reviewWait = 0;
     Engine::EventToken campaignToken = 0;
 };
 

@@ -119,6 +119,7 @@ void Ui_Department::OnEnable() {
 
 void Ui_Department::OnDisable() {
     UI_DepartmentBase::OnDisable();
+    tutorialUpgradeTaken = false;
     cashCheckRoutine = 0;
     department = nullptr;
     hospitalDepartmentData = nullptr;
@@ -136,6 +137,11 @@ bool Ui_Department::TutorialRunning() const {
 bool Ui_Department::TutorialAt(FTUEType step) const {
     return TutorialRunning() &&
            uiHolder->GetStateController()->FTUEManager()->CurrentFTUEType() == step;
+}
+
+bool Ui_Department::TutorialUpgradeFree() const {
+    return !tutorialUpgradeTaken && (TutorialAt(FTUEType::DEPARTMENT_IMPROVE_CLICK) ||
+                                     TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE));
 }
 
 MegaUpgradeTypes Ui_Department::GetMegaUpgradeType(DepartmentType type) {
@@ -258,8 +264,7 @@ void Ui_Department::LoadNextUpgradeData() {
     }
     const auto& next = contents[index + 1];
     UpdateNextLevelUnlockValue(level, table.initital_cost, next.cost_multiplier);
-    bool free = TutorialAt(FTUEType::DEPARTMENT_IMPROVE_CLICK) ||
-                TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE) || newLevelUnlockaValue.IsZero();
+    bool free = TutorialUpgradeFree() || newLevelUnlockaValue.IsZero();
     if (btnDeaprtmentUpgrade)
         btnDeaprtmentUpgrade->SetText(free ? "FREE" : Money(newLevelUnlockaValue));
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
@@ -288,8 +293,9 @@ void Ui_Department::UpdateNextLevelUnlockValue(int level, double /*initialCost*/
 void Ui_Department::UpdateDepartmentUpgradeButton() {
     if (!btnDeaprtmentUpgrade || newLevelUnlockaValue == kNoPrice) return;
     // The tutorial's upgrade is free, whatever the cash.
-    btnDeaprtmentUpgrade->SetInteractable(TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE) ||
-                                          IsEnoughCash(newLevelUnlockaValue));
+    btnDeaprtmentUpgrade->SetInteractable(
+        (TutorialUpgradeFree() && TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE)) ||
+        IsEnoughCash(newLevelUnlockaValue));
 }
 
 bool Ui_Department::SalaryRaiseAvailable() const {
@@ -393,12 +399,14 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
     if (newLevelUnlockaValue == kNoPrice) return;
     // The tutorial's upgrade is free.
-    const bool tutorialUpgrade = TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+    const bool tutorialUpgrade =
+        TutorialUpgradeFree() && TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
     Economy::BuyDepartmentLevel buy(Shop(), tutorialUpgrade);
     if (!Run(buy).CanBuy()) {
         RefreshButtonStates();
         return;
     }
+    if (tutorialUpgrade) tutorialUpgradeTaken = true;
     if (!isContinousUpgrade && uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     const int level = hospitalDepartmentData->CurrLevel();
     UpdateDepartmentData();

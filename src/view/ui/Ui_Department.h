@@ -84,6 +84,8 @@ class Ui_Department : public UI_DepartmentBase {
   private:
     bool TutorialRunning() const;
     bool TutorialAt(FTUE::FTUEType step) const;
+    // The tutorial's upgrade is free until it has been bought.
+    bool TutorialUpgradeFree() const;
     float MegaUpgradeFraction(Scriptable::MegaUpgradeTypes type) const;
     static LargeNumber Discounted(const LargeNumber& price, float fraction);
     void SetText(Engine::UIText* t, const std::string& s);
@@ -117,6 +119,9 @@ class Ui_Department : public UI_DepartmentBase {
     LargeNumber newLevelUnlockaValue = -1, newStaffHireCost = -1, employeeSalaryCost = -1,
                 waitingSeatCost = -1;
     bool saveNeeded = false;
+    // The tutorial's one free upgrade has been bought on this opening of the panel: the next
+    // level is priced (and paid) again though the tutorial moves on only a moment later.
+    bool tutorialUpgradeTaken = false;
     GameSession* refGameManager = nullptr;
     Engine::RoutineHandle cashCheckRoutine = 0;
 

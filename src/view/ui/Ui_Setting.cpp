@@ -11,7 +11,9 @@
 #include "platform/Settings.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
+#include "platform/Paths.h"
 #include "services/Analytics.h"
+#include "services/BugReport.h"
 #include "services/GooglePlayServices.h"
 #include "types/Config.h"
 #include "view/ui/UI_Button.h"
@@ -36,6 +38,8 @@ void Ui_Setting::ResolveReferences() {
     btnGoogleSave = refs.Get<UI_Button>(root, "btnGoogleSave");
     txtStatus = refs.Get<Engine::UIText>(root, "txtStatus");
     txtVersion = refs.Get<Engine::UIText>(root, "txtVersion");
+    txtReport = refs.Has("txtReport") ? refs.Get<Engine::UIText>(root, "txtReport") : nullptr;
+    btnReport = refs.Has("btnReport") ? refs.Get<UI_Button>(root, "btnReport") : nullptr;
     txtCloudSavingWarnings.clear();
     for (int i = 0; refs.Has("txtCloudSavingWarnings" + std::to_string(i)); ++i)
         if (auto* t = refs.Get<Engine::UIText>(root, "txtCloudSavingWarnings" + std::to_string(i)))
@@ -61,6 +65,7 @@ void Ui_Setting::Awake() {
         {"btnPromocode", &Ui_Setting::CbOnPrmocodeBtnClicked},
         {"btnRateus", &Ui_Setting::CbOnRateusClicked},
         {"btnVSync", &Ui_Setting::CbOnVSyncToggle},
+        {"btnReport", &Ui_Setting::CbOnReportClicked},
         {"btnClose", &Ui_Setting::CbOnBackBtnClicked},
     };
     for (const Binding& b : bindings)
@@ -154,7 +159,10 @@ void Ui_Setting::GoogleSignInCallback(bool result, const std::string& message) {
 }
 
 void Ui_Setting::CbOnSupportClicked() {
-    Engine::Application::OpenURL(Engine::Settings::SupportUrl());
+    if (uiHolder)
+        uiHolder->OpenWebPage(Engine::Settings::SupportUrl());
+    else
+        Engine::Application::OpenURL(Engine::Settings::SupportUrl());
     Services::Analytics::SendEvent("SUPPORT_BTN_CLICKED");
 }
 
@@ -167,6 +175,21 @@ void Ui_Setting::CbOnVSyncToggle() { Engine::Application::SetVSyncCount(0); }
 void Ui_Setting::CbOnRateusClicked() {
     if (GooglePlayServices* play = GooglePlayServices::Instance()) play->ShowRateReview();
 }
+
+void Ui_Setting::CbOnReportClicked() {
+    std::string error;
+    auto report = Services::BugReport::Write(Engine::Paths::DataDir(), Engine::Paths::ConfigDir(),
+                                             "", &error);
+    const std::string text = report ? "Saved: " + report->path
+                                    : "The report could not be written: " + error;
+    if (report)
+        Engine::Log::Info("Report written to " + report->path);
+    else
+        Engine::Log::Error(text);
+    if (txtReport) txtReport->SetText(text);
+}
+
+std::string Ui_Setting::ReportText() const { return txtReport ? txtReport->text : ""; }
 
 std::string Ui_Setting::StatusText() const { return txtStatus ? txtStatus->text : ""; }
 std::string Ui_Setting::VersionText() const { return txtVersion ? txtVersion->text : ""; }

@@ -16,7 +16,8 @@ class UI_Button;
 
 // The settings screen: music, sound and fast-repeat switches (integer preferences, 1 = on, a
 // missing key counts as on), Play Games sign-in and sign-out, the support page, the promo-code
-// popup, the review prompt and the version.
+// popup, the review prompt, a bug report ("Send a report": one archive of this session's record,
+// the saves and the log, its path shown in the row) and the version.
 class Ui_Setting : public UiCoreHolder {
   public:
     // One entry per change: preference key to its new value.
@@ -31,6 +32,10 @@ class Ui_Setting : public UiCoreHolder {
     void CbOnRateusClicked();
     // Turns vertical sync off (for measuring frame rates); there is no way back on this screen.
     void CbOnVSyncToggle();
+    // Packs the bug report and shows where it is (or why it could not be written).
+    void CbOnReportClicked();
+    std::string ReportText() const;
+    UI_Button* ReportButton() const { return btnReport; }
     void GoogleSignInCallback(bool result, const std::string& message);
 
     std::string StatusText() const;
@@ -61,6 +66,8 @@ class Ui_Setting : public UiCoreHolder {
     Engine::UIText* txtStatus = nullptr;
     std::vector<Engine::UIText*> txtCloudSavingWarnings;
     Engine::UIText* txtVersion = nullptr;
+    Engine::UIText* txtReport = nullptr;
+    UI_Button* btnReport = nullptr;
     // Set while an interactive sign-in started here is under way, so its answer is not lost
     // when the screen is closed first.
     bool signInPending = false;
