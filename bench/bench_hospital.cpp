@@ -75,6 +75,7 @@ BENCHMARK(BM_HospitalFrame)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
+    ->Arg(8000)
     ->Unit(benchmark::kMicrosecond);
 
 // The yardstick for BM_HospitalFrame: the same patients walking and the same doctors and

@@ -13,12 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/FrontendAudio.h"
+#include "app/FrontendInput.h"
 #include "app/FrontendRenderer.h"
 #include "app/FrontendWidgets.h"
 #include "app/FrontendWorld.h"
+#include "app/HeapCount.h"
 #include "game/GameHost.h"
 #include "game/GameplaySceneLoader.h"
 #include "view/input/GestureInput.h"
@@ -29,6 +34,7 @@
 #include "platform/Log.h"
 #include "platform/SessionTap.h"
 #include "platform/Time.h"
+#include "platform/UILayout.h"
 #include "platform/UIScreen.h"
 #include "platform/World.h"
 #include "view/ui/UiHolder.h"
@@ -40,6 +46,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Management::GestureInput;
 using Management::InputRouter;
+
+// Close enough to the launch of the process: static objects are made before main runs.
+const Clock::time_point g_launched = Clock::now();
 
 void DrawLoaderSplash(FrontendRenderer& r, float progress) {
     r.Clear({33, 111, 140, 255});
@@ -54,26 +63,44 @@ void DrawLoaderSplash(FrontendRenderer& r, float progress) {
 
 // Time spent per frame in the game's own step and in drawing, reported when the window closes
 // (and written as JSON to the file of --frame-stats, for measurements).
+// Also the heap allocations of each whole frame (every thread, the sleep after it included), and
+// how many frames had nothing new to show.
 struct FrameStats {
-    int64_t frames = 0;
+    int64_t frames = 0, unchanged = 0, layerRedraws = 0;
     double stepTotal = 0, drawTotal = 0, presentTotal = 0, stepMax = 0, drawMax = 0;
-    void Add(double stepMs, double drawMs, double presentMs) {
+    double firstGameFrameSeconds = -1;
+    uint64_t allocTotal = 0, allocMax = 0, bytesTotal = 0;
+    int64_t allocFrames = 0;
+    void Add(double stepMs, double drawMs, double presentMs, bool presented) {
         ++frames;
+        unchanged += !presented;
         stepTotal += stepMs;
         drawTotal += drawMs;
         presentTotal += presentMs;
         stepMax = std::max(stepMax, stepMs);
         drawMax = std::max(drawMax, drawMs);
     }
+    void AddHeap(uint64_t allocations, uint64_t bytes) {
+        ++allocFrames;
+        allocTotal += allocations;
+        bytesTotal += bytes;
+        allocMax = std::max(allocMax, allocations);
+    }
+    double AllocMean() const { return allocFrames ? double(allocTotal) / allocFrames : 0; }
+    double BytesMean() const { return allocFrames ? double(bytesTotal) / allocFrames : 0; }
     void Report(const std::string& path, bool selfPaced) const {
         if (frames == 0) return;
-        char line[256];
+        char line[512];
         std::snprintf(
             line, sizeof line,
-            "Window: %lld frames, game step %.3f ms mean (%.2f max), drawing %.3f ms mean "
-            "(%.2f max), %s",
-            static_cast<long long>(frames), stepTotal / frames, stepMax, drawTotal / frames,
-            drawMax, selfPaced ? "paced by the loop" : "paced by vertical sync");
+            "Window: %lld frames (%lld unchanged, not presented), game step %.3f ms mean (%.2f "
+            "max), drawing %.3f ms mean (%.2f max), %.1f heap allocations a frame (%llu max, "
+            "%.0f bytes), %lld redraws of the still scenery, %s",
+            static_cast<long long>(frames), static_cast<long long>(unchanged), stepTotal / frames,
+            stepMax, drawTotal / frames, drawMax, AllocMean(),
+            static_cast<unsigned long long>(allocMax), BytesMean(),
+            static_cast<long long>(layerRedraws),
+            selfPaced ? "paced by the loop" : "paced by vertical sync");
         Engine::Log::Info(line);
         if (path.empty()) return;
         FILE* f = std::fopen(path.c_str(), "w");
@@ -84,10 +111,15 @@ struct FrameStats {
         std::fprintf(f,
                      "{\"frames\": %lld, \"stepMeanMs\": %.4f, \"stepMaxMs\": %.3f, "
                      "\"drawMeanMs\": %.4f, \"drawMaxMs\": %.3f, \"presentMeanMs\": %.4f, "
-                     "\"selfPaced\": %s}\n",
+                     "\"selfPaced\": %s, \"unchangedFrames\": %lld, "
+                     "\"allocationsPerFrame\": %.2f, \"allocationsMaxPerFrame\": %llu, "
+                     "\"allocatedBytesPerFrame\": %.0f, \"sceneryRedraws\": %lld, "
+                     "\"firstGameFrameSeconds\": %.3f}\n",
                      static_cast<long long>(frames), stepTotal / frames, stepMax,
                      drawTotal / frames, drawMax, presentTotal / frames,
-                     selfPaced ? "true" : "false");
+                     selfPaced ? "true" : "false", static_cast<long long>(unchanged), AllocMean(),
+                     static_cast<unsigned long long>(allocMax), BytesMean(),
+                     static_cast<long long>(layerRedraws), firstGameFrameSeconds);
         std::fclose(f);
     }
 };
@@ -118,7 +150,15 @@ class Window {
         GestureInput::Main().Reset();
         auto last = Clock::now();
         int appliedVSync = 1;  // the renderer is made with vertical sync
+        HeapCount heapBefore = HeapCount::Now();
+        bool counting = false;  // the last frame was one of play
         while (!Engine::Application::QuitRequested()) {
+            // The heap use of the whole last frame, sleep included (other threads go on).
+            const HeapCount heapNow = HeapCount::Now();
+            if (counting)
+                stats.AddHeap(heapNow.allocations - heapBefore.allocations,
+                              heapNow.bytes - heapBefore.bytes);
+            heapBefore = heapNow;
             PollEvents();
             SDL_GetRendererOutputSize(r.sdl, &r.width, &r.height);
             if (r.width != Engine::UIScreen::Width() || r.height != Engine::UIScreen::Height()) {
@@ -146,24 +186,35 @@ class Window {
                 host.Step(part);
                 left -= part;
             }
+            // The player bot's taps are input too: a bot playing in the window plays at the
+            // full rate.
+            if (options.botTaps) {
+                const int64_t taps = options.botTaps();
+                if (taps != botTaps) lastInput = Clock::now();
+                botTaps = taps;
+            }
             audio.Pump();
             auto t1 = Clock::now();
             // A minimised or hidden window draws nothing; the game goes on underneath.
             const bool shown = !(SDL_GetWindowFlags(r.window) &
                                  (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-            if (shown) Draw();
+            // A frame the same as the one on screen is neither handed to the renderer nor
+            // presented.
+            const bool presented = shown && Draw();
             auto t2 = Clock::now();
             if (const int vsync = Engine::Application::vSyncCount(); vsync != appliedVSync) {
                 appliedVSync = vsync;
                 SDL_RenderSetVSync(r.sdl, vsync > 0 ? 1 : 0);
             }
-            if (shown) SDL_RenderPresent(r.sdl);
+            if (presented) SDL_RenderPresent(r.sdl);
             auto t3 = Clock::now();
             UpdateTextInput();
             // The start-up frames (scene building) are not play.
-            if (Engine::Time::TimeSeconds() > 5) stats.Add(Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2));
-            Pace(t0, t2, t3, shown);
+            counting = Engine::Time::TimeSeconds() > 5;
+            if (counting) stats.Add(Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2), presented);
+            Pace(t0, t2, t3, shown, presented);
         }
+        if (world) stats.layerRedraws = world->LayerRedraws();
         stats.Report(options.frameStatsPath, pacer.SelfPacing());
         Engine::Time::UseRealClock(false);
     }
@@ -243,24 +294,13 @@ class Window {
         return {x * sx, y * sy};
     }
 
-    static bool IsPlayerInput(Uint32 type) {
-        switch (type) {
-            case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
-            case SDL_MOUSEWHEEL: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-            case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT:
-                return true;
-            default:
-                return false;
-        }
-    }
-
     static int FingerId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff); }
 
     void PollEvents() {
         InputRouter& in = InputRouter::Main();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (IsPlayerInput(e.type)) lastInput = Clock::now();
+            if (WakesTheFrameRate(e)) lastInput = Clock::now();
             switch (e.type) {
                 case SDL_QUIT: {
                     Engine::Record::InputEvent quit;
@@ -269,10 +309,21 @@ class Window {
                     Engine::Application::Quit();
                     break;
                 }
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    forceShow = true;
+                    if (world) world->InvalidateLayer();
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_MOVED)
                         refresh = r.RefreshRate();
+                    // The window's picture may be gone: the next frame is shown in any case.
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        forceShow = true;
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                         Engine::Application::SetFocus(true);
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -352,8 +403,10 @@ class Window {
             SDL_StopTextInput();
     }
 
-    void Draw() {
+    // Records the frame and hands it to the renderer; false when it is the one on screen.
+    bool Draw() {
         Management::UI::UiHolder* holder = host.FindUiHolder();
+        const bool force = std::exchange(forceShow, false);
         if (!holder) {
             auto* loader = Engine::World::Get().FindObjectOfType<Management::GameplaySceneLoader>();
             // The first half of the one loading bar the player sees; the splash of the game
@@ -365,37 +418,44 @@ class Window {
             splashClock = now;
             splashFill = Management::UI::UiUtilities::ShownBarFill(splashFill, target, dt);
             DrawLoaderSplash(r, splashFill);
-            r.Flush();
-            return;
+            return r.Submit(force);
         }
+        if (!world) world = std::make_unique<WorldDrawer>();
         r.Clear({122, 170, 104, 255});
-        if (auto* cam = Management::OrthoCamera::Main()) DrawWorld(r, *cam);
-        DrawWidgets(r);
-        r.Flush();
+        Engine::UILayout::Build(r.width, r.height, widgets);
+        if (auto* cam = Management::OrthoCamera::Main())
+            world->Draw(r, *cam, widgets, std::chrono::duration<double>(Clock::now() - g_launched).count());
+        DrawWidgets(r, widgets);
+        if (stats.firstGameFrameSeconds < 0) {
+            stats.firstGameFrameSeconds =
+                std::chrono::duration<double>(Clock::now() - g_launched).count();
+            char line[96];
+            std::snprintf(line, sizeof line, "Window: the first frame of the game %.3f s after launch",
+                          stats.firstGameFrameSeconds);
+            Engine::Log::Info(line);
+        }
+        return r.Submit(force);
     }
 
-    // Frames come at the display's refresh rate (never faster than the game's target rate):
-    // vertical sync paces them where it works, the pacer where presents do not wait. A player
-    // who has not touched anything for a while is watching a slow scene (people walking, cars
-    // parking): a quarter of the rate shows it as well and leaves the processor alone, an eighth
-    // after a longer while. Any touch, key or wheel brings the full rate back at once. A window
-    // nobody sees steps the game ten times a second.
+    // Frames come at the display's refresh rate (never faster than the game's target rate, and
+    // with no cap before the game sets one): vertical sync paces them where it works, the pacer
+    // where presents do not wait. A player who has not touched anything for a while is watching
+    // a slow scene (people walking, cars parking): a quarter of the rate shows it as well and
+    // leaves the processor alone, a twenty-fourth after a longer while. Any touch, key or wheel (or
+    // a tap of the player bot) brings the full rate back at once. A window nobody sees steps the
+    // game ten times a second.
     void Pace(Clock::time_point frameStart, Clock::time_point presentStart,
-              Clock::time_point presentEnd, bool shown) {
+              Clock::time_point presentEnd, bool shown, bool presented) {
         auto micros = [](Clock::duration d) {
             return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
         };
         pacer.SetInterval(1'000'000 / (refresh > 0 ? refresh : 60));
-        int64_t spacing = 1'000'000 / std::max(1, Engine::Application::targetFrameRate());
-        if (presentEnd - lastInput > kIdleAfter)
-            spacing = std::max(spacing, kIdleIntervals * pacer.Interval());
-        if (presentEnd - lastInput > kLongIdleAfter)
-            spacing = std::max(spacing, kLongIdleIntervals * pacer.Interval());
-        if (!shown) spacing = std::max<int64_t>(spacing, kHiddenSpacingMicros);
-        pacer.SetMinimumSpacing(spacing);
-        int64_t sleep =
-            pacer.AfterPresent(micros(frameStart.time_since_epoch()),
-                               micros(presentEnd - presentStart), micros(presentEnd.time_since_epoch()));
+        pacer.SetMinimumSpacing(pacer.LoopSpacing(Engine::Application::targetFrameRate(),
+                                                  micros(presentEnd - lastInput), shown));
+        const int64_t start = micros(frameStart.time_since_epoch());
+        const int64_t now = micros(presentEnd.time_since_epoch());
+        int64_t sleep = presented ? pacer.AfterPresent(start, micros(presentEnd - presentStart), now)
+                                  : pacer.AfterSkippedPresent(start, now);
         if (sleep > 0) std::this_thread::sleep_for(std::chrono::microseconds(sleep));
     }
 
@@ -403,14 +463,12 @@ class Window {
     WindowOptions options;
     Engine::FramePacer pacer;
     int refresh = 0;
-    static constexpr auto kIdleAfter = std::chrono::seconds(3);
-    static constexpr int64_t kIdleIntervals = 4;
-    // Left alone for longer, the hospital is watched from afar: an eighth of the rate.
-    static constexpr auto kLongIdleAfter = std::chrono::seconds(20);
-    static constexpr int64_t kLongIdleIntervals = 8;
-    static constexpr int64_t kHiddenSpacingMicros = 100'000;
     Clock::time_point lastInput = Clock::now();
+    int64_t botTaps = 0;
+    bool forceShow = true;
     FrontendRenderer r;
+    std::unique_ptr<WorldDrawer> world;
+    std::vector<Engine::UIDrawItem> widgets;
     FrontendAudio audio;
     FrameStats stats;
     Engine::Vector2 mouse;
@@ -445,6 +503,10 @@ bool RunReplayWindow(Management::GameHost& host, const ReplayWindowOptions& opti
 }
 
 bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::string* reason) {
+    // Where OpenGL is Mesa's software rasteriser (no graphics card, a virtual display), its
+    // default of a thread per processor costs more in waking and syncing them than our small
+    // frames cost to draw: two are plenty. A value the player set stands.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *reason = SDL_GetError();
         return false;

@@ -13,6 +13,8 @@ namespace WardlyApp {
 struct WindowOptions {
     // Where the frame timings are written as JSON when the window closes; empty: not written.
     std::string frameStatsPath;
+    // The player bot's taps so far, when it plays: they count as input for the frame rate.
+    std::function<int64_t()> botTaps;
 };
 
 // A recorded session played in the window: the game is stepped by the record at its pace (or

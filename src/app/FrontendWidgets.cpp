@@ -473,7 +473,7 @@ void DrawField(FrontendRenderer& r, const Engine::UIInputField& f, const Engine:
     bool empty = f.Text().empty();
     Rgba col = empty ? Rgba{130, 138, 150, 255} : Rgba{30, 34, 42, 255};
     col.a = Uint8(col.a * item.alpha);
-    std::string shown = empty ? f.placeholder : f.Text();
+    const std::string& shown = empty ? f.placeholder : f.Text();
     r.Text(shown, rc.x + pad, rc.y, rc.w - 2 * pad, rc.h, px, false, col,
            FrontendRenderer::Align::Left);
     if (!f.IsFocused()) return;
@@ -490,8 +490,7 @@ bool SameRect(const UIRectF& a, float w, float h) {
 
 }  // namespace
 
-void DrawWidgets(FrontendRenderer& r) {
-    auto items = Engine::UILayout::Build(r.width, r.height);
+void DrawWidgets(FrontendRenderer& r, const std::vector<Engine::UIDrawItem>& items) {
     bool clipped = false;
     for (const Engine::UIDrawItem& item : items) {
         if (item.alpha <= 0.003f) continue;

@@ -9,39 +9,130 @@
 #include "view/input/OrthoCamera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/Visual.h"
 #include "platform/UIImage.h"
 #include "platform/UILayout.h"
+#include "platform/Visual.h"
 #include "platform/World.h"
 #include "sim/hospital/Department.h"
-#include "view/presentation/WorldLabels.h"
 #include "view/presentation/ParticleEffect.h"
 #include "view/presentation/VFXNumberHover.h"
+#include "view/presentation/WorldLabels.h"
 #include "view/ui/UIUpdator.h"
 
 namespace WardlyApp {
-namespace {
 
 using Engine::Vector3;
 using Shape = Engine::Visual::Shape;
 
-const Vector3 kLight = Vector3{0.45f, 1.f, -0.3f}.Normalized();
+namespace {
 
-struct Piece {
+const Vector3 kLight = Vector3{0.45f, 1.f, -0.3f}.Normalized();
+// A still piece waits this long before it goes into the layer, and the layer is made again for
+// new still pieces at most this often.
+constexpr double kStillAfterSeconds = 1.0;
+constexpr int kCell = 64;  // pixels of a cell of the grid of still pieces
+
+// The (scene, object, component) stamps of a component: a walk of the open scenes meets
+// components in this order.
+struct Stamp {
+    uint64_t scene, object, component;
+    bool operator<(const Stamp& o) const {
+        if (scene != o.scene) return scene < o.scene;
+        if (object != o.object) return object < o.object;
+        return component < o.component;
+    }
+};
+Stamp StampOf(const Engine::Component* c) {
+    const Engine::GameObject* go = c->gameObject();
+    return {go->scene() ? go->scene()->OrderStamp() : 0, go->OrderStamp(), c->OrderStamp()};
+}
+
+template <class T>
+void SortByStamp(std::vector<T*>& list) {
+    std::sort(list.begin(), list.end(),
+              [](const T* a, const T* b) { return StampOf(a) < StampOf(b); });
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+// What is known of a visual: where it is in the drawing order, whether it ever changed since it
+// came on stage (a still piece never did), and how it looked last frame.
+struct WorldDrawer::VisualInfo {
+    Engine::Visual* v = nullptr;
+    Engine::GameObject* go = nullptr;
+    uint32_t rank = 0;     // in `visuals`
+    bool onStage = false;
+    bool moved = false;
+    bool inLayer = false;
+    bool known = false;    // the look below has been read
+    double since = 0;      // came on stage
+    // Its look: the world pose of its object and its own fields.
+    Vector3 position, scale, size;
+    Engine::Quaternion rotation;
+    uint32_t color = 0;
+    Shape shape = Shape::Box;
+    bool visible = false;
+
+    // True when the look changed since last read.
+    bool Read() {
+        const Engine::Transform& t = go->transform();
+        const Vector3 p = t.position(), s = t.lossyScale();
+        const Engine::Quaternion q = t.rotation();
+        const bool same = known && p == position && s == scale && q == rotation &&
+                          v->size == size && v->color == color && v->shape == shape &&
+                          v->visible == visible;
+        position = p;
+        scale = s;
+        rotation = q;
+        size = v->size;
+        color = v->color;
+        shape = v->shape;
+        visible = v->visible;
+        const bool changed = known && !same;
+        known = true;
+        return changed;
+    }
+};
+
+struct WorldDrawer::Piece {
     float depth = 0;
     bool flat = false;
     float flatY = 0;
+    uint32_t seq = 0;  // the visual's rank and the piece's index within it
     Engine::GameObject* go = nullptr;
     Shape shape = Shape::Box;
     Vector3 lo, hi;  // local box corners (y from the base)
     Rgba color;
+    SDL_Rect box{};  // the pixels it may touch (still pieces only)
+
+    // Back to front: the ground first, then boxes from the farthest; ties in the order of the
+    // scenes' walk.
+    static bool Before(const Piece& a, const Piece& b) {
+        if (a.flat != b.flat) return a.flat;
+        if (a.flat) {
+            if (a.flatY != b.flatY) return a.flatY < b.flatY;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.seq < b.seq;
+        }
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    }
 };
 
-struct Painter {
+struct WorldDrawer::Painter {
     FrontendRenderer& r;
     const Management::OrthoCamera& cam;
     Vector3 forward;
     Vector3 camPos;
+    // While measuring, nothing is drawn: the points that would be are gathered into `bounds`.
+    mutable bool measuring = false;
+    mutable float minX = 0, minY = 0, maxX = 0, maxY = 0;
 
     SDL_FPoint Project(const Vector3& w) const {
         Vector3 s = cam.WorldToScreenPoint(w);
@@ -49,6 +140,18 @@ struct Painter {
     }
     float Depth(const Vector3& w) const { return Vector3::Dot(w - camPos, forward); }
 
+    void Emit(const SDL_FPoint* q, int n, Rgba c) const {
+        if (!measuring) {
+            r.Polygon(q, n, c);
+            return;
+        }
+        for (int i = 0; i < n; ++i) {
+            minX = std::min(minX, q[i].x);
+            minY = std::min(minY, q[i].y);
+            maxX = std::max(maxX, q[i].x);
+            maxY = std::max(maxY, q[i].y);
+        }
+    }
     // A box given by two local corners of an object, shaded by a fixed light.
     void Box(const Engine::Transform& t, const Vector3& lo, const Vector3& hi, Rgba c) const {
         Vector3 p[8];
@@ -64,7 +167,7 @@ struct Painter {
             float light = 0.58f + 0.42f * std::max(0.f, Vector3::Dot(n, kLight));
             SDL_FPoint q[4] = {Project(p[f[0]]), Project(p[f[1]]), Project(p[f[2]]),
                                Project(p[f[3]])};
-            r.Polygon(q, 4, Shade(c, light));
+            Emit(q, 4, Shade(c, light));
         }
     }
 
@@ -73,9 +176,14 @@ struct Painter {
                            Project(t.TransformPoint({hi.x, lo.y, lo.z})),
                            Project(t.TransformPoint({hi.x, lo.y, hi.z})),
                            Project(t.TransformPoint({lo.x, lo.y, hi.z}))};
-        r.Polygon(q, 4, c);
+        Emit(q, 4, c);
     }
 };
+
+namespace {
+
+using Piece = WorldDrawer::Piece;
+using Painter = WorldDrawer::Painter;
 
 Rgba ColorOf(const Engine::Visual& v) {
     return FromHex(v.color);
@@ -84,7 +192,7 @@ Rgba ColorOf(const Engine::Visual& v) {
 // Long boxes are cut into short pieces so that sorting by depth draws them in the right order
 // with the smaller things around them.
 void AddBoxPieces(const Painter& p, Engine::GameObject* go, const Vector3& size, Shape shape,
-                  Rgba color, std::vector<Piece>& out) {
+                  Rgba color, uint32_t seq, std::vector<Piece>& out) {
     const Engine::Transform& t = go->transform();
     Vector3 lo{-size.x / 2, 0, -size.z / 2}, hi{size.x / 2, size.y, size.z / 2};
     Vector3 scale = t.lossyScale();
@@ -96,6 +204,7 @@ void AddBoxPieces(const Painter& p, Engine::GameObject* go, const Vector3& size,
     for (int i = 0; i < n; ++i) {
         Piece piece;
         piece.go = go;
+        piece.seq = seq + uint32_t(i);
         piece.shape = shape;
         piece.color = color;
         piece.lo = lo;
@@ -116,65 +225,11 @@ void AddBoxPieces(const Painter& p, Engine::GameObject* go, const Vector3& size,
     }
 }
 
-// Everything the world pass draws, found in one walk over the open scenes.
-struct Scan {
-    std::vector<Piece> pieces;
-    std::vector<std::pair<Engine::GameObject*, Engine::Visual*>> labels;
-    std::vector<Management::UI::UIUpdator*> bubbles;
-    std::vector<Management::vfx::ParticleEffect*> bursts;
-    std::vector<Management::vfx::VFXNumberHover*> figures;
-};
-
 // Whether an object of this size around `at` can be on the screen at all.
 bool OnScreen(const Painter& p, const Vector3& at, float radius) {
     SDL_FPoint s = p.Project(at);
     float margin = radius * p.cam.PixelsPerUnit() + 40;
     return s.x > -margin && s.y > -margin && s.x < p.r.width + margin && s.y < p.r.height + margin;
-}
-
-void AddVisual(const Painter& p, Engine::GameObject* go, Engine::Visual* v, Scan& scan) {
-    if (!v->visible || !v->isActiveAndEnabled()) return;
-    Vector3 pos = go->transform().position();
-    Vector3 scale = go->transform().lossyScale();
-    Vector3 size{v->size.x * std::fabs(scale.x), v->size.y * std::fabs(scale.y),
-                 v->size.z * std::fabs(scale.z)};
-    if (!OnScreen(p, pos, size.Magnitude())) return;
-    if (!v->label.empty()) scan.labels.push_back({go, v});
-    bool flat = v->shape == Shape::Plane || v->shape == Shape::Road;
-    if (!flat) {
-        AddBoxPieces(p, go, v->size, v->shape, ColorOf(*v), scan.pieces);
-        return;
-    }
-    Piece piece;
-    piece.go = go;
-    piece.flat = true;
-    piece.flatY = pos.y + v->size.y;
-    piece.shape = v->shape;
-    piece.color = ColorOf(*v);
-    piece.lo = {-v->size.x / 2, v->size.y, -v->size.z / 2};
-    piece.hi = {v->size.x / 2, v->size.y, v->size.z / 2};
-    piece.depth = p.Depth(pos);
-    scan.pieces.push_back(piece);
-}
-
-void Collect(const Painter& p, Scan& scan) {
-    for (Engine::Scene* s : Engine::World::Get().Scenes()) {
-        for (auto& o : s->objects()) {
-            if (!o->activeInHierarchy()) continue;
-            for (auto& c : o->components()) {
-                Engine::Component* comp = c.get();
-                if (auto* v = dynamic_cast<Engine::Visual*>(comp)) {
-                    AddVisual(p, o.get(), v, scan);
-                } else if (auto* u = dynamic_cast<Management::UI::UIUpdator*>(comp)) {
-                    if (u->isActiveAndEnabled() && u->DialogVisible()) scan.bubbles.push_back(u);
-                } else if (auto* b = dynamic_cast<Management::vfx::ParticleEffect*>(comp)) {
-                    if (b->IsPlaying()) scan.bursts.push_back(b);
-                } else if (auto* n = dynamic_cast<Management::vfx::VFXNumberHover*>(comp)) {
-                    if (!n->txtAmount.empty()) scan.figures.push_back(n);
-                }
-            }
-        }
-    }
 }
 
 void DrawPiece(const Painter& p, const Piece& piece) {
@@ -228,55 +283,297 @@ uintptr_t RoomOf(Engine::GameObject* go) {
     return 0;
 }
 
-// The HUD's and the open screens' rectangles: no world label is drawn under them.
-std::vector<Engine::UIRectF> BlockedByWidgets(const FrontendRenderer& r) {
-    std::vector<Engine::UIRectF> out;
-    for (const Engine::UIDrawItem& item : Engine::UILayout::Build(r.width, r.height)) {
-        auto* img = item.go->GetComponent<Engine::UIImage>();
-        if (!img || !img->isActiveAndEnabled() || img->color.a * item.alpha < 0.1f) continue;
-        Engine::UIRectF rc = item.rect.Intersect(item.clip);
-        if (rc.w > 0 && rc.h > 0) out.push_back(rc);
-    }
-    return out;
+// Pixels a piece may touch: what measuring its drawing gathers, a pixel more all round.
+SDL_Rect BoxOf(const Painter& p, const Piece& piece) {
+    p.measuring = true;
+    p.minX = p.minY = 1e30f;
+    p.maxX = p.maxY = -1e30f;
+    DrawPiece(p, piece);
+    p.measuring = false;
+    if (p.maxX < p.minX) return {0, 0, 0, 0};
+    const int x0 = int(std::floor(p.minX)) - 1, y0 = int(std::floor(p.minY)) - 1;
+    const int x1 = int(std::ceil(p.maxX)) + 1, y1 = int(std::ceil(p.maxY)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 constexpr int kLabelPx = 15;
 constexpr float kLabelPadX = 7, kLabelPadY = 3;
 
-void DrawLabels(FrontendRenderer& r, const Painter& p, const Scan& scan) {
-    std::vector<Management::vfx::WorldLabel> labels;
-    for (auto [go, v] : scan.labels) {
-        Vector3 scale = go->transform().lossyScale();
-        Vector3 top = go->transform().position() + Vector3{0, v->size.y * scale.y + 0.4f, 0};
+bool SameLabels(const std::vector<Management::vfx::WorldLabel>& a,
+                const std::vector<Management::vfx::WorldLabel>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].room != b[i].room || a[i].anchor != b[i].anchor || a[i].text != b[i].text)
+            return false;
+    return true;
+}
+
+bool SameRects(const std::vector<Engine::UIRectF>& a, const std::vector<Engine::UIRectF>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].w != b[i].w || a[i].h != b[i].h)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool WorldDrawer::CameraKey::operator==(const CameraKey& o) const {
+    return position == o.position && rotation == o.rotation && size == o.size && w == o.w &&
+           h == o.h;
+}
+
+WorldDrawer::WorldDrawer() {
+    hookListener =
+        Engine::World::Get().AddHookListener([this](Engine::Component* c, bool on) { OnHook(c, on); });
+    Rescan();
+}
+
+size_t WorldDrawer::StillPieces() const { return stills.size(); }
+size_t WorldDrawer::MovingPieces() const { return moving.size(); }
+
+WorldDrawer::~WorldDrawer() {
+    Engine::World::Get().RemoveHookListener(hookListener);
+    for (auto& [v, info] : infos) delete info;
+}
+
+// Whatever is on stage already when the drawer starts (the engine tells it of changes after).
+void WorldDrawer::Rescan() {
+    for (Engine::Scene* s : Engine::World::Get().Scenes())
+        for (auto& o : s->objects()) {
+            if (!o->activeInHierarchy()) continue;
+            for (auto& c : o->components())
+                if (c->Hooked()) OnHook(c.get(), true);
+        }
+}
+
+void WorldDrawer::OnHook(Engine::Component* c, bool on) {
+    if (auto* v = c->As<Engine::Visual>()) {
+        VisualInfo*& info = infos[v];
+        if (!info) info = new VisualInfo;
+        if (on) {
+            if (info->go != v->gameObject()) *info = VisualInfo{};  // another visual at that address
+            if (info->onStage) return;
+            info->v = v;
+            info->go = v->gameObject();
+            info->onStage = true;
+            info->known = false;
+            info->since = -1;  // set when first drawn
+            visuals.push_back(v);
+        } else {
+            if (!info->onStage) return;
+            info->onStage = false;
+            if (info->inLayer) layerStale = true;
+            info->inLayer = false;
+            Remove(visuals, v);
+        }
+        listsChanged = true;
+    } else if (auto* u = c->As<Management::UI::UIUpdator>()) {
+        on ? bubbles.push_back(u) : Remove(bubbles, u);
+        listsChanged = true;
+    } else if (auto* b = c->As<Management::vfx::ParticleEffect>()) {
+        on ? bursts.push_back(b) : Remove(bursts, b);
+        listsChanged = true;
+    } else if (auto* n = c->As<Management::vfx::VFXNumberHover>()) {
+        on ? figures.push_back(n) : Remove(figures, n);
+        listsChanged = true;
+    }
+}
+
+void WorldDrawer::SortLists() {
+    if (!listsChanged) return;
+    listsChanged = false;
+    SortByStamp(visuals);
+    for (uint32_t i = 0; i < visuals.size(); ++i) infos[visuals[i]]->rank = i;
+    SortByStamp(bubbles);
+    SortByStamp(bursts);
+    SortByStamp(figures);
+}
+
+void WorldDrawer::AddPieces(const Painter& p, VisualInfo& info, std::vector<Piece>& out,
+                            bool measure) {
+    Engine::Visual* v = info.v;
+    if (!v->visible) return;
+    Engine::GameObject* go = info.go;
+    const Vector3 pos = info.position, scale = info.scale;
+    Vector3 size{v->size.x * std::fabs(scale.x), v->size.y * std::fabs(scale.y),
+                 v->size.z * std::fabs(scale.z)};
+    if (!OnScreen(p, pos, size.Magnitude())) return;
+    const size_t first = out.size();
+    const uint32_t seq = info.rank * 64;
+    bool flat = v->shape == Shape::Plane || v->shape == Shape::Road;
+    if (!flat) {
+        AddBoxPieces(p, go, v->size, v->shape, ColorOf(*v), seq, out);
+    } else {
+        Piece piece;
+        piece.go = go;
+        piece.seq = seq;
+        piece.flat = true;
+        piece.flatY = pos.y + v->size.y;
+        piece.shape = v->shape;
+        piece.color = ColorOf(*v);
+        piece.lo = {-v->size.x / 2, v->size.y, -v->size.z / 2};
+        piece.hi = {v->size.x / 2, v->size.y, v->size.z / 2};
+        piece.depth = p.Depth(pos);
+        out.push_back(piece);
+    }
+    if (measure)
+        for (size_t i = first; i < out.size(); ++i) out[i].box = BoxOf(p, out[i]);
+}
+
+// Reads every visual on stage; true when the layer must be made again.
+bool WorldDrawer::CheckVisuals(double now) {
+    bool promote = false;
+    for (Engine::Visual* v : visuals) {
+        VisualInfo& info = *infos[v];
+        if (info.since < 0) info.since = now;
+        if (info.Read()) {
+            info.moved = true;
+            if (info.inLayer) layerStale = true;
+        }
+        if (!info.inLayer && !info.moved && now - info.since >= kStillAfterSeconds && useLayer)
+            promote = true;
+    }
+    return layerStale || (promote && now - layerDrawnAt >= kStillAfterSeconds);
+}
+
+void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now) {
+    stills.clear();
+    for (Engine::Visual* v : visuals) {
+        VisualInfo& info = *infos[v];
+        info.inLayer = !info.moved && now - info.since >= kStillAfterSeconds;
+        if (info.inLayer) AddPieces(p, info, stills, true);
+    }
+    std::sort(stills.begin(), stills.end(), Piece::Before);
+    gridW = (r.width + kCell - 1) / kCell + 1;
+    gridH = (r.height + kCell - 1) / kCell + 1;
+    if (grid.size() < size_t(gridW * gridH)) grid.resize(size_t(gridW * gridH));
+    for (auto& cell : grid) cell.clear();
+    for (uint32_t i = 0; i < stills.size(); ++i) {
+        const SDL_Rect& b = stills[i].box;
+        if (b.w <= 0) continue;
+        const int cx0 = std::clamp(b.x / kCell, 0, gridW - 1);
+        const int cy0 = std::clamp(b.y / kCell, 0, gridH - 1);
+        const int cx1 = std::clamp((b.x + b.w) / kCell, 0, gridW - 1);
+        const int cy1 = std::clamp((b.y + b.h) / kCell, 0, gridH - 1);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) grid[size_t(cy * gridW + cx)].push_back(i);
+    }
+    r.BeginLayer({122, 170, 104, 255});
+    for (const Piece& piece : stills) DrawPiece(p, piece);
+    r.EndLayer();
+    layerDrawnAt = now;
+    layerStale = false;
+    layerValid = true;
+    ++layerRedraws;
+}
+
+void WorldDrawer::DropLayer() {
+    if (!layerValid && stills.empty()) return;
+    for (Engine::Visual* v : visuals) infos[v]->inLayer = false;
+    stills.clear();
+    layerValid = false;
+    layerStale = true;
+}
+
+// The moving pieces back to front over the layer. After each, the still pieces that a full
+// drawing would put after it and that reach into its pixels are drawn again there.
+void WorldDrawer::DrawMoving(FrontendRenderer& r, const Painter& p) {
+    moving.clear();
+    for (Engine::Visual* v : visuals) {
+        VisualInfo& info = *infos[v];
+        if (!info.inLayer) AddPieces(p, info, moving, false);
+    }
+    std::sort(moving.begin(), moving.end(), Piece::Before);
+    for (const Piece& piece : moving) {
+        DrawPiece(p, piece);
+        if (stills.empty()) continue;
+        const SDL_Rect box = BoxOf(p, piece);
+        if (box.w <= 0) continue;
+        overlaps.clear();
+        const int cx0 = std::clamp(box.x / kCell, 0, gridW - 1);
+        const int cy0 = std::clamp(box.y / kCell, 0, gridH - 1);
+        const int cx1 = std::clamp((box.x + box.w) / kCell, 0, gridW - 1);
+        const int cy1 = std::clamp((box.y + box.h) / kCell, 0, gridH - 1);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (uint32_t i : grid[size_t(cy * gridW + cx)])
+                    if (Piece::Before(piece, stills[i]) && Overlap(box, stills[i].box))
+                        overlaps.push_back(i);
+        if (overlaps.empty()) continue;
+        std::sort(overlaps.begin(), overlaps.end());
+        overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
+        r.SetClip(&box);
+        for (uint32_t i : overlaps) DrawPiece(p, stills[i]);
+        r.SetClip(nullptr);
+    }
+}
+
+void WorldDrawer::DrawLabels(FrontendRenderer& r, const Painter& p,
+                             const std::vector<Engine::UIDrawItem>& widgets) {
+    // What the labels are made from; when nothing of it changed, last frame's places stand.
+    size_t n = 0;
+    for (Engine::Visual* v : visuals) {
+        if (v->label.empty()) continue;
+        const VisualInfo& info = *infos[v];
+        if (!v->visible) continue;
+        Vector3 scale = info.scale;
+        Vector3 size{v->size.x * std::fabs(scale.x), v->size.y * std::fabs(scale.y),
+                     v->size.z * std::fabs(scale.z)};
+        if (!OnScreen(p, info.position, size.Magnitude())) continue;
+        Vector3 top = info.position + Vector3{0, v->size.y * scale.y + 0.4f, 0};
         SDL_FPoint pt = p.Project(top);
-        labels.push_back({RoomOf(go), v->label, {pt.x, pt.y}});
+        if (n == labelInputs.size()) labelInputs.emplace_back();
+        Management::vfx::WorldLabel& l = labelInputs[n++];
+        l.room = RoomOf(info.go);
+        l.text.assign(v->label);
+        l.anchor = {pt.x, pt.y};
     }
-    labels = Management::vfx::MergeRoomLabels(labels);
-    // The labels nearest the middle of the screen win where two would overlap.
-    const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
-    std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-        return (a.anchor - mid).Magnitude() < (b.anchor - mid).Magnitude();
-    });
-    std::vector<Engine::Vector2> sizes;
-    for (const auto& l : labels) {
-        SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
-        sizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+    labelInputs.resize(n);
+    blocked.clear();
+    for (const Engine::UIDrawItem& item : widgets) {
+        auto* img = item.go->GetComponent<Engine::UIImage>();
+        if (!img || !img->isActiveAndEnabled() || img->color.a * item.alpha < 0.1f) continue;
+        Engine::UIRectF rc = item.rect.Intersect(item.clip);
+        if (rc.w > 0 && rc.h > 0) blocked.push_back(rc);
     }
-    Management::vfx::LabelLayout layout;
-    layout.screenW = float(r.width);
-    layout.screenH = float(r.height);
-    layout.blocked = BlockedByWidgets(r);
-    for (const auto& placed : Management::vfx::PlaceLabels(labels, sizes, layout)) {
-        const Engine::UIRectF& b = placed.box;
+    if (!labelsMade || !SameLabels(labelInputs, lastLabelInputs) || !SameRects(blocked, lastBlocked)) {
+        labelsMade = true;
+        std::swap(labelInputs, lastLabelInputs);
+        std::swap(blocked, lastBlocked);
+        labels = Management::vfx::MergeRoomLabels(lastLabelInputs);
+        // The labels nearest the middle of the screen win where two would overlap.
+        const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
+        std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
+            return (a.anchor - mid).Magnitude() < (b.anchor - mid).Magnitude();
+        });
+        std::vector<Engine::Vector2> sizes;
+        for (const auto& l : labels) {
+            SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
+            sizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+        }
+        Management::vfx::LabelLayout layout;
+        layout.screenW = float(r.width);
+        layout.screenH = float(r.height);
+        layout.blocked = lastBlocked;
+        placed = Management::vfx::PlaceLabels(labels, sizes, layout);
+    }
+    for (const auto& pl : placed) {
+        const Engine::UIRectF& b = pl.box;
         r.RoundedRect(b.x, b.y, b.w, b.h, 8, {24, 36, 52, 200});
-        r.Text(labels[placed.index].text, b.x + kLabelPadX, b.y + kLabelPadY,
-               b.w - 2 * kLabelPadX, b.h - 2 * kLabelPadY, kLabelPx, true, {255, 255, 255, 255},
+        r.Text(labels[pl.index].text, b.x + kLabelPadX, b.y + kLabelPadY, b.w - 2 * kLabelPadX,
+               b.h - 2 * kLabelPadY, kLabelPx, true, {255, 255, 255, 255},
                FrontendRenderer::Align::Center);
     }
 }
 
-void DrawBubbles(FrontendRenderer& r, const Painter& p, const Scan& scan) {
-    for (auto* u : scan.bubbles) {
+void WorldDrawer::DrawBubbles(FrontendRenderer& r, const Painter& p) {
+    for (auto* u : bubbles) {
+        if (!u->DialogVisible()) continue;
         SDL_FPoint pt = p.Project(u->transform().position());
         float w = 46, h = 14;
         r.RoundedRect(pt.x - w / 2 - 3, pt.y - h / 2 - 3, w + 6, h + 6, 8, {255, 255, 255, 235});
@@ -286,9 +583,10 @@ void DrawBubbles(FrontendRenderer& r, const Painter& p, const Scan& scan) {
 }
 
 // The coins of payments and the rising "$" figures.
-void DrawEffects(FrontendRenderer& r, const Painter& p, const Scan& scan) {
+void WorldDrawer::DrawEffects(FrontendRenderer& r, const Painter& p) {
     float ppu = p.cam.PixelsPerUnit();
-    for (auto* fx : scan.bursts) {
+    for (auto* fx : bursts) {
+        if (!fx->IsPlaying()) continue;
         Uint8 a = Uint8(255 * fx->Fade());
         float radius = std::clamp(ppu * 0.18f, 3.f, 12.f);
         for (int i = 0; i < fx->count; ++i) {
@@ -298,30 +596,46 @@ void DrawEffects(FrontendRenderer& r, const Painter& p, const Scan& scan) {
         }
     }
     int px = int(std::clamp(ppu * 0.75f, 14.f, 30.f));
-    for (auto* n : scan.figures) {
+    for (auto* n : figures) {
+        if (n->txtAmount.empty()) continue;
         SDL_FPoint c = p.Project(n->transform().position());
         r.TextAt(n->txtAmount, c.x + 1.5f, c.y + 1.5f, px, true, {40, 60, 20, 160});
         r.TextAt(n->txtAmount, c.x, c.y, px, true, {255, 236, 120, 255});
     }
 }
 
-}  // namespace
-
-void DrawWorld(FrontendRenderer& r, const Management::OrthoCamera& camera) {
-    Painter p{r, camera, camera.transform().forward(), camera.transform().position()};
-    Scan scan;
-    scan.pieces.reserve(4096);
-    Collect(p, scan);
-    std::stable_sort(scan.pieces.begin(), scan.pieces.end(), [](const Piece& a, const Piece& b) {
-        if (a.flat != b.flat) return a.flat;  // the ground first
-        if (a.flat) return a.flatY < b.flatY || (a.flatY == b.flatY && a.depth > b.depth);
-        return a.depth > b.depth;
-    });
-    for (const Piece& piece : scan.pieces) DrawPiece(p, piece);
+void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camera,
+                       const std::vector<Engine::UIDrawItem>& widgets, double nowSeconds) {
+    const Engine::Transform& ct = camera.transform();
+    Painter p{r, camera, ct.forward(), ct.position()};
+    SortLists();
+    const CameraKey key{ct.position(), ct.rotation(), camera.orthographicSize, r.width, r.height};
+    // While the camera pans or zooms a layer would be made for one frame only: everything is
+    // drawn straight, and the layer is made once the camera stands.
+    const bool cameraMoving = !(key == lastCamera);
+    lastCamera = key;
+    const bool redraw = CheckVisuals(nowSeconds);
+    if (!r.LayersWork()) useLayer = false;
+    if (!useLayer || cameraMoving) {
+        DropLayer();
+    } else {
+        if (!layerValid || !(key == layerCamera)) layerStale = true;
+        if (redraw || layerStale) {
+            RedrawLayer(r, p, nowSeconds);
+            layerCamera = key;
+        }
+        if (r.LayersWork()) {
+            r.DrawLayer();
+        } else {
+            useLayer = false;
+            DropLayer();
+        }
+    }
+    DrawMoving(r, p);
     // Names under the work bubbles, and the money of payments above everything of the world.
-    DrawLabels(r, p, scan);
-    DrawBubbles(r, p, scan);
-    DrawEffects(r, p, scan);
+    DrawLabels(r, p, widgets);
+    DrawBubbles(r, p);
+    DrawEffects(r, p);
 }
 
 }  // namespace WardlyApp

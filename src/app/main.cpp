@@ -428,6 +428,7 @@ int main(int argc, char** argv) {
         std::string reason;
         WardlyApp::WindowOptions wo;
         wo.frameStatsPath = cl.frameStats;
+        if (cl.autoplay) wo.botTaps = [&bot] { return int64_t{bot.Taps()}; };
         if (const char* env = std::getenv("WARDLY_FRAME_STATS"); wo.frameStatsPath.empty() && env)
             wo.frameStatsPath = env;
         if (WardlyApp::RunWindow(host, wo, &reason)) {

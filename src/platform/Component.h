@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -75,6 +76,10 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
+    // Its enable hooks ran and its disable hooks have not: what World's hook listeners follow.
+    bool Hooked() const { return hooked_; }
+    // Where the component stands among its object's components (World::NextOrderStamp).
+    uint64_t OrderStamp() const { return orderStamp_; }
 
     // Designer fields from scene data; unknown keys are ignored.
     virtual void LoadFields(const nlohmann::json& fields);
@@ -126,6 +131,7 @@ private:
     bool destroyed_ = false;
     int updateSlot_ = -1;
     int lateSlot_ = -1;
+    uint64_t orderStamp_ = 0;
 };
 
 }  // namespace Engine

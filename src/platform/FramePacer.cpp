@@ -16,6 +16,21 @@ void FramePacer::SetInterval(int64_t intervalMicros) {
     interval = std::max<int64_t>(1000, intervalMicros);
 }
 
+int64_t FramePacer::CapSpacing(int framesPerSecond) {
+    return framesPerSecond > 0 ? 1'000'000 / framesPerSecond : 0;
+}
+
+int64_t FramePacer::LoopSpacing(int targetFrameRate, int64_t sinceInputMicros,
+                                bool shown) const {
+    int64_t spacing = CapSpacing(targetFrameRate);
+    if (sinceInputMicros > kIdleAfterMicros)
+        spacing = std::max(spacing, kIdleIntervals * interval);
+    if (sinceInputMicros > kLongIdleAfterMicros)
+        spacing = std::max(spacing, kLongIdleIntervals * interval);
+    if (!shown) spacing = std::max(spacing, kHiddenSpacingMicros);
+    return spacing;
+}
+
 bool FramePacer::SelfPacing() const {
     return presentAverage < kThrottledShare * static_cast<double>(interval);
 }
@@ -30,6 +45,15 @@ int64_t FramePacer::AfterPresent(int64_t frameStart, int64_t presentMicros, int6
         if (minimumSpacing <= interval + interval / 2) return 0;
         return std::max<int64_t>(0, frameStart + minimumSpacing - interval / 2 - now);
     }
+    return SelfPaced(now);
+}
+
+int64_t FramePacer::AfterSkippedPresent(int64_t frameStart, int64_t now) {
+    if (SelfPacing()) return SelfPaced(now);
+    return std::max<int64_t>(0, frameStart + std::max(interval, minimumSpacing) - now);
+}
+
+int64_t FramePacer::SelfPaced(int64_t now) {
     const int64_t step = std::max(interval, minimumSpacing);
     // A frame start that fell more than a step behind is not caught up on: the pace starts
     // again from now rather than rushing frames out.

@@ -23,11 +23,32 @@ class FramePacer {
     // present took `presentMicros`, and `now` is the clock after it. Returns how long to sleep
     // before the next frame starts.
     int64_t AfterPresent(int64_t frameStart, int64_t presentMicros, int64_t now);
+    // The same for a frame that had nothing new to show and presented nothing: no present
+    // waited for the display, so the loop waits itself, and the way presents behave is not
+    // read from it.
+    int64_t AfterSkippedPresent(int64_t frameStart, int64_t now);
 
     // True while presents do not wait for the display and the pacer does the waiting.
     bool SelfPacing() const;
 
+    // The spacing a frame cap of `framesPerSecond` asks for; 0 (none) for a cap of 0 or less,
+    // which is what the game's rate is until it sets one.
+    static int64_t CapSpacing(int framesPerSecond);
+
+    // The window loop's lower bound on the spacing of its frames: the game's frame cap, slower
+    // while nobody has given any input for a while (a slow scene of people walking shows as well
+    // at a quarter of the display's rate, and at a twenty-fourth, two and a half frames a
+    // second, after a longer while), and ten frames a second for a window nobody sees.
+    static constexpr int64_t kIdleAfterMicros = 3'000'000;
+    static constexpr int64_t kIdleIntervals = 4;
+    static constexpr int64_t kLongIdleAfterMicros = 20'000'000;
+    static constexpr int64_t kLongIdleIntervals = 24;
+    static constexpr int64_t kHiddenSpacingMicros = 100'000;
+    int64_t LoopSpacing(int targetFrameRate, int64_t sinceInputMicros, bool shown) const;
+
   private:
+    int64_t SelfPaced(int64_t now);
+
     int64_t interval = 16'667;
     int64_t minimumSpacing = 0;
     int64_t deadline = 0;

@@ -40,6 +40,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->orderStamp_ = World::NextOrderStamp();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (activeInHierarchy() && !World::Get().ActivationHeld()) {

@@ -59,6 +59,8 @@ public:
 
     Scene* scene() const { return scene_; }
     bool destroyed() const { return destroyed_; }
+    // Where the object stands in its scene's list of objects (World::NextOrderStamp).
+    uint64_t OrderStamp() const { return orderStamp_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -126,6 +128,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
+    uint64_t orderStamp_ = 0;
 };
 
 template <class T>

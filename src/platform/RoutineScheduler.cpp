@@ -68,15 +68,15 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, RoutineHandle parent) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
-    auto state = std::make_unique<RoutineState>();
-    state->id = ++next_;
-    state->owner = owner;
-    state->handle = h;
-    state->parent = parent;
-    h.promise().state = state.get();
-    RoutineState* raw = state.get();
-    byId_.emplace(raw->id, std::move(state));
+    auto* raw = new RoutineState;
+    raw->id = ++next_;
+    raw->owner = owner;
+    raw->handle = h;
+    raw->parent = parent;
+    h.promise().state = raw;
     order_.push_back(raw);
+    ids_.push_back(raw->id);
+    ahead_.push_back({h.address(), owner});
     if (owner) byOwner_[owner].push_back(raw);
     RoutineHandle id = raw->id;
     Resume(raw);  // runs synchronously up to the first wait
@@ -84,8 +84,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, Routine
 }
 
 RoutineState* RoutineScheduler::Find(RoutineHandle id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second.get();
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) return nullptr;
+    return order_[static_cast<size_t>(it - ids_.begin())];
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle id) const {
@@ -156,19 +157,16 @@ void RoutineScheduler::StepWaits() {
     // Routines started during this step are appended; they waited this frame, so they are
     // skipped by the frame check below.
     // A routine's state, its frame and its owner live apart; with many routines a step would
-    // mostly wait for memory, so they are asked for ahead of their turn: the state a few places
-    // ahead, the frame and the owner (read through the state fetched earlier) half as far.
-    constexpr size_t kStateAhead = 8, kFrameAhead = 4;
+    // mostly wait for memory, so they are asked for ahead of their turn, all three from the
+    // lists (no read of a state that may not have arrived yet).
+    constexpr size_t kAheadBy = 8;
     for (size_t i = 0; i < order_.size(); ++i) {
-        if (i + kStateAhead < order_.size()) __builtin_prefetch(order_[i + kStateAhead]);
-        if (i + kFrameAhead < order_.size()) {
-            const RoutineState* ahead = order_[i + kFrameAhead];
-            if (!ahead->done) {
-                const char* f = static_cast<const char*>(ahead->handle.address());
-                __builtin_prefetch(f);
-                __builtin_prefetch(f + 64);
-                if (ahead->owner) __builtin_prefetch(ahead->owner);
-            }
+        if (i + kAheadBy < order_.size()) {
+            __builtin_prefetch(order_[i + kAheadBy]);
+            const Ahead& a = ahead_[i + kAheadBy];
+            __builtin_prefetch(a.frame);
+            __builtin_prefetch(static_cast<const char*>(a.frame) + 64);
+            if (a.owner) __builtin_prefetch(a.owner);
         }
         RoutineState* s = order_[i];
         if (s->done || s->running || s->waitFrame >= frame) continue;
@@ -230,22 +228,28 @@ void RoutineScheduler::Compact() {
     for (size_t i = 0; i < order_.size(); ++i) {
         RoutineState* s = order_[i];
         if (s->done) {
-            byId_.erase(s->id);
+            delete s;
             continue;
         }
+        ahead_[w] = ahead_[i];
+        ids_[w] = ids_[i];
         order_[w++] = s;
     }
     order_.resize(w);
+    ids_.resize(w);
+    ahead_.resize(w);
 }
 
 void RoutineScheduler::Clear() {
     for (RoutineState* s : order_)
         if (s->handle) s->handle.destroy();
+    for (RoutineState* s : order_) delete s;
     order_.clear();
+    ids_.clear();
+    ahead_.clear();
     byOwner_.clear();
     finished_ = 0;
     endOfFrameWaits_ = false;
-    byId_.clear();
 }
 
 }  // namespace Engine

@@ -37,7 +37,7 @@ public:
     void Stop(RoutineHandle id);
     void StopAllOf(Component* owner);
     bool IsRunning(RoutineHandle id) const;
-    size_t LiveCount() const { return byId_.size(); }
+    size_t LiveCount() const { return order_.size(); }
 
     void StepWaits();
     void StepEndOfFrame();
@@ -52,8 +52,18 @@ private:
     void Kill(RoutineState* s);
     void Compact();
 
-    std::unordered_map<RoutineHandle, std::unique_ptr<RoutineState>> byId_;
+    // Every routine not yet compacted away, in start order (so by ascending id), owned here;
+    // their ids side by side, so a handle is found by halving a list that stays in the cache
+    // (a map of them cost a node allocation per start and a scattered look-up).
     std::vector<RoutineState*> order_;
+    std::vector<RoutineHandle> ids_;
+    // Beside each routine of order_ (same index): its frame and its owner, fixed when it starts,
+    // so the step can ask for them ahead of their turn without first reading the routine.
+    struct Ahead {
+        const void* frame;
+        const void* owner;
+    };
+    std::vector<Ahead> ahead_;
     // The same routines by owner, each list in start order: stopping one component's routines
     // (which every disable does) looks at its own few, not at every routine in the game.
     std::unordered_map<Component*, std::vector<RoutineState*>> byOwner_;

@@ -14,6 +14,8 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
+    // Where the scene stands among the open ones (World::NextOrderStamp).
+    uint64_t OrderStamp() const { return orderStamp_; }
 
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Root or descendant by "Root/Child" path; nullptr when absent.
@@ -28,6 +30,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    uint64_t orderStamp_ = 0;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
 };

@@ -187,7 +187,7 @@ class TweenRegistry {
                 target->firstTween_ = &ref;
             target->lastTween_ = &ref;
         }
-        tweens_.push_back({ref.id, std::move(t)});
+        tweens_.push_back({ref.id, target, std::move(t)});
         return ref;
     }
 
@@ -252,19 +252,20 @@ class TweenRegistry {
         // Tweens created by callbacks during this step are appended and wait for the next one.
         inStep_ = true;
         // Each tween and its target live apart on the heap; with thousands of walkers a step
-        // would mostly wait for memory, so both are asked for ahead of their turn: the tween a
-        // few places ahead, its target (read through the tween fetched earlier) half as far.
-        constexpr size_t kTweenAhead = 16, kTargetAhead = 8;
+        // would mostly wait for memory, so both are asked for ahead of their turn. The list
+        // keeps each tween's target beside it, so asking for a target waits for no other
+        // memory (reading it through the tween stalled on that tween whenever the crowd
+        // outgrew the cache).
+        constexpr size_t kAhead = 16;
         const size_t n = tweens_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (i + kTweenAhead < n) {
-                const char* next = reinterpret_cast<const char*>(tweens_[i + kTweenAhead].tween.get());
+            if (i + kAhead < n) {
+                const Slot& ahead = tweens_[i + kAhead];
+                const char* next = reinterpret_cast<const char*>(ahead.tween.get());
                 __builtin_prefetch(next);
                 __builtin_prefetch(next + 64);
-            }
-            if (i + kTargetAhead < n) {
-                if (GameObject* go = tweens_[i + kTargetAhead].tween->target) {
-                    const char* tr = reinterpret_cast<const char*>(&go->transform());
+                if (ahead.target) {
+                    const char* tr = reinterpret_cast<const char*>(&ahead.target->transform());
                     __builtin_prefetch(tr, 1);
                     __builtin_prefetch(tr + 64, 1);
                 }
@@ -279,9 +280,11 @@ class TweenRegistry {
     }
 
   private:
-    // A tween in creation order, with its id beside it for the search.
+    // A tween in creation order, with its id beside it for the search and its target (fixed
+    // when it is made) for the step's look-ahead.
     struct Slot {
         uint64_t id;
+        GameObject* target;
         std::unique_ptr<TweenData> tween;
     };
 

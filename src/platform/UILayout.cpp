@@ -63,14 +63,22 @@ void UILayout::BuildCanvas(UICanvas* canvas, int screenW, int screenH,
 }
 
 std::vector<UIDrawItem> UILayout::Build(int screenW, int screenH) {
-    std::vector<UICanvas*> canvases;
+    std::vector<UIDrawItem> out;
+    Build(screenW, screenH, out);
+    return out;
+}
+
+void UILayout::Build(int screenW, int screenH, std::vector<UIDrawItem>& out) {
+    thread_local std::vector<UICanvas*> canvases;
+    canvases.clear();
     for (UICanvas* c : UICanvas::Enabled())
         if (!c->gameObject()->destroyed() && !IsNested(c)) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](UICanvas* a, UICanvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<UIDrawItem> out;
+    // Stable by sort order: an insertion sort keeps equal ones in place and needs no buffer.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
+    out.clear();
     for (UICanvas* c : canvases) BuildCanvas(c, screenW, screenH, out);
-    return out;
 }
 
 }  // namespace Engine

@@ -25,6 +25,8 @@ struct UIDrawItem {
 class UILayout {
   public:
     static std::vector<UIDrawItem> Build(int screenW, int screenH);
+    // The same into `out` (cleared first), keeping its room: a window lays out every frame.
+    static void Build(int screenW, int screenH, std::vector<UIDrawItem>& out);
     // Lays out one surface only (tests of a single screen).
     static void BuildCanvas(UICanvas* canvas, int screenW, int screenH,
                             std::vector<UIDrawItem>& out);

@@ -17,6 +17,7 @@ World& World::Get() {
 Scene* World::CreateScene(const std::string& name, int buildIndex) {
     scenes_.push_back(std::make_unique<Scene>(name, buildIndex));
     Scene* s = scenes_.back().get();
+    s->orderStamp_ = NextOrderStamp();
     s->loaded_ = true;
     if (!active_) active_ = s;
     return s;
@@ -26,6 +27,7 @@ Scene* World::DontDestroyScene() {
     if (!dontDestroy_) {
         scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
         dontDestroy_ = scenes_.back().get();
+        dontDestroy_->orderStamp_ = NextOrderStamp();
         dontDestroy_->loaded_ = true;
     }
     return dontDestroy_;
@@ -52,6 +54,7 @@ void World::MarkDontDestroyOnLoad(GameObject* go) {
         target->owned_.push_back(std::move(*it));
         from->owned_.erase(it);
         o->scene_ = target;
+        o->orderStamp_ = NextOrderStamp();
     }
     from->roots_.erase(std::remove(from->roots_.begin(), from->roots_.end(), go),
                        from->roots_.end());
@@ -59,6 +62,17 @@ void World::MarkDontDestroyOnLoad(GameObject* go) {
 }
 
 Scene* World::ActiveScene() const { return active_; }
+
+int World::AddHookListener(HookListener listener) {
+    hookListeners_.push_back({++nextHookListener_, std::move(listener)});
+    return nextHookListener_;
+}
+
+void World::RemoveHookListener(int id) {
+    hookListeners_.erase(std::remove_if(hookListeners_.begin(), hookListeners_.end(),
+                                        [id](const auto& l) { return l.first == id; }),
+                         hookListeners_.end());
+}
 
 std::vector<Scene*> World::Scenes() const {
     std::vector<Scene*> out;
@@ -72,6 +86,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, Sce
     if (!scene) scene = CreateScene("Untitled", -1);
     scene->owned_.push_back(std::make_unique<GameObject>(name, scene));
     GameObject* go = scene->owned_.back().get();
+    go->orderStamp_ = NextOrderStamp();
     go->LinkParent(parent);
     if (parent)
         parent->children_.push_back(go);
@@ -116,12 +131,14 @@ void World::EnableComponent(Component* c) {
         lateUpdaters_.push_back(c);
     }
     if (!c->started_) pendingStart_.push_back(c);
+    TellHook(c, true);
     c->OnEnable();
 }
 
 void World::DisableComponent(Component* c) {
     if (!c->hooked_) return;
     c->hooked_ = false;
+    TellHook(c, false);
     if (c->updateSlot_ >= 0) {
         updaters_[c->updateSlot_] = nullptr;
         c->updateSlot_ = -1;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Event.h"
@@ -58,6 +59,18 @@ public:
     // Raised just before an object is freed (tweens drop their targets silently).
     Event<GameObject*> OnObjectDestroyed;
 
+    // Listeners (the window's drawing lists) told when a component's hooks start (true: it is
+    // active and enabled now) and stop (false), so they can follow what is on stage without
+    // walking every object each frame. Called with no snapshot and no allocation: a listener
+    // must neither change the world nor add or remove listeners.
+    using HookListener = std::function<void(Component*, bool)>;
+    int AddHookListener(HookListener listener);
+    void RemoveHookListener(int id);
+
+    // Increasing numbers handed out as scenes, objects and components take their places, so that
+    // (scene, object, component) stamps sort in the order a walk of the open scenes meets them.
+    static uint64_t NextOrderStamp() { return ++orderStamp_; }
+
     // Tears down every scene (the way the game quits) and resets engine time.
     void Reset();
     bool InFrame() const { return inFrame_; }
@@ -93,6 +106,12 @@ private:
     };
     std::vector<PendingDestroy> destroys_;
     TweenStep tweenStep_;
+    void TellHook(Component* c, bool on) {
+        for (auto& [id, listener] : hookListeners_) listener(c, on);
+    }
+    std::vector<std::pair<int, HookListener>> hookListeners_;
+    int nextHookListener_ = 0;
+    static inline uint64_t orderStamp_ = 0;
     bool inFrame_ = false;
     bool dirty_ = false;
     int hold_ = 0;

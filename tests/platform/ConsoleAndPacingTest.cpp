@@ -90,6 +90,52 @@ TEST(FramePacer, SpacesFramesWherePresentsDoNotWaitAndNeverAddsToOnesThatDo) {
     }
 }
 
+// Before the game sets its frame rate the rate reads -1: that is no cap, so the start-up (the
+// loader's frames) runs at the display's pace, not at one frame a second.
+TEST(FramePacer, TheLoopsSpacingFollowsTheCapTheIdlePlayerAndAHiddenWindow) {
+    struct Case {
+        const char* what;
+        int fps;
+        int64_t sinceInput;
+        bool shown;
+        int64_t spacing;
+    } cases[] = {
+        {"no rate set yet (start-up)", -1, 0, true, 0},
+        {"a rate of 0", 0, 0, true, 0},
+        {"a cap of 30", 30, 0, true, 33'333},
+        {"a cap of 60, idle for 5 s", 60, 5'000'000, true, 4 * 16'667},
+        {"no rate set, idle for 5 s", -1, 5'000'000, true, 4 * 16'667},
+        {"idle for a minute", 60, 60'000'000, true, 24 * 16'667},
+        {"hidden, just touched", 60, 0, false, 100'000},
+        {"hidden, idle for a minute", 60, 60'000'000, false, 24 * 16'667},
+    };
+    const FramePacer pacer(16'667);
+    for (const Case& c : cases)
+        EXPECT_EQ(pacer.LoopSpacing(c.fps, c.sinceInput, c.shown), c.spacing) << c.what;
+}
+
+// A frame with nothing new presents nothing; the loop then waits the interval itself, and a
+// display whose presents wait is still taken as one.
+TEST(FramePacer, AFrameThatPresentsNothingWaitsItsIntervalAndKeepsTheMode) {
+    for (const int64_t present : {int64_t{100}, int64_t{14'600}}) {
+        FramePacer pacer(16'667);
+        auto starts = RunFrames(pacer, 100, 2'000, present);
+        const bool selfPacing = pacer.SelfPacing();
+        int64_t now = starts.back() + 40'000;
+        for (int i = 0; i < 50; ++i) {
+            const int64_t start = now;
+            now += 2'000;
+            const int64_t sleep = pacer.AfterSkippedPresent(start, now);
+            // (The first one after the pause starts the pace again from now.)
+            if (i > 0) {
+                EXPECT_NEAR(double(sleep), 16'667 - 2'000, 1) << present;
+            }
+            now += sleep;
+        }
+        EXPECT_EQ(pacer.SelfPacing(), selfPacing) << present;
+    }
+}
+
 TEST(FramePacer, AFrameThatRanLongIsNotCaughtUpWithABurst) {
     FramePacer pacer(16'667);
     RunFrames(pacer, 50, 1'000, 100);  // settles on presents that do not wait
