@@ -27,6 +27,7 @@ CORRIDOR_FLOOR = "#CFD8DC"
 WALL_H = 0.9
 
 LANE_Z = 18.5
+FORECOURT_Z = -1.5
 NORTH_Z, SOUTH_Z = 27.0, 10.0
 ROOM_W = 7.0
 
@@ -273,6 +274,9 @@ def gate():
         box("PillarWest", [-1.6, 0, 0.5], [0.4, 2.2, 0.4], "#B0BEC5"),
         box("PillarEast", [1.6, 0, 0.5], [0.4, 2.2, 0.4], "#B0BEC5"),
         box("Sign", [0, 2.2, 0.5], [3.8, 0.5, 0.4], "#D94F4F", "WARDLY HOSPITAL"),
+        # Walks between the lot and the gate cross the forecourt here, halfway between the
+        # lot's edge (z -3) and the hall's front wall, not along the wall's foot.
+        obj("Forecourt", [0, 0, FORECOURT_Z]),
     ])
 
 
@@ -405,6 +409,7 @@ def objects():
     rooms = obj("Rooms", [0, 0, 0], [], [clinic(j) for j in range(len(CLINICS))])
     building = obj(ROOT, [0, 0, 0], [
         {"type": "HospitalBuilding", "entryGate": p("Gate"),
+         "forecourtPoint": p("Gate", "Forecourt"),
          "departments": [p("Rooms", room_name(t), "Department") for t, _, _ in CLINICS],
          "pharmacyDepartments": p("Pharmacy"), "consulationDepartments": p("Reception"),
          "adminDepartment": p("Admin"), "hospitalBuildingRevealer": ROOT,

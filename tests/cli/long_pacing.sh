@@ -51,7 +51,9 @@ check(london is not None and 360 <= london <= 480, f"active: London at minute {l
 gaps = [b - x for x, b in zip(minutes, minutes[1:])]
 check(gaps and min(gaps) >= 30, f"active: minutes between destinations {gaps} (at least 30)")
 check(a["missionsDoneMinute"] is not None, f"active: every mission done by minute {a['missionsDoneMinute']}")
-check(len(a["recoveryMinutesAfterMove"]) == len(reached) - 1, "active: a recovery for every move")
+rec = a["recoveryMinutesAfterMove"]
+check(len(rec) == len(reached) - 1 and all(r is not None and r <= 30 for r in rec),
+      f"active: income back within 30 minutes of every move {rec}")
 shares = a["incomeBySource"]
 check(abs(sum(shares.values()) - 1) < 0.01 and shares["investor"] > 0,
       f"active: income shares sum to 1 with the investor's part ({shares})")

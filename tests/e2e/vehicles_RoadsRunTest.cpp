@@ -8,7 +8,9 @@
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "sim/hospital/patients/PatientBase.h"
+#include "platform/Visual.h"
 #include "sim/vehicles/CarBase.h"
+#include "sim/vehicles/CarMover.h"
 #include "vehicles/LotSnapshot.h"
 #include "sim/vehicles/OutsideParkingCarQueue.h"
 #include "sim/vehicles/ParkingManager.h"
@@ -106,6 +108,33 @@ class RoadsWatch {
     double queueStuckSince = -1;
 };
 
+// Whether two cars' footprints (boxes on the ground, each along its own facing) overlap.
+bool FootprintsOverlap(const CarBase* a, const CarBase* b) {
+    struct Box {
+        Engine::Vector3 c, f, r;  // centre, forward and right unit axes on the ground
+        float hl, hw;             // half length, half width
+    };
+    const auto box = [](const CarBase* car) {
+        const auto* v = car->GetComponent<Engine::Visual>();
+        const Engine::Vector3 size = v ? v->size : Engine::Vector3{0.9f, 0.75f, 1.8f};
+        Engine::Vector3 f = car->transform().forward();
+        f.y = 0;
+        f = f.Normalized();
+        return Box{car->transform().position(), f, {f.z, 0, -f.x}, size.z / 2, size.x / 2};
+    };
+    const Box p = box(a), q = box(b);
+    const Engine::Vector3 d = q.c - p.c;
+    // Separating axes: the two boxes' own axes.
+    for (const Engine::Vector3& axis : {p.f, p.r, q.f, q.r}) {
+        const auto reach = [&axis](const Box& x) {
+            return x.hl * std::abs(Engine::Vector3::Dot(x.f, axis)) +
+                   x.hw * std::abs(Engine::Vector3::Dot(x.r, axis));
+        };
+        if (std::abs(Engine::Vector3::Dot(d, axis)) >= reach(p) + reach(q)) return false;
+    }
+    return true;
+}
+
 class RoadsRunTest : public GameBootTest {
   protected:
     Management::GameHost& BootGame() {
@@ -181,6 +210,62 @@ TEST_F(RoadsRunTest, TheLotBoughtToFullSizeComesBackSlotForSlotAndUsesTheUndergr
     EXPECT_TRUE(again.violations.empty()) << again.violations.front();
     EXPECT_GT(again.maxUnderground, 0);
     EXPECT_FALSE(again.undergroundOut.empty());  // a returning patient brought a car out
+}
+
+TEST_F(RoadsRunTest, CarsHeadingForTheLotKeepApartAndNoneWaitsForEver) {
+    BootGame();
+    // Buy the lot up to its third stage, so cars turn into three lanes from two directions.
+    Handler()->UnlockNewParkingSlot(false);
+    Handler()->UnlockNewParkingSlot(false);
+    auto* gm = Game();
+    const int attemptsAtStart = gm->Session().Fleet().CarSpawnAttempts();
+    std::map<CarBase*, std::pair<Engine::Vector3, double>> stillSince;
+    double longestWait = 0;
+    int overlaps = 0, frames = 0, closePairs = 0;
+    std::string firstOverlap;
+    const double start = Engine::Time::TimeSeconds();
+    const int64_t end = Engine::Time::TimeMicros() + Engine::Time::SecondsToMicros(1200);
+    while (Engine::Time::TimeMicros() < end) {
+        host->Step(16667);
+        ++frames;
+        const double now = Engine::Time::TimeSeconds();
+        std::vector<CarBase*> entering;
+        for (CarBase* car : gm->Session().Fleet().CarPoolList())
+            if (car->Car_State() == State::MOVING_TOWARDS_HOSPITAL_PARKING &&
+                car->GetCarMover()->IsMoving())
+                entering.push_back(car);
+        for (size_t i = 0; i < entering.size(); ++i)
+            for (size_t j = i + 1; j < entering.size(); ++j) {
+                const float d = Engine::Vector3::Distance(entering[i]->transform().position(),
+                                                          entering[j]->transform().position());
+                if (d < 4.0f) ++closePairs;
+                if (FootprintsOverlap(entering[i], entering[j])) {
+                    if (overlaps++ == 0)
+                        firstOverlap = "at " + std::to_string(now - start) + " s, " +
+                                       std::to_string(d) + " apart";
+                }
+            }
+        // How long each car on its way to the lot has stood still in a row.
+        std::map<CarBase*, std::pair<Engine::Vector3, double>> next;
+        for (CarBase* car : entering) {
+            const Engine::Vector3 p = car->transform().position();
+            auto it = stillSince.find(car);
+            double since = now;
+            if (it != stillSince.end() && Engine::Vector3::Distance(it->second.first, p) < 1e-4f)
+                since = it->second.second;
+            next[car] = {p, since};
+            longestWait = std::max(longestWait, now - since);
+        }
+        stillSince = std::move(next);
+    }
+    EXPECT_EQ(overlaps, 0) << firstOverlap;
+    EXPECT_GT(closePairs, 0);  // cars did come close to one another on the way in
+    // Waits are short: a car gives way for a moment, never for long.
+    EXPECT_LT(longestWait, Management::Car::CarMover::kLongestGiveWay);
+    // The arrivals keep their rate: one attempt per interval.
+    const int rate = gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    EXPECT_NEAR(gm->Session().Fleet().CarSpawnAttempts() - attemptsAtStart,
+                (Engine::Time::TimeSeconds() - start) / (60 / rate + 1), 1.5);
 }
 
 }  // namespace

@@ -236,3 +236,36 @@ TEST_F(CarMoverTest, AnInactiveCarNoLongerFollowsTheGates) {
 }
 
 }  // namespace
+
+// Who waits for whom on the way into the lot: the car behind for the car ahead, the later of
+// two that meet head on, nobody for a car beside it or far away.
+TEST(CarMoverGiveWay, TheCarBehindOrTheLaterOfTwoMeetingWaits) {
+    using Management::Car::CarMover;
+    const Vector3 east{1, 0, 0}, west{-1, 0, 0}, north{0, 0, 1};
+    struct Case {
+        const char* what;
+        Vector3 pos, facing;
+        uint64_t order;
+        Vector3 other, otherFacing;
+        uint64_t otherOrder;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"close behind the car ahead", {0, 0, 0}, east, 2, {2.5f, 0, 0}, east, 1, true},
+        {"behind, even when it set off first", {0, 0, 0}, east, 1, {2.5f, 0, 0}, east, 2, true},
+        {"the car ahead never waits for the one behind", {2.5f, 0, 0}, east, 1, {0, 0, 0}, east,
+         2, false},
+        {"ahead but beyond the gap", {0, 0, 0}, east, 2, {3.2f, 0, 0}, east, 1, false},
+        {"meeting head on, set off later", {0, 0, 0}, east, 2, {2, 0, 0}, west, 1, true},
+        {"meeting head on, set off first", {0, 0, 0}, east, 1, {2, 0, 0}, west, 2, false},
+        {"a car turning in ahead at an angle", {0, 0, 0}, east, 2, {2, 0, 1}, north, 1, true},
+        {"a car beside it", {0, 0, 0}, east, 2, {0, 0, 1.5f}, east, 1, false},
+        {"on the same spot, set off later", {0, 0, 0}, east, 2, {0, 0, 0}, east, 1, true},
+        {"on the same spot, set off first", {0, 0, 0}, east, 1, {0, 0, 0}, east, 2, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CarMover::GivesWayTo(c.pos, c.facing, c.order, c.other, c.otherFacing,
+                                       c.otherOrder),
+                  c.waits)
+            << c.what;
+}

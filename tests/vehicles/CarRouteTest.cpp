@@ -67,7 +67,11 @@ TEST_P(CarRouteTest, EverySpawnPointReachesEverySlotAndEverySlotLeavesForAnExit)
         for (ParkingSlot* slot : slots) {
             CarBase* car = SendCar(static_cast<CarBase::SpawnPoint>(s), slot);
             const float len = PathLength(car->transform().position(), car->MovePositions());
-            drives.push_back({car, slot, 2 * len / kSpeed + 8});
+            // All of them set off from the same spot: each keeps its distance behind the one
+            // before, so it leaves that much later.
+            const float queuedStart = static_cast<float>(drives.size()) *
+                                      Management::Car::CarMover::kEntryGap / kSpeed;
+            drives.push_back({car, slot, 2 * len / kSpeed + 8 + queuedStart});
         }
         double t = 0;
         const double dt = FrameMicros() / 1e6;

@@ -130,12 +130,17 @@ void HospitalBuilding::SaveGameDataWithWaitingChairUnlocked(DepartmentType type)
 std::vector<Engine::Vector3> HospitalBuilding::GetPathTowardsHospital(
     const Engine::Vector3& position) const {
     const Engine::Vector3 gate = entryGate ? entryGate->position() : Engine::Vector3{};
-    return {position, {position.x, position.y, gate.z}, gate};
+    if (!forecourtPoint) return {position, {position.x, position.y, gate.z}, gate};
+    // Up to the forecourt's line, across it to the point in front of the gate, then in.
+    const Engine::Vector3 front = forecourtPoint->position();
+    return {position, {position.x, position.y, front.z}, front, gate};
 }
 
 std::vector<Engine::Vector3> HospitalBuilding::GetPathTowrdsCar(const Engine::Vector3& car) const {
     const Engine::Vector3 gate = entryGate ? entryGate->position() : Engine::Vector3{};
-    return {gate, {car.x, car.y, gate.z}, car};
+    if (!forecourtPoint) return {gate, {car.x, car.y, gate.z}, car};
+    const Engine::Vector3 front = forecourtPoint->position();
+    return {gate, front, {car.x, car.y, front.z}, car};
 }
 
 void HospitalBuilding::LoadDoctorEntityFromSavedFile(
@@ -211,6 +216,7 @@ void HospitalBuilding::LoadDepartmentData() {
 void HospitalBuilding::LoadFields(const nlohmann::json& f) {
     using Engine::SceneFields;
     gatePath = SceneFields::String(f, "entryGate", gatePath);
+    forecourtPath = SceneFields::String(f, "forecourtPoint", forecourtPath);
     if (f.contains("departments")) departmentPaths = SceneFields::Strings(f, "departments");
     pharmacyPath = SceneFields::String(f, "pharmacyDepartments", pharmacyPath);
     receptionPath = SceneFields::String(f, "consulationDepartments", receptionPath);
@@ -226,6 +232,8 @@ void HospitalBuilding::LoadFields(const nlohmann::json& f) {
 void HospitalBuilding::ResolveReferences() {
     const Engine::SceneRefs refs(*this);
     entryGate = refs.TransformOf("entryGate", gatePath);
+    forecourtPoint =
+        forecourtPath.empty() ? nullptr : refs.TransformOf("forecourtPoint", forecourtPath);
     departments = refs.GetAll<Department>("departments", departmentPaths);
     pharmacyDepartments = refs.Get<PaymentDepartment>("pharmacyDepartments", pharmacyPath);
     consulationDepartments = refs.Get<PaymentDepartment>("consulationDepartments", receptionPath);

@@ -40,6 +40,9 @@ class HospitalBuildingRevealer;
 class HospitalBuilding : public Engine::Component {
   public:
     Engine::Transform* entryGate = nullptr;
+    // A point on the forecourt in front of the gate: walks between the lot and the gate cross
+    // the forecourt along its line, clear of the hall's front wall. None: along the gate's line.
+    Engine::Transform* forecourtPoint = nullptr;
     HospitalManager* refHospitalManager = nullptr;
     std::vector<Department*> departments;
     PaymentDepartment* pharmacyDepartments = nullptr;
@@ -102,7 +105,7 @@ class HospitalBuilding : public Engine::Component {
   private:
     Arch::Core::GameContext* stateController = nullptr;
     std::string investorPositionPath, investorAnimatorPath, investorHandlerPath;
-    std::string gatePath, pharmacyPath, receptionPath, adminPath, revealerPath, pathFinderPath;
+    std::string gatePath, forecourtPath, pharmacyPath, receptionPath, adminPath, revealerPath, pathFinderPath;
     std::vector<std::string> departmentPaths;
 };
 

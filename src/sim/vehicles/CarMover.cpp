@@ -8,6 +8,8 @@
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "sim/ports/GameContext.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 
@@ -43,6 +45,8 @@ void CarMover::UseDesignerData(const Arch::Core::GameContext& context) {
 
 Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
     isMoving = true;
+    driveOrder = ++nextDriveOrder;
+    heldFor = driveOnFor = 0;
     ForwardDrive drive = StartForward();
     for (;;) {
         if (drive.isReached) {
@@ -71,6 +75,19 @@ CarMover::ForwardDrive CarMover::StartForward() const {
 // routine's frame stays small, and everything worked out within the frame stays in registers.
 void CarMover::StepForward(ForwardDrive& drive) {
     Engine::Transform& t = transform();
+    // On the way to the lot a car keeps its distance from the car ahead; the glide onto the
+    // slot at the end never waits.
+    if (destination && !drive.finalIndex && driveOnFor <= 0 && MustGiveWay()) {
+        heldFor += Engine::Time::deltaTime();
+        // Held too long (cars waiting on one another in a ring): drive on for a moment.
+        if (heldFor >= kLongestGiveWay) {
+            heldFor = 0;
+            driveOnFor = 1.0f;
+        }
+        return;
+    }
+    heldFor = 0;
+    if (driveOnFor > 0) driveOnFor -= Engine::Time::deltaTime();
     if (drive.seenIndex != moveTowardsIndex || drive.seenPath != pathVersion) {
         const auto& points = carBase->MovePositions();
         drive.count = static_cast<int32_t>(points.size());
@@ -136,6 +153,47 @@ void CarMover::StepForward(ForwardDrive& drive) {
     }
     moveTowardsIndex = 0;
     drive.isReached = true;
+}
+
+bool CarMover::GivesWayTo(const Vector3& pos, const Vector3& facing, uint64_t order,
+                          const Vector3& other, const Vector3& otherFacing, uint64_t otherOrder) {
+    // Ahead: within 50 degrees either side of the facing.
+    constexpr float kAheadCos = 0.64f;
+    const float dx = other.x - pos.x, dz = other.z - pos.z;
+    const float distSq = dx * dx + dz * dz;
+    if (distSq >= kEntryGap * kEntryGap) return false;
+    if (distSq < 1e-8f) return order > otherOrder;
+    const float dist = std::sqrt(distSq);
+    const auto ahead = [dist](const Vector3& f, float x, float z) {
+        const float len = std::sqrt(f.x * f.x + f.z * f.z);
+        return len > 1e-6f && (f.x * x + f.z * z) > kAheadCos * dist * len;
+    };
+    if (!ahead(facing, dx, dz)) return false;
+    if (!ahead(otherFacing, -dx, -dz)) return true;
+    return order > otherOrder;
+}
+
+bool CarMover::MustGiveWay() const {
+    if (!carBase || carBase->Car_State() != CarBase::CarState::MOVING_TOWARDS_HOSPITAL_PARKING)
+        return false;
+    Arch::Core::GameContext* sc = carBase->GetStateController();
+    const Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr;
+    if (!fleet) return false;
+    const Engine::Transform& t = transform();
+    const Vector3 pos = t.position();
+    const Vector3 facing = t.rotation() * Vector3::Forward();
+    for (const CarBase* other : fleet->CarPoolList()) {
+        if (other == carBase ||
+            other->Car_State() != CarBase::CarState::MOVING_TOWARDS_HOSPITAL_PARKING)
+            continue;
+        const CarMover* m = other->GetCarMover();
+        if (!m || !m->isMoving) continue;
+        const Engine::Transform& ot = other->transform();
+        if (GivesWayTo(pos, facing, driveOrder, ot.position(),
+                       ot.rotation() * Vector3::Forward(), m->driveOrder))
+            return true;
+    }
+    return false;
 }
 
 Engine::Routine CarMover::OnReverseUpdate(std::function<void()> onDestination) {

@@ -2,7 +2,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -89,6 +88,20 @@ class CarMover : public Engine::Component {
     // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float RoundHalfToEven(float v);
 
+    // Cars heading for the lot keep this far (centre to centre) behind one another.
+    static constexpr float kEntryGap = 3.0f;
+    // A car that has given way this long drives on regardless for a second, so no car can
+    // wait for ever.
+    static constexpr float kLongestGiveWay = 6.0f;
+    // Whether a car at `pos` facing `facing` must wait for a car at `other` facing
+    // `otherFacing`: the other is within the gap and ahead of it, and when each is ahead of
+    // the other (meeting at the turn into the lot), the one that set off later waits.
+    static bool GivesWayTo(const Engine::Vector3& pos, const Engine::Vector3& facing,
+                           uint64_t order, const Engine::Vector3& other,
+                           const Engine::Vector3& otherFacing, uint64_t otherOrder);
+    // How long the current drive has been held back in a row, in seconds.
+    float HeldFor() const { return heldFor; }
+
   protected:
     std::string carMoverAsset;
     std::optional<CarMoverDataContainer> designerTuning;
@@ -114,6 +127,14 @@ class CarMover : public Engine::Component {
     void StepForward(ForwardDrive& drive);
     bool StepReverse(const CarMoverDataContainer& tuning, Engine::Transform& t);
     void FollowGate(const Engine::Vector3& oldPosition, const Engine::Vector3& newPosition);
+    // Whether another car heading for the lot is close ahead (only cars heading for the lot
+    // wait, and only for one another).
+    bool MustGiveWay() const;
+
+    uint64_t driveOrder = 0;  // when the current forward drive started, among all drives
+    float heldFor = 0;
+    float driveOnFor = 0;  // after the longest hold: drives on without giving way this long
+    static inline uint64_t nextDriveOrder = 0;
 
     Engine::EventToken entryGateToken = 0, exitGateToken = 0;
 };
