@@ -8,13 +8,14 @@
 #include <string>
 
 #include "game/GameHost.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "game/GameManager.h"
 #include "game/StateController.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -55,7 +56,7 @@ public:
             while (d->CurrStaff() < d->TotalStaffSlots()) d->HireStaff();
             for (int g = 0; g < 2; ++g) d->GetWaitingLobby().UnlockNewSeats();
         }
-        for (int i = 0; i < 3; ++i) gm->SpawnCashierInConsulationDepartment(sc);
+        for (int i = 0; i < 3; ++i) gm->Session().People().SpawnCashierInConsulationDepartment(sc);
         Engine::GameObject* mark = Engine::World::Get().CreateObject("BenchArrival");
         const Engine::Vector3 gate = hospital->GetHospitalBuilding()->EntryGate()->position();
         mark->transform().SetPosition({gate.x, gate.y, gate.z - 4});
@@ -65,7 +66,7 @@ public:
     // Patients on foot not yet gone home.
     int LivePatients() const {
         int n = 0;
-        for (const auto* p : gm->PatientPoolList()) n += !p->IsInactive();
+        for (const auto* p : gm->Session().People().PatientPoolList()) n += !p->IsInactive();
         return n;
     }
 

@@ -6,7 +6,7 @@
 #include "BenchGame.h"
 #include "game/bot/BotStrategy.h"
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "view/input/GestureInput.h"
 
 namespace {
@@ -33,7 +33,7 @@ void BM_BotDecision(benchmark::State& state) {
     Management::Bot::BotStrategy strategy(*game.sc);
     for (auto _ : state) {
         const auto offers = strategy.Offers();
-        auto choice = strategy.Choose(offers, game.gm->Wallet().Cash().ToDouble(), 1000);
+        auto choice = strategy.Choose(offers, game.gm->Session().Wallet().Cash().ToDouble(), 1000);
         benchmark::DoNotOptimize(choice);
     }
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "persistence/MasterLoader.h"
 #include "app/FrontendRenderer.h"
 #include "app/FrontendWidgets.h"
 #include "app/FrontendWorld.h"
 #include "platform/UILayout.h"
 #include "platform/UIScreen.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "view/input/OrthoCamera.h"
 
 namespace {
@@ -27,7 +28,7 @@ void BM_DrawFullHospitalFrame(benchmark::State& state) {
     constexpr int kW = 1280, kH = 720, kPatients = 1000;
     Engine::UIScreen::SetSize(kW, kH);
     BenchGame game;
-    game.gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;
+    game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;
     game.FurnishHospital();
     int toReplace = kPatients;
     const Engine::EventToken retired =
@@ -36,7 +37,7 @@ void BM_DrawFullHospitalFrame(benchmark::State& state) {
         });
     auto frame = [&] {
         game.host->Step(BenchGame::kFrame);
-        for (; toReplace > 0; --toReplace) game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
+        for (; toReplace > 0; --toReplace) game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
     };
     for (int i = 0; i < 60 * 20; ++i) frame();  // patients spread through the hospital
     // The whole hospital in view.

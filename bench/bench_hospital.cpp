@@ -10,6 +10,8 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "TightLoop.h"
 #include "game/GameHost.h"
 #include "game/GameManager.h"
@@ -18,7 +20,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -33,7 +35,8 @@ using Management::Patient::PatientBase;
 class FullHospital {
   public:
     explicit FullHospital(int livePatients) : target(livePatients) {
-        game.gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 1;  // arrivals come from here
+        game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin =
+            1;  // arrivals come from here
         game.FurnishHospital();
         retired = PatientBase::OnPatientStateChanged.Subscribe([this](PatientBase*, auto s) {
             if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
@@ -45,7 +48,8 @@ class FullHospital {
 
     void Frame() {
         game.host->Step(BenchGame::kFrame);
-        for (; toReplace > 0; --toReplace) game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
+        for (; toReplace > 0; --toReplace)
+            game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
 

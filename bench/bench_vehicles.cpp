@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "TightLoop.h"
 #include "game/GameComponents.h"
 #include "game/GameHost.h"
@@ -24,7 +26,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -51,7 +53,8 @@ class Traffic {
     Traffic(Arch::Core::StateController* sc, int cars) : sc(sc) {
         auto* gm = sc->GameManager();
         for (int i = 0; i < cars; ++i) {
-            CarBase* car = gm->GetCar(sc, Management::Car::CarType::NORMAL_CAR, nullptr, false);
+            CarBase* car = gm->Session().Fleet().GetCar(sc, Management::Car::CarType::NORMAL_CAR,
+                                                        nullptr, false);
             car->Initilize(sc);  // in use: the spawn loop leaves it alone
             fleet.push_back(car);
             Drive(car);
@@ -161,7 +164,7 @@ class FullHospitalWithCars {
     void Frame() {
         game.host->Step(BenchGame::kFrame);
         for (int live = Live(); live < target; ++live)
-            game.gm->SpawnPatientAtPoint(game.arrival, game.sc);
+            game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
     }
     int Live() const { return game.LivePatients(); }
     // Folds the exact position and rotation of every vehicle (the traffic's, then the pools')
@@ -176,13 +179,13 @@ class FullHospitalWithCars {
             for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) mix(v);
         };
         for (const CarBase* c : traffic->Fleet()) pose(c);
-        for (const CarBase* c : game.gm->CarPoolList()) pose(c);
-        for (const CarBase* c : game.gm->BusPoolList()) pose(c);
-        for (const auto* p : game.gm->PatientPoolList()) pose(p);
+        for (const CarBase* c : game.gm->Session().Fleet().CarPoolList()) pose(c);
+        for (const CarBase* c : game.gm->Session().Fleet().BusPoolList()) pose(c);
+        for (const auto* p : game.gm->Session().People().PatientPoolList()) pose(p);
     }
     int ActiveCars() const {
         int n = 0;
-        for (const CarBase* c : game.gm->CarPoolList()) n += !c->IsInactive();
+        for (const CarBase* c : game.gm->Session().Fleet().CarPoolList()) n += !c->IsInactive();
         return n;
     }
 

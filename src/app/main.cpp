@@ -167,7 +167,7 @@ int Simulate(const CommandLine& cl) {
                  dataDir.c_str());
     host.Run(cl.hours * 3600.0, cl.fps, [&](double gameSeconds) {
         const int minute = static_cast<int>(std::lround(gameSeconds / 60.0));
-        if (auto* gm = host.FindGameManager(); gm && gm->HasMasterLoader())
+        if (auto* gm = host.FindGameManager(); gm && gm->Session().HasMasterLoader())
             recorder.Sample(minute, *gm);
         if (minute % 30 == 0 && !recorder.Rows().empty()) {
             const auto& r = recorder.Rows().back();

@@ -1,8 +1,6 @@
 #include "data/CarDataContainer.h"
 
 #include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 

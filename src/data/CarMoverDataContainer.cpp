@@ -1,8 +1,6 @@
 #include "data/CarMoverDataContainer.h"
 
 #include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
 #include "platform/SceneLoader.h"
 
 namespace Management::Car {

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "platform/JsonLimits.h"
-#include "platform/Log.h"
 #include "platform/SceneLoader.h"
 
 namespace Management::Doctor {

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/JsonLimits.h"
-#include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Random.h"
 #include "platform/Visual.h"

@@ -7,7 +7,7 @@
 
 namespace Management::Prestige {
 
-LargeNumber PrestigeDataCollection::PrestigeData::UnlockValue() const {
+LargeNumber PrestigeData::UnlockValue() const {
     if (unlockValue.empty()) return LargeNumber();
     auto v = LargeNumber::Parse(unlockValue);
     if (!v) {

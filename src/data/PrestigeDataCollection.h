@@ -9,24 +9,27 @@
 
 namespace Management::Prestige {
 
+// One destination: its name, picture, income factor and the price of moving there.
+class PrestigeData {
+public:
+    std::string name;
+    PrestigeLocationType prestigeLocationType = PrestigeLocationType::VILLAGE;
+    std::string sprDestination;
+    int profitMultiplyer = 1;
+    std::string unlockValue = "0";
+
+    const std::string& Name() const { return name; }
+    PrestigeLocationType GetPrestigeLocationType() const { return prestigeLocationType; }
+    const std::string& SprDestination() const { return sprDestination; }
+    int ProfitMultiplyer() const { return profitMultiplyer; }
+    // 0 when the text is empty or not a number.
+    LargeNumber UnlockValue() const;
+};
+
 // The five destinations, in PrestigeLocationType order (screens use the array position).
 class PrestigeDataCollection {
 public:
-    class PrestigeData {
-    public:
-        std::string name;
-        PrestigeLocationType prestigeLocationType = PrestigeLocationType::VILLAGE;
-        std::string sprDestination;
-        int profitMultiplyer = 1;
-        std::string unlockValue = "0";
-
-        const std::string& Name() const { return name; }
-        PrestigeLocationType GetPrestigeLocationType() const { return prestigeLocationType; }
-        const std::string& SprDestination() const { return sprDestination; }
-        int ProfitMultiplyer() const { return profitMultiplyer; }
-        // 0 when the text is empty or not a number.
-        LargeNumber UnlockValue() const;
-    };
+    using PrestigeData = Prestige::PrestigeData;
 
     std::vector<PrestigeData> prestigeDataArr;
     const std::vector<PrestigeData>& PrestigeDataArr() const { return prestigeDataArr; }

@@ -1,4 +1,6 @@
 #include "game/Autosave.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ledger/Purchase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,7 @@ bool Autosave::InPlay() const {
         return false;
     const auto* ftue = stateController->FTUEManager();
     return !(ftue && ftue->IsFTUERunning()) && stateController->GameManager() &&
-           stateController->GameManager()->HasMasterLoader();
+           stateController->GameManager()->Session().HasMasterLoader();
 }
 
 void Autosave::Update() {
@@ -42,7 +44,7 @@ void Autosave::Update() {
     if (!enabled || !InPlay()) return;
     // A save made by anyone else stamps a new attempt: the period starts over from it.
     const int attempt =
-        stateController->GameManager()->MasterLoader().PlayerGameConfig().SaveAttempt();
+        stateController->GameManager()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     if (attempt != lastSeenAttempt) {
         lastSeenAttempt = attempt;
         sinceSave = 0.0;
@@ -57,8 +59,8 @@ void Autosave::Save() {
     GameManager* gm = stateController->GameManager();
     // Unsaved purchases are saved as the end of their batch (with the cloud copy), else a plain
     // local save.
-    if (!gm->Purchases().EndBatch()) gm->SaveGameData(false);
-    lastSeenAttempt = gm->MasterLoader().PlayerGameConfig().SaveAttempt();
+    if (!gm->Session().Purchases().EndBatch()) gm->SaveGameData(false);
+    lastSeenAttempt = gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
 }
 
 }  // namespace Management

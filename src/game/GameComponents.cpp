@@ -1,4 +1,6 @@
 #include "game/GameComponents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
 
 #include "game/Autosave.h"
 #include "game/GameManager.h"
@@ -8,7 +10,7 @@
 #include "platform/EngineComponents.h"
 #include "services/ServiceComponents.h"
 #include "sim/hospital/HospitalComponents.h"
-#include "sim/patients/PatientComponents.h"
+#include "sim/hospital/patients/PatientComponents.h"
 #include "sim/progression/ProgressionComponents.h"
 #include "sim/tutorial/TutorialComponents.h"
 #include "sim/vehicles/VehicleComponents.h"

@@ -1,4 +1,11 @@
 #include "game/GameHost.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <unistd.h>
 
@@ -14,7 +21,7 @@
 #include "game/GameManager.h"
 #include "base/LargeNumberUtils.h"
 #include "game/StateController.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/actions/BoosterPurchases.h"
 #include "sim/hospital/HospitalComponents.h"
 #include "sim/vehicles/VehicleComponents.h"
 #include "persistence/GameBinarySaveManager.h"
@@ -40,11 +47,11 @@
 #include "view/input/OrthoCamera.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "sim/vehicles/CarBase.h"
 
 namespace Management {
@@ -197,9 +204,9 @@ uint64_t GameHost::PoseHash() const {
         const Engine::Quaternion r = c->transform().rotation();
         for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) mix(v);
     };
-    for (const Car::CarBase* c : gm->CarPoolList()) pose(c);
-    for (const Car::CarBase* c : gm->BusPoolList()) pose(c);
-    for (const auto* p : gm->PatientPoolList()) pose(p);
+    for (const Car::CarBase* c : gm->Session().Fleet().CarPoolList()) pose(c);
+    for (const Car::CarBase* c : gm->Session().Fleet().BusPoolList()) pose(c);
+    for (const auto* p : gm->Session().People().PatientPoolList()) pose(p);
     return hash;
 }
 
@@ -214,8 +221,8 @@ uint64_t GameHost::StateHash() const {
     }
     mix(static_cast<uint64_t>(frames));
     mix(static_cast<uint64_t>(Engine::Time::TimeMicros()));
-    if (GameManager* gm = FindGameManager(); gm && gm->HasMasterLoader())
-        for (char ch : gm->MasterLoader().PlayerScoreModel().TotalIncome().ToString())
+    if (GameManager* gm = FindGameManager(); gm && gm->Session().HasMasterLoader())
+        for (char ch : gm->Session().MasterLoader().PlayerScoreModel().TotalIncome().ToString())
             mix(static_cast<unsigned char>(ch));
     return hash;
 }
@@ -258,7 +265,7 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
                             : 0;
     }
     using Economy::PurchaseKind;
-    const auto& bought = gm.Wallet().GetLedger().purchases;
+    const auto& bought = gm.Session().Wallet().GetLedger().purchases;
     auto count = [&](std::initializer_list<PurchaseKind> kinds) {
         int n = 0;
         for (PurchaseKind k : kinds)
@@ -274,7 +281,7 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
                       {"cashier", count({PurchaseKind::CASHIER_HIRE})},
                       {"parking", count({PurchaseKind::PARKING})},
                       {"advert", count({PurchaseKind::ADVERTISING})}};
-    auto* notes = gm.GetGameNotificationHandler();
+    auto* notes = gm.Session().GetGameNotificationHandler();
     s["notificationsPending"] = notes ? notes->TotalCount() : 0;
 }
 
@@ -282,9 +289,9 @@ void ReportGrowth(nlohmann::json& s, GameManager& gm, Arch::Core::StateControlle
 
 nlohmann::json GameHost::Status(double wallSeconds) const {
     nlohmann::json s = lastStatus.is_object() ? lastStatus : nlohmann::json::object();
-    if (GameManager* gm = FindGameManager(); gm && gm->HasMasterLoader()) {
+    if (GameManager* gm = FindGameManager(); gm && gm->Session().HasMasterLoader()) {
         auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
-        auto& ml = gm->MasterLoader();
+        auto& ml = gm->Session().MasterLoader();
         auto& score = ml.PlayerScoreModel();
         if (sc) {
             s["subState"] = Engine::EnumName(sc->CurrSubState());
@@ -295,11 +302,11 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["gems"] = score.DiamondCount();
         s["patientsTreated"] = score.TotalPatientTreated();
         s["saveAttempt"] = ml.PlayerGameConfig().SaveAttempt();
-        s["incomePerMin"] = gm->IncomePerMin().ToString();
+        s["incomePerMin"] = gm->Session().IncomePerMin().ToString();
         s["patientsPerMin"] = ml.ParkingUnitSaveModel().patientsPerMin;
         s["destination"] = Engine::EnumName(score.CurrentPrestigeLocation());
         s["travels"] = ml.PlayerGameConfig().TravelCount();
-        s["carSpawnAttempts"] = gm->CarSpawnAttempts();
+        s["carSpawnAttempts"] = gm->Session().Fleet().CarSpawnAttempts();
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {
             const auto& c = BoosterHandler::Tally()[t];
@@ -307,28 +314,29 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
                                              {"declined", c.declined}, {"expired", c.expired}};
         }
         s["boosters"] = boosters;
-        s["doubleIncomeSecondsLeft"] = gm->DoubleIncomeSecondsLeft();
+        s["doubleIncomeSecondsLeft"] = gm->Session().DoubleIncomeSecondsLeft();
         s["campaignTakes"] = Economy::TakeAdCampaign::TakesThisRun();
-        s["investorVisits"] = gm->InvestorVisits();
-        s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->InvestorPaid(), true);
-        s["investorGems"] = gm->InvestorGems();
+        s["investorVisits"] = gm->Session().InvestorVisits();
+        s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->Session().InvestorPaid(), true);
+        s["investorGems"] = gm->Session().InvestorGems();
         nlohmann::json megaLevels = nlohmann::json::object();
         for (int v = 0; v <= static_cast<int>(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS); ++v) {
             const auto type = static_cast<Scriptable::MegaUpgradeTypes>(v);
-            megaLevels[Engine::EnumName(type)] = gm->GetMegaUpgradeLevelByType(type);
+            megaLevels[Engine::EnumName(type)] = gm->Session().GetMegaUpgradeLevelByType(type);
         }
         s["megaUpgradeLevels"] = megaLevels;
         if (auto* ftue = sc ? sc->FTUEManager() : nullptr)
             s["tutorialStep"] = Engine::EnumName(ftue->CurrentFTUEType());
         s["tutorialFinished"] = ml.PlayerGameConfig().Is_FTUE_Played();
-        const auto& offline = gm->OfflineEarnings();
+        const auto& offline = gm->Session().OfflineEarnings();
         s["welcomeBackShown"] = offline.IsOffered();
         s["offlineMinutes"] = std::round(offline.MinutesCounted() * 100) / 100;
         s["offlineEarnings"] = LargeNumberUtils::ToMesureString(offline.Amount(), true);
         s["offlineEarningsPaid"] = offline.IsPaid();
-        Hospital::ReportHospitalStatus(s, *gm);
+        Hospital::ReportHospitalStatus(s, gm->Session(), gm->Session().Wallet(),
+                                       gm->Session().People());
         ReportGrowth(s, *gm, sc);
-        Car::ReportVehicleStatus(s, *gm);
+        Car::ReportVehicleStatus(s, gm->Session().Fleet());
         if (auto* missions = sc ? sc->MissionManager() : nullptr) {
             s["missionIndex"] = missions->CurrentMissionIndex();
             s["missionId"] = missions->CurrentMissionID();

@@ -1,11 +1,17 @@
 #include "game/GameManager.h"
+#include "data/PrestigeDataCollection.h"
+#include "persistence/MasterLoader.h"
+#include "persistence/GameBinarySaveManager.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <exception>
 
 #include "game/StateController.h"
 #include "data/JsonReader.h"
 #include "sim/hospital/DoctorEvents.h"
-#include "sim/hospital/HospitalManager.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveLimits.h"
 #include "data/DepartmentUpgrades.h"
@@ -30,36 +36,42 @@
 
 namespace Management {
 
+template <class T>
+std::optional<T> GameManager::LoadLocalSavedGame(const std::string& keyString) {
+    return Arch::Save::GameBinarySaveManager::LoadGame<T>(keyString);
+}
+
 using Arch::Core::SubStates;
 using Hospital::DepartmentType;
 using Doctor::DoctorType;
 
-GameManager::GameManager() : GameSession(this) {}
+GameManager::GameManager() : session(this, *this) {}
 
 void GameManager::Initilize(Arch::Core::GameContext* _stateController) {
-    ResetBoosters();
+    session.ResetBoosters();
     // From here until the game is loaded nothing may be saved (the sign-in gate, the cloud).
     loadPhase = LoadPhase::Loading;
     // The game's flow belongs to the state controller, the only context there is.
     stateController = static_cast<Arch::Core::StateController*>(_stateController);
-    BindContext(_stateController);
+    session.BindContext(_stateController);
 }
 
 void GameManager::OnEnable() {
     diagnosisToken = Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
-        [this](DoctorType t) { OnDiagnosisOver(t); });
+        [this](DoctorType t) { session.OnDiagnosisOver(t); });
     helicopterToken =
         Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
-    addBoosterToken = AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+    addBoosterToken =
+        SessionEvents::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
     Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
-        return HasMasterLoader() ? &MasterLoader() : nullptr;
+        return session.HasMasterLoader() ? &session.MasterLoader() : nullptr;
     };
 }
 
 void GameManager::OnDisable() {
     Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
     Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
-    AddBooster.Unsubscribe(addBoosterToken);
+    SessionEvents::AddBooster.Unsubscribe(addBoosterToken);
     Services::GooglePlayServices::LiveGame = nullptr;
     if (cloudRead) cloudRead->closed = true;  // a late answer must not reach a manager gone
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when
@@ -68,7 +80,7 @@ void GameManager::OnDisable() {
         // An offer still on screen is paid before the closing save: that save stamps the time,
         // and the absence it was for would be forgotten.
         // Paying it saves the game: one save, or the backup would be turned into a copy of it.
-        const bool paid = CanSave() && OfflineEarnings().IsPending() && CollectOfflineEarnings();
+        const bool paid = CanSave() && session.OfflineEarnings().IsPending() && session.CollectOfflineEarnings();
         if (!paid) SaveGameData(false);
     }
 }
@@ -84,35 +96,36 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
             LoadGameData();
             break;
         case SubStates::PrestigeSceneLoad: {
-            auto loc = MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
-            SetPrestigeData(sc->PrestigeDataCollection() ? sc->PrestigeDataCollection()->GetData(loc)
-                                                         : nullptr);
+            auto loc = session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+            session.SetPrestigeData(sc->PrestigeDataCollection()
+                                        ? sc->PrestigeDataCollection()->GetData(loc)
+                                        : nullptr);
             AddPrestigeScene();
             break;
         }
         case SubStates::PregameLevelSet:
             if (!(refFTUEManager && refFTUEManager->IsFTUERunning()) &&
-                !MasterLoader().PlayerScoreModel().IsFirstTimeGame()) {
+                !session.MasterLoader().PlayerScoreModel().IsFirstTimeGame()) {
                 // The cars are parked in the saved lot: it is built before they are placed.
                 if (refParkingManager) refParkingManager->LoadLot();
-                ExamineAndLoadGame(sc);
+                session.People().ExamineAndLoadGame(sc);
             }
             break;
         case SubStates::PregameFinished: {
-            CalculateIncomePerMin();
+            session.CalculateIncomePerMin();
             const bool tutorial = refFTUEManager && refFTUEManager->IsFTUERunning();
-            if (!MasterLoader().PlayerScoreModel().TotalIncome().IsZero() && !tutorial &&
+            if (!session.MasterLoader().PlayerScoreModel().TotalIncome().IsZero() && !tutorial &&
                 !TraveledToNewDestination && refUIHolder)
                 refUIHolder->ShowWelcomeScreen();
             if (!tutorial) {
-                carSpawnRoutine = StartRoutine(InitiateCarSpawinning(sc));
+                carSpawnRoutine = StartRoutine(session.Fleet().InitiateCarSpawinning(sc));
                 InitiateBoosterUpdate();
             }
-            CheckFor2XTimer();
+            session.CheckFor2XTimer();
             break;
         }
         case SubStates::FTUE_PART_ONE_FINISHED:
-            carSpawnRoutine = StartRoutine(InitiateCarSpawinning(sc));
+            carSpawnRoutine = StartRoutine(session.Fleet().InitiateCarSpawinning(sc));
             break;
         default:
             break;
@@ -121,7 +134,7 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
 
 void GameManager::InitilizeGameNotification() {
     UI::UiHolder* holder = refUIHolder;
-    CreateGameNotifications([holder](int count) {
+    session.CreateGameNotifications([holder](int count) {
         if (holder) holder->UpdateNotificationCount(count);
     });
 }
@@ -129,7 +142,7 @@ void GameManager::InitilizeGameNotification() {
 void GameManager::AddPrestigeScene() {
     using Prestige::PrestigeLocationType;
     std::string name = "Village";
-    switch (MasterLoader().PlayerScoreModel().CurrentPrestigeLocation()) {
+    switch (session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation()) {
         case PrestigeLocationType::CITY: name = "City"; break;
         case PrestigeLocationType::METROPOLIS: name = "Metropolis"; break;
         case PrestigeLocationType::NEW_YORK: name = "NewYork"; break;
@@ -156,22 +169,24 @@ Engine::Routine GameManager::RelaodScene() {
 }
 
 void GameManager::CbOnAddBooster(BoosterType type) {
-    if (!boosterHandler) return;
+    if (!session.HasBoosterHandler()) return;
     // The investor is always let through: it has landed and waits for its answer.
-    if (type != BoosterType::Investor && !CanAddBooster(type)) return;
+    if (type != BoosterType::Investor && !session.CanAddBooster(type)) return;
     UI::UiHUD* hud = refUIHolder ? refUIHolder->GetUI<UI::UiHUD>(UI::UiType::HUD) : nullptr;
     if (hud && hud->gameObject()->activeSelf() && hud->isActiveAndEnabled())
         hud->AddBooster(type);
     else
-        boosterHandler->AddIntoLineupBooster(type);
+        session.GetBoosterHandler().AddIntoLineupBooster(type);
 }
 
-void GameManager::OnHelicopterlanded() { GameSession::OnHelicopterlanded(); }
+void GameManager::OnHelicopterlanded() {
+    session.OnHelicopterlanded();
+}
 
 // ---- saving and loading ----
 
 bool GameManager::CanSave() const {
-    return HasMasterLoader() && loadPhase != LoadPhase::Loading && !travelSaved;
+    return session.HasMasterLoader() && loadPhase != LoadPhase::Loading && !travelSaved;
 }
 
 void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)> cbOnLocalSave,
@@ -182,16 +197,17 @@ void GameManager::SaveGameData(bool isIntentionalSave, std::function<void(bool)>
         return;
     }
     try {
-        auto& config = MasterLoader().PlayerGameConfig();
+        auto& config = session.MasterLoader().PlayerGameConfig();
         config.SetLastPlayedTime(stampTicks ? *stampTicks : Engine::WallClock::NowTicks());
         config.MarkPlayedUntil(config.LastPlayedTime());
         config.IncreaseSaveAttemptCount();
-        ProceedToLocalSave(masterLoader.get(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
+        ProceedToLocalSave(&session.MasterLoader(), [this, cb = std::move(cbOnLocalSave)](bool ok) {
             OnLocalSaveResult(ok);
             if (cb) cb(ok);
         });
         auto* gps = Services::GooglePlayServices::Instance();
-        if (isIntentionalSave && gps && gps->IsUserAuthenticated()) gps->WriteScore(MasterLoader());
+        if (isIntentionalSave && gps && gps->IsUserAuthenticated())
+            gps->WriteScore(session.MasterLoader());
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Game Error! ") + e.what());
     }
@@ -222,7 +238,7 @@ SaveLoad::SaveLimits GameManager::LimitsOfDesign() const {
     SaveLoad::SaveLimits limits;
     limits.nowTicks = Engine::WallClock::NowTicks();
     // Takes stack double income up to a bound; no saved campaign ends further ahead of its save.
-    limits.longestCampaignTicks = LongestStackTicks();
+    limits.longestCampaignTicks = GameSession::LongestStackTicks();
     if (!stateController) return limits;
     if (const auto* upgrades = stateController->DepartmentUpgradeScriptable()) {
         for (const auto& holder : upgrades->JsonDataFileList()) {
@@ -263,7 +279,8 @@ void GameManager::ClampLoaded(SaveLoad::MasterLoader& loaded, const std::string&
 void GameManager::LoadGameData() {
     auto local = LoadLocalSavedGame<SaveLoad::MasterLoader>(SaveLoad::KEYS::KEY_MASYER_LOADER);
     if (local) ClampLoaded(*local, "local save");
-    SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local)) : nullptr);
+    session.SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local))
+                                  : nullptr);
     const bool skipCloud = SessionFlags::Get().SkipCloudReadOnce;
     SessionFlags::Get().SkipCloudReadOnce = false;
     cloudPending = !PLAY_OFFLINE && !TraveledToNewDestination && !skipCloud;
@@ -272,11 +289,11 @@ void GameManager::LoadGameData() {
 }
 
 Engine::Routine GameManager::PostLoadValidation() {
-    if (!masterLoader) {
+    if (!session.HasMasterLoader()) {
         auto fresh = std::make_unique<SaveLoad::MasterLoader>(Engine::Random::Range(10, 15));
         if (SkipTutorialForNewGames)
             fresh->PlayerGameConfig().SetFtueType(FTUE::FTUEType::FTUE_FINISHED);
-        SetMasterLoader(std::move(fresh));
+        session.SetMasterLoader(std::move(fresh));
         Engine::Log::Info("New game created");
     }
     // The hospital is built from the game the cloud choice settles on; a slow answer is given
@@ -324,10 +341,10 @@ void GameManager::OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
         OverrideCloudSaveOnLocalSave(std::move(cloud));
         return;
     }
-    if (!cloud || !masterLoader) return;
+    if (!cloud || !session.HasMasterLoader()) return;
     ClampLoaded(*cloud, "cloud copy");
     const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
-    const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
+    const int localCount = session.MasterLoader().PlayerGameConfig().SaveAttempt();
     if (cloudCount < localCount) return;
     // The hospital on screen was built from the other copy: swapping the game under it would
     // leave the scene (and any open panel) showing the old one. The winner becomes the local
@@ -349,15 +366,15 @@ void GameManager::OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
 void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
     if (!cloud) return;
     ClampLoaded(*cloud, "cloud copy");
-    if (!masterLoader) {
-        SetMasterLoader(std::move(cloud));
+    if (!session.HasMasterLoader()) {
+        session.SetMasterLoader(std::move(cloud));
         Engine::Log::Info("Cloud saved game taken (no local game)");
         return;
     }
     const int cloudCount = cloud->PlayerGameConfig().SaveAttempt();
-    const int localCount = masterLoader->PlayerGameConfig().SaveAttempt();
+    const int localCount = session.MasterLoader().PlayerGameConfig().SaveAttempt();
     if (cloudCount >= localCount) {
-        SetMasterLoader(std::move(cloud));
+        session.SetMasterLoader(std::move(cloud));
         Engine::Log::Info("Cloud saved game taken (save " + std::to_string(cloudCount) +
                           " over local " + std::to_string(localCount) + ")");
     }
@@ -366,20 +383,21 @@ void GameManager::OverrideCloudSaveOnLocalSave(std::unique_ptr<SaveLoad::MasterL
 void GameManager::OnGameFocused(bool hasFocus) {
     try {
         // Before the game is loaded there is nothing to save and nothing to come back to.
-        if (loadPhase == LoadPhase::Loading || !HasMasterLoader()) {
+        if (loadPhase == LoadPhase::Loading || !session.HasMasterLoader()) {
             if (!hasFocus) Engine::Log::Info("Save skipped: no game has been loaded yet");
             return;
         }
         if (hasFocus) {
             const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
             const double threshold = data ? data->WelcomeBackRewardMinTimeInMinute() : 3.0;
-            if (!isPurposefullyRestarting && PlayerGameReponTime() >= threshold) {
+            if (!isPurposefullyRestarting && session.PlayerGameReponTime() >= threshold) {
                 // The window sleeps while unfocused, so the focus-lost save holds everything.
                 // A host that kept the hospital running meanwhile has earned more: that is
                 // written first (the reload skips the save of its teardown), keeping the time of
                 // the last save as the start of the absence so that the welcome back pays it.
                 if (Engine::Time::frameCount() != focusLostFrame) {
-                    const int64_t absenceStart = MasterLoader().PlayerGameConfig().LastPlayedTime();
+                    const int64_t absenceStart =
+                        session.MasterLoader().PlayerGameConfig().LastPlayedTime();
                     SaveGameData(false, {}, absenceStart);
                 }
                 isPurposefullyRestarting = true;
@@ -387,7 +405,7 @@ void GameManager::OnGameFocused(bool hasFocus) {
             }
         } else {
             // Paying an offer still on screen saves the game; it is saved once either way.
-            const bool paid = OfflineEarnings().IsPending() && CollectOfflineEarnings();
+            const bool paid = session.OfflineEarnings().IsPending() && session.CollectOfflineEarnings();
             if (!paid) SaveGameData(false);
             focusLostFrame = Engine::Time::frameCount();
         }
@@ -398,6 +416,8 @@ void GameManager::OnGameFocused(bool hasFocus) {
 
 // ---- periodic routines ----
 
-void GameManager::InitiateBoosterUpdate() { ScheduleBoosterUpdate(); }
+void GameManager::InitiateBoosterUpdate() {
+    session.ScheduleBoosterUpdate();
+}
 
 }  // namespace Management

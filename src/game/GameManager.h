@@ -1,16 +1,15 @@
 #pragma once
-#include "persistence/SaveLimits.h"
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "persistence/MasterLoader.h"
+#include "persistence/SaveLimits.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "sim/GameSession.h"
-#include "sim/iManagerBase.h"
+#include "sim/session/GameSession.h"
+#include "sim/session/SessionHost.h"
+#include "sim/ports/iManagerBase.h"
 #include "types/SessionFlags.h"
 
 namespace Arch::Core { class StateController; }
@@ -22,14 +21,15 @@ namespace FTUE { class FTUEManager; }
 namespace Parking { class ParkingManager; }
 namespace Hospital { class HospitalManager; }
 
-// The game-wide manager: the game in play (its session: saved game, wallet, income, people and
-// vehicles) plus the game's flow: loading through the sub-states, saves, the cloud copy, the
-// destination's scenery, and the reload after a long absence.
-class GameManager : public Engine::Component,
-                    public Arch::Core::iManagerBase,
-                    public GameSession {
-public:
+// The game-wide manager: owns the game in play (its session: saved game, wallet, income, people
+// and vehicles) and runs the game's flow around it: loading through the sub-states, saves, the
+// cloud copy, the destination's scenery, and the reload after a long absence.
+class GameManager : public Engine::Component, public Arch::Core::iManagerBase, private SessionHost {
+  public:
     GameManager();
+
+    GameSession& Session() { return session; }
+    const GameSession& Session() const { return session; }
 
     // iManagerBase
     void Initilize(Arch::Core::GameContext* _stateController) override;
@@ -44,6 +44,7 @@ public:
     // Moves the hospital to another destination: the saved game starts over there (gems,
     // missions, mega upgrades and settings carried), is saved, and the scene reloads.
     void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) override;
+    void SaveAfterChange(bool isIntentionalSave) override { SaveGameData(isIntentionalSave); }
 
     // Saving and loading.
     // True from a failed save until the next one that reaches the disk.
@@ -81,9 +82,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void SaveAfterChange(bool isIntentionalSave) override { SaveGameData(isIntentionalSave); }
 
-private:
+  private:
     void OnLocalSaveResult(bool ok);
     // The ranges the designer data allows a saved game, and the clamp of a loaded one into them.
     SaveLoad::SaveLimits LimitsOfDesign() const;
@@ -119,13 +119,9 @@ private:
     Parking::ParkingManager* refParkingManager = nullptr;
 
     Engine::EventToken diagnosisToken = 0, helicopterToken = 0, addBoosterToken = 0;
+    // Last: it runs its routines on this component and saves through it.
+    GameSession session;
 };
 
 }  // namespace Management
 
-#include "persistence/GameBinarySaveManager.h"
-
-template <class T>
-std::optional<T> Management::GameManager::LoadLocalSavedGame(const std::string& keyString) {
-    return Arch::Save::GameBinarySaveManager::LoadGame<T>(keyString);
-}

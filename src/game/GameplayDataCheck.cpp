@@ -229,7 +229,7 @@ private:
             if (type == DepartmentType::PHARMASY || type == DepartmentType::CONSULTATION_FEES ||
                 type == DepartmentType::ADMIN || type == DepartmentType::NONE)
                 continue;  // counters and the admin have no doctors
-            Doctor::DoctorType doc = GameManager::WhichDoctor(type);
+            Doctor::DoctorType doc = GameSession::WhichDoctor(type);
             if (doc != Doctor::DoctorType::NONE && !seen.count(doc))
                 Problem(file + ": no doctor for " + std::string(name));
         }

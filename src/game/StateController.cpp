@@ -1,4 +1,6 @@
 #include "game/StateController.h"
+#include "view/ui/PopupContainer.h"
+#include "data/DesignerData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,7 +84,21 @@ void StateController::ResolveReferences() {
 }
 
 void StateController::BindSimulation() {
-    session = gameManager;
+    // The game in play and the ports the world is handed of it (none in a scene without one).
+    if (gameManager) {
+        Management::GameSession& game = gameManager->Session();
+        session = &game;
+        savedGame = &game;
+        income = &game;
+        megaUpgrades = &game;
+        boosters = &game;
+        rates = &game;
+        rewards = &game.Rewards();
+        people = &game.People();
+        fleet = &game.Fleet();
+    }
+    tutorial = ftueManager;
+    missions = missionManager;
     screenEffects = std::make_unique<Management::vfx::ScreenEffects>(
         vfxContainer, hudPaymentHoverVFXHandler, gameAudioManager);
     effects = screenEffects.get();
@@ -95,6 +111,10 @@ void StateController::BindSimulation() {
         uiHolder->SetGameAudio(gameAudioManager);
         uiHolder->SetInputManager(playerInputManager);
     }
+}
+
+Management::GameNotifications::GameNotificationHandler* StateController::Notifications() const {
+    return session ? session->GetGameNotificationHandler() : nullptr;
 }
 
 void StateController::Awake() {

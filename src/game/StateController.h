@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "types/State.h"
-#include "sim/GameContext.h"
-#include "sim/WorldEffects.h"
-#include "sim/iManagerBase.h"
-#include "data/DesignerData.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "data/PrestigeDataCollection.h"
 
 namespace Management {
 class GameManager;
@@ -71,6 +68,7 @@ public:
     // GameContext: the game's flow writes the save.
     void RequestSave(bool isIntentionalSave) override;
     void RequestSubState(SubStates s) override { ChangeSubState(s); }
+    Management::GameNotifications::GameNotificationHandler* Notifications() const override;
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

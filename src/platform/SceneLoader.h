@@ -2,10 +2,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/GameObject.h"
 #include "platform/JsonLimits.h"
 #include "platform/Math.h"
-#include "platform/Scene.h"
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
 
 namespace Engine {
 

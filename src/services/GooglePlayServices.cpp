@@ -1,4 +1,5 @@
 #include "services/GooglePlayServices.h"
+#include "persistence/MasterLoader.h"
 
 #include "types/Config.h"
 #include "persistence/KEYS.h"

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "persistence/MasterLoader.h"
 #include "platform/Component.h"
 #include "platform/PlayGames.h"
+
+namespace Management::SaveLoad { class MasterLoader; }
 
 namespace Management::Services {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/CommandLine.h"
+#include "persistence/MasterLoader.h"
 #include "game/GameManager.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
@@ -35,11 +36,11 @@ protected:
 
 TEST_F(GameManagerTest, IncomeIsAddedUnguardedAndRaisesTheIncomeEvent) {
     int raised = 0;
-    auto token = GameManager::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
-    gm->AddIntoTotalIncome(LargeNumber(100));
-    gm->AddIntoTotalIncome(LargeNumber(-30));  // nothing guards a negative amount
-    GameManager::OnPlayerIncomeUpdated.Unsubscribe(token);
-    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(70));
+    auto token = Management::SessionEvents::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
+    gm->Session().AddIntoTotalIncome(LargeNumber(100));
+    gm->Session().AddIntoTotalIncome(LargeNumber(-30));  // nothing guards a negative amount
+    Management::SessionEvents::OnPlayerIncomeUpdated.Unsubscribe(token);
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(70));
     EXPECT_EQ(raised, 2);
 }
 
@@ -50,33 +51,34 @@ TEST_F(GameManagerTest, DiamondsTruncateTowardZeroAndSave) {
     } cases[] = {{2.9, 2}, {-0.5, 2}, {3.0, 5}, {-1.99, 4}};
     int saves = 0;
     for (auto c : cases) {
-        gm->AddDiamonds(c.add);
+        gm->Session().AddDiamonds(c.add);
         ++saves;
-        EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), c.expected) << c.add;
-        EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), saves);
+        EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expected)
+            << c.add;
+        EXPECT_EQ(gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves);
     }
 }
 
 TEST_F(GameManagerTest, IncomeMultiplierIsTwoOnlyDuringTheCampaign) {
-    EXPECT_EQ(gm->IncomeMultiplyer(), 1);
-    gm->SetAdCampaignRunning(true);
-    EXPECT_EQ(gm->IncomeMultiplyer(), 2);
+    EXPECT_EQ(gm->Session().IncomeMultiplyer(), 1);
+    gm->Session().SetAdCampaignRunning(true);
+    EXPECT_EQ(gm->Session().IncomeMultiplyer(), 2);
 }
 
 TEST_F(GameManagerTest, DoctorKindsAndDepartmentsAreInverse) {
     for (auto [dep, name] : Engine::EnumTable<DepartmentType>::entries) {
         Engine::LogCapture cap;
-        DoctorType doc = GameManager::WhichDoctor(dep);
+        DoctorType doc = Management::GameSession::WhichDoctor(dep);
         if (doc == DoctorType::NONE) {
             EXPECT_TRUE(Engine::Log::Contains(
                 "Doctor case not present in GameManager.WhichDoctor method: " + std::string(name)));
             continue;
         }
-        EXPECT_EQ(GameManager::WhichDepartment(doc), dep) << name;
+        EXPECT_EQ(Management::GameSession::WhichDepartment(doc), dep) << name;
     }
     Engine::LogCapture cap;
-    EXPECT_EQ(GameManager::WhichDoctor(DepartmentType::PHARMASY), DoctorType::NONE);
-    EXPECT_EQ(GameManager::WhichDepartment(DoctorType::NONE), DepartmentType::NONE);
+    EXPECT_EQ(Management::GameSession::WhichDoctor(DepartmentType::PHARMASY), DoctorType::NONE);
+    EXPECT_EQ(Management::GameSession::WhichDepartment(DoctorType::NONE), DepartmentType::NONE);
     EXPECT_TRUE(Engine::Log::Contains("Department case not set in WhichDepartment: NONE"));
 }
 
@@ -87,20 +89,22 @@ TEST_F(GameManagerTest, ACloudCopyArrivingLateIsComparedBySaveCounterAlone) {
         ml->PlayerScoreModel().SetDiamondCount(attempt * 10);
         return ml;
     };
-    gm->SetMasterLoader(copy(4));
+    gm->Session().SetMasterLoader(copy(4));
     gm->OverrideCloudSaveOnLocalSave(nullptr);
-    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 40);
     gm->OverrideCloudSaveOnLocalSave(copy(3));
-    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 40);
     gm->OverrideCloudSaveOnLocalSave(copy(4));
-    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 40);  // equal: cloud taken
-    EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), 4);
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(),
+              40);  // equal: cloud taken
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), 4);
 }
 
 TEST_F(GameManagerTest, ReturnTimeIsMinutesSinceTheLastSave) {
-    gm->MasterLoader().PlayerGameConfig().SetLastPlayedTime(Engine::WallClock::NowTicks());
+    gm->Session().MasterLoader().PlayerGameConfig().SetLastPlayedTime(
+        Engine::WallClock::NowTicks());
     Engine::WallClock::Advance(90 * Engine::WallClock::TicksPerSecond);
-    EXPECT_DOUBLE_EQ(gm->PlayerGameReponTime(), 1.5);
+    EXPECT_DOUBLE_EQ(gm->Session().PlayerGameReponTime(), 1.5);
 }
 
 struct CliCase {

@@ -1,8 +1,9 @@
 // The periodic save: a game that is killed (never shut down) loses at most one period of play,
 // and purchases left unsaved (their panel still open) are on disk by the end of the period.
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "game/Autosave.h"
-#include "sim/economy/DepartmentPurchases.h"
+#include "sim/actions/DepartmentPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 
@@ -42,7 +43,7 @@ TEST_F(AutosaveTest, SavesEveryPeriodOfPlaySoAKilledGameLosesAtMostOnePeriod) {
     auto onDisk = ReadLocal();
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->PlayerScoreModel().TotalPatientTreated(),
-              Game()->MasterLoader().PlayerScoreModel().TotalPatientTreated());
+              Game()->Session().MasterLoader().PlayerScoreModel().TotalPatientTreated());
 }
 
 TEST_F(AutosaveTest, AnotherSaveStartsThePeriodOverAndOpenPurchasesAreSavedAsTheirBatch) {
@@ -56,24 +57,28 @@ TEST_F(AutosaveTest, AnotherSaveStartsThePeriodOverAndOpenPurchasesAreSavedAsThe
 
     // A purchase with its panel left open: the period's save writes it, and closing the panel
     // later has nothing left to write.
-    Game()->Wallet().Earn(LargeNumber(1e12), Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(LargeNumber(1e12), Management::Economy::MoneySource::REWARD);
     auto* ent = Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(
         Management::Hospital::DepartmentType::ENT);
     ASSERT_TRUE(ent);
     Management::Economy::BuyDepartmentLevel buy(
-        {*Game(), *ent, Controller()->HospitalManager()->GetHospitalBuilding()}, false);
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
-    const int level = Game()->MasterLoader().HospitalDepartmentSaveModel()
-                          .GetData(Management::Hospital::DepartmentType::ENT)->CurrLevel();
-    EXPECT_TRUE(Game()->Purchases().HasUnsavedPurchases());
+        {Game()->Session(), *ent, Controller()->HospitalManager()->GetHospitalBuilding()}, false);
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
+    const int level = Game()
+                          ->Session()
+                          .MasterLoader()
+                          .HospitalDepartmentSaveModel()
+                          .GetData(Management::Hospital::DepartmentType::ENT)
+                          ->CurrLevel();
+    EXPECT_TRUE(Game()->Session().Purchases().HasUnsavedPurchases());
     RunSeconds(6);
     EXPECT_EQ(SavedAttempt(), before + 2);
-    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+    EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
     auto onDisk = ReadLocal();
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->HospitalDepartmentSaveModel()
                   .GetData(Management::Hospital::DepartmentType::ENT)->CurrLevel(), level);
-    EXPECT_FALSE(Game()->Purchases().EndBatch());
+    EXPECT_FALSE(Game()->Session().Purchases().EndBatch());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GameBootFixture.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include <set>
 
 #include "platform/Application.h"
@@ -42,7 +43,7 @@ TEST_F(GameBootTest, SignedInPlayerGoesStraightToPlayWithoutInternetCheck) {
     EXPECT_EQ(StateLines(), kReturningPlayerStates);
     EXPECT_EQ(internetChecks, 0);
     EXPECT_FALSE(GameManager::PLAY_OFFLINE);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 7);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 7);
     EXPECT_EQ(Controller()->CurrState(), Arch::Core::State::INGAME);
 }
 
@@ -50,7 +51,7 @@ TEST_F(GameBootTest, FirstStartCreatesANewGameAndQuittingSavesIt) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     EXPECT_TRUE(Engine::Log::Contains("New game created"));
-    const int rate = Game()->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    const int rate = Game()->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
     EXPECT_GE(rate, 10);
     EXPECT_LE(rate, 14);
     EXPECT_FALSE(std::filesystem::exists(dir + "/KEY_MASYER_LOADER.save"));
@@ -140,7 +141,8 @@ TEST_P(CloudChoiceTest, PicksTheWinningCopy) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     RunSeconds(1);  // the cloud answer comes in on the next poll at the latest
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), c.expectedGems) << c.name;
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), c.expectedGems)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,11 +162,11 @@ TEST_F(GameBootTest, EverySaveCountsOnceAndIntentionalSavesWriteTheCloudWhenSign
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     RunSeconds(1);
     GameManager* gm = Game();
-    const int before = gm->MasterLoader().PlayerGameConfig().SaveAttempt();
-    gm->AddDiamonds(2.9);   // adds 2, an intentional save
-    gm->AddDiamonds(-0.5);  // adds 0, another one
-    EXPECT_EQ(gm->MasterLoader().PlayerScoreModel().DiamondCount(), 2);
-    EXPECT_EQ(gm->MasterLoader().PlayerGameConfig().SaveAttempt(), before + 2);
+    const int before = gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
+    gm->Session().AddDiamonds(2.9);   // adds 2, an intentional save
+    gm->Session().AddDiamonds(-0.5);  // adds 0, another one
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 2);
+    EXPECT_EQ(gm->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), before + 2);
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().SaveAttempt(), before + 2);
     RunSeconds(0.2);  // the cloud write goes through open, read, commit on later frames
     ASSERT_TRUE(Engine::PlayGames::Drain());  // and the commit is written in the background
@@ -244,7 +246,7 @@ TEST_F(GameBootTest, SpawnLoopAttemptsACarEveryIntervalOfTheRate) {
     WriteLocal(g);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-    const int before = Game()->CarSpawnAttempts();
+    const int before = Game()->Session().Fleet().CarSpawnAttempts();
     RunSeconds(70);
-    EXPECT_EQ(Game()->CarSpawnAttempts() - before, 10);
+    EXPECT_EQ(Game()->Session().Fleet().CarSpawnAttempts() - before, 10);
 }

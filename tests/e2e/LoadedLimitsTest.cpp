@@ -17,7 +17,7 @@ TEST_F(LoadedLimitsTest, AnAbsurdLevelAndArrivalRateAreClampedAtLoad) {
     WriteLocal(game);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
-    auto& loaded = Game()->MasterLoader();
+    auto& loaded = Game()->Session().MasterLoader();
     EXPECT_EQ(loaded.HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 200);
     EXPECT_EQ(loaded.ParkingUnitSaveModel().patientsPerMin, 1);
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved currLevel of ENT 2147483647 is outside 1 to 200"));

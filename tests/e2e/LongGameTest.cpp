@@ -25,7 +25,8 @@ TEST_F(LongGameTest, HoursOfPlayKeepTheInvariantsAndTheSaveCurrent) {
     std::vector<std::string> violations;
     for (int minute = 1; minute <= minutes; ++minute) {
         RunSeconds(60);
-        for (auto& v : Management::Hospital::HospitalInvariants::Check(*hospital, *Game()))
+        for (auto& v :
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People()))
             if (violations.size() < 10)
                 violations.push_back("at minute " + std::to_string(minute) + ": " + v);
         // The save on disk is never more than one autosave period behind.
@@ -33,12 +34,12 @@ TEST_F(LongGameTest, HoursOfPlayKeepTheInvariantsAndTheSaveCurrent) {
             auto onDisk = ReadLocal();
             ASSERT_TRUE(onDisk) << "at minute " << minute;
             EXPECT_GE(onDisk->PlayerGameConfig().SaveAttempt(),
-                      Game()->MasterLoader().PlayerGameConfig().SaveAttempt() - 1);
+                      Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt() - 1);
         }
     }
     EXPECT_TRUE(violations.empty()) << violations.front();
-    EXPECT_GT(Game()->MasterLoader().PlayerScoreModel().TotalPatientTreated(), minutes);
-    const int attempts = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    EXPECT_GT(Game()->Session().MasterLoader().PlayerScoreModel().TotalPatientTreated(), minutes);
+    const int attempts = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     EXPECT_GE(attempts, minutes * 2 - 1);  // one autosave every 30 s of play
     host->Shutdown();
     auto final = ReadLocal();

@@ -58,8 +58,9 @@ TEST_F(GameBootTest, FocusLostAtTheSignInGateLeavesTheSaveAndItsBackupAlone) {
     ASSERT_TRUE(RunUntil([&] { return OpenPopup(*host) != nullptr; }, 15));
     OpenPopup(*host)->CbOnBtnClicked(1);  // "Play Offline"
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 55);
-    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(123456));
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 55);
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(),
+              LargeNumber(123456));
 }
 
 TEST_F(GameBootTest, AWinningCloudCopyIsTheHospitalThatIsBuilt) {
@@ -72,7 +73,7 @@ TEST_F(GameBootTest, AWinningCloudCopyIsTheHospitalThatIsBuilt) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     RunSeconds(1);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 203);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 203);
     auto* dentist = Controller()->HospitalManager()->GetDepartment(DepartmentType::DENTIST);
     ASSERT_NE(dentist, nullptr);
     EXPECT_TRUE(dentist->gameObject()->activeSelf()) << "the new game's hospital was built";
@@ -93,13 +94,13 @@ TEST_F(GameBootTest, ACloudCopyWinningAfterTheBuildRebuildsTheHospitalFromIt) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     RunSeconds(1);
-    ASSERT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 104);
+    ASSERT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 104);
     // An answer arriving this late (a slow network) that wins.
     auto late = std::make_unique<Management::SaveLoad::MasterLoader>(Game(9, 209));
     late->HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::DENTIST);
     Game()->OnCloudAnswer(std::move(late));
     ASSERT_TRUE(RunUntil([&] { return StateLines().size() == 14u && InSubState(SubStates::IngameInit); }));
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 209);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 209);
     auto* dentist = Controller()->HospitalManager()->GetDepartment(DepartmentType::DENTIST);
     ASSERT_NE(dentist, nullptr);
     EXPECT_TRUE(dentist->gameObject()->activeSelf());
@@ -109,7 +110,7 @@ TEST_F(GameBootTest, ACloudCopyWinningAfterTheBuildRebuildsTheHospitalFromIt) {
     Game()->OnCloudAnswer(std::move(older));
     RunSeconds(1);
     EXPECT_EQ(StateLines().size(), 14u);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 209);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 209);
 }
 
 TEST_F(GameBootTest, ALongAbsenceInTheWindowNeverLosesCash) {
@@ -123,9 +124,9 @@ TEST_F(GameBootTest, ALongAbsenceInTheWindowNeverLosesCash) {
     Engine::Application::SetFocus(false);
     // A host that keeps stepping the game while it has no focus (the hospital keeps earning).
     RunSeconds(120);
-    const LargeNumber before = Game()->MasterLoader().PlayerScoreModel().TotalIncome();
+    const LargeNumber before = Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome();
     Engine::WallClock::Advance(10 * Engine::WallClock::TicksPerMinute);
     Engine::Application::SetFocus(true);
     ASSERT_TRUE(RunUntil([&] { return StateLines().size() == 14u && InSubState(SubStates::IngameInit); }));
-    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), before);
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), before);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameBootFixture.h"
+#include "sim/tutorial/FTUEDataContainer.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -13,8 +14,8 @@
 #include "platform/UILayout.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "sim/GameSession.h"
-#include "sim/economy/ReceptionPurchases.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/ReceptionPurchases.h"
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/progression/BoosterHandler.h"
 #include "sim/tutorial/FTUEManager.h"
@@ -47,7 +48,7 @@ class TutorialPathsTest : public GameBootTest {
     Management::UI::UI_FTUE* Overlay() const {
         return Holder()->GetUI<Management::UI::UI_FTUE>(UiType::FTUE);
     }
-    bool Finished() const { return Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played(); }
+    bool Finished() const { return Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played(); }
     // The step is on the screen and takes taps.
     bool StepShown() const {
         return Ftue()->IsFTUERunning() && !Ftue()->IsCurrentStepCompleted() && Ftue()->AcceptsTap();
@@ -245,12 +246,12 @@ TEST_F(TutorialPathsTest, OffersKeepComingAfterTheTutorial) {
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 1200));
     auto& tally = Management::BoosterHandler::Tally();
     const int buses = tally[Management::BoosterType::Bus_of_Patients].offered;
-    const int visits = Game()->InvestorVisits();
-    EXPECT_TRUE(Game()->IsBoosterUpdateRunning());
+    const int visits = Game()->Session().InvestorVisits();
+    EXPECT_TRUE(Game()->Session().IsBoosterUpdateRunning());
     // A bus is offered every 360 s and an investor every 480 s (data/boosters.json).
     RunSeconds(1500);
     EXPECT_GE(tally[Management::BoosterType::Bus_of_Patients].offered - buses, 3);
-    EXPECT_GE(Game()->InvestorVisits() - visits, 2);
+    EXPECT_GE(Game()->Session().InvestorVisits() - visits, 2);
 }
 
 // The tutorial's free receptionist is not reported as a player's hire (the growth panels' test
@@ -263,15 +264,15 @@ TEST_F(TutorialPathsTest, TheFreeHireCountsAtItsPriceAndIsNotReported) {
     auto* desk =
         Engine::World::Get().FindObjectOfType<Management::Hospital::ConsulationDepartment>();
     ASSERT_NE(desk, nullptr);
-    auto& saved = Game()->MasterLoader().HospitalDepartmentSaveModel();
+    auto& saved = Game()->Session().MasterLoader().HospitalDepartmentSaveModel();
     const LargeNumber before = saved.GetData(desk->departmentType)->TotalInvestment();
     const LargeNumber listed =
-        Management::Economy::ReceptionPricing::CashierHire({*Game(), *desk, nullptr});
+        Management::Economy::ReceptionPricing::CashierHire({Game()->Session(), *desk, nullptr});
     ASSERT_GT(listed, LargeNumber(0));
-    const LargeNumber cash = Game()->MasterLoader().PlayerScoreModel().TotalIncome();
+    const LargeNumber cash = Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome();
     const int staff = desk->CurrStaff();
     ASSERT_TRUE(RunUntil([&] { return desk->CurrStaff() == staff + 1; }, 30));
-    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // nothing paid
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // nothing paid
     EXPECT_EQ(saved.GetData(desk->departmentType)->TotalInvestment(), before + listed);
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 600));
     EXPECT_FALSE(Engine::Log::ContainsPrefix("Analytics: RECEPTION_HIRE"));

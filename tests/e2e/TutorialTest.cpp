@@ -17,7 +17,7 @@
 #include "view/ui/UI_FTUE.h"
 #include "view/ui/Ui_Department.h"
 #include "base/LargeNumberUtils.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "view/ui/UiHolder.h"
 
 using Arch::Core::SubStates;
@@ -163,16 +163,22 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_CLICK; }, 30));
     EXPECT_EQ(overlay->HandTarget(), "HospitalBuilding/Rooms/Room_ENT");
     EXPECT_TRUE(overlay->HandShown());
-    const LargeNumber cash = Game()->MasterLoader().PlayerScoreModel().TotalIncome();
+    const LargeNumber cash = Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome();
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 30));
-    EXPECT_EQ(Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 2);
-    EXPECT_GE(Game()->MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
+    EXPECT_EQ(Game()
+                  ->Session()
+                  .MasterLoader()
+                  .HospitalDepartmentSaveModel()
+                  .GetData(DepartmentType::ENT)
+                  ->CurrLevel(),
+              2);
+    EXPECT_GE(Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(), cash);  // free
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::DEPARTMENT_IMPROVE_INFO_4; }, 30));
 
     // A full lot raises the warning; the hand shows the way to a bigger lot and an advert,
     // both free.
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_FULL_WARNING; }, 900));
-    auto& saved = Game()->MasterLoader();
+    auto& saved = Game()->Session().MasterLoader();
     const LargeNumber cashAtLot = saved.PlayerScoreModel().TotalIncome();
     const int perMinute = saved.ParkingUnitSaveModel().GetPatientPerMinWithoutOffset();
     ASSERT_TRUE(PlayUntil([&] { return Step() == FTUEType::PARKING_UPGRADE_CLICK; }, 30));
@@ -207,7 +213,7 @@ TEST_F(TutorialTest, ANewPlayerIsWalkedThroughToTheEndAndItIsRecorded) {
                              "RECEPTION_STAFF_HIRE_CLICK", "CLOSE_RECEPTION_UI",
                              "HOSPITAL_IMPROVE_INFO_1", "HOSPITAL_ADMIN_CLOSE"})
         EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
-    EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played());
+    EXPECT_TRUE(Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played());
     EXPECT_EQ(ReadLocal()->PlayerGameConfig().FtueType(), FTUEType::FTUE_FINISHED);
     EXPECT_EQ(host->FindUiHolder()->CurrActiveUI(), UiType::HUD);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
@@ -242,21 +248,21 @@ TEST_F(TutorialTest, AfterTheFreeUpgradeTheButtonShowsTheNextPrice) {
     auto* btn = Controller()->gameObject()->scene()->Find(path)->GetComponent<Management::UI::UI_Button>();
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->Text(), "FREE");
-    auto* ent = Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    auto* ent = Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
     const int level = ent->CurrLevel();
-    const LargeNumber cash = Game()->Wallet().Cash();
+    const LargeNumber cash = Game()->Session().Wallet().Cash();
     btn->Button()->Press();
     btn->Button()->Release(true);
     EXPECT_EQ(ent->CurrLevel(), level + 1);
-    EXPECT_EQ(Game()->Wallet().Cash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
     // Still on the same step: the next level is priced, and not given away a second time.
     ASSERT_EQ(Step(), FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
     ASSERT_FALSE(panel->NewLevelUnlockValue().IsZero());
     EXPECT_EQ(btn->Text(), Management::LargeNumberUtils::ToMesureString(panel->NewLevelUnlockValue(), true));
-    EXPECT_EQ(btn->Button()->Interactable(), Game()->Wallet().CanPay(panel->NewLevelUnlockValue()));
+    EXPECT_EQ(btn->Button()->Interactable(), Game()->Session().Wallet().CanPay(panel->NewLevelUnlockValue()));
     btn->Button()->Press();
     btn->Button()->Release(true);
-    if (!Game()->Wallet().CanPay(panel->NewLevelUnlockValue())) {
+    if (!Game()->Session().Wallet().CanPay(panel->NewLevelUnlockValue())) {
         EXPECT_EQ(ent->CurrLevel(), level + 1);
     }
     ASSERT_TRUE(RunUntil([&] { return Step() == FTUEType::DEPARTMENT_UI_CLOSE; }, 10));

@@ -1,6 +1,8 @@
 // A returning player's welcome back: the offline earnings offered, doubled for gems, paid once
 // when the screen closes, and clock-proof under --clock-offset.
 #include "GameBootFixture.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Wallet.h"
 
 #include <vector>
 
@@ -36,7 +38,7 @@ protected:
         return host->FindUiHolder()->GetUI<Management::UI::Ui_WelcomeBackScreen>(
             UiType::Welcome_Back_Screen);
     }
-    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+    LargeNumber Cash() { return Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(); }
 };
 
 }  // namespace
@@ -46,10 +48,10 @@ TEST_F(WelcomeBackTest, TenHoursAwayPaysTheEightHourCapOnceAndTheBackKeyWaitsFor
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeSelf());
-    const LargeNumber income = Game()->IncomePerMin();
+    const LargeNumber income = Game()->Session().IncomePerMin();
     ASSERT_FALSE(income.IsZero());
     const LargeNumber offer = income * 480;
-    EXPECT_EQ(Game()->OfflineEarnings().Amount(), offer);
+    EXPECT_EQ(Game()->Session().OfflineEarnings().Amount(), offer);
     EXPECT_EQ(screen->IncomeText()->text, LargeNumberUtils::ToMesureString(offer, true));
     EXPECT_FALSE(screen->AdminButton()->interactable());
     EXPECT_FALSE(screen->TripleButton()->interactable());  // no sponsor card service
@@ -83,11 +85,11 @@ TEST_F(WelcomeBackTest, DoublingForGemsPaysTwiceTheOfferWithoutAnotherTap) {
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
     RunSeconds(0.6);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     const LargeNumber before = Cash();
     ASSERT_TRUE(screen->DoubleButton()->interactable());
     screen->DoubleButton()->Button()->Click();
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().DiamondCount(), 5);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 5);
     EXPECT_FALSE(screen->CloseButton()->interactable());
     screen->CbOnBackBtnClicked();  // ignored while the multiplier plays
     RunSeconds(1.4);
@@ -106,7 +108,7 @@ TEST_F(WelcomeBackTest, AClockSetBackPaysNothingAndTakesNothing) {
     ASSERT_NE(screen, nullptr);
     // The loaded game's last play, ahead of the clock, counts as the time of loading, so only
     // the moments since count; one quiet line says so, no warning.
-    EXPECT_LT(Game()->OfflineEarnings().Amount(), LargeNumber(1));
+    EXPECT_LT(Game()->Session().OfflineEarnings().Amount(), LargeNumber(1));
     EXPECT_EQ(Engine::Log::CapturedWithPrefix("The clock reads ").size(), 1u);
     EXPECT_FALSE(Engine::Log::ContainsPrefix("Saved lastPlayedTime"));
     EXPECT_TRUE(Engine::Log::ContainsPrefix("Offline earnings: 0.0 min away"));
@@ -142,7 +144,7 @@ TEST_F(WelcomeBackTest, ClockMovesOnOneFolderPayEachStretchOfTimeAwayOnce) {
             clockOffsetSeconds = c.offsets[i];
             Boot();
             ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-            EXPECT_NEAR(Game()->OfflineEarnings().MinutesAway(), c.minutesAway[i], 0.2);
+            EXPECT_NEAR(Game()->Session().OfflineEarnings().MinutesAway(), c.minutesAway[i], 0.2);
             host->Shutdown();
             host.reset();
         }
@@ -151,7 +153,7 @@ TEST_F(WelcomeBackTest, ClockMovesOnOneFolderPayEachStretchOfTimeAwayOnce) {
 
 TEST_F(WelcomeBackTest, AnOfferStillOnScreenWhenTheGameQuitsIsPaid) {
     BootReturning(600);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     ASSERT_FALSE(offer.IsZero());
     const LargeNumber before = Cash();
     host->Shutdown();
@@ -165,8 +167,8 @@ TEST_F(WelcomeBackTest, LeavingWithTheOfferOpenPaysItAndSavesOnce) {
     for (const bool quit : {true, false}) {
         SCOPED_TRACE(quit ? "quit" : "focus lost");
         BootReturning(600);
-        ASSERT_TRUE(Game()->OfflineEarnings().IsPending());
-        const LargeNumber expected = Cash() + Game()->OfflineEarnings().Amount();
+        ASSERT_TRUE(Game()->Session().OfflineEarnings().IsPending());
+        const LargeNumber expected = Cash() + Game()->Session().OfflineEarnings().Amount();
         const int writes = Arch::Save::GameBinarySaveManager::WritesOf(key).written;
         if (quit) {
             host->Shutdown();
@@ -185,14 +187,15 @@ TEST_F(WelcomeBackTest, ASponsorCardTriplesTheOfferOnceItIsLoaded) {
     BootReturning(36000);
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
-    const LargeNumber offer = Game()->OfflineEarnings().Amount();
+    const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
     const LargeNumber before = Cash();
     RunSeconds(2.5);  // the gateway has cached a video by now
     ASSERT_TRUE(screen->TripleButton()->interactable());
     EXPECT_EQ(screen->TripleButton()->Text(), "x3   Sponsor card");
     screen->TripleButton()->Button()->Click();
     RunSeconds(12);  // the card's countdown, then the multiplier's sequence
-    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(Management::Economy::MoneySource::OFFLINE_EARNINGS),
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(
+                  Management::Economy::MoneySource::OFFLINE_EARNINGS),
               offer * 3);
     EXPECT_GE(Cash(), before + offer * 3);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
@@ -221,9 +224,9 @@ TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
             bot.Tick();
             Management::GestureInput::Main().BeginFrame();
         });
-        const LargeNumber offer = Game()->OfflineEarnings().Amount();
+        const LargeNumber offer = Game()->Session().OfflineEarnings().Amount();
         const LargeNumber before = Cash();
-        ASSERT_TRUE(RunUntil([&] { return !Game()->OfflineEarnings().IsPending(); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return !Game()->Session().OfflineEarnings().IsPending(); }, 30));
         EXPECT_EQ(Cash(), before + offer * c.multiplier);
         RunSeconds(3);
         EXPECT_FALSE(Screen()->gameObject()->activeSelf());

@@ -9,7 +9,7 @@
 #include "game/bot/PlayerBot.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIScreen.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
@@ -45,7 +45,7 @@ class BotMegaUpgradesTest : public GameBootTest {
     int Levels() {
         int total = 0;
         for (int v = 0; v <= static_cast<int>(MegaUpgradeTypes::PATIENTS_ON_BUS); ++v)
-            total += Game()->GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(v));
+            total += Game()->Session().GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(v));
         return total;
     }
     Management::Bot::PlayerBot bot{Buying()};
@@ -53,20 +53,20 @@ class BotMegaUpgradesTest : public GameBootTest {
 
 TEST_F(BotMegaUpgradesTest, BuysLevelsThatPayByTapsAndThroughTheWallet) {
     RunSeconds(5 * 60);  // it spends some cash on the clinic first: the research then pays
-    Game()->Wallet().EarnGems(120, MoneySource::REWARD);
+    Game()->Session().Wallet().EarnGems(120, MoneySource::REWARD);
     RunSeconds(10 * 60);
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     EXPECT_GE(Levels(), 2);
     EXPECT_EQ(bot.MegaUpgradesBought(), Levels());  // each level came from one of its taps
     ASSERT_TRUE(ledger.gemsSpent.count(PurchaseKind::MEGA_UPGRADE));
     EXPECT_EQ(ledger.purchases.at(PurchaseKind::MEGA_UPGRADE), Levels());
-    EXPECT_EQ(Game()->Wallet().Gems(), ledger.ExpectedGems());
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), ledger.ExpectedGems());
     // Nothing that does nothing: the four upgrades not for sale stay at 0.
     for (auto t : {MegaUpgradeTypes::INVESTOR_MARKETING, MegaUpgradeTypes::TAX_BENIFITS,
                    MegaUpgradeTypes::MEGA_ADVERTISING, MegaUpgradeTypes::SANITISATION_RnD})
-        EXPECT_EQ(Game()->GetMegaUpgradeLevelByType(t), 0);
+        EXPECT_EQ(Game()->Session().GetMegaUpgradeLevelByType(t), 0);
     auto* hm = Controller()->HospitalManager();
-    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 }
 
@@ -75,7 +75,7 @@ TEST_F(BotMegaUpgradesTest, RanksWhatItCanAffordFirstAndValuesOnlyWhatChangesIts
     Management::Bot::BotStrategy strategy(*Controller());
     auto ranked = BotMegaUpgrades::Rank(*Controller(), strategy, 5);
     ASSERT_FALSE(ranked.empty());
-    const int gems = Game()->Wallet().Gems();
+    const int gems = Game()->Session().Wallet().Gems();
     bool seenUnaffordable = false;
     for (const auto& p : ranked) {
         EXPECT_GT(p.gainPerMin, 0) << Engine::EnumName(p.type);

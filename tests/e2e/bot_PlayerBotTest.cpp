@@ -15,7 +15,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIScreen.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
@@ -54,7 +54,7 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
         recorder.Sample(minute, *Game());
     }
     auto* hm = Controller()->HospitalManager();
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     EXPECT_GT(purchases, 5);
@@ -62,9 +62,9 @@ TEST_F(PlayerBotTest, PlaysANewGameByTapsAndGrowsTheHospitalAndItsRunIsRecorded)
     EXPECT_GE(hm->GetHospitalBuilding()->GetUnlockedDepartments().size(), 2u);  // the Dentist
     // A second doctor doubles what a clinic earns: a player hires one early.
     EXPECT_GE(bot.Bought().count("doctor") ? bot.Bought().at("doctor") : 0, 1);
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()))
-        << Game()->Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
-    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, *Game());
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()))
+        << Game()->Session().Wallet().Cash().ToString() << " vs " << ledger.ExpectedCash().ToString();
+    const auto v = Management::Hospital::HospitalInvariants::Check(*hm, Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
 
     // One row a minute; the new department marked in the table and on the plot.
@@ -223,8 +223,9 @@ class PlayerBotTutorialTest : public GameBootTest {
 
 TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::FTUE_IN_GAME_INIT); }));
-    ASSERT_TRUE(RunUntil([&] { return Game()->MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
-                         1200));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Game()->Session().MasterLoader().PlayerGameConfig().Is_FTUE_Played(); },
+        1200));
     EXPECT_FALSE(Engine::Log::Contains("screen's part of the tutorial"));  // no step passed over
     for (const char* step : {"DEPARTMENT_UI_CLICK_UPGRADE", "PARKING_UPGRADE_CLICK",
                              "ADVERTISEMENT_BUTTON_CLICK", "RECEPTION_STAFF_HIRE_CLICK",
@@ -232,7 +233,7 @@ TEST_F(PlayerBotTutorialTest, FollowsTheTutorialToItsEnd) {
         EXPECT_TRUE(Engine::Log::Contains(std::string("Tutorial step: ") + step)) << step;
     EXPECT_GT(bot.Taps(), 20);
     // The tutorial's free purchases are booked at no cost; the wallet still adds up.
-    EXPECT_TRUE(Game()->Wallet().GetLedger().Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(Game()->Session().Wallet().GetLedger().Agrees(Game()->Session().Wallet().Cash()));
     EXPECT_EQ(host->Status(0)["tutorialFinished"], true);
 
     // Afterwards the bot plays on as usual.
@@ -252,12 +253,13 @@ TEST_F(PlayerBotTest, ClaimsMissionsByTapsAndKeepsTheChainMoving) {
     EXPECT_GE(done, 6);  // up to the pharmacy's first two takings
     EXPECT_EQ(bot.Bought().count("mission") ? bot.Bought().at("mission") : 0, done);
     EXPECT_GE(bot.Bought().count("pharmacyCollect") ? bot.Bought().at("pharmacyCollect") : 0, 2);
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     EXPECT_GT(ledger.earned.count(Management::Economy::MoneySource::MISSION), 0u);
     EXPECT_GT(ledger.gemsEarned.count(Management::Economy::MoneySource::MISSION), 0u);
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
     const auto& order = missions->Missions()->MissionDataArr();
-    const auto& claimed = *Game()->MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    const auto& claimed =
+        *Game()->Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
     for (int i = 0; i < done; ++i) EXPECT_EQ(claimed[i], order[i].missionId);  // in play order
     EXPECT_EQ(missions->CurrentMissionID(), order[done].missionId);
 }

@@ -6,7 +6,7 @@
 #include "GameBootFixture.h"
 #include "game/bot/EconomyRecorder.h"
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
@@ -37,7 +37,7 @@ class BotTravelTest : public GameBootTest {
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     }
     PrestigeLocationType Here() {
-        return Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+        return Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
     }
     std::unique_ptr<Management::Bot::PlayerBot> bot;
 };
@@ -46,28 +46,28 @@ TEST_F(BotTravelTest, MovesToTheCityByTapsAndPlaysOnThere) {
     Start(true);
     // Gems held when the bot taps travel (it may claim a mission for gems first).
     ASSERT_TRUE(RunUntil([&] { return bot->Bought().count("travel") > 0; }, 120));
-    const int gems = Game()->Wallet().Gems();
+    const int gems = Game()->Session().Wallet().Gems();
     ASSERT_TRUE(RunUntil([&] { return Here() == PrestigeLocationType::CITY; }, 120));
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
     EXPECT_EQ(bot->Bought().at("travel"), 1);
     // The gems came along: the City's game opened its books with them.
     EXPECT_GE(gems, 3);
-    EXPECT_EQ(Game()->Wallet().GetLedger().openingGems, gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().openingGems, gems);
     // In the City: the arrival popup answered, the hospital growing again, nothing out of joint.
     RunSeconds(180);
     auto* holder = host->FindUiHolder();
     EXPECT_EQ(holder->TravelPopup(), nullptr);
-    const auto& ledger = Game()->Wallet().GetLedger();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
     int purchases = 0;
     for (const auto& [kind, n] : ledger.purchases) purchases += n;
     EXPECT_GT(purchases, 0);
-    EXPECT_TRUE(ledger.Agrees(Game()->Wallet().Cash()));
-    const auto v = Management::Hospital::HospitalInvariants::Check(
-        *Controller()->HospitalManager(), *Game());
+    EXPECT_TRUE(ledger.Agrees(Game()->Session().Wallet().Cash()));
+    const auto v = Management::Hospital::HospitalInvariants::Check(*Controller()->HospitalManager(),
+                                                                   Game()->Session().Wallet(), Game()->Session().People());
     EXPECT_TRUE(v.empty()) << (v.empty() ? "" : v.front());
     // The City pays twice the Village: no place within reach pays more, so it stays.
     EXPECT_EQ(Here(), PrestigeLocationType::CITY);
-    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().TravelCount(), 1);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().TravelCount(), 1);
 }
 
 // The balance run across a move: the new place's books start from nothing, and its minutes

@@ -5,11 +5,13 @@
 #include <set>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::DepartmentType;
@@ -106,10 +108,11 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
     size_t poolAtHalfTime = 0;
     for (int second = 1; second <= 30 * 60; ++second) {
         RunSeconds(1);
-        for (auto& v : Management::Hospital::HospitalInvariants::Check(*hospital, *Game()))
+        for (auto& v :
+             Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People()))
             if (violations.size() < 10)
                 violations.push_back("at " + std::to_string(second) + " s: " + v);
-        if (second == 15 * 60) poolAtHalfTime = Game()->PatientPoolList().size();
+        if (second == 15 * 60) poolAtHalfTime = Game()->Session().People().PatientPoolList().size();
     }
     EXPECT_TRUE(violations.empty()) << violations.front();
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken steps, first: " << broken.front();
@@ -134,8 +137,8 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
 
     // The cash is exactly the fees and incomes paid, and each was counted once.
     using Management::Economy::MoneySource;
-    const auto& ledger = Game()->Wallet().GetLedger();
-    auto& ml = Game()->MasterLoader();
+    const auto& ledger = Game()->Session().Wallet().GetLedger();
+    auto& ml = Game()->Session().MasterLoader();
     const int treatments = ledger.earnings.at(MoneySource::TREATMENT);
     EXPECT_EQ(ml.PlayerScoreModel().TotalIncome(),
               ledger.earned.at(MoneySource::CONSULTATION_FEE) + ledger.earned.at(MoneySource::TREATMENT));
@@ -147,7 +150,7 @@ TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
     EXPECT_GT(treatments, 100);
 
     // Arrivals and departures balance: the pool stops growing.
-    const size_t pool = Game()->PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     EXPECT_LE(pool, poolAtHalfTime + poolAtHalfTime / 10)
         << "pool " << poolAtHalfTime << " -> " << pool;
 

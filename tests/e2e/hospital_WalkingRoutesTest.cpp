@@ -9,7 +9,7 @@
 #include "platform/Visual.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/ScriptedPatientArrivals.h"
+#include "sim/hospital/patients/ScriptedPatientArrivals.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/PathPoint.h"

@@ -9,8 +9,8 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "platform/UIButton.h"
 #include "services/AdvertisementManager.h"
-#include "sim/economy/BoosterPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/BoosterPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "view/ui/AdCountdownManager.h"
 #include "view/ui/UI2XTimer.h"
 #include "view/ui/UiBoosterTimer.h"
@@ -57,18 +57,18 @@ class AdCampaignTest : public GameBootTest {
 
 TEST_F(AdCampaignTest, TwoTakesGiveAnHourOfDoubleIncomeSavedAtOnceAndShownOnTheHud) {
     BootToPlay();
-    const LargeNumber single = Game()->IncomePerMin();
+    const LargeNumber single = Game()->Session().IncomePerMin();
     OpenScreen();
     Take();
     Take();
-    EXPECT_TRUE(Game()->IsAdCampaignRunning());
-    EXPECT_EQ(Game()->IncomeMultiplyer(), 2);
-    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3600, 3);
+    EXPECT_TRUE(Game()->Session().IsAdCampaignRunning());
+    EXPECT_EQ(Game()->Session().IncomeMultiplyer(), 2);
+    EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), 3600, 3);
     EXPECT_NEAR(double(SavedEnd() - WallClock::NowTicks()) / WallClock::TicksPerSecond, 3600, 3);
-    EXPECT_EQ(Game()->IncomePerMin(), single * 2.0);
+    EXPECT_EQ(Game()->Session().IncomePerMin(), single * 2.0);
     EXPECT_EQ(holder->PlayerIncomeTab()->PerMinIncomeText(),
               Management::LargeNumberUtils::ToMesureString(single * 2.0, true) + "/Min");
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 2);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 2);
     EXPECT_NEAR(screen->SliderValue(), 0.2f, 1e-4);
     EXPECT_EQ(screen->HighlightedSteps(), 2);
     holder->ShowUi(UiType::HUD, false, false, false, false);
@@ -80,13 +80,13 @@ TEST_F(AdCampaignTest, TwoTakesGiveAnHourOfDoubleIncomeSavedAtOnceAndShownOnTheH
 
 TEST_F(AdCampaignTest, ATakeWithTenMinutesLeftEndsFortyMinutesFromNow) {
     BootToPlay();
-    Game()->MasterLoader().PlayerScoreModel().SetAdCampaignDateTime(WallClock::NowTicks() +
-                                                                    10 * WallClock::TicksPerMinute);
-    Game()->ScheduleAdCampaign(10);
+    Game()->Session().MasterLoader().PlayerScoreModel().SetAdCampaignDateTime(
+        WallClock::NowTicks() + 10 * WallClock::TicksPerMinute);
+    Game()->Session().ScheduleAdCampaign(10);
     RunSeconds(0.2);
     OpenScreen();
     Take();
-    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 40 * 60, 3);
+    EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), 40 * 60, 3);
     EXPECT_NEAR(double(SavedEnd() - WallClock::NowTicks()) / WallClock::TicksPerSecond, 40 * 60, 3);
 }
 
@@ -94,15 +94,17 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     BootToPlay();
     OpenScreen();
     for (int i = 0; i < 5; ++i) Take();
-    EXPECT_EQ(Game()->Wallet().Gems(), 0);
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), 0);
     EXPECT_EQ(screen->CountdownText(), "");
     EXPECT_FALSE(Management::UI::AdCountdownManager::instance->NoteShown());
     Take();
-    const int gems = Game()->Wallet().Gems();
+    const int gems = Game()->Session().Wallet().Gems();
     EXPECT_GE(gems, screen->minDiamondOffer);
     EXPECT_LT(gems, screen->maxDiamondOffer);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 0);
-    EXPECT_EQ(Game()->Wallet().GetLedger().gemsEarned.at(Management::Economy::MoneySource::REWARD), gems);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().AdCampaignAdsWatchCount(), 0);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(
+                  Management::Economy::MoneySource::REWARD),
+              gems);
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("last_saved_time"));
     ASSERT_NE(Management::UI::AdCountdownManager::instance, nullptr);
     EXPECT_TRUE(Management::UI::AdCountdownManager::instance->Incountdown());
@@ -110,7 +112,7 @@ TEST_F(AdCampaignTest, TheSixthTakePaysGemsResetsTheCountAndStartsTheDailyCountd
     EXPECT_TRUE(screen->BtnGet()->interactable());
     // TAKE stays: the note beside the countdown says it still doubles income.
     EXPECT_TRUE(Management::UI::AdCountdownManager::instance->NoteShown());
-    EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), 3 * 3600, 10);
+    EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), 3 * 3600, 10);
     EXPECT_EQ(ReadLocal()->PlayerScoreModel().DiamondCount(), gems);  // saved with the take
 }
 
@@ -121,12 +123,12 @@ TEST_F(AdCampaignTest, ARestartResumesTheTimeLeftAndAnEndInThePastIsIgnored) {
         WriteLocal(ml);
         BootToPlay();
         if (minutes > 0) {
-            EXPECT_TRUE(Game()->IsAdCampaignRunning());
-            EXPECT_EQ(Game()->IncomeMultiplyer(), 2);
-            EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), minutes * 60, 15);
+            EXPECT_TRUE(Game()->Session().IsAdCampaignRunning());
+            EXPECT_EQ(Game()->Session().IncomeMultiplyer(), 2);
+            EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), minutes * 60, 15);
         } else {
-            EXPECT_FALSE(Game()->IsAdCampaignRunning());
-            EXPECT_EQ(Game()->DoubleIncomeSecondsLeft(), 0);
+            EXPECT_FALSE(Game()->Session().IsAdCampaignRunning());
+            EXPECT_EQ(Game()->Session().DoubleIncomeSecondsLeft(), 0);
         }
         host.reset();
     }
@@ -157,8 +159,8 @@ TEST_F(AdCampaignTest, ARestartKeepsTheStackAndAClockSetBackGivesNoMore) {
         WriteLocal(ml);
         clockOffsetSeconds = c.clockOffsetSeconds;
         BootToPlay();
-        EXPECT_NEAR(Game()->DoubleIncomeSecondsLeft(), c.secondsLeft, 15);
-        EXPECT_EQ(Game()->IsAdCampaignRunning(), c.secondsLeft > 0);
+        EXPECT_NEAR(Game()->Session().DoubleIncomeSecondsLeft(), c.secondsLeft, 15);
+        EXPECT_EQ(Game()->Session().IsAdCampaignRunning(), c.secondsLeft > 0);
         host->Shutdown();
         const int64_t savedLeft = ReadLocal()->PlayerScoreModel().GetAdCampaignDateTime() -
                                   ReadLocal()->PlayerGameConfig().LastPlayedTime();
@@ -176,7 +178,7 @@ TEST_F(AdCampaignTest, AHeadlessRunLeavesNoSavedTimeAheadOfTheRealClock) {
     OpenScreen();
     Take();
     RunSeconds(600);  // ten minutes of game in well under a second
-    const int64_t left = Game()->DoubleIncomeSecondsLeft();
+    const int64_t left = Game()->Session().DoubleIncomeSecondsLeft();
     ASSERT_GT(left, 15 * 60);
     host->Shutdown();
     host.reset();
@@ -194,13 +196,13 @@ TEST_F(AdCampaignTest, AHeadlessRunLeavesNoSavedTimeAheadOfTheRealClock) {
 
 TEST_F(AdCampaignTest, TheCampaignEndsByItselfAndTheHudChipHides) {
     BootToPlay();
-    Game()->ScheduleAdCampaign(0.05);  // three seconds
+    Game()->Session().ScheduleAdCampaign(0.05);  // three seconds
     RunSeconds(1.5);
     ASSERT_NE(HudTimer(), nullptr);
     EXPECT_TRUE(HudTimer()->ChipShown());
     RunSeconds(3);
-    EXPECT_FALSE(Game()->IsAdCampaignRunning());
-    EXPECT_EQ(Game()->IncomeMultiplyer(), 1);
+    EXPECT_FALSE(Game()->Session().IsAdCampaignRunning());
+    EXPECT_EQ(Game()->Session().IncomeMultiplyer(), 1);
     EXPECT_FALSE(HudTimer()->ChipShown());
 }
 

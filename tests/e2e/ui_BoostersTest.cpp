@@ -6,12 +6,14 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "base/LargeNumberUtils.h"
 #include "platform/UIButton.h"
 #include "platform/UIScreen.h"
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -67,7 +69,7 @@ class BoostersTest : public GameBootTest {
         GameBootTest::TearDown();
     }
     void Offer(BoosterType t) {
-        Management::GameSession::AddBooster.Raise(t);
+        Management::SessionEvents::AddBooster.Raise(t);
     }
     PopupTimeBooster* TapOffer(BoosterType t) {
         auto* icon = hud->OfferOf(t);
@@ -81,7 +83,7 @@ class BoostersTest : public GameBootTest {
         b->Button()->Click();
         RunSeconds(0.1);
     }
-    BoosterHandler& Handler() { return Game()->GetBoosterHandler(); }
+    BoosterHandler& Handler() { return Game()->Session().GetBoosterHandler(); }
     int Chips() {
         int n = 0;
         for (auto* c : hud->BoosterTimerParent()->children())
@@ -97,7 +99,7 @@ class BoostersTest : public GameBootTest {
     // Lands the investor now, as the periodic count would.
     void LandInvestor() {
         building->InviteInvestor();
-        ASSERT_FALSE(Game()->UpdateInvestorBoosterTimer());
+        ASSERT_FALSE(Game()->Session().UpdateInvestorBoosterTimer());
         ASSERT_TRUE(RunUntil([&] { return building->investorVFXhandler->IsBoosterActive(); }, 10));
     }
 
@@ -156,11 +158,12 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     RunSeconds(1.5);
     EXPECT_TRUE(hud->UiBoostersList().empty());
     EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].expired, 1);
-    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
+    EXPECT_FALSE(
+        Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
     EXPECT_TRUE(hud->UiBoostersList().empty());
     RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterWaitInSec() + 0.5);
-    EXPECT_TRUE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));
+    EXPECT_TRUE(Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));
 }
 
 TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud) {
@@ -171,7 +174,7 @@ TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud)
     EXPECT_EQ(Handler().LineUpBooster().size(), 1u);
     RunSeconds(31);  // the cashier offer's life ends while the HUD is hidden
     EXPECT_EQ(holder->TimeoutBoosterList().size(), 1u);
-    EXPECT_TRUE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster) == false ||
+    EXPECT_TRUE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster) == false ||
                 hud->OfferOf(BoosterType::Cashier_Time_Booster) != nullptr);
     holder->ShowUi(UiType::HUD, false, false, false, false);
     RunSeconds(0.1);
@@ -179,7 +182,7 @@ TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud)
     EXPECT_NE(hud->OfferOf(BoosterType::Bus_of_Patients), nullptr);  // the lined-up one
     EXPECT_TRUE(Handler().LineUpBooster().empty());
     EXPECT_TRUE(holder->TimeoutBoosterList().empty());
-    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster));
+    EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
 }
 
 TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp) {
@@ -196,7 +199,7 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
     EXPECT_TRUE(hud->OfferOf(BoosterType::Cashier_Time_Booster)->Interactable());
     EXPECT_EQ(hud->OfferOf(BoosterType::Doctor_Time_Booster), nullptr);
-    EXPECT_TRUE(Game()->IsDoctorTimeBoosterRunning());
+    EXPECT_TRUE(Game()->Session().IsDoctorTimeBoosterRunning());
     ASSERT_EQ(Chips(), 1);
     EXPECT_EQ(Chip()->TimerText(), "01:00");
     auto* ent = building->GetDepartment(Management::Hospital::DepartmentType::ENT);
@@ -206,9 +209,10 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_EQ(Chip()->TimerText(), "00:30");
     RunSeconds(31);
     EXPECT_EQ(Chips(), 0);
-    EXPECT_FALSE(Game()->IsDoctorTimeBoosterRunning());
+    EXPECT_FALSE(Game()->Session().IsDoctorTimeBoosterRunning());
     EXPECT_GT(ent->doctorList.front()->GetWorkTime(true), 1.f);
-    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
+    EXPECT_FALSE(
+        Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
     EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].taken, 1);
 }
 
@@ -218,8 +222,8 @@ TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title(), "Express Checkout");
     Press(popup->BtnDecline());
-    EXPECT_FALSE(Game()->IsCashierTimeBoosterRunning());
-    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Cashier_Time_Booster));
+    EXPECT_FALSE(Game()->Session().IsCashierTimeBoosterRunning());
+    EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
     EXPECT_EQ(Management::Services::Analytics::SentEvents().back(), "BOOSTER_POPUP_AD_VIEW_REJECT");
     EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Cashier_Time_Booster].declined, 1);
     EXPECT_FALSE(hud->HasStandbyTimer(BoosterType::Cashier_Time_Booster));
@@ -228,19 +232,22 @@ TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
 TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
     Offer(BoosterType::Bus_of_Patients);
     Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
-    ASSERT_FALSE(Game()->BusPoolList().empty());
+    ASSERT_FALSE(Game()->Session().Fleet().BusPoolList().empty());
     EXPECT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
-    EXPECT_FALSE(Game()->CanAddBooster(BoosterType::Bus_of_Patients));
-    EXPECT_EQ(Game()->Wallet().GetLedger().purchases.at(Management::Economy::PurchaseKind::BOOSTER), 1);
+    EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Bus_of_Patients));
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(
+                  Management::Economy::PurchaseKind::BOOSTER),
+              1);
 }
 
 TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
-    Game()->ActivateBusOfPatientsBooster();
+    Game()->Session().Fleet().ActivateBusOfPatientsBooster();
     ASSERT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
     Game()->StartRoutine(Game()->RelaodScene());
     ASSERT_TRUE(RunUntil([&] {
         auto* gm = Game();
-        return gm && gm->BusPoolList().empty() && InSubState(Arch::Core::SubStates::IngameInit);
+        return gm && gm->Session().Fleet().BusPoolList().empty() &&
+               InSubState(Arch::Core::SubStates::IngameInit);
     }, 30));
     EXPECT_FALSE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
     auto* spawner = Controller()->CarSpawner();
@@ -264,22 +271,23 @@ TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
         building->investorGuy->GetComponent<Management::Hospital::InvestorGuy>()->CurrentDance();
     EXPECT_TRUE(dance == "Dance1" || dance == "Dance2") << dance;
     ASSERT_NE(hud->OfferOf(BoosterType::Investor), nullptr);
-    EXPECT_EQ(Game()->InvestorVisits(), 1);
+    EXPECT_EQ(Game()->Session().InvestorVisits(), 1);
     RunSeconds(3);
     EXPECT_GE(building->investorVFXhandler->BurstsPlayed(), 2);  // money keeps popping
     hud->CbOnInvestorBoosterClickedFromHospital();  // the tap on the figure
     PopupTimeBooster* popup = hud->OpenBoosterPopup();
     ASSERT_NE(popup, nullptr);
-    const LargeNumber expected(std::floor((Game()->IncomePerMin() + Game()->IncomePerMin() * 0.55).ToDouble()));
+    const LargeNumber expected(std::floor(
+        (Game()->Session().IncomePerMin() + Game()->Session().IncomePerMin() * 0.55).ToDouble()));
     EXPECT_EQ(popup->SpeedUpText(), "Reward: " + Management::LargeNumberUtils::ToMesureString(expected, true));
-    const LargeNumber before = Game()->Wallet().Cash();
+    const LargeNumber before = Game()->Session().Wallet().Cash();
     Press(popup->BtnGet());
-    EXPECT_EQ(Game()->Wallet().Cash(), before + expected);
-    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(MoneySource::INVESTOR), expected);
+    EXPECT_EQ(Game()->Session().Wallet().Cash(), before + expected);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::INVESTOR), expected);
     EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive());
     EXPECT_EQ(building->investorGuy, nullptr);
     EXPECT_EQ(anim->CurrentClip(), "HelicoptorGoingBackAnimation");
-    EXPECT_TRUE(Game()->UpdateInvestorBoosterTimer());
+    EXPECT_TRUE(Game()->Session().UpdateInvestorBoosterTimer());
     hud->CbOnInvestorBoosterClickedFromHospital();  // gone: nothing opens
     EXPECT_EQ(hud->OpenBoosterPopup(), nullptr);
 }
@@ -332,8 +340,8 @@ TEST_F(BoostersTest, ATapOnTheInvestorInTheWorldOpensItsOfferOnlyWhileItIsThere)
 TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
     for (bool decline : {true, false}) {
         LandInvestor();
-        const LargeNumber cash = Game()->Wallet().Cash();
-        const int gems = Game()->Wallet().Gems();
+        const LargeNumber cash = Game()->Session().Wallet().Cash();
+        const int gems = Game()->Session().Wallet().Gems();
         if (decline) {
             Press(TapOffer(BoosterType::Investor)->BtnDecline());
         } else {
@@ -341,10 +349,12 @@ TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
         }
         EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive()) << decline;
         EXPECT_EQ(building->investorGuy, nullptr) << decline;
-        EXPECT_TRUE(Game()->UpdateInvestorBoosterTimer()) << decline;
-        EXPECT_EQ(Game()->Wallet().Gems(), gems) << decline;
-        EXPECT_EQ(Game()->Wallet().GetLedger().earned.count(MoneySource::INVESTOR), 0u) << decline;
-        EXPECT_LE(Game()->Wallet().Cash(), cash + Game()->IncomePerMin() * 2.0);  // only the patients' pay
+        EXPECT_TRUE(Game()->Session().UpdateInvestorBoosterTimer()) << decline;
+        EXPECT_EQ(Game()->Session().Wallet().Gems(), gems) << decline;
+        EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.count(MoneySource::INVESTOR), 0u)
+            << decline;
+        EXPECT_LE(Game()->Session().Wallet().Cash(),
+                  cash + Game()->Session().IncomePerMin() * 2.0);  // only the patients' pay
         RunSeconds(6);  // the helicopter flies off
     }
 }
@@ -353,7 +363,7 @@ TEST_F(BoostersTest, AboutFifteenInAHundredInvestorRewardsAreGems) {
     int gems = 0;
     const int draws = 4000;
     for (int i = 0; i < draws; ++i) {
-        auto r = Game()->GetInvestorAmount();
+        auto r = Game()->Session().GetInvestorAmount();
         if (r.diamondReward != 0) {
             ++gems;
             EXPECT_GE(r.diamondReward, 10);
@@ -366,15 +376,15 @@ TEST_F(BoostersTest, AboutFifteenInAHundredInvestorRewardsAreGems) {
 
 TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHere) {
     auto& tuning = Management::Scriptable::BoostersTypeContainer::Shared();
-    ASSERT_TRUE(Game()->IsBoosterUpdateRunning());
-    ASSERT_TRUE(RunUntil([&] { return Game()->InvestorVisits() == 1; },
+    ASSERT_TRUE(Game()->Session().IsBoosterUpdateRunning());
+    ASSERT_TRUE(RunUntil([&] { return Game()->Session().InvestorVisits() == 1; },
                          tuning.ShowInvestorBoosterEveryInSec() + 10));
     // While it waits for its answer no second visit starts.
     RunSeconds(tuning.BoosterLifeTimeInSec() - 1);
-    EXPECT_EQ(Game()->InvestorVisits(), 1);
-    ASSERT_TRUE(RunUntil([&] { return Game()->UpdateInvestorBoosterTimer(); }, 5));
+    EXPECT_EQ(Game()->Session().InvestorVisits(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Game()->Session().UpdateInvestorBoosterTimer(); }, 5));
     const double left = Engine::Time::TimeSeconds();
-    ASSERT_TRUE(RunUntil([&] { return Game()->InvestorVisits() == 2; },
+    ASSERT_TRUE(RunUntil([&] { return Game()->Session().InvestorVisits() == 2; },
                          tuning.ShowInvestorBoosterEveryInSec() + 10));
     EXPECT_NEAR(Engine::Time::TimeSeconds() - left, tuning.ShowInvestorBoosterEveryInSec() + 5, 1.5);
 }
@@ -382,7 +392,7 @@ TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHer
 }  // namespace
 
 #include "game/bot/PlayerBot.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/actions/BoosterPurchases.h"
 
 namespace {
 
@@ -405,7 +415,7 @@ TEST_F(BoostersTest, TheAutoplayBotTakesEveryBoosterTheInvestorAndTheCampaignByT
                           BoosterType::Investor})
         EXPECT_EQ(BoosterHandler::Tally()[t].taken, 1) << Engine::EnumName(t);
     EXPECT_GT(Management::Economy::TakeAdCampaign::TakesThisRun(), takesBefore);
-    EXPECT_TRUE(Game()->IsAdCampaignRunning());
+    EXPECT_TRUE(Game()->Session().IsAdCampaignRunning());
     EXPECT_GT(bot.Taps(), 6);
     host->SetBeforeFrame(nullptr);
     Management::GestureInput::Main().Reset();

@@ -86,16 +86,17 @@ class DepartmentPanelTest : public GameBootTest {
         Frames(40);  // the open animation
     }
     Management::SaveLoad::PlayerScoreModel& Score() {
-        return Game()->MasterLoader().PlayerScoreModel();
+        return Game()->Session().MasterLoader().PlayerScoreModel();
     }
     int Level() {
         return Game()
-            ->MasterLoader()
+            ->Session()
+            .MasterLoader()
             .HospitalDepartmentSaveModel()
             .GetData(DepartmentType::ENT)
             ->CurrLevel();
     }
-    int Saves() { return Game()->MasterLoader().PlayerGameConfig().SaveAttempt(); }
+    int Saves() { return Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(); }
 
     Management::UI::UiHolder* holder = nullptr;
     Ui_Department* panel = nullptr;
@@ -171,7 +172,8 @@ TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAft
 
 TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThreeAndDisablesIt) {
     Game()
-        ->MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -187,13 +189,13 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
 }
 
 TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
-    auto& record =
-        *Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+    auto& record = *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
+        DepartmentType::ENT);
     Score().AddCash(LargeNumber(1e12));
 
     // A full R&D discount makes a paid level free, never negative: twenty levels of 5 %.
     for (int i = 0; i < 20; ++i)
-        Game()->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+        Game()->Session().MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
             Management::Scriptable::MegaUpgradeTypes::ENT_RnD);
     record.SetCurrLevel(5);
     OpenEnt();
@@ -233,7 +235,8 @@ TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
 
 TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsThere) {
     Game()
-        ->MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -257,7 +260,8 @@ TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsTh
 // while the cash changes under an open panel, in both directions.
 TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
     Game()
-        ->MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -300,7 +304,8 @@ TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
 // The repeat of a held button ends with the purchase that emptied the wallet, not one try later.
 TEST_F(DepartmentPanelTest, HoldToRepeatStopsTheMomentTheCashRunsOut) {
     Game()
-        ->MasterLoader()
+        ->Session()
+        .MasterLoader()
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
@@ -333,8 +338,8 @@ TEST_F(DepartmentPanelTest, ADepartmentWithoutItsRecordOrNoneAtAllSellsNothing) 
     EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
     panel->CbOnBuyUpgradeDepartmentClicked(false);
     panel->CbOnStaffHireClicked();
-    EXPECT_FALSE(
-        Game()->MasterLoader().HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
+    EXPECT_FALSE(Game()->Session().MasterLoader().HospitalDepartmentSaveModel().ContainsKey(
+        DepartmentType::DENTIST));
 }
 
 // Every label of the open panel sits inside the screen at both window shapes, at a readable size.

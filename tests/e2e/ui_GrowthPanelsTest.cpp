@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
+#include "services/GameNotificationHandler.h"
 #include "base/LargeNumberUtils.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"
@@ -13,8 +15,8 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
+#include "sim/actions/ParkingPurchases.h"
 #include "platform/Visual.h"
-#include "sim/economy/ParkingPurchases.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -83,9 +85,10 @@ class GrowthPanelsTest : public GameBootTest {
         Press(close);
         Frames(60);
     }
-    LargeNumber Cash() { return Game()->Wallet().Cash(); }
+    LargeNumber Cash() { return Game()->Session().Wallet().Cash(); }
     void Give(double amount) {
-        Game()->Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+        Game()->Session().Wallet().Earn(LargeNumber(amount),
+                                        Management::Economy::MoneySource::REWARD);
     }
 
     Management::UI::UiHolder* holder = nullptr;
@@ -128,10 +131,10 @@ TEST_F(GrowthPanelsTest, TheAdminSellsTheDentistWhichOpensWithItsDoctorAndItsInc
     const auto& list = limit->limitByDepartmentArr;
     EXPECT_NE(std::find(list.begin(), list.end(), DepartmentType::DENTIST), list.end());
 
-    const int saves = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    const int saves = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     Close(admin->BtnClose());
     EXPECT_EQ(holder->CurrActiveUI(), UiType::HUD);
-    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), saves + 1);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves + 1);
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->HospitalDepartmentSaveModel().ContainsKey(DepartmentType::DENTIST));
@@ -230,11 +233,11 @@ TEST_F(GrowthPanelsTest, TheParkingPanelGrowsTheLotRaisesTheArrivalsAndEndsAtMax
     EXPECT_FALSE(panel->BtnParkingUnlock()->interactable());
 
     Press(panel->InfoButtons()[1]);
-    const int rate = Game()->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    const int rate = Game()->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
     // 100 x 2.5 to the power of the rate above its start of 5.
     EXPECT_NEAR(panel->NextAdvertisementCost().ToDouble(), 100 * std::pow(2.5, rate - 5), 1e-6 * std::pow(2.5, rate - 5) * 100);
     Press(panel->BtnAdvertisement());
-    EXPECT_EQ(Game()->MasterLoader().ParkingUnitSaveModel().patientsPerMin, rate + 1);
+    EXPECT_EQ(Game()->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin, rate + 1);
     EXPECT_EQ(panel->TextOf("txtCarEntryPerMin"), std::to_string(rate + 1) + "/MIN");
     for (int i = 0; i < 40 && panel->BtnAdvertisement()->interactable(); ++i)
         Press(panel->BtnAdvertisement());
@@ -245,7 +248,7 @@ TEST_F(GrowthPanelsTest, TheParkingPanelGrowsTheLotRaisesTheArrivalsAndEndsAtMax
 }
 
 TEST_F(GrowthPanelsTest, TheNotificationListLeadsTheCameraToTheLotAndClearAllEmptiesIt) {
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     notes->ClearAllNotifications();
     notes->AddNotification(DepartmentType::NONE, Notice::PARKING_FULL);
     notes->AddNotification(DepartmentType::ENT, Notice::DEPARTMENT_UPGRADE_NEEDED);
@@ -304,7 +307,7 @@ TEST_F(GrowthPanelsTest, ANotificationOpensThePanelOfWhatItIsAbout) {
          UiType::Admin_Department},
         {DepartmentType::NONE, Notice::PHARMACY_AUTO_CASH_GENERATED, UiType::HUD},
     };
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
     auto* list = holder->GetUI<Management::UI::UINotificationHUDPanel>(UiType::Game_Notifications);
     for (const Case& c : cases) {

@@ -20,17 +20,17 @@
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
 #include "services/Analytics.h"
-#include "sim/economy/DepartmentPurchases.h"
-#include "sim/economy/MegaUpgradePurchases.h"
-#include "sim/economy/ReceptionPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/DepartmentPurchases.h"
+#include "sim/actions/MegaUpgradePurchases.h"
+#include "sim/actions/ReceptionPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
-#include "sim/patients/HumanPatient.h"
+#include "sim/hospital/patients/HumanPatient.h"
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/Car.h"
 #include "sim/vehicles/CarBase.h"
@@ -83,10 +83,10 @@ class MegaUpgradeTest : public GameBootTest {
         ASSERT_EQ(holder->CurrActiveUI(), UiType::Mega_Upgrade);
         Frames(40);  // the open animation
     }
-    void GiveGems(int gems) { Game()->Wallet().EarnGems(gems, MoneySource::REWARD); }
-    int Level(MegaUpgradeTypes t) { return Game()->GetMegaUpgradeLevelByType(t); }
+    void GiveGems(int gems) { Game()->Session().Wallet().EarnGems(gems, MoneySource::REWARD); }
+    int Level(MegaUpgradeTypes t) { return Game()->Session().GetMegaUpgradeLevelByType(t); }
     void SetLevel(MegaUpgradeTypes t, int level) {
-        auto& saved = Game()->MasterLoader().MegaUpgradeSaveModel();
+        auto& saved = Game()->Session().MasterLoader().MegaUpgradeSaveModel();
         while (saved.GetLevel(t) < level) saved.UpdateLevel(t);
     }
     Management::Hospital::HospitalBuilding* Building() {
@@ -122,17 +122,19 @@ TEST_F(MegaUpgradeTest, TheScreenListsEveryUpgradeForSaleFirstAndSellsALevelAtIt
     ASSERT_NE(pace, nullptr);
     EXPECT_EQ(pace->LevelText(), "0");
     EXPECT_EQ(pace->PercentageText(), "0%");
-    const auto quoted = BuyMegaUpgrade(*Game(), MegaUpgradeTypes::COMPULSIVE_PATIENTS)
-                            .Query(Game()->Wallet());
+    const auto quoted = BuyMegaUpgrade(Game()->Session(), MegaUpgradeTypes::COMPULSIVE_PATIENTS)
+                            .Query(Game()->Session().Wallet());
     EXPECT_EQ(pace->PriceText(), std::to_string(quoted.gems));
 
-    const int gemsBefore = Game()->Wallet().Gems();
-    const int savesBefore = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    const int gemsBefore = Game()->Session().Wallet().Gems();
+    const int savesBefore = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     Click(CenterOf(pace->BtnBuy()->gameObject()));
     EXPECT_EQ(Level(MegaUpgradeTypes::COMPULSIVE_PATIENTS), 1);
-    EXPECT_EQ(Game()->Wallet().Gems(), gemsBefore - quoted.gems);
-    EXPECT_EQ(Game()->Wallet().GetLedger().gemsSpent.at(PurchaseKind::MEGA_UPGRADE), quoted.gems);
-    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedGems(), Game()->Wallet().Gems());
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), gemsBefore - quoted.gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsSpent.at(PurchaseKind::MEGA_UPGRADE),
+              quoted.gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedGems(),
+              Game()->Session().Wallet().Gems());
     EXPECT_EQ(pace->LevelText(), "1");
     EXPECT_EQ(pace->PercentageText(), "5%");
     EXPECT_NEAR(pace->BarValue(), 0.2f, 1e-6f);
@@ -146,10 +148,11 @@ TEST_F(MegaUpgradeTest, TheScreenListsEveryUpgradeForSaleFirstAndSellsALevelAtIt
 
 
     // Short of gems every buy button goes grey; nothing is saved until the screen closes.
-    Game()->Wallet().PayGems(Game()->Wallet().Gems(), PurchaseKind::MEGA_UPGRADE);
+    Game()->Session().Wallet().PayGems(Game()->Session().Wallet().Gems(),
+                                       PurchaseKind::MEGA_UPGRADE);
     screen->UpdateAllButtons();
     for (auto* row : rows) EXPECT_FALSE(row->BtnBuy()->interactable());
-    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), savesBefore);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), savesBefore);
     Back();
     EXPECT_NE(holder->CurrActiveUI(), UiType::Mega_Upgrade);
     const auto saved = ReadLocal();
@@ -167,25 +170,28 @@ TEST_F(MegaUpgradeTest, PricesRunOutAtTheTopLevelAndPercentagesAddUp) {
     data.megaUpgradeDataArr.push_back(Entry(MegaUpgradeTypes::DENTAL_RnD, 10, {1, 1, 1, 1, 1, 1}));
     data.megaUpgradeDataArr.push_back(Entry(MegaUpgradeTypes::NURSING_RnD, 10, {1}));
     data.megaUpgradeDataArr.back().isInactive = true;
-    Game()->UseMegaUpgradeData(&data);
+    Game()->Session().UseMegaUpgradeData(&data);
     GiveGems(1000);
 
-    auto quote = [&](MegaUpgradeTypes t) { return BuyMegaUpgrade(*Game(), t).Query(Game()->Wallet()); };
+    auto quote = [&](MegaUpgradeTypes t) {
+        return BuyMegaUpgrade(Game()->Session(), t).Query(Game()->Session().Wallet());
+    };
     EXPECT_EQ(quote(MegaUpgradeTypes::ENT_RnD).gems, 10);
     SetLevel(MegaUpgradeTypes::ENT_RnD, 2);
     EXPECT_EQ(quote(MegaUpgradeTypes::ENT_RnD).gems, 60);
-    BuyMegaUpgrade buy(*Game(), MegaUpgradeTypes::ENT_RnD);
-    EXPECT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    BuyMegaUpgrade buy(Game()->Session(), MegaUpgradeTypes::ENT_RnD);
+    EXPECT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     EXPECT_EQ(quote(MegaUpgradeTypes::ENT_RnD).whyNot, "MAX");
-    EXPECT_FALSE(Game()->Purchases().Run(buy).CanBuy());
+    EXPECT_FALSE(Game()->Session().Purchases().Run(buy).CanBuy());
     EXPECT_EQ(Level(MegaUpgradeTypes::ENT_RnD), 3);
     EXPECT_EQ(quote(MegaUpgradeTypes::NURSING_RnD).whyNot, "not for sale yet");
     EXPECT_EQ(quote(MegaUpgradeTypes::SURGERY_RnD).whyNot, "no data for this upgrade");
-    EXPECT_EQ(Game()->GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(26)), -1);
-    EXPECT_EQ(Game()->GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(-1)), -1);
+    EXPECT_EQ(Game()->Session().GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(26)), -1);
+    EXPECT_EQ(Game()->Session().GetMegaUpgradeLevelByType(static_cast<MegaUpgradeTypes>(-1)), -1);
 
     SetLevel(MegaUpgradeTypes::DENTAL_RnD, 4);
-    EXPECT_FLOAT_EQ(Game()->GetMegaUpgradeValueOnPercentage(MegaUpgradeTypes::DENTAL_RnD), 0.4f);
+    EXPECT_FLOAT_EQ(Game()->Session().GetMegaUpgradeValueOnPercentage(MegaUpgradeTypes::DENTAL_RnD),
+                    0.4f);
     using Pricing = Management::Economy::DepartmentPricing;
     EXPECT_NEAR(Pricing::Discounted(LargeNumber(1000), 0.4f).ToDouble(), 600, 1e-3);
     EXPECT_TRUE(Pricing::Discounted(LargeNumber(1000), 1.2f).IsZero());
@@ -204,7 +210,7 @@ TEST_F(MegaUpgradeTest, PricesRunOutAtTheTopLevelAndPercentagesAddUp) {
     EXPECT_TRUE(dental->BtnBuy()->interactable());
     EXPECT_EQ(screen->Rows().back()->Type(), MegaUpgradeTypes::NURSING_RnD);
     Back();
-    Game()->UseMegaUpgradeData(nullptr);
+    Game()->Session().UseMegaUpgradeData(nullptr);
 }
 
 TEST(MegaUpgradePercentText, ShowsTheShortestDecimal) {
@@ -226,7 +232,7 @@ struct EffectCase {
 TEST_F(MegaUpgradeTest, EachLevelChangesTheNumberItsRuleOwns) {
     Play();
     auto* sc = Controller();
-    Management::GameSession& gm = *Game();
+    Management::GameSession& gm = Game()->Session();
     auto* ent = Building()->GetDepartment(DepartmentType::ENT);
     auto* reception = Building()->ConsultationDepartments();
     ASSERT_TRUE(ent && reception);
@@ -324,13 +330,13 @@ TEST_F(MegaUpgradeTest, TheDepartmentPanelShowsTheResearchPriceItCharges) {
     SetLevel(MegaUpgradeTypes::ENT_RnD, 3);
     SetLevel(MegaUpgradeTypes::RECEPTION_BONUS, 2);
     SetLevel(MegaUpgradeTypes::STAFF_BENIFITS, 4);
-    Game()->Wallet().Earn(LargeNumber(1e9), MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(LargeNumber(1e9), MoneySource::REWARD);
     holder->ShowUiWithDepartmentInfo(UiType::Hospital_Department, ent);
     Frames(40);
     auto* panel = holder->GetUI<Management::UI::Ui_Department>(UiType::Hospital_Department);
     ASSERT_NE(panel, nullptr);
-    Management::Economy::DepartmentShop shop{*Game(), *ent, Building()};
-    const auto& wallet = Game()->Wallet();
+    Management::Economy::DepartmentShop shop{Game()->Session(), *ent, Building()};
+    const auto& wallet = Game()->Session().Wallet();
     EXPECT_EQ(panel->NewLevelUnlockValue().ToString(),
               Management::Economy::BuyDepartmentLevel(shop, false).Query(wallet).price.ToString());
     EXPECT_EQ(panel->NewStaffHireCost().ToString(),
@@ -339,7 +345,7 @@ TEST_F(MegaUpgradeTest, TheDepartmentPanelShowsTheResearchPriceItCharges) {
               Management::Economy::RaiseDepartmentSalary(shop).Query(wallet).price.ToString());
     // And the discount is there: 15 % off the level, against the same price without research.
     const LargeNumber paid = panel->NewLevelUnlockValue();
-    Game()->MasterLoader().SetMegaUpgradeSaveModel({});
+    Game()->Session().MasterLoader().SetMegaUpgradeSaveModel({});
     const LargeNumber plain =
         Management::Economy::BuyDepartmentLevel(shop, false).Query(wallet).price;
     EXPECT_NEAR(paid.ToDouble(), plain.ToDouble() * 0.85, plain.ToDouble() * 1e-5);
@@ -348,13 +354,13 @@ TEST_F(MegaUpgradeTest, TheDepartmentPanelShowsTheResearchPriceItCharges) {
 TEST_F(MegaUpgradeTest, LevelsSurviveARestartAndAnOlderSaveStartsWithNone) {
     Play();
     GiveGems(50);
-    BuyMegaUpgrade buy(*Game(), MegaUpgradeTypes::PATIENTS_ON_BUS);
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
-    EXPECT_TRUE(Game()->Purchases().EndBatch());  // the screen's close
+    BuyMegaUpgrade buy(Game()->Session(), MegaUpgradeTypes::PATIENTS_ON_BUS);
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
+    EXPECT_TRUE(Game()->Session().Purchases().EndBatch());  // the screen's close
     host.reset();
     Play();
     EXPECT_EQ(Level(MegaUpgradeTypes::PATIENTS_ON_BUS), 1);
-    EXPECT_EQ(Game()->Wallet().Gems(), 30);
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), 30);
     host.reset();
 
     // A game saved before mega upgrades existed: no levels in it at all.
@@ -366,7 +372,7 @@ TEST_F(MegaUpgradeTest, LevelsSurviveARestartAndAnOlderSaveStartsWithNone) {
     std::filesystem::remove(dir + "/KEY_MASYER_LOADER.save.bak");
     std::filesystem::remove_all(dir + "/cloud");
     Play();
-    EXPECT_GT(Game()->MasterLoader().PlayerScoreModel().TotalPatientTreated(), 0);
+    EXPECT_GT(Game()->Session().MasterLoader().PlayerScoreModel().TotalPatientTreated(), 0);
     for (int v = 0; v <= static_cast<int>(MegaUpgradeTypes::PATIENTS_ON_BUS); ++v)
         EXPECT_EQ(Level(static_cast<MegaUpgradeTypes>(v)), 0) << v;
     screen->CreateMenu();

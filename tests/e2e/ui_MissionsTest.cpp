@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/MissionLocalSave.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UILayout.h"
@@ -62,10 +63,10 @@ class MissionsTest : public GameBootTest {
         Missions().LoadMissionData();
     }
     Management::SaveLoad::PlayerScoreModel& Score() {
-        return Game()->MasterLoader().PlayerScoreModel();
+        return Game()->Session().MasterLoader().PlayerScoreModel();
     }
     int Completions(MoneySource s) {
-        const auto& e = Game()->Wallet().GetLedger().earnings;
+        const auto& e = Game()->Session().Wallet().GetLedger().earnings;
         return e.count(s) ? e.at(s) : 0;
     }
 
@@ -95,7 +96,13 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     Frames(40);
     auto* panel = holder->GetUI<Management::UI::Ui_Department>(UiType::Hospital_Department);
     for (int i = 0; i < 4; ++i) Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
-    ASSERT_EQ(Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 5);
+    ASSERT_EQ(Game()
+                  ->Session()
+                  .MasterLoader()
+                  .HospitalDepartmentSaveModel()
+                  .GetData(DepartmentType::ENT)
+                  ->CurrLevel(),
+              5);
     Back();
     ASSERT_EQ(holder->CurrActiveUI(), UiType::HUD);
     EXPECT_TRUE(hud->MissionIconShowsComplete());
@@ -112,10 +119,11 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     EXPECT_EQ(popup->ProgressText(), "100%");
     ASSERT_TRUE(popup->ClaimButton()->interactable());
     const LargeNumber before = Score().TotalIncome();
-    const int saves = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    const int saves = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     Click(CenterOf(popup->ClaimButton()));
     EXPECT_EQ(Score().TotalIncome(), before + LargeNumber(300));
-    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(MoneySource::MISSION), LargeNumber(300));
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION),
+              LargeNumber(300));
     EXPECT_EQ(Completions(MoneySource::MISSION), 1);
     EXPECT_EQ(Missions().CurrentMissionID(), "get_set_go");
     EXPECT_EQ(Missions().CurrentMissionIndex(), 1);
@@ -124,7 +132,7 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     EXPECT_FALSE(popup->ClaimButton()->interactable());
     EXPECT_FALSE(hud->MissionIconShowsComplete());
     // Saved at once, with the claim recorded.
-    EXPECT_EQ(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), saves + 1);
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves + 1);
     auto saved = ReadLocal();
     ASSERT_TRUE(saved && saved->PlayerScoreModel().CompletedMissionIds());
     EXPECT_EQ(*saved->PlayerScoreModel().CompletedMissionIds(), std::vector<std::string>{"ent_checklist"});
@@ -181,7 +189,7 @@ TEST_F(MissionsTest, ACountingMissionOfTwentyCompletesOnTheTwentiethAndKeepsCoun
     const int gems = Score().DiamondCount();
     EXPECT_EQ(Missions().ClaimCurrentMission().gems, 5);
     EXPECT_EQ(Score().DiamondCount(), gems + 5);
-    EXPECT_EQ(Game()->Wallet().GetLedger().gemsEarned.at(MoneySource::MISSION), 5);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(MoneySource::MISSION), 5);
     EXPECT_EQ(Missions().CurrentMissionID(), "next");
     EXPECT_FLOAT_EQ(Missions().GetCurrentMissionProgress(), 0.f);
 }
@@ -216,8 +224,9 @@ TEST_F(MissionsTest, AfterTheLastClaimThereIsNoMissionAndNothingCounts) {
     Missions().EvaluateMission(MissionEnum::ENT_Checklist);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Missions().ClaimCurrentMission().CanGrant());
-    EXPECT_EQ(Game()->Wallet().GetLedger().earned.at(MoneySource::MISSION), LargeNumber(10));
-    EXPECT_EQ(Game()->Wallet().GetLedger().gemsEarned.at(MoneySource::MISSION), 2);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().earned.at(MoneySource::MISSION),
+              LargeNumber(10));
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().gemsEarned.at(MoneySource::MISSION), 2);
     Missions().StartNewMission();  // nothing left to start
     EXPECT_EQ(Missions().CurrentMissionID(), "");
     // The popup says so and offers nothing to claim; the HUD's icon is plain again.
@@ -279,14 +288,14 @@ TEST_F(MissionsTest, ASaveFromBeforeMissionsLoadsWithTheFirstMissionCurrent) {
         std::string(WARDLY_SOURCE_ASSETS) + "/../tests/e2e/fixtures/save_before_missions.save",
         dir + "/KEY_MASYER_LOADER.save");
     Start();
-    EXPECT_TRUE(Game()->MasterLoader().PlayerGameConfig().SaveAttempt() > 0);
+    EXPECT_TRUE(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt() > 0);
     EXPECT_EQ(Score().TotalIncome() >= LargeNumber(790), true);
     EXPECT_EQ(Score().CompletedMissionIds(), nullptr);
     EXPECT_EQ(Missions().CurrentMissionIndex(), 0);
     EXPECT_EQ(Missions().CurrentMissionID(), "ent_checklist");
     EXPECT_EQ(Missions().CompletedCount(), 0);
     for (const auto& level : Management::SaveLoad::MegaUpgradeSaveModel::LevelFields())
-        EXPECT_EQ(Game()->MasterLoader().MegaUpgradeSaveModel().*level.field, 0);
+        EXPECT_EQ(Game()->Session().MasterLoader().MegaUpgradeSaveModel().*level.field, 0);
     const auto status = host->Status(0);
     EXPECT_EQ(status["missionIndex"], 0);
     EXPECT_EQ(status["missionId"], "ent_checklist");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameBootFixture.h"
+#include "sim/ledger/Wallet.h"
 #include "persistence/PromoCode.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
@@ -15,7 +16,7 @@
 #include "platform/PlayGames.h"
 #include "platform/UIInputField.h"
 #include "services/Analytics.h"
-#include "sim/economy/Purchase.h"
+#include "sim/ledger/Purchase.h"
 #include "types/Config.h"
 #include "view/presentation/GameAudioManager.h"
 #include "view/ui/PopupGeneric.h"
@@ -80,10 +81,10 @@ class SettingsTest : public GameBootTest {
         return popup->ConsoleOutput();
     }
     Management::Audio::GameAudioManager* Audio() const { return holder->GameAudio(); }
-    Management::SaveLoad::PromoCode& Used() { return Game()->MasterLoader().PromoCode(); }
-    LargeNumber Cash() { return Game()->Wallet().Cash(); }
+    Management::SaveLoad::PromoCode& Used() { return Game()->Session().MasterLoader().PromoCode(); }
+    LargeNumber Cash() { return Game()->Session().Wallet().Cash(); }
     LargeNumber PromoEarnings() {
-        const auto& earned = Game()->Wallet().GetLedger().earned;
+        const auto& earned = Game()->Session().Wallet().GetLedger().earned;
         auto it = earned.find(Economy::MoneySource::PROMO_CODE);
         return it == earned.end() ? LargeNumber() : it->second;
     }
@@ -237,13 +238,14 @@ TEST_F(SettingsTest, TheCashCodePaysOnceThroughTheWalletAndStaysUsedAfterARestar
     PopupPromocode* popup = OpenPromo();
     ASSERT_NE(popup, nullptr);
     const LargeNumber cash = Cash();
-    const int saves = Game()->MasterLoader().PlayerGameConfig().SaveAttempt();
+    const int saves = Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt();
     EXPECT_EQ(Apply(popup, "KQFREEGOLD"), "Success");
     const LargeNumber reward(2'000'000'000'000.0);
     EXPECT_EQ(Cash(), cash + reward);
     EXPECT_EQ(PromoEarnings(), reward) << "booked as a promo-code earning";
-    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedCash(), Cash());
-    EXPECT_GT(Game()->MasterLoader().PlayerGameConfig().SaveAttempt(), saves) << "saved at once";
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedCash(), Cash());
+    EXPECT_GT(Game()->Session().MasterLoader().PlayerGameConfig().SaveAttempt(), saves)
+        << "saved at once";
     auto saved = ReadLocal();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->PromoCode().Is2TCoinPromocodeUsed());
@@ -272,7 +274,7 @@ TEST_F(SettingsTest, TheCityCodeTravelsASecondLaterAndClosesThePopup) {
     EXPECT_EQ(Apply(popup, "LMJOURNEYAHEAD"), "Success");
     EXPECT_TRUE(Used().IsTravelledToCityCodeused());
     RunSeconds(0.5);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
               Management::Prestige::PrestigeLocationType::VILLAGE)
         << "nothing moves within the second";
     ASSERT_TRUE(RunUntil([&] {
@@ -285,7 +287,7 @@ TEST_F(SettingsTest, TheCityCodeTravelsASecondLaterAndClosesThePopup) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 30));
     holder = host->FindUiHolder();
     EXPECT_EQ(holder->PromocodePopup(), nullptr);
-    EXPECT_EQ(Game()->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
+    EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(),
               Management::Prestige::PrestigeLocationType::CITY);
 }
 
@@ -307,7 +309,7 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
 
     OpenSettings();
     BuyDepartment buy;
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(2);  // the main view left alone for a moment
     Management::UI::PopupGeneric* prompt = holder->ReviewPopup();
@@ -319,7 +321,7 @@ TEST_F(SettingsTest, TheReviewQuestionFollowsADepartmentPurchaseUntilAnswered) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Config::REVIEW_THE_GAME, 0), 1);
 
     OpenSettings();
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     holder->CloseAllAndOpenHUD(false);
     RunSeconds(2);
     EXPECT_EQ(holder->ReviewPopup(), nullptr) << "answered once: never asked again";
@@ -331,7 +333,7 @@ TEST_F(SettingsTest, TheReviewQuestionNeverOpensUnderAFingerOrOverAnotherScreen)
     Start(false);
     OpenSettings();
     BuyDepartment buy;
-    ASSERT_TRUE(Game()->Purchases().Run(buy).CanBuy());
+    ASSERT_TRUE(Game()->Session().Purchases().Run(buy).CanBuy());
     using Management::GestureInput;
     Management::InputRouter::Main().PointerDown(GestureInput::kMouse, {640, 360});
     holder->CloseAllAndOpenHUD(false);

@@ -18,9 +18,9 @@
 #include "platform/UILayout.h"
 #include "platform/UIRect.h"
 #include "platform/UIScreen.h"
+#include "sim/actions/TravelPurchase.h"
+#include "sim/ledger/Wallet.h"
 #include "platform/UIText.h"
-#include "sim/economy/TravelPurchase.h"
-#include "sim/economy/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
@@ -100,7 +100,7 @@ class TravelTest : public GameBootTest {
     static float CardScale(Management::UI::UIPrestigeDestination* card) {
         return card->transform().localScale.x;
     }
-    Management::SaveLoad::MasterLoader& Saved() { return Game()->MasterLoader(); }
+    Management::SaveLoad::MasterLoader& Saved() { return Game()->Session().MasterLoader(); }
     std::string Analytics() const {
         std::ifstream in(dir + "/analytics.jsonl");
         std::stringstream s;
@@ -117,8 +117,8 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     // The old save is read: no moves counted, the campaign still running.
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::VILLAGE);
-    EXPECT_GT(Game()->DoubleIncomeSecondsLeft(), 0);
-    EXPECT_EQ(Game()->PrestigeData()->Name(), "Village");
+    EXPECT_GT(Game()->Session().DoubleIncomeSecondsLeft(), 0);
+    EXPECT_EQ(Game()->Session().PrestigeData()->Name(), "Village");
 
     auto* screen = OpenTravelScreen();
     ASSERT_NE(screen, nullptr);
@@ -187,8 +187,8 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     auto& ml = Saved();
     auto& score = ml.PlayerScoreModel();
     EXPECT_EQ(score.CurrentPrestigeLocation(), PrestigeLocationType::CITY);
-    EXPECT_EQ(Game()->PrestigeData()->Name(), "City");
-    EXPECT_TRUE(Game()->Wallet().GetLedger().openingCash.IsZero());
+    EXPECT_EQ(Game()->Session().PrestigeData()->Name(), "City");
+    EXPECT_TRUE(Game()->Session().Wallet().GetLedger().openingCash.IsZero());
     EXPECT_EQ(score.DiamondCount(), 3);
     ASSERT_NE(score.CompletedMissionIds(), nullptr);
     EXPECT_EQ(*score.CompletedMissionIds(), kTwelveMissions);
@@ -205,7 +205,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_TRUE(building->GetDepartment(DepartmentType::ENT)->IsUnlocked());
     EXPECT_FALSE(building->GetDepartment(DepartmentType::DENTIST)->IsUnlocked());
     // The campaign ended with the move, and its six-take cycle starts again.
-    EXPECT_EQ(Game()->DoubleIncomeSecondsLeft(), 0);
+    EXPECT_EQ(Game()->Session().DoubleIncomeSecondsLeft(), 0);
     EXPECT_EQ(score.AdCampaignDateTime(), 0);
     EXPECT_EQ(score.AdCampaignAdsWatchCount(), 0);
     // The City's scenery stands around the hospital.
@@ -241,7 +241,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     StartPlaying();
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 1);
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);
-    EXPECT_EQ(Game()->PrestigeData()->Name(), "City");
+    EXPECT_EQ(Game()->Session().PrestigeData()->Name(), "City");
     EXPECT_EQ(holder->TravelPopup(), nullptr);
     const auto status = host->Status(0);
     EXPECT_EQ(status["destination"], "CITY");
@@ -274,9 +274,10 @@ TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
     ASSERT_NE(list, nullptr);
     for (const TravelRule& c : kTravelRules) {
         SCOPED_TRACE(c.name);
-        auto& wallet = Game()->Wallet();
+        auto& wallet = Game()->Session().Wallet();
         wallet.Earn(*LargeNumber::Parse(c.cash) - wallet.Cash(), Management::Economy::MoneySource::REWARD);
-        Management::Economy::TravelToDestination travel(*Game(), list, c.here, c.destination);
+        Management::Economy::TravelToDestination travel(Game()->Session(), list, c.here,
+                                                        c.destination);
         EXPECT_EQ(travel.Query(wallet).CanBuy(), c.canTravel);
     }
     // A later place without an unlock value can never be reached; one not yet available shows
@@ -287,8 +288,9 @@ TEST_F(TravelTest, TheTravelButtonFollowsTheUnlockValuesAndTheOrderOfPlaces) {
     odd.prestigeDataArr[3].unlockValue = "-5";
     odd.prestigeDataArr[4].prestigeLocationType = PrestigeLocationType::UNKNOWN;
     for (int i = 1; i <= 4; ++i) {
-        Management::Economy::TravelToDestination travel(*Game(), &odd, PrestigeLocationType::VILLAGE, i);
-        EXPECT_FALSE(travel.Query(Game()->Wallet()).CanBuy()) << i;
+        Management::Economy::TravelToDestination travel(Game()->Session(), &odd,
+                                                        PrestigeLocationType::VILLAGE, i);
+        EXPECT_FALSE(travel.Query(Game()->Session().Wallet()).CanBuy()) << i;
     }
 }
 
@@ -301,7 +303,8 @@ TEST_F(TravelTest, ShortOfCashTheScreenRefusesAndTheHospitalStays) {
     EXPECT_FALSE(screen->BtnToggleTravel()->IsMarkedPurchased());
     EXPECT_FALSE(screen->CanTravel());
     // Cash arriving while the screen is open makes the button tappable.
-    Game()->Wallet().Earn(*LargeNumber::Parse("1e14"), Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e14"),
+                                    Management::Economy::MoneySource::REWARD);
     Frames(40);
     EXPECT_TRUE(screen->CanTravel());
     // The Prev from the first card stays there.
@@ -404,7 +407,7 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     Press(screen->BtnNext());
     Frames(60);
     ASSERT_TRUE(screen->CanTravel());
-    const LargeNumber cash = Game()->Wallet().Cash();
+    const LargeNumber cash = Game()->Session().Wallet().Cash();
     Arch::Core::StateController* before = Controller();
     // The disk refuses the write.
     Engine::AtomicFile::SetFaultHook([](Engine::AtomicFile::Step) {
@@ -416,11 +419,11 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     // Still the Village hospital, with its cash, clinics and no move counted or announced.
     EXPECT_EQ(Controller(), before);
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::VILLAGE);
-    EXPECT_GE(Game()->Wallet().Cash(), cash);
+    EXPECT_GE(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
     EXPECT_EQ(building->GetUnlockedDepartments().size(), open);
     EXPECT_FALSE(Management::SessionFlags::Get().TraveledToNewDestination);
-    EXPECT_TRUE(Game()->Wallet().GetLedger().Agrees(Game()->Wallet().Cash()));
+    EXPECT_TRUE(Game()->Session().Wallet().GetLedger().Agrees(Game()->Session().Wallet().Cash()));
     EXPECT_EQ(Analytics().find("PRESTIGE_LEVEL_CHANGE"), std::string::npos);  // nothing moved
     // The player is told the game could not be saved; the answer closes the notice.
     ASSERT_TRUE(holder->IsPopupActive());
@@ -481,7 +484,8 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
     }
     Engine::Paths::SetAssetsDir(assets);
     StartPlaying();
-    Game()->Wallet().Earn(*LargeNumber::Parse("1e25"), Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().Earn(*LargeNumber::Parse("1e25"),
+                                    Management::Economy::MoneySource::REWARD);
     auto* screen = OpenTravelScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->PrestigeDestinationArr().size(), 5u);
@@ -530,7 +534,7 @@ TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {
             DepartmentType::ENT);
         ASSERT_NE(ent, nullptr);
         ASSERT_EQ(ent->CurrStaff(), 1);
-        ASSERT_EQ(Game()->IncomeMultiplyer(), 1);
+        ASSERT_EQ(Game()->Session().IncomeMultiplyer(), 1);
         EXPECT_EQ(ent->IncomeWithMultiplyer(), ent->Income() * LargeNumber(c.multiplier));
     }
 }

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "GameBootFixture.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/Visual.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarMover.h"
@@ -33,7 +35,7 @@ class RoadsWatch {
         auto* handler = sc->ParkingManager()->ParkingSlotHandler();
         auto* queue = sc->ParkingManager()->OutsideParrkingQueue()->CarQueueHelper();
         std::map<Management::Parking::ParkingSlot*, CarBase*> holders;
-        for (CarBase* car : gm->CarPoolList()) {
+        for (CarBase* car : gm->Session().Fleet().CarPoolList()) {
             const State s = car->Car_State();
             auto* slot = car->ParkingSlot();
             const bool holding =
@@ -89,7 +91,7 @@ class RoadsWatch {
 
   private:
     bool HasLivePatient(CarBase* car) const {
-        for (auto* p : sc->GameManager()->PatientPoolList())
+        for (auto* p : sc->GameManager()->Session().People().PatientPoolList())
             if (!p->IsInactive() && p->CarBaseOf() == car) return true;
         return false;
     }
@@ -160,22 +162,24 @@ TEST_F(RoadsRunTest, AnHourOfCarsKeepsEveryRuleOfTheRoad) {
     BootGame();
     auto* gm = Game();
     RoadsWatch watch(Controller());
-    const int rate = gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    const int rate = gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
     const int interval = 60 / rate + 1;
     const double start = Engine::Time::TimeSeconds();
-    const int attemptsAtStart = gm->CarSpawnAttempts();
+    const int attemptsAtStart = gm->Session().Fleet().CarSpawnAttempts();
     Watch(watch, 1800);
-    const size_t poolAtHalf = gm->CarPoolList().size();
+    const size_t poolAtHalf = gm->Session().Fleet().CarPoolList().size();
     Watch(watch, 1800);
     const double elapsed = Engine::Time::TimeSeconds() - start;
     EXPECT_TRUE(watch.violations.empty()) << watch.violations.front();
     // One attempt per interval, give or take the one under way at either end.
-    EXPECT_NEAR(gm->CarSpawnAttempts() - attemptsAtStart, elapsed / interval, 1.5);
+    EXPECT_NEAR(gm->Session().Fleet().CarSpawnAttempts() - attemptsAtStart, elapsed / interval,
+                1.5);
     EXPECT_GT(watch.parks, 200);
     // Every car that parked has left, or still waits for a patient who is inside.
     EXPECT_EQ(watch.parks, watch.departures + static_cast<int>(watch.parkedSince.size()));
-    EXPECT_LE(gm->CarPoolList().size(), poolAtHalf + 1);
-    EXPECT_LE(gm->CarPoolList().size(), 6u + 5u + 6u);  // lot, queue and a few on the road
+    EXPECT_LE(gm->Session().Fleet().CarPoolList().size(), poolAtHalf + 1);
+    EXPECT_LE(gm->Session().Fleet().CarPoolList().size(),
+              6u + 5u + 6u);                            // lot, queue and a few on the road
     EXPECT_GT(watch.maxQueue, 0);                       // the small lot of a new game does fill up
 }
 
@@ -214,7 +218,7 @@ TEST_F(RoadsRunTest, CarsHeadingForTheLotKeepApartAndNoneWaitsForEver) {
     Handler()->UnlockNewParkingSlot(false);
     Handler()->UnlockNewParkingSlot(false);
     auto* gm = Game();
-    const int attemptsAtStart = gm->CarSpawnAttempts();
+    const int attemptsAtStart = gm->Session().Fleet().CarSpawnAttempts();
     std::map<CarBase*, std::pair<Engine::Vector3, double>> stillSince;
     double longestWait = 0;
     int overlaps = 0, frames = 0, closePairs = 0;
@@ -226,7 +230,7 @@ TEST_F(RoadsRunTest, CarsHeadingForTheLotKeepApartAndNoneWaitsForEver) {
         ++frames;
         const double now = Engine::Time::TimeSeconds();
         std::vector<CarBase*> entering;
-        for (CarBase* car : gm->CarPoolList())
+        for (CarBase* car : gm->Session().Fleet().CarPoolList())
             if (car->Car_State() == State::MOVING_TOWARDS_HOSPITAL_PARKING &&
                 car->GetCarMover()->IsMoving())
                 entering.push_back(car);
@@ -259,8 +263,8 @@ TEST_F(RoadsRunTest, CarsHeadingForTheLotKeepApartAndNoneWaitsForEver) {
     // Waits are short: a car gives way for a moment, never for long.
     EXPECT_LT(longestWait, Management::Car::CarMover::kLongestGiveWay);
     // The arrivals keep their rate: one attempt per interval.
-    const int rate = gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
-    EXPECT_NEAR(gm->CarSpawnAttempts() - attemptsAtStart,
+    const int rate = gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+    EXPECT_NEAR(gm->Session().Fleet().CarSpawnAttempts() - attemptsAtStart,
                 (Engine::Time::TimeSeconds() - start) / (60 / rate + 1), 1.5);
 }
 

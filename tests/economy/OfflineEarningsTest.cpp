@@ -5,9 +5,9 @@
 
 #include "persistence/PlayerScoreModel.h"
 #include "platform/Log.h"
-#include "sim/economy/OfflineEarnings.h"
-#include "sim/economy/Purchase.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Purchase.h"
+#include "sim/ledger/Wallet.h"
 
 using Management::Economy::DoubleOfflineEarnings;
 using Management::Economy::MoneySource;

@@ -4,7 +4,7 @@
 
 #include "data/PromoCodeList.h"
 #include "persistence/PromoCode.h"
-#include "sim/economy/PromoCodeRedeem.h"
+#include "sim/actions/PromoCodeRedeem.h"
 
 namespace {
 

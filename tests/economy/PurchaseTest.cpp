@@ -6,8 +6,8 @@
 
 #include "e2e/GameBootFixture.h"
 #include "persistence/HospitalDepartentSave.h"
-#include "sim/economy/DepartmentPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/DepartmentPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
@@ -33,13 +33,15 @@ protected:
             DepartmentType::ENT);
     }
     DepartmentShop Shop() {
-        return {*Game(), *Ent(), Controller()->HospitalManager()->GetHospitalBuilding()};
+        return {Game()->Session(), *Ent(), Controller()->HospitalManager()->GetHospitalBuilding()};
     }
     HospitalDepartentSave& Record() {
-        return *Game()->MasterLoader().HospitalDepartmentSaveModel().GetData(DepartmentType::ENT);
+        return *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
+            DepartmentType::ENT);
     }
     void GiveCash(double amount) {
-        Game()->Wallet().Earn(LargeNumber(amount), Management::Economy::MoneySource::REWARD);
+        Game()->Session().Wallet().Earn(LargeNumber(amount),
+                                        Management::Economy::MoneySource::REWARD);
     }
 };
 
@@ -85,34 +87,34 @@ TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvives
         StartPlaying();
         // Level 1 -> 2 is free; buy it so the level case pays a real price.
         Management::Economy::BuyDepartmentLevel first(Shop(), false);
-        if (c.kind == PurchaseKind::DEPARTMENT_LEVEL) Game()->Purchases().Run(first);
+        if (c.kind == PurchaseKind::DEPARTMENT_LEVEL) Game()->Session().Purchases().Run(first);
         // A new game's records come with the chair; take it away to sell it again.
         if (c.kind == PurchaseKind::WAITING_CHAIR) Ent()->UnlockWaitingChair(false);
         GiveCash(1e12);
-        const int before = c.reading(*Game(), *Ent());
+        const int before = c.reading(Game()->Session(), *Ent());
         const LargeNumber investedBefore = Record().TotalInvestment();
-        const LargeNumber cashBefore = Game()->Wallet().Cash();
+        const LargeNumber cashBefore = Game()->Session().Wallet().Cash();
         auto action = c.make(Shop());
-        const auto quote = Game()->Purchases().Run(*action);
+        const auto quote = Game()->Session().Purchases().Run(*action);
         ASSERT_TRUE(quote.CanBuy()) << quote.whyNot;
         EXPECT_GT(quote.price, LargeNumber(0));
-        EXPECT_EQ(Game()->Wallet().Cash(), cashBefore - quote.price);
-        const int after = c.reading(*Game(), *Ent());
+        EXPECT_EQ(Game()->Session().Wallet().Cash(), cashBefore - quote.price);
+        const int after = c.reading(Game()->Session(), *Ent());
         EXPECT_GT(after, before);
         const bool invests = c.kind == PurchaseKind::DEPARTMENT_LEVEL ||
                              c.kind == PurchaseKind::STAFF_SALARY ||
                              c.kind == PurchaseKind::WAITING_SEATS;
         EXPECT_EQ(Record().TotalInvestment(), invests ? investedBefore + quote.price : investedBefore);
-        EXPECT_EQ(Game()->Wallet().GetLedger().spent.at(c.kind), quote.price);
+        EXPECT_EQ(Game()->Session().Wallet().GetLedger().spent.at(c.kind), quote.price);
         EXPECT_TRUE(Management::Hospital::HospitalInvariants::Check(
-                        *Controller()->HospitalManager(), *Game())
+                        *Controller()->HospitalManager(), Game()->Session().Wallet(), Game()->Session().People())
                         .empty());
-        EXPECT_TRUE(Game()->Purchases().EndBatch());  // the batch's one save
+        EXPECT_TRUE(Game()->Session().Purchases().EndBatch());  // the batch's one save
         host->Shutdown();
 
         StartPlaying();
         if (c.kind != PurchaseKind::WAITING_CHAIR) {  // the chair always comes back with the record
-            EXPECT_EQ(c.reading(*Game(), *Ent()), after) << "after a restart";
+            EXPECT_EQ(c.reading(Game()->Session(), *Ent()), after) << "after a restart";
         }
         host->Shutdown();
         host.reset();
@@ -123,14 +125,15 @@ TEST_F(PurchaseTest, EveryPurchasePaysExactlyItsPriceChangesTheRecordAndSurvives
 
 TEST_F(PurchaseTest, AShortWalletBuysNothingAndSaysWhy) {
     StartPlaying();
-    Game()->Wallet().Pay(Game()->Wallet().Cash(), PurchaseKind::BOOSTER);  // empty it
+    Game()->Session().Wallet().Pay(Game()->Session().Wallet().Cash(),
+                                   PurchaseKind::BOOSTER);  // empty it
     const int staff = Record().StaffCount();
     Management::Economy::HireDepartmentStaff hire(Shop());
-    const auto quote = Game()->Purchases().Run(hire);
+    const auto quote = Game()->Session().Purchases().Run(hire);
     EXPECT_FALSE(quote.CanBuy());
     EXPECT_EQ(quote.whyNot, "not enough cash");
     EXPECT_EQ(Record().StaffCount(), staff);
-    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+    EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
 }
 
 TEST_F(PurchaseTest, AHireWithNoPlaceForTheDoctorChargesAndCountsNothing) {
@@ -141,15 +144,15 @@ TEST_F(PurchaseTest, AHireWithNoPlaceForTheDoctorChargesAndCountsNothing) {
     }
     const int staff = Record().StaffCount();
     const int doctors = Ent()->CurrStaff();
-    const LargeNumber cash = Game()->Wallet().Cash();
+    const LargeNumber cash = Game()->Session().Wallet().Cash();
     Management::Economy::HireDepartmentStaff hire(Shop());
-    const auto quote = Game()->Purchases().Run(hire);
+    const auto quote = Game()->Session().Purchases().Run(hire);
     EXPECT_FALSE(quote.CanBuy());
-    EXPECT_EQ(Game()->Wallet().Cash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Record().StaffCount(), staff);
     EXPECT_EQ(Ent()->CurrStaff(), doctors);
-    EXPECT_EQ(Game()->Wallet().GetLedger().purchases.count(PurchaseKind::STAFF_HIRE), 0u);
-    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.count(PurchaseKind::STAFF_HIRE), 0u);
+    EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
 }
 
 // A purchase that its check allowed but that could not be carried out is given back whole,
@@ -168,7 +171,7 @@ TEST_P(FailedPurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
     const FailedPurchaseCase& c = GetParam();
     StartPlaying();
     GiveCash(1000);
-    Game()->Wallet().EarnGems(50, Management::Economy::MoneySource::REWARD);
+    Game()->Session().Wallet().EarnGems(50, Management::Economy::MoneySource::REWARD);
     struct Failing : PurchaseAction {
         explicit Failing(const FailedPurchaseCase& c) : c(c) {}
         PurchaseKind Kind() const override { return c.kind; }
@@ -183,18 +186,18 @@ TEST_P(FailedPurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
     int raised = 0;
     auto token = Management::Economy::Purchases::OnPurchased.Subscribe(
         [&](PurchaseKind) { ++raised; });
-    const LargeNumber cash = Game()->Wallet().Cash();
-    const int32_t gems = Game()->Wallet().Gems();
-    ASSERT_TRUE(failing.Query(Game()->Wallet()).CanBuy());
-    const auto quote = Game()->Purchases().Run(failing);
+    const LargeNumber cash = Game()->Session().Wallet().Cash();
+    const int32_t gems = Game()->Session().Wallet().Gems();
+    ASSERT_TRUE(failing.Query(Game()->Session().Wallet()).CanBuy());
+    const auto quote = Game()->Session().Purchases().Run(failing);
     Management::Economy::Purchases::OnPurchased.Unsubscribe(token);
     EXPECT_FALSE(quote.CanBuy());
-    EXPECT_EQ(Game()->Wallet().Cash(), cash);
-    EXPECT_EQ(Game()->Wallet().Gems(), gems);
-    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedCash(), cash);
-    EXPECT_EQ(Game()->Wallet().GetLedger().ExpectedGems(), gems);
+    EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().Gems(), gems);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedCash(), cash);
+    EXPECT_EQ(Game()->Session().Wallet().GetLedger().ExpectedGems(), gems);
     EXPECT_EQ(raised, 0);
-    EXPECT_FALSE(Game()->Purchases().HasUnsavedPurchases());
+    EXPECT_FALSE(Game()->Session().Purchases().HasUnsavedPurchases());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,10 +210,10 @@ TEST_F(PurchaseTest, TheCampaignDoublesTheIncomePaidForATreatment) {
     StartPlaying();
     Department* ent = Ent();
     auto paidFor = [&](bool campaign) {
-        Game()->SetAdCampaignRunning(campaign);
-        const LargeNumber before = Game()->Wallet().Cash();
+        Game()->Session().SetAdCampaignRunning(campaign);
+        const LargeNumber before = Game()->Session().Wallet().Cash();
         ent->ReceiveCashFromPatient(ent->transform().position());
-        return Game()->Wallet().Cash() - before;
+        return Game()->Session().Wallet().Cash() - before;
     };
     const LargeNumber plain = paidFor(false);
     EXPECT_GT(plain, LargeNumber(0));

@@ -8,12 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameBootFixture.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/vehicles/VehicleHooks.h"
+#include "data/GameLoadProbability.h"
+#include "sim/ports/PatientArrivals.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "data/DepartmentsDataForUI.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/ParkingManager.h"
@@ -22,9 +26,9 @@
 #include "view/presentation/VFXController.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "view/input/TapCollider.h"
 #include <cmath>
-#include "sim/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 
@@ -60,12 +64,13 @@ class HospitalGameTest : public GameBootTest {
         return hospital->GetHospitalBuilding()->GetDepartment(t);
     }
     std::vector<std::string> Violations() const {
-        return Management::Hospital::HospitalInvariants::Check(*hospital, *Game());
+        return Management::Hospital::HospitalInvariants::Check(*hospital, Game()->Session().Wallet(), Game()->Session().People());
     }
     PatientBase* SpawnAt(const Engine::Vector3& at) {
         Engine::GameObject* mark = Engine::World::Get().CreateObject("SpawnMark");
         mark->transform().SetPosition(at);
-        return Game()->SpawnNewPatient(nullptr, &mark->transform(), Controller());
+        return Game()->Session().People().SpawnNewPatient(nullptr, &mark->transform(),
+                                                          Controller());
     }
 
     std::function<void(Management::SaveLoad::MasterLoader&)> configure = [](auto&) {};
@@ -82,7 +87,7 @@ TEST_F(HospitalGameTest, AFreshGameOpensWithEntAndOneCashierAtEachCounter) {
     auto* building = hospital->GetHospitalBuilding();
     EXPECT_EQ(building->ConsultationDepartments()->CurrStaff(), 1);
     EXPECT_EQ(building->PharmacyDepartments()->CurrStaff(), 1);
-    auto& saved = Game()->MasterLoader().HospitalDepartmentSaveModel();
+    auto& saved = Game()->Session().MasterLoader().HospitalDepartmentSaveModel();
     for (auto t :
          {DepartmentType::ENT, DepartmentType::PHARMASY, DepartmentType::CONSULTATION_FEES})
         EXPECT_TRUE(saved.ContainsKey(t)) << Engine::EnumName(t);
@@ -123,7 +128,7 @@ TEST_F(HospitalGameTest, WithEntFullTheNextPatientStandsInItsRectangleThenLeaves
     RunSeconds(2.1);
     EXPECT_EQ(seventh->GetPatientState(), PatientState::GO_BACK_HOME);
     EXPECT_EQ(seventh->GetMoodState(), PatientBase::MoodState::ANGRY);
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     ASSERT_TRUE(notes->Has(DepartmentType::ENT, Notification::DEPARTMENT_UPGRADE_NEEDED));
     const auto& list = notes->NotificationDictonary()->at(DepartmentType::ENT);
     EXPECT_EQ(std::count(list.begin(), list.end(), Notification::DEPARTMENT_UPGRADE_NEEDED), 1);
@@ -145,7 +150,7 @@ TEST_F(HospitalGameTest, WithTheReceptionLineFullPatientsAreTurnedAwayAtTheGate)
     // One cashier, ten places (less any car patients already in line).
     EXPECT_EQ(reception->GetQueueCount(), 10);
     ASSERT_GE(turnedAway.size(), 3u);
-    auto* notes = Game()->GetGameNotificationHandler();
+    auto* notes = Game()->Session().GetGameNotificationHandler();
     const auto& list = notes->NotificationDictonary()->at(DepartmentType::CONSULTATION_FEES);
     EXPECT_EQ(std::count(list.begin(), list.end(), Notification::CONSULTATION_QUEUE_FULL), 1);
     RunSeconds(6);
@@ -160,11 +165,11 @@ TEST_F(HospitalGameTest, APatientFreeInThePoolIsReusedBeforeANewOneIsMade) {
     StartGame();
     PatientBase* p = SpawnAt({0, 0, -5});
     ASSERT_NE(p, nullptr);
-    const size_t pool = Game()->PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     p->ChangeState(PatientState::INACTIVE);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(SpawnAt({0, 0, -5}), p);
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool);
     EXPECT_TRUE(p->gameObject()->activeSelf());
 }
 
@@ -174,23 +179,24 @@ TEST_F(HospitalGameTest, FreePatientsAreReusedInPoolOrder) {
     StartGame();
     std::vector<PatientBase*> mine;
     for (int i = 0; i < 70; ++i) mine.push_back(SpawnAt({0, 0, -5}));
-    ASSERT_EQ(mine.back(), Game()->PatientPoolList().back());
+    ASSERT_EQ(mine.back(), Game()->Session().People().PatientPoolList().back());
     const auto place = [&](PatientBase* p) {
-        const auto& pool = Game()->PatientPoolList();
+        const auto& pool = Game()->Session().People().PatientPoolList();
         return std::find(pool.begin(), pool.end(), p) - pool.begin();
     };
-    const size_t pool = Game()->PatientPoolList().size();
+    const size_t pool = Game()->Session().People().PatientPoolList().size();
     for (int i : {66, 3, 65}) mine[i]->ChangeState(PatientState::INACTIVE);
     for (int i : {3, 65, 66}) {
-        PatientBase* next = Game()->GetPatientFromPool();
+        PatientBase* next = Game()->Session().People().GetPatientFromPool();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(place(next), place(mine[i]));
         EXPECT_EQ(SpawnAt({0, 0, -5}), mine[i]);
     }
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool);
-    ASSERT_EQ(Game()->GetPatientFromPool(), nullptr);  // no frame ran: nobody else went home
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool);
+    ASSERT_EQ(Game()->Session().People().GetPatientFromPool(),
+              nullptr);  // no frame ran: nobody else went home
     SpawnAt({0, 0, -5});
-    EXPECT_EQ(Game()->PatientPoolList().size(), pool + 1);
+    EXPECT_EQ(Game()->Session().People().PatientPoolList().size(), pool + 1);
 }
 
 class PharmacyCoinTest : public HospitalGameTest {
@@ -203,10 +209,10 @@ class PharmacyCoinTest : public HospitalGameTest {
         ASSERT_NE(pharmacy, nullptr);
     }
     bool Announced() const {
-        return Game()->GetGameNotificationHandler()->Has(
+        return Game()->Session().GetGameNotificationHandler()->Has(
             DepartmentType::NONE, Notification::PHARMACY_AUTO_CASH_GENERATED);
     }
-    LargeNumber Cash() { return Game()->MasterLoader().PlayerScoreModel().TotalIncome(); }
+    LargeNumber Cash() { return Game()->Session().MasterLoader().PlayerScoreModel().TotalIncome(); }
     Management::Hospital::PharmacyDepartment* pharmacy = nullptr;
 };
 
@@ -299,7 +305,7 @@ TEST_F(HospitalGameTest, TheLobbyPassFillsTheChairThenTheSeatsAndStopsAtTheFirst
     using T = Management::SaveLoad::GameProbabilityType;
     Management::SaveLoad::GameLoadProbability table;
     table.gameLoadProbability = {{T::PATIENT_AT_WAITING_LOBBY, 100}};
-    Game()->SetGameLoadProbability(table);
+    Game()->Session().People().SetGameLoadProbability(table);
     Department* ent = Dept(DepartmentType::ENT);
     const int chairAndSeats =
         1 + static_cast<int>(ent->GetWaitingLobby().seatTrans.size()) - ent->WaitingCount();
@@ -355,19 +361,20 @@ TEST_F(RestoreChancesTest, PatientsRestoredAtTheGateRaiseNoQueueNoticeWhileTheLi
     UseChances(100, -1, -1, -1, -1);
     StartGame(true);
     int atGate = 0;
-    for (PatientBase* p : Game()->PatientPoolList())
+    for (PatientBase* p : Game()->Session().People().PatientPoolList())
         if (p->GetPatientState() == PatientState::INSPECTION_AREA) ++atGate;
     ASSERT_GT(atGate, 0);
     ASSERT_TRUE(hospital->GetHospitalBuilding()->ConsultationDepartments()->CanAddToWaitQueue());
-    EXPECT_FALSE(Game()->GetGameNotificationHandler()->Has(DepartmentType::CONSULTATION_FEES,
-                                                           Notification::CONSULTATION_QUEUE_FULL));
+    EXPECT_FALSE(Game()->Session().GetGameNotificationHandler()->Has(
+        DepartmentType::CONSULTATION_FEES, Notification::CONSULTATION_QUEUE_FULL));
 }
 
 TEST_F(HospitalGameTest, ARestoredHospitalIsAlreadyBusyAndConsistent) {
     StartGame(true);
     std::map<PatientState, int> states;
-    for (PatientBase* p : Game()->PatientPoolList()) ++states[p->GetPatientState()];
-    EXPECT_FALSE(Game()->PatientPoolList().empty());
+    for (PatientBase* p : Game()->Session().People().PatientPoolList())
+        ++states[p->GetPatientState()];
+    EXPECT_FALSE(Game()->Session().People().PatientPoolList().empty());
     // Every patient of a parked car was placed somewhere or sent home; none waits to start.
     EXPECT_EQ(states[PatientState::GOING_HOSPIATL], 0);
     const auto v = Violations();
@@ -404,16 +411,29 @@ TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) 
         configure(ml);
         WriteLocal(ml);
         Boot();
-        using Management::Car::VehicleHooks;
-        const auto designers = VehicleHooks::IsCarSpawnProbabilityTrue;
-        if (c.spawnChance)
-            VehicleHooks::IsCarSpawnProbabilityTrue =
-                [chance = *c.spawnChance](Arch::Core::GameContext*) { return chance; };
+        // The hospital's people take the passengers; the restore's car chance is the case's.
+        struct FixedChance : Management::PatientArrivals {
+            Management::PatientArrivals* people = nullptr;
+            bool chance = false;
+            void LetOut(Management::Car::CarBase* car, Engine::Transform* at) override {
+                people->LetOut(car, at);
+            }
+            void LetOutOnFoot(Engine::Transform* at) override { people->LetOutOnFoot(at); }
+            bool CarSpawnChance() override { return chance; }
+        } fixed;
+        if (c.spawnChance) {
+            // Set before the game is restored (at the level set, after loading).
+            ASSERT_TRUE(RunUntil([&] { return Game() != nullptr; }));
+            ASSERT_FALSE(InSubState(SubStates::PregameLevelSet));
+            fixed.people = &Game()->Session().People();
+            fixed.chance = *c.spawnChance;
+            Game()->Session().Fleet().SetArrivals(&fixed);
+        }
         ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-        VehicleHooks::IsCarSpawnProbabilityTrue = designers;
+        Game()->Session().Fleet().SetArrivals(nullptr);
         auto* handler = Controller()->ParkingManager()->ParkingSlotHandler();
         EXPECT_EQ(handler->GetCountOfUnlockedParkingSlots(), c.places);
-        const int cars = static_cast<int>(Game()->CarPoolList().size());
+        const int cars = static_cast<int>(Game()->Session().Fleet().CarPoolList().size());
         EXPECT_GE(cars, c.minCars);
         EXPECT_LE(cars, c.maxCars);
         if (c.spawnChance == std::optional<bool>(true)) {

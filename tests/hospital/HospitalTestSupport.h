@@ -12,7 +12,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
-#include "sim/patients/HumanPatient.h"
+#include "sim/hospital/patients/HumanPatient.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"

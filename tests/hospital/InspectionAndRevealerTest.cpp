@@ -2,7 +2,7 @@
 #include "sim/hospital/ConditionalRevealer.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
 #include "sim/hospital/InspectionAreaManger.h"
-#include "sim/hospital/ParkingRevealer.h"
+#include "sim/vehicles/ParkingRevealer.h"
 #include "platform/Log.h"
 
 using Management::Hospital::InspectionBase;

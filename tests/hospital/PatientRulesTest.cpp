@@ -1,6 +1,8 @@
 #include "HospitalTestSupport.h"
+#include "data/GameLoadProbability.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "game/GameManager.h"
-#include "sim/patients/PatientExpressionBox.h"
+#include "sim/hospital/patients/PatientExpressionBox.h"
 #include "data/PatientTypeScriptable.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -79,14 +81,15 @@ TEST(PatientChances, RestoreProbabilitiesSucceedOnDrawsUpToThePercentage) {
     Management::SaveLoad::GameLoadProbability table;
     using T = Management::SaveLoad::GameProbabilityType;
     table.gameLoadProbability = {{T::PATIENT_AT_DOCTOR, 0}};
-    gm.SetGameLoadProbability(table);
+    gm.Session().People().SetGameLoadProbability(table);
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         Engine::Random::InitState(seed);
         const int r = Engine::Random::Range(0, 100);
         Engine::Random::InitState(seed);
-        EXPECT_EQ(gm.IsProbabilityTrue(T::PATIENT_AT_DOCTOR), r == 0);
+        EXPECT_EQ(gm.Session().People().IsProbabilityTrue(T::PATIENT_AT_DOCTOR), r == 0);
     }
-    EXPECT_FALSE(gm.IsProbabilityTrue(T::PATIENT_AT_FARMACY_QUEUE));  // no record: never
+    EXPECT_FALSE(
+        gm.Session().People().IsProbabilityTrue(T::PATIENT_AT_FARMACY_QUEUE));  // no record: never
 }
 
 TEST(PatientData, TemplatesMoodsAndMissingEntries) {

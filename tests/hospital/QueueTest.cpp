@@ -81,11 +81,11 @@ class CounterTest : public EngineTest {
         counter->queueDistance = 1;
         counter->queueLength = 10;
         counter->Initilize(PaymentCallbackKey::CONSULTATION_CALLKBACK);
-        boosterToken = Management::GameManager::AddBooster.Subscribe(
+        boosterToken = Management::SessionEvents::AddBooster.Subscribe(
             [this](Management::BoosterType t) { boosters.push_back(t); });
     }
     void TearDown() override {
-        Management::GameManager::AddBooster.Unsubscribe(boosterToken);
+        Management::SessionEvents::AddBooster.Unsubscribe(boosterToken);
         Engine::Tween::KillAll();
         EngineTest::TearDown();
     }

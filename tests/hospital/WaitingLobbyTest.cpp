@@ -12,11 +12,11 @@ class LobbyTest : public ClinicTest {
   protected:
     void SetUp() override {
         ClinicTest::SetUp();
-        token = Management::GameManager::AddBooster.Subscribe(
+        token = Management::SessionEvents::AddBooster.Subscribe(
             [this](Management::BoosterType) { ++boosterOffers; });
     }
     void TearDown() override {
-        Management::GameManager::AddBooster.Unsubscribe(token);
+        Management::SessionEvents::AddBooster.Unsubscribe(token);
         ClinicTest::TearDown();
     }
     WaitingLobby& Lobby() { return dept->GetWaitingLobby(); }

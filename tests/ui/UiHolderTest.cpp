@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "view/ui/PopupContainer.h"
 #include "types/Config.h"
 #include "view/input/PlayerInputManager.h"
 #include "persistence/PlayerScoreModel.h"

@@ -19,8 +19,8 @@ class CarRouteTest : public VehicleSceneTest, public ::testing::WithParamInterfa
 
     // A car on `spawn` assigned to `slot`, with the path the spawner gives it.
     CarBase* SendCar(CarBase::SpawnPoint spawn, ParkingSlot* slot) {
-        CarBase* car =
-            gm->GetCar(sc, CarType::NORMAL_CAR, spawner->GetTransformBySpawnPoint(spawn), false);
+        CarBase* car = gm->Session().Fleet().GetCar(
+            sc, CarType::NORMAL_CAR, spawner->GetTransformBySpawnPoint(spawn), false);
         car->SetSpawn_Point(spawn);
         car->SetParkingInUnderground(slot->IsUndergroundParkingSlot());
         car->Initilize(sc);
@@ -112,7 +112,7 @@ TEST_P(CarRouteTest, EverySpawnPointReachesEverySlotAndEverySlotLeavesForAnExit)
         }
         EXPECT_EQ(CountInState(State::MOVING_TOWARDS_HOME), 0) << "spawn point " << s;
         EXPECT_LT(t, 30) << "spawn point " << s;
-        for (auto* c : gm->CarPoolList()) EXPECT_TRUE(c->IsInactive());
+        for (auto* c : gm->Session().Fleet().CarPoolList()) EXPECT_TRUE(c->IsInactive());
         for (auto* slot : slots) {
             if (!slot->IsUndergroundParkingSlot()) {
                 EXPECT_EQ(slot->CarBase(), nullptr);
@@ -125,10 +125,10 @@ TEST_P(CarRouteTest, EverySpawnPointReachesEverySlotAndEverySlotLeavesForAnExit)
 TEST_P(CarRouteTest, QueuedCarsMoveIntoTheSlotsThatFree) {
     BuildScene();
     patients.autoReturn = false;
-    for (int i = 0; i < 6; ++i) gm->SpawnCar(sc, false);
+    for (int i = 0; i < 6; ++i) gm->Session().Fleet().SpawnCar(sc, false);
     ASSERT_TRUE(
         RunUntil([&] { return CountInState(State::SPAWN_PATIENT) == 6; }, 40, FrameMicros()));
-    for (int i = 0; i < 5; ++i) gm->SpawnCar(sc, false);
+    for (int i = 0; i < 5; ++i) gm->Session().Fleet().SpawnCar(sc, false);
     ASSERT_EQ(Queue()->Count(), 5);
     ASSERT_TRUE(
         RunUntil([&] { return CountInState(State::STANDING_IN_QUEUE) == 5; }, 12, FrameMicros()));
@@ -154,9 +154,9 @@ TEST_P(CarRouteTest, QueuedCarsMoveIntoTheSlotsThatFree) {
 
 TEST_P(CarRouteTest, TheBusReachesItsStandAndLeavesByItsExit) {
     BuildScene();
-    gm->ActivateBusOfPatientsBooster();
-    ASSERT_EQ(gm->BusPoolList().size(), 1u);
-    CarBase* bus = gm->BusPoolList()[0];
+    gm->Session().Fleet().ActivateBusOfPatientsBooster();
+    ASSERT_EQ(gm->Session().Fleet().BusPoolList().size(), 1u);
+    CarBase* bus = gm->Session().Fleet().BusPoolList()[0];
     ASSERT_TRUE(
         RunUntil([&] { return bus->Car_State() == State::SPAWN_PATIENT; }, 30, FrameMicros()));
     EXPECT_LT(Vector3::Distance(bus->transform().position(),

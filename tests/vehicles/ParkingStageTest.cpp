@@ -3,6 +3,7 @@
 #include <map>
 
 #include "LotSnapshot.h"
+#include "persistence/MasterLoader.h"
 #include "VehicleSceneFixture.h"
 #include "services/Analytics.h"
 #include "sim/vehicles/ParkingCountDisplayBoard.h"
@@ -66,7 +67,7 @@ TEST_F(ParkingStageTest, PurchasesGrowTheLotStageByStageThenByUndergroundPlaces)
         EXPECT_EQ(shown(), s.shown) << s.places;
         EXPECT_EQ(handler->CurrParkingRvealIndex(), s.stage);
         EXPECT_EQ(Board(), std::to_string(s.places));
-        const auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
+        const auto& saved = gm->Session().MasterLoader().ParkingUnitSaveModel();
         EXPECT_EQ(saved.parkingRevealIndex, static_cast<int>(s.stage));
         EXPECT_EQ(saved.undergroundParkingSlots, handler->UndergroundParking()->SlotCount());
     }
@@ -85,7 +86,7 @@ TEST_F(ParkingStageTest, TheLotRebuiltAtLoadEqualsTheLotBuiltByPurchases) {
     built.push_back({0, 0, Snapshot(scene, handler, roads)});
     for (int i = 0; i < 6; ++i) {
         handler->UnlockNewParkingSlot(false);
-        const auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
+        const auto& saved = gm->Session().MasterLoader().ParkingUnitSaveModel();
         built.push_back({saved.parkingRevealIndex, saved.undergroundParkingSlots,
                          Snapshot(scene, handler, roads)});
     }
@@ -165,7 +166,7 @@ TEST_F(ParkingStageTest, BadSavedParkingIsReportedAndTheLotKeepsItsSceneShape) {
 
 TEST_F(ParkingStageTest, ABoardShowsUnlockedPlacesLessParkedCars) {
     patients.autoReturn = false;
-    gm->SpawnCar(sc, false);
+    gm->Session().Fleet().SpawnCar(sc, false);
     handler->UpdateParkingSlotDisplayCount();
     EXPECT_EQ(Board(), "6");  // the car is still driving
     ASSERT_TRUE(RunUntil(

@@ -3,6 +3,10 @@
 #include <set>
 
 #include "VehicleSceneFixture.h"
+#include "persistence/MasterLoader.h"
+#include "data/HospitalJsonDataScriptable.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/progression/BoosterHandler.h"
 #include "platform/Random.h"
 
 using namespace VehicleTest;
@@ -10,7 +14,6 @@ using Engine::Vector3;
 using Management::Car::Bus;
 using Management::Car::CarBase;
 using Management::Car::CarType;
-using Management::Car::VehicleHooks;
 using Management::Parking::ParkingSlot;
 using State = CarBase::CarState;
 
@@ -27,10 +30,10 @@ class VehicleFlowTest : public VehicleSceneTest {
         patients.autoReturn = false;
         int unlocked = 0;
         for (auto* s : GroundSlots()) unlocked += s->isUnlocked;
-        for (int i = 0; i < unlocked; ++i) gm->SpawnCar(sc, false);
+        for (int i = 0; i < unlocked; ++i) gm->Session().Fleet().SpawnCar(sc, false);
         ASSERT_TRUE(RunUntil([&] { return CountInState(State::SPAWN_PATIENT) == unlocked; }, 60));
     }
-    int Attempts() const { return gm->CarSpawnAttempts(); }
+    int Attempts() const { return gm->Session().Fleet().CarSpawnAttempts(); }
 };
 
 TEST_F(VehicleFlowTest, TheSpawnLoopWaitsSixtyDivRatePlusOneSeconds) {
@@ -38,9 +41,9 @@ TEST_F(VehicleFlowTest, TheSpawnLoopWaitsSixtyDivRatePlusOneSeconds) {
         int rate, wait;
     } cases[] = {{10, 7}, {14, 5}, {61, 1}, {0, 1}, {30, 3}};
     for (auto c : cases) {
-        gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = c.rate;
+        gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = c.rate;
         const int before = Attempts();
-        auto handle = gm->StartRoutine(gm->InitiateCarSpawinning(sc));
+        auto handle = gm->StartRoutine(gm->Session().Fleet().InitiateCarSpawinning(sc));
         Run(c.wait - 0.05);
         EXPECT_EQ(Attempts(), before) << "rate " << c.rate;
         Run(0.1);
@@ -52,10 +55,11 @@ TEST_F(VehicleFlowTest, TheSpawnLoopWaitsSixtyDivRatePlusOneSeconds) {
 }
 
 TEST_F(VehicleFlowTest, AnUpgradedRateTakesEffectAtTheNextInterval) {
-    gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 10;
-    gm->StartRoutine(gm->InitiateCarSpawinning(sc));
+    gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = 10;
+    gm->StartRoutine(gm->Session().Fleet().InitiateCarSpawinning(sc));
     Run(3);
-    gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 14;  // 5 s from the next wait on
+    gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin =
+        14;  // 5 s from the next wait on
     Run(4.05);
     EXPECT_EQ(Attempts(), 1);
     Run(5);
@@ -64,9 +68,9 @@ TEST_F(VehicleFlowTest, AnUpgradedRateTakesEffectAtTheNextInterval) {
 
 TEST_F(VehicleFlowTest, ASpawnWithAFreeSlotSendsACarThatHoldsTheSlotButIsNotYetParked) {
     Engine::LogCapture log;
-    gm->SpawnCar(sc, false);
-    ASSERT_EQ(gm->CarPoolList().size(), 1u);
-    CarBase* car = gm->CarPoolList()[0];
+    gm->Session().Fleet().SpawnCar(sc, false);
+    ASSERT_EQ(gm->Session().Fleet().CarPoolList().size(), 1u);
+    CarBase* car = gm->Session().Fleet().CarPoolList()[0];
     EXPECT_EQ(car->Car_State(), State::MOVING_TOWARDS_HOSPITAL_PARKING);
     ASSERT_NE(car->ParkingSlot(), nullptr);
     EXPECT_EQ(car->ParkingSlot()->CarBase(), car);
@@ -83,10 +87,10 @@ TEST_F(VehicleFlowTest, ASpawnWithAFreeSlotSendsACarThatHoldsTheSlotButIsNotYetP
 TEST_F(VehicleFlowTest, InParkingIsNeverSeenFromOutside) {
     patients.visitSeconds = 5;
     std::set<State> seen;
-    gm->MasterLoader().ParkingUnitSaveModel().patientsPerMin = 30;
-    gm->StartRoutine(gm->InitiateCarSpawinning(sc));
+    gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin = 30;
+    gm->StartRoutine(gm->Session().Fleet().InitiateCarSpawinning(sc));
     Run(120, kFrame, [&] {
-        for (auto* c : gm->CarPoolList()) seen.insert(c->Car_State());
+        for (auto* c : gm->Session().Fleet().CarPoolList()) seen.insert(c->Car_State());
     });
     EXPECT_EQ(seen.count(State::In_Parking), 0u);
     EXPECT_EQ(seen.count(State::SPAWN_PATIENT), 1u);
@@ -99,11 +103,12 @@ TEST_F(VehicleFlowTest, AFullLotQueuesFiveCarsAndThenOnlyRaisesTheNotification) 
     FillGround();
     using Management::GameNotifications::NotificationType;
     const auto NONE = Management::Hospital::DepartmentType::NONE;
-    EXPECT_FALSE(gm->GetGameNotificationHandler()->Has(NONE, NotificationType::PARKING_FULL));
-    const size_t pool = gm->CarPoolList().size();
-    for (int i = 0; i < 5; ++i) gm->SpawnCar(sc, false);
+    EXPECT_FALSE(
+        gm->Session().GetGameNotificationHandler()->Has(NONE, NotificationType::PARKING_FULL));
+    const size_t pool = gm->Session().Fleet().CarPoolList().size();
+    for (int i = 0; i < 5; ++i) gm->Session().Fleet().SpawnCar(sc, false);
     EXPECT_EQ(Queue()->Count(), 5);
-    EXPECT_EQ(gm->CarPoolList().size(), pool + 5);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), pool + 5);
     ASSERT_TRUE(RunUntil([&] { return CountInState(State::STANDING_IN_QUEUE) == 5; }, 11));
     for (int i = 0; i < 5; ++i) {
         EXPECT_LT(Vector3::Distance(Queue()->carbaseList[i]->transform().position(),
@@ -111,16 +116,17 @@ TEST_F(VehicleFlowTest, AFullLotQueuesFiveCarsAndThenOnlyRaisesTheNotification) 
                   1e-3f);
         EXPECT_NEAR(Queue()->carbaseList[i]->transform().forward().x, -1.f, 1e-5f);
     }
-    for (int i = 0; i < 3; ++i) gm->SpawnCar(sc, false);
+    for (int i = 0; i < 3; ++i) gm->Session().Fleet().SpawnCar(sc, false);
     EXPECT_EQ(Queue()->Count(), 5);
-    EXPECT_EQ(gm->CarPoolList().size(), pool + 5);
-    EXPECT_TRUE(gm->GetGameNotificationHandler()->Has(NONE, NotificationType::PARKING_FULL));
-    EXPECT_EQ(gm->GetGameNotificationHandler()->TotalCount(), 1);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), pool + 5);
+    EXPECT_TRUE(
+        gm->Session().GetGameNotificationHandler()->Has(NONE, NotificationType::PARKING_FULL));
+    EXPECT_EQ(gm->Session().GetGameNotificationHandler()->TotalCount(), 1);
 }
 
 TEST_F(VehicleFlowTest, AFreedSlotGoesToTheQueuesFirstCarAndTheRestMoveUp) {
     FillGround();
-    for (int i = 0; i < 4; ++i) gm->SpawnCar(sc, false);
+    for (int i = 0; i < 4; ++i) gm->Session().Fleet().SpawnCar(sc, false);
     ASSERT_TRUE(RunUntil([&] { return CountInState(State::STANDING_IN_QUEUE) == 4; }, 11));
     CarBase* first = Queue()->carbaseList[0];
     std::vector<CarBase*> rest(Queue()->carbaseList.begin() + 1, Queue()->carbaseList.end());
@@ -137,31 +143,33 @@ TEST_F(VehicleFlowTest, AFreedSlotGoesToTheQueuesFirstCarAndTheRestMoveUp) {
 
     // The lot grows while cars wait: the next attempt serves the queue instead of a new car.
     handler->UnlockNewParkingSlot(false);
-    const size_t pool = gm->CarPoolList().size();
-    gm->SpawnCar(sc, false);
+    const size_t pool = gm->Session().Fleet().CarPoolList().size();
+    gm->Session().Fleet().SpawnCar(sc, false);
     EXPECT_EQ(Queue()->Count(), 2);
-    EXPECT_EQ(gm->CarPoolList().size(), pool);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), pool);
 }
 
 TEST_F(VehicleFlowTest, AnyFreeCarIsReusedWhateverItsModelAndBusesKeepTheirOwnPool) {
     std::set<std::string> models;
     for (int i = 0; i < 40; ++i) {
-        CarBase* c = gm->GetCar(sc, CarType::NORMAL_CAR, nullptr, false);
+        CarBase* c = gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, nullptr, false);
         models.insert(c->gameObject()->name());
         c->Initilize(sc);
     }
     EXPECT_GT(models.size(), 1u);
-    CarBase* freed = gm->CarPoolList()[7];
-    gm->CarPoolList()[3]->SetAsInactive();
+    CarBase* freed = gm->Session().Fleet().CarPoolList()[7];
+    gm->Session().Fleet().CarPoolList()[3]->SetAsInactive();
     freed->SetAsInactive();
-    EXPECT_EQ(gm->GetCarFromPool(CarType::NORMAL_CAR), gm->CarPoolList()[3]);
-    EXPECT_EQ(gm->GetCar(sc, CarType::NORMAL_CAR, nullptr, false), gm->CarPoolList()[3]);
-    EXPECT_EQ(gm->GetCarFromPool(CarType::BUS), nullptr);
-    EXPECT_EQ(gm->CarPoolList().size(), 40u);
-    CarBase* bus = gm->GetCar(sc, CarType::BUS, nullptr, false);
+    EXPECT_EQ(gm->Session().Fleet().GetCarFromPool(CarType::NORMAL_CAR),
+              gm->Session().Fleet().CarPoolList()[3]);
+    EXPECT_EQ(gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, nullptr, false),
+              gm->Session().Fleet().CarPoolList()[3]);
+    EXPECT_EQ(gm->Session().Fleet().GetCarFromPool(CarType::BUS), nullptr);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), 40u);
+    CarBase* bus = gm->Session().Fleet().GetCar(sc, CarType::BUS, nullptr, false);
     EXPECT_NE(dynamic_cast<Bus*>(bus), nullptr);
-    EXPECT_EQ(gm->BusPoolList().size(), 1u);
-    EXPECT_EQ(gm->CarPoolList().size(), 40u);
+    EXPECT_EQ(gm->Session().Fleet().BusPoolList().size(), 1u);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), 40u);
 }
 
 TEST_F(VehicleFlowTest, ACarMadeForAnAttemptThatFindsNoSlotGoesBackToThePoolUnseen) {
@@ -172,38 +180,39 @@ TEST_F(VehicleFlowTest, ACarMadeForAnAttemptThatFindsNoSlotGoesBackToThePoolUnse
     handler->parkingUnitList[1]->ParkingSlots()[0]->UnlockSlot();
     ASSERT_TRUE(handler->IsParkingSlotEmpty());
     EXPECT_EQ(handler->GetParkingSlot(), nullptr);
-    EXPECT_EQ(gm->GetCarBySpawned(sc, false), nullptr);
-    ASSERT_EQ(gm->CarPoolList().size(), 1u);
-    EXPECT_TRUE(gm->CarPoolList()[0]->IsInactive());
-    EXPECT_FALSE(gm->CarPoolList()[0]->gameObject()->activeSelf());
+    EXPECT_EQ(gm->Session().Fleet().GetCarBySpawned(sc, false), nullptr);
+    ASSERT_EQ(gm->Session().Fleet().CarPoolList().size(), 1u);
+    EXPECT_TRUE(gm->Session().Fleet().CarPoolList()[0]->IsInactive());
+    EXPECT_FALSE(gm->Session().Fleet().CarPoolList()[0]->gameObject()->activeSelf());
     for (auto* s : handler->parkingUnitList[0]->ParkingSlots()) s->SetCarBase(nullptr);
     // The next attempt reuses it.
-    CarBase* car = gm->GetCarBySpawned(sc, false);
-    EXPECT_EQ(car, gm->CarPoolList()[0]);
-    EXPECT_EQ(gm->CarPoolList().size(), 1u);
+    CarBase* car = gm->Session().Fleet().GetCarBySpawned(sc, false);
+    EXPECT_EQ(car, gm->Session().Fleet().CarPoolList()[0]);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), 1u);
 }
 
 TEST_F(VehicleFlowTest, MissingCarDataIsLoggedAndNothingSpawns) {
     Engine::LogCapture log;
     spawner->SetCarDataScriptable(std::nullopt);
-    gm->SpawnCar(sc, false);
+    gm->Session().Fleet().SpawnCar(sc, false);
     EXPECT_TRUE(Engine::Log::Contains("Car is not set in the scriptable"));
-    EXPECT_TRUE(gm->CarPoolList().empty());
-    gm->SpawnCarsInQueue(sc);
+    EXPECT_TRUE(gm->Session().Fleet().CarPoolList().empty());
+    gm->Session().Fleet().SpawnCarsInQueue(sc);
     EXPECT_TRUE(Engine::Log::Contains("Game Error: Unable to spawn car in the queue"));
     Management::Car::CarDataContainer empty;
     empty.carDataList.push_back({"Cars", CarType::NORMAL_CAR, {}});
     spawner->SetCarDataScriptable(empty);
-    gm->SpawnCar(sc, false);
+    gm->Session().Fleet().SpawnCar(sc, false);
     EXPECT_TRUE(Engine::Log::Contains("Car base is not set in the scriptable"));
-    EXPECT_TRUE(gm->CarPoolList().empty());
+    EXPECT_TRUE(gm->Session().Fleet().CarPoolList().empty());
 }
 
 TEST_F(VehicleFlowTest, TheTutorialCarEntersAtTheTutorialSpawnPoint) {
     Engine::LogCapture log;
-    gm->SpawnCar(sc, true);
-    ASSERT_EQ(gm->CarPoolList().size(), 1u);
-    EXPECT_EQ(gm->CarPoolList()[0]->Spawn_Point(), CarBase::SpawnPoint::FTUE_SPAWN_POINT);
+    gm->Session().Fleet().SpawnCar(sc, true);
+    ASSERT_EQ(gm->Session().Fleet().CarPoolList().size(), 1u);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList()[0]->Spawn_Point(),
+              CarBase::SpawnPoint::FTUE_SPAWN_POINT);
     EXPECT_TRUE(Engine::Log::Contains("spawned car at ftue: True"));
 }
 
@@ -230,8 +239,8 @@ TEST_F(UndergroundTest, WithTheGroundFullEveryCarGoesUndergroundUntilItsPlacesAr
 }
 
 TEST_F(UndergroundTest, AssignedCarsReservePlacesAtOnceAndCountAsInsideOnlyOnArrival) {
-    CarBase* a = gm->GetCarBySpawned(sc, false);
-    CarBase* b = gm->GetCarBySpawned(sc, false);
+    CarBase* a = gm->Session().Fleet().GetCarBySpawned(sc, false);
+    CarBase* b = gm->Session().Fleet().GetCarBySpawned(sc, false);
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(a->IsParkedUnderground());
     EXPECT_EQ(ug->CarCount(), 2);
@@ -251,17 +260,17 @@ TEST_F(UndergroundTest, AssignedCarsReservePlacesAtOnceAndCountAsInsideOnlyOnArr
 }
 
 TEST_F(UndergroundTest, AReturningDriverBringsACarOutOfTheEntranceWithoutReversing) {
-    CarBase* car = gm->GetCarBySpawned(sc, false);
+    CarBase* car = gm->Session().Fleet().GetCarBySpawned(sc, false);
     car->MoveCarToDestination();
     ASSERT_TRUE(RunUntil([&] { return car->IsInactive(); }, 40));
-    const size_t pool = gm->CarPoolList().size();
+    const size_t pool = gm->Session().Fleet().CarPoolList().size();
     ReturnDriver(patients.drivers.back());
     // The pooled car reappears on the entrance and drives straight out.
     CarBase* out = nullptr;
-    for (auto* c : gm->CarPoolList())
+    for (auto* c : gm->Session().Fleet().CarPoolList())
         if (c->Car_State() == State::MOVING_TOWARDS_HOME) out = c;
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ(gm->CarPoolList().size(), pool);
+    EXPECT_EQ(gm->Session().Fleet().CarPoolList().size(), pool);
     EXPECT_FALSE(out->GetCarMover()->IsTakingReverse());
     EXPECT_EQ(ug->CarCount(), 0);
     EXPECT_EQ(ug->CarCountCurrentlyInTheParking(), 0);
@@ -272,12 +281,12 @@ TEST_F(UndergroundTest, AReturningDriverBringsACarOutOfTheEntranceWithoutReversi
 }
 
 TEST_F(UndergroundTest, FamilyMembersLeaveTwoSecondsApartAndOnlyThenTheCarGoes) {
-    gm->MasterLoader().MegaUpgradeSaveModel();
+    gm->Session().MasterLoader().MegaUpgradeSaveModel();
     for (int i = 0; i < 10; ++i)
-        gm->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+        gm->Session().MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
             Management::Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
-    VehicleHooks::MegaUpgradeValue = [](auto) { return std::optional<float>(12.5f); };
-    CarBase* car = gm->GetCarBySpawned(sc, false);
+    UseMegaUpgradeValue(12.5f);
+    CarBase* car = gm->Session().Fleet().GetCarBySpawned(sc, false);
     car->MoveCarToDestination();
     ASSERT_TRUE(RunUntil([&] { return car->Car_State() == State::SPAWN_PATIENT; }, 40));
     const double parkedAt = Engine::Time::TimeSeconds();
@@ -288,8 +297,8 @@ TEST_F(UndergroundTest, FamilyMembersLeaveTwoSecondsApartAndOnlyThenTheCarGoes) 
 }
 
 TEST_F(VehicleFlowTest, ExtraPatientsFollowTheFamilyPackageFormula) {
-    VehicleHooks::MegaUpgradeValue = [](auto) { return std::optional<float>(12.5f); };
-    CarBase* car = gm->GetCar(sc, CarType::NORMAL_CAR, nullptr, false);
+    UseMegaUpgradeValue(12.5f);
+    CarBase* car = gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, nullptr, false);
     car->Initilize(sc);
     const int p = sc->HospitalJsonDataScriptable()->MultiplePatientSpawnProbability();
     for (int level = 0; level <= 6; ++level) {
@@ -304,15 +313,15 @@ TEST_F(VehicleFlowTest, ExtraPatientsFollowTheFamilyPackageFormula) {
             Engine::Random::InitState(seed);
             EXPECT_EQ(car->MultiplePatientSpawnProbability(), expected) << level << " " << seed;
         }
-        gm->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+        gm->Session().MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
             Management::Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
     }
 }
 
 TEST_F(VehicleFlowTest, TheBusLetsTenPassengersOutOverTwentySecondsThenLeaves) {
-    auto& boosters = gm->GetBoosterHandler().BoosterUnlockDictonary();
-    gm->ActivateBusOfPatientsBooster();
-    CarBase* bus = gm->BusPoolList().at(0);
+    auto& boosters = gm->Session().GetBoosterHandler().BoosterUnlockDictonary();
+    gm->Session().Fleet().ActivateBusOfPatientsBooster();
+    CarBase* bus = gm->Session().Fleet().BusPoolList().at(0);
     EXPECT_TRUE(Bus::IS_BUS_IN_THE_SCENE);
     EXPECT_FALSE(boosters[Management::BoosterType::Bus_of_Patients]);
     EXPECT_EQ(bus->Spawn_Point(), CarBase::SpawnPoint::SPAWN_POINT_1);
@@ -342,19 +351,19 @@ TEST_F(VehicleFlowTest, TheBusLetsTenPassengersOutOverTwentySecondsThenLeaves) {
 
 TEST_F(VehicleFlowTest, PatientsOnBusLevelTwoBringsTwenty) {
     for (int i = 0; i < 2; ++i)
-        gm->MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
+        gm->Session().MasterLoader().MegaUpgradeSaveModel().UpdateLevel(
             Management::Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS);
-    gm->ActivateBusOfPatientsBooster();
-    CarBase* bus = gm->BusPoolList().at(0);
+    gm->Session().Fleet().ActivateBusOfPatientsBooster();
+    CarBase* bus = gm->Session().Fleet().BusPoolList().at(0);
     ASSERT_TRUE(RunUntil([&] { return bus->Car_State() == State::MOVING_TOWARDS_HOME; }, 80));
     EXPECT_EQ(patients.onFoot.size(), 20u);
 }
 
 TEST_F(VehicleFlowTest, ACarLeavingWhileTheBusStandsTakesExitZero) {
     patients.visitSeconds = 1;
-    gm->SpawnCar(sc, false);
-    CarBase* car = gm->CarPoolList().at(0);
-    gm->ActivateBusOfPatientsBooster();
+    gm->Session().Fleet().SpawnCar(sc, false);
+    CarBase* car = gm->Session().Fleet().CarPoolList().at(0);
+    gm->Session().Fleet().ActivateBusOfPatientsBooster();
     ASSERT_TRUE(RunUntil(
         [&] {
             return car->Car_State() == State::MOVING_TOWARDS_HOME &&
@@ -367,11 +376,11 @@ TEST_F(VehicleFlowTest, ACarLeavingWhileTheBusStandsTakesExitZero) {
 }
 
 TEST_F(VehicleFlowTest, TheRestoreParksACarInEveryPlaceAtFullChanceAndNoneAtNoChance) {
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return false; };
+    arrivals.carSpawnChance = false;
     auto none = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(none.carCount, 6);
     EXPECT_TRUE(none.carList.empty());
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return true; };
+    arrivals.carSpawnChance = true;
     auto all = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(all.carCount, 6);
     ASSERT_EQ(all.carList.size(), 6u);
@@ -389,14 +398,14 @@ TEST_F(VehicleFlowTest, TheRestoreParksACarInEveryPlaceAtFullChanceAndNoneAtNoCh
 
 TEST_F(VehicleFlowTest, ARestoredUndergroundCarCountsTwiceAndLeavesTheSceneAtOnce) {
     LoadStage(3, 10);
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](auto*) { return true; };
+    arrivals.carSpawnChance = true;
     auto restored = pm->ExamineAndLoadGame(sc);
     EXPECT_EQ(restored.carCount, 30);
     ASSERT_EQ(restored.carList.size(), 30u);
     auto* ug = handler->UndergroundParking();
     EXPECT_EQ(ug->CarCount(), 10);
     EXPECT_EQ(ug->CarCountCurrentlyInTheParking(), 10);
-    gm->PreloadInactiveUndergroundCars(sc, restored.carList);
+    gm->Session().Fleet().PreloadInactiveUndergroundCars(sc, restored.carList);
     int inactive = 0;
     for (CarBase* c : restored.carList) inactive += c->IsInactive();
     EXPECT_EQ(inactive, 10);

@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/GameComponents.h"
+#include "persistence/MasterLoader.h"
 #include "game/GameManager.h"
 #include "game/StateController.h"
 #include "platform/EngineFixture.h"
@@ -29,7 +31,10 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
-#include "sim/vehicles/VehicleHooks.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ports/PatientArrivals.h"
+#include "data/MegaUpgradeDataContainer.h"
 
 namespace VehicleTest {
 
@@ -48,6 +53,24 @@ struct PatientStandIn {
     std::vector<Engine::Vector3> onFoot;
     double visitSeconds = 30;
     bool autoReturn = true;
+};
+
+// The fleet's receiver of passengers in these tests: the stand-in's records, and the restore's
+// car chance of the real game unless a test fixes it.
+struct ArrivalsStandIn : Management::PatientArrivals {
+    std::function<void(Management::Car::CarBase*, Engine::Transform*)> letOut;
+    std::function<void(Engine::Transform*)> letOutOnFoot;
+    std::optional<bool> carSpawnChance;
+    Management::PatientArrivals* real = nullptr;
+    void LetOut(Management::Car::CarBase* car, Engine::Transform* at) override {
+        if (letOut) letOut(car, at);
+    }
+    void LetOutOnFoot(Engine::Transform* at) override {
+        if (letOutOnFoot) letOutOnFoot(at);
+    }
+    bool CarSpawnChance() override {
+        return carSpawnChance ? *carSpawnChance : real && real->CarSpawnChance();
+    }
 };
 
 class VehicleSceneTest : public EngineTest {
@@ -70,11 +93,6 @@ class VehicleSceneTest : public EngineTest {
         InstallHooks();
     }
     void TearDown() override {
-        using Management::Car::VehicleHooks;
-        VehicleHooks::SpawnPatient = nullptr;
-        VehicleHooks::SpawnPatientAtPoint = nullptr;
-        VehicleHooks::IsCarSpawnProbabilityTrue = nullptr;
-        VehicleHooks::MegaUpgradeValue = nullptr;
         Engine::Http::SetResponder(nullptr);
         Management::Car::Bus::IS_BUS_IN_THE_SCENE = false;
         EngineTest::TearDown();
@@ -122,6 +140,8 @@ class VehicleSceneTest : public EngineTest {
         pm = sc->ParkingManager();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(pm, nullptr);
+        arrivals.real = &gm->Session().People();
+        gm->Session().Fleet().SetArrivals(&arrivals);
         pm->LoadGameData();
         handler = pm->ParkingSlotHandler();
         roads = pm->WaypointPathFinder();
@@ -133,7 +153,7 @@ class VehicleSceneTest : public EngineTest {
 
     // The lot as a saved game holds it, as the level-set step loads it.
     void LoadStage(int stage, int undergroundPlaces = 0) {
-        auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
+        auto& saved = gm->Session().MasterLoader().ParkingUnitSaveModel();
         saved.parkingRevealIndex = stage;
         saved.undergroundParkingSlots = undergroundPlaces;
         handler->LoadGameData();
@@ -141,8 +161,7 @@ class VehicleSceneTest : public EngineTest {
 
     void InstallHooks() {
         using namespace Management::Car;
-        VehicleHooks::SpawnPatient = [this](CarBase* car, Engine::Transform* t,
-                                            Arch::Core::GameContext*) {
+        arrivals.letOut = [this](CarBase* car, Engine::Transform* t) {
             PatientStandIn::Visit v;
             v.underground = car->ParkingSlot() && car->ParkingSlot()->IsUndergroundParkingSlot();
             v.car = v.underground ? nullptr : car;
@@ -150,8 +169,7 @@ class VehicleSceneTest : public EngineTest {
             v.returnAt = Engine::Time::TimeSeconds() + patients.visitSeconds;
             patients.drivers.push_back(v);
         };
-        VehicleHooks::SpawnPatientAtPoint = [this](Engine::Transform* t,
-                                                   Arch::Core::GameContext*) {
+        arrivals.letOutOnFoot = [this](Engine::Transform* t) {
             patients.onFoot.push_back(t ? t->position() : Engine::Vector3{});
         };
     }
@@ -177,7 +195,8 @@ class VehicleSceneTest : public EngineTest {
         if (!v.underground) return;
         auto* ug = handler->UndergroundParking();
         Management::Parking::ParkingSlot* slot = ug->ParkingSlot();
-        CarBase* car = gm->GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
+        CarBase* car =
+            gm->Session().Fleet().GetCar(sc, CarType::NORMAL_CAR, &slot->transform(), false);
         ASSERT_NE(car, nullptr);
         car->Initilize(sc);
         car->SetParkingInUnderground(true);
@@ -217,10 +236,26 @@ class VehicleSceneTest : public EngineTest {
     }
     int CountInState(Management::Car::CarBase::CarState s) const {
         int n = 0;
-        for (auto* c : gm->CarPoolList()) n += c->Car_State() == s;
+        for (auto* c : gm->Session().Fleet().CarPoolList()) n += c->Car_State() == s;
         return n;
     }
 
+    // Every mega upgrade adds `value` percent per level (the designer data is not read).
+    void UseMegaUpgradeValue(float value) {
+        using Management::Scriptable::MegaUpgradeTypes;
+        megaUpgrades.megaUpgradeDataArr.clear();
+        for (int t = 0; t <= static_cast<int>(MegaUpgradeTypes::PATIENTS_ON_BUS); ++t) {
+            Management::Scriptable::MegaUpgradeDataContainer::MegaUpgradeData d;
+            d.upgradeTypes = static_cast<MegaUpgradeTypes>(t);
+            d.value = value;
+            d.levelPricingArr.assign(20, 1);
+            megaUpgrades.megaUpgradeDataArr.push_back(d);
+        }
+        gm->Session().UseMegaUpgradeData(&megaUpgrades);
+    }
+
+    ArrivalsStandIn arrivals;
+    Management::Scriptable::MegaUpgradeDataContainer megaUpgrades;
     Arch::Core::StateController* sc = nullptr;
     Management::GameManager* gm = nullptr;
     Management::Parking::ParkingManager* pm = nullptr;

@@ -1,4 +1,5 @@
 #include "game/bot/BotMegaUpgrades.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,10 @@
 #include "platform/Time.h"
 #include "platform/UIRect.h"
 #include "platform/UIScrollArea.h"
-#include "sim/GameSession.h"
-#include "sim/economy/DepartmentPurchases.h"
-#include "sim/economy/MegaUpgradePurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/DepartmentPurchases.h"
+#include "sim/actions/MegaUpgradePurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PharmacyDepartment.h"

@@ -1,20 +1,20 @@
 // The player bot and the missions: it claims a completed mission from the HUD's button, collects
 // the pharmacy's coin when it is full, and leans its purchases toward the current mission.
 #include "game/bot/BotMissions.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 
 #include "game/StateController.h"
 #include "game/bot/PlayerBot.h"
 #include "persistence/HospitalDepartentSave.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PharmacyDepartment.h"
 #include "sim/progression/MissionsManager.h"
 #include "view/ui/PopupMissions.h"
-#include "view/ui/UI_Button.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 

@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "game/StateController.h"
+#include "persistence/MasterLoader.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "sim/GameSession.h"
-#include "sim/economy/TravelPurchase.h"
-#include "sim/economy/Wallet.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/TravelPurchase.h"
+#include "sim/ledger/Wallet.h"
 #include "view/input/GestureInput.h"
 #include "view/ui/UIToggleButton.h"
 #include "view/ui/UI_Button.h"

@@ -1,4 +1,7 @@
 #include "game/bot/EconomyRecorder.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +10,7 @@
 
 #include "game/GameManager.h"
 #include "platform/AtomicFile.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
@@ -47,9 +50,9 @@ bool HospitalOwn(Economy::MoneySource s) {
 void EconomyRecorder::Sample(int minute, GameManager& game) {
     Row r;
     r.minute = minute;
-    const auto& ledger = game.Wallet().GetLedger();
-    r.cash = game.Wallet().Cash().ToDouble();
-    r.destination = Engine::EnumName(game.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation());
+    const auto& ledger = game.Session().Wallet().GetLedger();
+    r.cash = game.Session().Wallet().Cash().ToDouble();
+    r.destination = Engine::EnumName(game.Session().MasterLoader().PlayerScoreModel().CurrentPrestigeLocation());
     if (rows.empty()) startDestination = r.destination;
     const std::string& before = rows.empty() ? startDestination : rows.back().destination;
     r.moved = r.destination != before;
@@ -72,12 +75,12 @@ void EconomyRecorder::Sample(int minute, GameManager& game) {
         earnedBySource[SourceKey(source)] += delta;
         if (HospitalOwn(source)) r.hospitalIncome += delta;
     }
-    r.estimatePerMin = game.IncomePerMin().ToDouble();
-    r.gems = game.Wallet().Gems();
+    r.estimatePerMin = game.Session().IncomePerMin().ToDouble();
+    r.gems = game.Session().Wallet().Gems();
     r.purchases = purchases - lastPurchases;
     lastPurchases = purchases;
-    r.patientsTreated = game.MasterLoader().PlayerScoreModel().TotalPatientTreated();
-    const long long cars = game.CarSpawnAttempts();
+    r.patientsTreated = game.Session().MasterLoader().PlayerScoreModel().TotalPatientTreated();
+    const long long cars = game.Session().Fleet().CarSpawnAttempts();
     r.carsPerMin = static_cast<int>(cars - lastCars);
     lastCars = cars;
     auto* sc = Engine::World::Get().FindObjectOfType<Arch::Core::StateController>(true);
@@ -96,7 +99,7 @@ void EconomyRecorder::Sample(int minute, GameManager& game) {
     }
     if (auto* parking = sc ? sc->ParkingManager() : nullptr; parking && parking->ParkingSlotHandler())
         r.parkingPlaces = parking->ParkingSlotHandler()->GetCountOfUnlockedParkingSlots();
-    const auto& completed = game.MasterLoader().PlayerScoreModel().CompletedMissionIds();
+    const auto& completed = game.Session().MasterLoader().PlayerScoreModel().CompletedMissionIds();
     r.missionsCompleted = completed ? static_cast<int>(completed->size()) : 0;
     if (auto* missions = sc ? sc->MissionManager() : nullptr; missions && missions->Missions()) {
         const size_t all = missions->Missions()->MissionDataArr().size();

@@ -1,4 +1,6 @@
 #include "game/bot/PlayerBot.h"
+#include "persistence/MasterLoader.h"
+#include "services/GameNotificationHandler.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,8 +17,8 @@
 #include "platform/UIScreen.h"
 #include "platform/UIScrollArea.h"
 #include "platform/World.h"
-#include "sim/GameSession.h"
-#include "sim/economy/Wallet.h"
+#include "sim/session/GameSession.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -25,7 +27,6 @@
 #include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/ParkingUnit.h"
 #include "view/input/GestureInput.h"
-#include "view/input/TapCollider.h"
 #include "view/ui/PopUpCore.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "view/ui/PopupTimeBooster.h"

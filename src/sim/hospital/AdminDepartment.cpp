@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/SessionEvents.h"
+#include "services/GameNotificationHandler.h"
+#include "sim/ports/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/HospitalManager.h"
 #include "platform/GameObject.h"
@@ -21,18 +22,18 @@ void AdminDepartment::LoadDepartment(Arch::Core::GameContext* sc) {
 }
 
 void AdminDepartment::OnEnable() {
-    incomeToken = GameSession::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
+    incomeToken = SessionEvents::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
 }
 
 void AdminDepartment::OnDisable() {
-    GameSession::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
+    SessionEvents::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
     incomeToken = 0;
 }
 
 void AdminDepartment::ShowMark(bool show) {
     if (exclamationMark) exclamationMark->SetActive(show);
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
-    auto* notes = gm ? gm->GetGameNotificationHandler() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController);
+    auto* notes = gm ? gm->Notifications() : nullptr;
     if (!notes) return;
     if (show)
         notes->AddNotification(DepartmentType::NONE,

@@ -1,12 +1,13 @@
 #include "sim/hospital/BaseDepartment.h"
+#include "data/DepartmentUpgradeDataScriptable.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
-#include "sim/GameContext.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/WorldEffects.h"
 
 namespace Management::Hospital {
 

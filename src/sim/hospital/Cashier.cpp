@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "types/Config.h"
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/IncomeSink.h"
+#include "sim/ports/MegaUpgradeValues.h"
+#include "sim/ports/BoosterState.h"
+#include "sim/ports/TutorialGate.h"
+#include "sim/ports/SessionEvents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/IWorkProgressView.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
-#include "sim/tutorial/FTUEManager.h"
 
 namespace Management::Hospital {
 
@@ -24,18 +29,18 @@ void Cashier::Awake() {
 }
 
 void Cashier::OnEnable() {
-    boosterToken = GameSession::OnCashierBoosterActivated.Subscribe(
+    boosterToken = SessionEvents::OnCashierBoosterActivated.Subscribe(
         [this](bool on) { OnCashierBoosterActivated(on); });
     ResetUI();
 }
 
 void Cashier::OnDisable() {
-    GameSession::OnCashierBoosterActivated.Unsubscribe(boosterToken);
+    SessionEvents::OnCashierBoosterActivated.Unsubscribe(boosterToken);
     boosterToken = 0;
 }
 
-GameSession* Cashier::Game() const {
-    return refStateController ? refStateController->Session() : nullptr;
+Arch::Core::GameContext* Cashier::Game() const {
+    return Arch::Core::GameInPlay(refStateController);
 }
 
 void Cashier::UpdateImageAmount(float amount) {
@@ -52,19 +57,19 @@ float Cashier::ReceptionWorkTime(float w, int level, float value) {
 }
 
 float Cashier::GetWorkTime(bool considerBooster) {
-    GameSession* gm = Game();
-    if (considerBooster && gm && gm->IsCashierTimeBoosterRunning())
+    Arch::Core::GameContext* gm = Game();
+    if (considerBooster && gm && gm->Boosters()->IsCashierTimeBoosterRunning())
         return static_cast<float>(Config::BOOSTER_TIMER);
     if (!paymentDepartment) return 2.f;
-    const auto* record = gm ? gm->MasterLoader().HospitalDepartmentSaveModel().GetData(
+    const auto* record = gm ? gm->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().GetData(
                                   paymentDepartment->departmentType)
                             : nullptr;
     if (!record) return paymentDepartment->GetWorkTime(0);
     const float w = paymentDepartment->GetWorkTime(record->SalaryIncreaseIndexCount());
     if (paymentDepartment->departmentType == DepartmentType::PHARMASY) return w;
     using ::Management::Scriptable::MegaUpgradeTypes;
-    const int level = gm->GetMegaUpgradeLevelByType(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
-    const auto value = gm->MegaUpgradeValue(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
+    const int level = gm->MegaUpgrades()->GetMegaUpgradeLevelByType(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
+    const auto value = gm->MegaUpgrades()->MegaUpgradeValue(MegaUpgradeTypes::ROBOTIC_ATTENDANTS);
     return value ? ReceptionWorkTime(w, level, *value) : w;
 }
 
@@ -80,7 +85,7 @@ Engine::Routine Cashier::PaymentRoutine(PatientBase* patient, PaymentCallback ca
     co_await InitilizeTiming(t, nullptr);
     ResetUI();
     if (anim) anim->SetBool("Working", false);
-    auto* ftue = refStateController ? refStateController->FTUEManager() : nullptr;
+    auto* ftue = refStateController ? refStateController->Tutorial() : nullptr;
     if (ftue && ftue->IsFTUERunning() &&
         (ftue->CurrentFTUEType() == FTUEType::PATIENT_MEETS_RECEPTION ||
          ftue->CurrentFTUEType() == FTUEType::CONSULTATION_IMPROVE_INFO)) {
@@ -92,7 +97,7 @@ Engine::Routine Cashier::PaymentRoutine(PatientBase* patient, PaymentCallback ca
 }
 
 Engine::Routine Cashier::FTUEBypassCode(PatientBase* patient, PaymentCallback callback) {
-    auto* ftue = refStateController ? refStateController->FTUEManager() : nullptr;
+    auto* ftue = refStateController ? refStateController->Tutorial() : nullptr;
     while (ftue && ftue->IsFTUERunning() &&
            ftue->CurrentFTUEType() == FTUEType::PATIENT_MEETS_RECEPTION)
         co_await Engine::Wait::Seconds(1);
@@ -104,11 +109,11 @@ Engine::Routine Cashier::FTUEBypassCode(PatientBase* patient, PaymentCallback ca
 }
 
 void Cashier::OnPaymentCompleted(PatientBase* patient, const PaymentCallback& callback) {
-    GameSession* gm = Game();
+    Arch::Core::GameContext* gm = Game();
     if (paymentDepartment && paymentDepartment->departmentType != DepartmentType::PHARMASY && gm &&
         refStateController->HospitalManager()) {
         const LargeNumber fee = refStateController->HospitalManager()->CalculateConsultationFees();
-        gm->AddIntoTotalIncomeWithHUDVfx(fee, patient->transform().position(),
+        gm->Income()->AddIntoTotalIncomeWithHUDVfx(fee, patient->transform().position(),
                                          Economy::MoneySource::CONSULTATION_FEE);
     }
     if (callback) callback(patient);

@@ -9,7 +9,6 @@
 #include "platform/Routine.h"
 
 namespace Management {
-class GameSession;
 }
 namespace Management::Patient {
 class PatientBase;
@@ -59,7 +58,8 @@ class Cashier : public Core::BaseEntity, public Core::IHospitalStaffEntity {
   private:
     Engine::Routine PaymentRoutine(PatientBase* patient, PaymentCallback callback);
     Engine::Routine FTUEBypassCode(PatientBase* patient, PaymentCallback callback);
-    GameSession* Game() const;
+    // The context while a game is in play; none otherwise.
+    Arch::Core::GameContext* Game() const;
 
     Core::IWorkProgressView* _uiUpdator = nullptr;
     Core::EntityAnimator* anim = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "sim/hospital/Revealer.h"
+#include "sim/vehicles/Revealer.h"
 
 namespace Management::Hospital {
 class Department;

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 
@@ -16,8 +16,8 @@ void ConsulationDepartment::Initilize(PaymentCallbackKey) {
     paymentCallbackKey = PaymentCallbackKey::CONSULTATION_CALLKBACK;
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (!refStateController) return;
-    if (GameSession* gm = refStateController->Session())
-        gm->SpawnCashierInConsulationDepartment(refStateController);
+    if (Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController))
+        gm->People()->SpawnCashierInConsulationDepartment(refStateController);
     if (auto* hm = refStateController->HospitalManager(); hm && hm->GetHospitalBuilding())
         hm->GetHospitalBuilding()->UnlockPaymentDepartment(departmentType);
 }

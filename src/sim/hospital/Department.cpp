@@ -1,20 +1,26 @@
 #include "sim/hospital/Department.h"
+#include "data/PrestigeDataCollection.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/IncomeSink.h"
+#include "sim/ports/HospitalRates.h"
+#include "sim/ports/MissionProgress.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/DepartmentDoctorSeat.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/WaitingLobbySeats.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
-#include "sim/progression/MissionsManager.h"
 
 namespace Management::Hospital {
 
@@ -108,8 +114,8 @@ bool Department::CanAddIntoQueue() const {
 
 LargeNumber Department::IncomeWithMultiplyer() const {
     LargeNumber paid = income * LargeNumber(CurrStaff());
-    const int campaign = refGameManager ? refGameManager->IncomeMultiplyer() : 1;
-    const auto* destination = refGameManager ? refGameManager->PrestigeData() : nullptr;
+    const int campaign = InPlay() ? refStateController->Income()->IncomeMultiplyer() : 1;
+    const auto* destination = InPlay() ? refStateController->Rates()->PrestigeData() : nullptr;
     paid = paid * LargeNumber(campaign);
     return paid * LargeNumber(destination ? destination->ProfitMultiplyer() : 1);
 }
@@ -120,13 +126,13 @@ float Department::GetStaffPercentage() const {
 }
 
 void Department::MissionAttendPatients() {
-    auto* missions = refStateController ? refStateController->MissionManager() : nullptr;
+    auto* missions = refStateController ? refStateController->Missions() : nullptr;
     if (!missions) return;
     for (MissionEnum m : attendPatientMissions) missions->EvaluateMission(m);
 }
 
 void Department::CheckMissionsAfterUIClose() {
-    auto* missions = refStateController ? refStateController->MissionManager() : nullptr;
+    auto* missions = refStateController ? refStateController->Missions() : nullptr;
     if (!missions) return;
     for (MissionEnum m : uiCloseMissions) missions->EvaluateMission(m);
 }
@@ -157,7 +163,6 @@ void Department::BuildSeatData() {
 
 void Department::LoadDepartment(Arch::Core::GameContext* sc) {
     refStateController = sc;
-    refGameManager = sc ? sc->Session() : nullptr;
     waitingLobby.initilize(this);
     inspectionBase.Initilize(&transform());
     calculatedPathToDoor.clear();
@@ -169,11 +174,11 @@ void Department::UnlockDepartment() {
     gameObject()->SetActive(true);
     BuildSeatData();  // already done by the first activation; kept for an inactive parent
     FetchDepartmentJson();
-    if (!arrDoctorPositions.empty() && refGameManager)
-        refGameManager->SpawnDoctor(departmentType, refStateController);
-    doctorType = GameSession::WhichDoctor(departmentType);
-    if (refGameManager &&
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
+    if (!arrDoctorPositions.empty() && InPlay())
+        refStateController->People()->SpawnDoctor(departmentType, refStateController);
+    doctorType = WhichDoctor(departmentType);
+    if (InPlay() &&
+        refStateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().IsWaitingChairUnlocked(
             departmentType))
         UnlockWaitingChair(true);
 }
@@ -206,13 +211,13 @@ bool Department::HasFreeDoctorPosition() const {
 }
 
 bool Department::CanHireStaff() const {
-    return CurrStaff() < TotalStaffSlots() && refGameManager &&
-           refGameManager->CanSpawnDoctor(departmentType, refStateController);
+    return CurrStaff() < TotalStaffSlots() && InPlay() &&
+           refStateController->People()->CanSpawnDoctor(departmentType, refStateController);
 }
 
 bool Department::HireStaff() {
-    if (CurrStaff() >= TotalStaffSlots() || !refGameManager) return false;
-    if (!refGameManager->SpawnDoctor(departmentType, refStateController)) return false;
+    if (CurrStaff() >= TotalStaffSlots() || !InPlay()) return false;
+    if (!refStateController->People()->SpawnDoctor(departmentType, refStateController)) return false;
     AssistNextPatient();
     return true;
 }
@@ -370,16 +375,16 @@ Engine::Routine Department::DoorRoutine(PatientBase* patient) {
 }
 
 void Department::ReceiveCashFromPatient(const Vector3& position) {
-    if (!refGameManager) return;
+    if (!InPlay()) return;
     const LargeNumber paid = IncomeWithMultiplyer();
-    refGameManager->AddIntoTotalIncomeWithHUDVfx(paid, position);
+    refStateController->Income()->AddIntoTotalIncomeWithHUDVfx(paid, position);
     PlayMoneyEffect(position);
 }
 
 float Department::GetTreatmentTime() const {
     int step = 0;
-    if (refGameManager) {
-        auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    if (InPlay()) {
+        auto& model = refStateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel();
         if (const auto* record = model.GetData(departmentType))
             step = record->SalaryIncreaseIndexCount();
     }
@@ -438,5 +443,7 @@ void Department::ResolveReferences() {
     cabinOutsideWaitingPosition = refs.TransformOf("cabinOutsideWaitingPosition", chairPlacePath);
     waitingChair = refs.Object("waitingChair", chairPath);
 }
+
+bool Department::InPlay() const { return refStateController && refStateController->InPlay(); }
 
 }  // namespace Management::Hospital

@@ -19,7 +19,6 @@
 #include "types/MissionEnum.h"
 
 namespace Management {
-class GameSession;
 }
 namespace Management::Doctor {
 class Doctor;
@@ -93,7 +92,8 @@ class Department : public BaseDepartment {
     Engine::Transform* cabinOutsideWaitingPosition = nullptr;
     Engine::GameObject* waitingChair = nullptr;
     std::unique_ptr<DepartmentQueueHelper> departmentQueueHelper;
-    GameSession* refGameManager = nullptr;
+    // Whether a game is in play (its ports are set).
+    bool InPlay() const;
     std::vector<Doctor*> doctorList;
 
     // ---- properties ----

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "types/Config.h"
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/BoosterState.h"
+#include "sim/ports/SessionEvents.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/IWorkProgressView.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 
 namespace Management::Doctor {
@@ -20,23 +21,22 @@ void Doctor::Awake() {
 }
 
 void Doctor::OnEnable() {
-    boosterToken = GameSession::OnDoctorBoosterActivated.Subscribe(
+    boosterToken = SessionEvents::OnDoctorBoosterActivated.Subscribe(
         [this](bool on) { OnDoctorBoosterActivated(on); });
     ResetUI();
 }
 
 void Doctor::OnDisable() {
-    GameSession::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
+    SessionEvents::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
     boosterToken = 0;
 }
 
 void Doctor::InitStateController(Arch::Core::GameContext* sc) {
     BaseEntity::InitStateController(sc);
-    refGameManager = sc ? sc->Session() : nullptr;
 }
 
 void Doctor::Loadvars() {
-    refGameManager = refStateController ? refStateController->Session() : nullptr;
+    // Nothing to read ahead: the game in play is asked through the context when needed.
 }
 
 void Doctor::UpdateImageAmount(float amount) {
@@ -59,7 +59,7 @@ void Doctor::UpdateAnimation(bool isSitting) {
 }
 
 float Doctor::GetWorkTime(bool considerBooster) {
-    if (considerBooster && refGameManager && refGameManager->IsDoctorTimeBoosterRunning())
+    if (considerBooster && InPlay() && refStateController->Boosters()->IsDoctorTimeBoosterRunning())
         return static_cast<float>(Config::BOOSTER_TIMER);
     return department ? department->GetTreatmentTime() : 0.f;
 }
@@ -70,7 +70,7 @@ void Doctor::ReadyAndStartDiagonis() {
 
 Engine::Routine Doctor::StartTreatment() {
     const float t = GetWorkTime(true);
-    const bool booster = refGameManager && refGameManager->IsDoctorTimeBoosterRunning();
+    const bool booster = InPlay() && refStateController->Boosters()->IsDoctorTimeBoosterRunning();
     if (t > 0.1f && !booster && anim) anim->SetBool(STR_ANIM_PARAM_TREATING_PATIENT, true);
     // The bubble goes through UpdateImageAmount, which forwards to it once.
     co_await InitilizeTiming(t, nullptr);
@@ -99,5 +99,7 @@ void Doctor::OnDoctorBoosterActivated(bool isActivated) {
     if (isActivated) treatmentTime = static_cast<float>(Config::BOOSTER_TIMER);
     speedBoosterParticle = isActivated;
 }
+
+bool Doctor::InPlay() const { return refStateController && refStateController->InPlay(); }
 
 }  // namespace Management::Doctor

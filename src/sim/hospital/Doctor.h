@@ -8,7 +8,6 @@
 #include "platform/Routine.h"
 
 namespace Management {
-class GameSession;
 }
 namespace Management::Hospital {
 class Department;
@@ -73,7 +72,8 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     int currentPatientCount = 0;
     Hospital::Department* department = nullptr;
     bool speedBoosterParticle = false;
-    GameSession* refGameManager = nullptr;
+    // Whether a game is in play (its ports are set).
+    bool InPlay() const;
     Engine::EventToken boosterToken = 0;
 };
 

@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/BoosterState.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
@@ -14,7 +18,7 @@
 #include "platform/SceneRefs.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "platform/World.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/WorldEffects.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
 #include "sim/vehicles/HelicopterAnimator.h"
 #include "sim/vehicles/HelicopterEvents.h"
@@ -26,7 +30,6 @@ using Arch::Core::SubStates;
 void HospitalBuilding::OnStateChange(Arch::Core::GameContext* sc) {
     if (sc->CurrSubState() != SubStates::PregameInit) return;
     stateController = sc;
-    refGameManager = sc->Session();
     UnlockDepartment(DepartmentType::ENT, nullptr, false);
     for (PaymentDepartment* counter : {pharmacyDepartments, consulationDepartments}) {
         if (!counter) continue;
@@ -50,8 +53,8 @@ void HospitalBuilding::UnlockDepartment(DepartmentType type, std::function<void(
         if (cb) cb(false);
         return;
     }
-    if (!isLoadGame && refGameManager) {
-        auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    if (!isLoadGame && InPlay()) {
+        auto& model = stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel();
         if (!model.ContainsKey(type)) model.UnlockDepartment(type);
     }
     department->LoadDepartment(stateController);
@@ -84,7 +87,7 @@ Department* HospitalBuilding::GetDepartment(DepartmentType type) const {
 }
 
 Department* HospitalBuilding::GetDepartment(Doctor::DoctorType doctorType) const {
-    return GetDepartment(GameSession::WhichDepartment(doctorType));
+    return GetDepartment(WhichDepartment(doctorType));
 }
 
 bool HospitalBuilding::IsDepartmentUnlocked(DepartmentType type) const {
@@ -98,30 +101,30 @@ std::string HospitalBuilding::GetDepartmentName(DepartmentType type) const {
 }
 
 void HospitalBuilding::UnlockPaymentDepartment(DepartmentType type) {
-    if (!refGameManager) return;
-    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    if (!InPlay()) return;
+    auto& model = stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel();
     if (!model.ContainsKey(type)) model.UnlockDepartment(type);
 }
 
 void HospitalBuilding::SaveGameDataWithUpdatePatientTreatmentCount(DepartmentType type) {
-    if (refGameManager)
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(type,
+    if (InPlay())
+        stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(type,
                                                                                             1);
 }
 
 void HospitalBuilding::SaveGameDataWithStaffHiring(DepartmentType type) {
-    if (refGameManager)
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateStaff(type, 1);
+    if (InPlay())
+        stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().UpdateStaff(type, 1);
 }
 
 void HospitalBuilding::SaveGameDataWithWaitingSeats(DepartmentType type) {
-    if (refGameManager)
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UpdateWaitingSeats(type, 1);
+    if (InPlay())
+        stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().UpdateWaitingSeats(type, 1);
 }
 
 void HospitalBuilding::SaveGameDataWithWaitingChairUnlocked(DepartmentType type) {
-    if (refGameManager)
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().UnlockWaitingChair(type);
+    if (InPlay())
+        stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().UnlockWaitingChair(type);
 }
 
 std::vector<Engine::Vector3> HospitalBuilding::GetPathTowardsHospital(
@@ -161,21 +164,21 @@ void HospitalBuilding::UpdateSavedDataIntoDepartment(const SaveLoad::HospitalDep
 
 void HospitalBuilding::LoadSavedDataOnPaymentDepartment(
     const SaveLoad::HospitalDepartentSave& entry) {
-    if (!refGameManager) return;
+    if (!InPlay()) return;
     const bool reception = entry.DepartmentType() == DepartmentType::CONSULTATION_FEES;
     for (int i = 2; i <= entry.StaffCount(); ++i) {
         if (reception)
-            refGameManager->SpawnCashierInConsulationDepartment(stateController);
+            stateController->People()->SpawnCashierInConsulationDepartment(stateController);
         else
-            refGameManager->SpawnCashierInPharmacyDepartment(stateController);
+            stateController->People()->SpawnCashierInPharmacyDepartment(stateController);
     }
 }
 
 void HospitalBuilding::LoadGameData() {
-    if (!refGameManager) return;
+    if (!InPlay()) return;
     // A copy: unlocking may add records while this walks the list.
     const auto records =
-        refGameManager->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
+        stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
     for (const SaveLoad::HospitalDepartentSave& record : records) {
         const DepartmentType type = record.DepartmentType();
         if (type == DepartmentType::CONSULTATION_FEES || type == DepartmentType::PHARMASY) {
@@ -187,7 +190,7 @@ void HospitalBuilding::LoadGameData() {
         Department* d = GetDepartment(type);
         const int seats = d ? d->TotalStaffSlots() : 5;
         for (int i = 2; i <= record.StaffCount() && i <= seats; ++i)
-            refGameManager->SpawnDoctor(type, stateController);
+            stateController->People()->SpawnDoctor(type, stateController);
         if (!record.DoctorEntityList().empty())
             LoadDoctorEntityFromSavedFile(type, record.DoctorEntityList());
         UpdateSavedDataIntoDepartment(record);
@@ -195,11 +198,11 @@ void HospitalBuilding::LoadGameData() {
 }
 
 void HospitalBuilding::LoadDepartmentData() {
-    if (!refGameManager) {
+    if (!InPlay()) {
         Engine::Log::Error("Game Error!! Cannot load department data");
         return;
     }
-    auto& model = refGameManager->MasterLoader().HospitalDepartmentSaveModel();
+    auto& model = stateController->SavedGame()->MasterLoader().HospitalDepartmentSaveModel();
     for (Department* d : departments) {
         if (!d->IsUnlocked()) continue;
         const auto* record = model.GetData(d->departmentType);
@@ -248,7 +251,7 @@ void HospitalBuilding::ResolveReferences() {
 // ---- the investor ----
 
 void HospitalBuilding::InviteInvestor() {
-    if (refGameManager) refGameManager->SetUpdateInvestorBoosterTimer(false);
+    if (InPlay()) stateController->Boosters()->SetUpdateInvestorBoosterTimer(false);
     if (investorAnimator) {
         investorAnimator->Play("HelicoptorIncomingAnimation");
         return;
@@ -280,7 +283,9 @@ void HospitalBuilding::SendBackInvestor() {
     if (investorGuy) Engine::World::Get().Destroy(investorGuy);
     investorGuy = nullptr;
     if (investorVFXhandler) investorVFXhandler->StopVFX();
-    if (refGameManager) refGameManager->SetUpdateInvestorBoosterTimer(true);
+    if (InPlay()) stateController->Boosters()->SetUpdateInvestorBoosterTimer(true);
 }
+
+bool HospitalBuilding::InPlay() const { return stateController && stateController->InPlay(); }
 
 }  // namespace Management::Hospital

@@ -15,7 +15,6 @@ namespace Arch::Core {
 class GameContext;
 }
 namespace Management {
-class GameSession;
 }
 namespace Management::Pathfind {
 class InHospitalPathFinder;
@@ -51,7 +50,8 @@ class HospitalBuilding : public Engine::Component {
     AdminDepartment* adminDepartment = nullptr;
     Revealer::HospitalBuildingRevealer* hospitalBuildingRevealer = nullptr;
     Pathfind::InHospitalPathFinder* inHospitalpathFinder = nullptr;
-    GameSession* refGameManager = nullptr;
+    // Whether a game is in play (its ports are set).
+    bool InPlay() const;
     // The investor's visit: where the figure stands, the helicopter, the figure's template, the
     // landing place with its money effects, and the figure while it is here.
     Engine::Transform* investorPositionTransform = nullptr;

@@ -4,7 +4,6 @@
 
 #include "types/DepartmentType.h"
 #include "platform/Component.h"
-#include "platform/GameObject.h"
 
 namespace Management::Hospital {
 class Department;

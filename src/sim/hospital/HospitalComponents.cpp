@@ -4,9 +4,11 @@
 
 #include <functional>
 
-#include "sim/GameSession.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ledger/Wallet.h"
+#include "sim/ports/SavedGame.h"
 #include "types/GameProbabilityType.h"
-#include "sim/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConditionalRevealer.h"
@@ -21,15 +23,14 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionArea.h"
 #include "sim/hospital/InspectionAreaManger.h"
-#include "sim/hospital/ParkingRevealer.h"
+#include "sim/vehicles/ParkingRevealer.h"
 #include "sim/hospital/PharmacyDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/hospital/WorkProgressBar.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "sim/vehicles/VehicleHooks.h"
 
 namespace Management::Hospital {
 
@@ -39,26 +40,9 @@ namespace {
 class DepartmentInspection : public Engine::Component {};
 class FreeRomePointManager : public Engine::Component {};
 
-void InstallVehicleHooks() {
-    using Car::VehicleHooks;
-    VehicleHooks::SpawnPatient = [](Car::CarBase* car, Engine::Transform* at,
-                                    Arch::Core::GameContext* sc) {
-        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatient(car, at, sc);
-    };
-    VehicleHooks::SpawnPatientAtPoint = [](Engine::Transform* at, Arch::Core::GameContext* sc) {
-        if (GameSession* gm = sc ? sc->Session() : nullptr) gm->SpawnPatientAtPoint(at, sc);
-    };
-    VehicleHooks::IsCarSpawnProbabilityTrue = [](Arch::Core::GameContext* sc) {
-        GameSession* gm = sc ? sc->Session() : nullptr;
-        return gm && gm->IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
-    };
-}
-
 }  // namespace
 
 void RegisterHospitalComponents() {
-    // Tests clear the vehicle hooks between cases, so they are put back on every call.
-    InstallVehicleHooks();
     static bool registered = false;
     if (registered) return;
     registered = true;
@@ -93,15 +77,15 @@ void RegisterHospitalComponents() {
     ComponentRegistry::Register<Revealer::HospitalBuildingRevealer>("HospitalBuildingRevealer");
 }
 
-void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
+void ReportHospitalStatus(nlohmann::json& status, SavedGame& saved, const Economy::Wallet& wallet,
+                          const PeopleSpawner& people) {
     auto& world = Engine::World::Get();
     auto* hm = world.FindObjectOfType<HospitalManager>(true);
-    GameSession* gm = &game;
-    if (!hm || !gm || !hm->GetHospitalBuilding()) return;
+    if (!hm || !hm->GetHospitalBuilding()) return;
     nlohmann::json departments = nlohmann::json::array();
-    auto& saved = gm->MasterLoader().HospitalDepartmentSaveModel();
+    auto& saveModel = saved.MasterLoader().HospitalDepartmentSaveModel();
     for (const Department* d : hm->GetAllUnlockedDepartmemts()) {
-        const auto* record = saved.GetData(d->departmentType);
+        const auto* record = saveModel.GetData(d->departmentType);
         departments.push_back({{"type", Engine::EnumName(d->departmentType)},
                                {"level", record ? record->CurrLevel() : 1},
                                {"staff", d->CurrStaff()},
@@ -110,13 +94,13 @@ void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
     }
     status["departments"] = departments;
     nlohmann::json byState = nlohmann::json::object();
-    for (const Patient::PatientBase* p : gm->PatientPoolList()) {
+    for (const Patient::PatientBase* p : people.PatientPoolList()) {
         const std::string name = Engine::EnumName(p->GetPatientState());
         byState[name] = byState.value(name, 0) + 1;
     }
     status["patientsByState"] = byState;
-    status["patientPool"] = gm->PatientPoolList().size();
-    const Economy::Ledger& ledger = gm->Wallet().GetLedger();
+    status["patientPool"] = people.PatientPoolList().size();
+    const Economy::Ledger& ledger = wallet.GetLedger();
     auto sum = [](const auto& byKind, auto kind) {
         auto it = byKind.find(kind);
         return it == byKind.end() ? LargeNumber() : it->second;
@@ -130,7 +114,7 @@ void ReportHospitalStatus(nlohmann::json& status, GameSession& game) {
                         {"earned", earned},
                         {"spent", spent},
                         {"expectedCash", ledger.ExpectedCash().ToString()}};
-    status["invariantViolations"] = HospitalInvariants::Check(*hm, *gm).size();
+    status["invariantViolations"] = HospitalInvariants::Check(*hm, wallet, people).size();
 }
 
 }  // namespace Management::Hospital

@@ -3,13 +3,14 @@
 #include <map>
 #include <set>
 
-#include "sim/GameSession.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 
 namespace Management::Hospital {
@@ -120,7 +121,8 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> HospitalInvariants::Check(const HospitalManager& hospital,
-                                                   const GameSession& game) {
+                                                   const Economy::Wallet& wallet,
+                                                   const PeopleSpawner& people) {
     Checker c;
     const HospitalBuilding* b = hospital.GetHospitalBuilding();
     if (!b) return {"no hospital building"};
@@ -132,16 +134,16 @@ std::vector<std::string> HospitalInvariants::Check(const HospitalManager& hospit
         c.Counter(*b->PharmacyDepartments(), {PatientState::GO_TOWARDS_PHARMACY});
     // Every amount went through the wallet: the cash is the opening cash plus what was earned
     // minus what was spent (up to the rounding of big-number sums taken in another order).
-    const auto& ledger = game.Wallet().GetLedger();
-    const LargeNumber cash = game.Wallet().Cash();
+    const auto& ledger = wallet.GetLedger();
+    const LargeNumber cash = wallet.Cash();
     if (!ledger.Agrees(cash))
         c.out.push_back("cash " + cash.ToString() + " is not the ledger's " +
                         ledger.ExpectedCash().ToString());
-    if (ledger.ExpectedGems() != game.Wallet().Gems())
-        c.out.push_back("gems " + std::to_string(game.Wallet().Gems()) + " are not the ledger's " +
+    if (ledger.ExpectedGems() != wallet.Gems())
+        c.out.push_back("gems " + std::to_string(wallet.Gems()) + " are not the ledger's " +
                         std::to_string(ledger.ExpectedGems()));
     std::set<const PatientBase*> pool;
-    for (const PatientBase* p : game.PatientPoolList()) {
+    for (const PatientBase* p : people.PatientPoolList()) {
         if (!pool.insert(p).second) c.out.push_back(Name(p) + " is in the pool twice");
         if (p->IsInactive() == p->gameObject()->activeSelf())
             c.out.push_back(Name(p) + " is " + Engine::EnumName(p->GetPatientState()) +

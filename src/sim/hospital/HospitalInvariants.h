@@ -3,12 +3,13 @@
 #include <vector>
 
 namespace Management {
-class GameSession;
+namespace Economy { class Wallet; }
 }
 
 namespace Management::Hospital {
 
 class HospitalManager;
+class PeopleSpawner;
 
 // Checks the hospital's bookkeeping against itself: no place, chair, lobby seat or line place
 // is held twice, nobody is in two places at once, every holder is in a state that goes with
@@ -16,7 +17,9 @@ class HospitalManager;
 // hold nothing. Each finding is one line of text.
 class HospitalInvariants {
   public:
-    static std::vector<std::string> Check(const HospitalManager& hospital, const GameSession& game);
+    static std::vector<std::string> Check(const HospitalManager& hospital,
+                                          const Economy::Wallet& wallet,
+                                          const PeopleSpawner& people);
 };
 
 }  // namespace Management::Hospital

@@ -1,40 +1,60 @@
 #include "sim/hospital/HospitalManager.h"
+#include "data/DepartmenStaffAndSalarytData.h"
+#include "data/DoctorDataContainer.h"
+#include "data/PatientTypeScriptable.h"
 
 #include <nlohmann/json.hpp>
 
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/IncomeSink.h"
+#include "sim/ports/HospitalRates.h"
+#include "sim/ports/TutorialGate.h"
+#include "sim/ports/MissionProgress.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/GameContext.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "sim/hospital/Department.h"
-#include "sim/hospital/Doctor.h"
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
-#include "sim/patients/PatientBase.h"
-#include "sim/patients/ScriptedPatientArrivals.h"
+#include "sim/hospital/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
-#include "sim/progression/MissionsManager.h"
-#include "sim/tutorial/FTUEManager.h"
 
 namespace Management::Hospital {
+
+HospitalManager::HospitalManager() = default;
+HospitalManager::~HospitalManager() = default;
+
+void HospitalManager::SetDesignerData(std::optional<Patient::PatientTypeScriptable> patients,
+                                      std::optional<Doctor::DoctorDataContainer> doctors) {
+    patientScriptable =
+        patients ? std::make_unique<Patient::PatientTypeScriptable>(std::move(*patients)) : nullptr;
+    doctorDataContainer =
+        doctors ? std::make_unique<Doctor::DoctorDataContainer>(std::move(*doctors)) : nullptr;
+}
 
 void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
     // Tables set on the manager win over the designer data's.
-    if (const auto* designer = sc ? sc->Catalogue() : nullptr) {
-        if (!patientScriptable) patientScriptable = designer->patientTypeScriptable;
-        if (!doctorDataContainer) doctorDataContainer = designer->doctorDataContainer;
+    if (sc) {
+        if (!patientScriptable && sc->PatientTypeScriptable())
+            patientScriptable =
+                std::make_unique<Patient::PatientTypeScriptable>(*sc->PatientTypeScriptable());
+        if (!doctorDataContainer && sc->DoctorDataContainer())
+            doctorDataContainer =
+                std::make_unique<Doctor::DoctorDataContainer>(*sc->DoctorDataContainer());
     }
 }
 
 void HospitalManager::OnStateChange(Arch::Core::GameContext* sc) {
     if (hospitalBuilding) hospitalBuilding->OnStateChange(sc);
     // Patients on foot start with the car spawn loop: after the tutorial, or at once without it.
-    const bool tutorial = sc->FTUEManager() && sc->FTUEManager()->IsFTUERunning();
+    const bool tutorial = sc->Tutorial() && sc->Tutorial()->IsFTUERunning();
     const auto s = sc->CurrSubState();
     if (scriptedArrivals && ((s == Arch::Core::SubStates::PregameFinished && !tutorial) ||
                              s == Arch::Core::SubStates::FTUE_PART_ONE_FINISHED))
@@ -89,9 +109,9 @@ LargeNumber HospitalManager::GetIncomeOfAllActiveDepartments() const {
 }
 
 DepartmentType HospitalManager::GetLatestUnlockedDepartment() const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
     if (!gm) return DepartmentType::ENT;
-    const auto& list = gm->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
+    const auto& list = gm->SavedGame()->MasterLoader().HospitalDepartmentSaveModel().HospitalDepartmentData();
     return list.empty() ? DepartmentType::ENT : list.back().DepartmentType();
 }
 
@@ -131,13 +151,13 @@ LargeNumber HospitalManager::ConsultationFee(int consultationFees,
 }
 
 LargeNumber HospitalManager::CalculateConsultationFees() const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
-    if (!gm || !gm->DepartmentStaffAndSalaryData()) return LargeNumber();
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
+    if (!gm || !gm->Rates()->DepartmentStaffAndSalaryData()) return LargeNumber();
     std::vector<int> multipliers;
     for (const Department* d : GetAllUnlockedDepartmemts())
         multipliers.push_back(d->UpgradeContent() ? d->UpgradeContent()->income_multiplyer : 1);
-    const auto& data = *gm->DepartmentStaffAndSalaryData();
-    return ConsultationFee(data.ConsultationFees, multipliers, gm->IncomeMultiplyer(),
+    const auto& data = *gm->Rates()->DepartmentStaffAndSalaryData();
+    return ConsultationFee(data.ConsultationFees, multipliers, gm->Income()->IncomeMultiplyer(),
                            data.ConsultationFeesPercentage);
 }
 
@@ -149,7 +169,7 @@ void HospitalManager::UnlockNewDepartment(DepartmentType type, std::function<voi
 }
 
 void HospitalManager::CheckMissions() {
-    auto* missions = stateController ? stateController->MissionManager() : nullptr;
+    auto* missions = stateController ? stateController->Missions() : nullptr;
     if (!missions) return;
     for (MissionEnum m :
          {MissionEnum::Dentist_duet, MissionEnum::That_looks_gooood, MissionEnum::Babies_day_out,
@@ -160,9 +180,9 @@ void HospitalManager::CheckMissions() {
 }
 
 bool HospitalManager::CanBuyDepartment(const UI::Admin::DepartmentsDataForUI& entry) const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(stateController);
     if (!gm) return false;
-    return gm->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
+    return gm->SavedGame()->MasterLoader().PlayerScoreModel().IsEnoughCash(entry.BuyValue()) &&
            !IsDepartmentUnlocked(entry.DepartmentType()) &&
            IsDependentDepartmentsAlreadyUnlocked(entry.DependentDepartments());
 }
@@ -181,7 +201,7 @@ bool HospitalManager::IsDependentDepartmentsAlreadyUnlocked(const std::string& t
 void HospitalManager::CbOnDiagnosisComplated(Doctor::DoctorType doctorType) {
     if (hospitalBuilding)
         hospitalBuilding->SaveGameDataWithUpdatePatientTreatmentCount(
-            GameSession::WhichDepartment(doctorType));
+            WhichDepartment(doctorType));
     StartDiagnosisToNextPatient(doctorType);
 }
 

@@ -1,24 +1,25 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/LargeNumber.h"
-#include "sim/iManagerBase.h"
-#include "sim/hospital/AddQueueResult.h"
+#include "sim/ports/iManagerBase.h"
+#include "sim/ports/AddQueueResult.h"
 #include "types/DepartmentType.h"
-#include "data/DoctorDataContainer.h"
 #include "types/DoctorType.h"
-#include "data/PatientTypeScriptable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
 namespace Management::Doctor {
 class Doctor;
+class DoctorDataContainer;
 }
 namespace Management::Patient {
 class PatientBase;
+class PatientTypeScriptable;
 class ScriptedPatientArrivals;
 }  // namespace Management::Patient
 namespace Management::UI::Admin {
@@ -38,6 +39,9 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
   public:
     using PatientBase = Management::Patient::PatientBase;
 
+    HospitalManager();
+    ~HospitalManager() override;
+
     // iManagerBase
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
@@ -49,18 +53,15 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
     }
     Arch::Core::GameContext* StateController() const { return stateController; }
     const Patient::PatientTypeScriptable* PatientScriptable() const {
-        return patientScriptable ? &*patientScriptable : nullptr;
+        return patientScriptable.get();
     }
     Patient::ScriptedPatientArrivals* ScriptedArrivals() const { return scriptedArrivals; }
     const Doctor::DoctorDataContainer* DoctorDataScriptable() const {
-        return doctorDataContainer ? &*doctorDataContainer : nullptr;
+        return doctorDataContainer.get();
     }
     // For tests and tools that build a hospital without the assets folder.
     void SetDesignerData(std::optional<Patient::PatientTypeScriptable> patients,
-                         std::optional<Doctor::DoctorDataContainer> doctors) {
-        patientScriptable = std::move(patients);
-        doctorDataContainer = std::move(doctors);
-    }
+                         std::optional<Doctor::DoctorDataContainer> doctors);
 
     // ---- departments ----
     std::vector<Department*> GetUnlockedDepartments() const;
@@ -115,8 +116,9 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
   private:
     Arch::Core::GameContext* stateController = nullptr;
     ::Management::Hospital::HospitalBuilding* hospitalBuilding = nullptr;
-    std::optional<Patient::PatientTypeScriptable> patientScriptable;
-    std::optional<Doctor::DoctorDataContainer> doctorDataContainer;
+    // Held apart so this header does not carry the designer documents.
+    std::unique_ptr<Patient::PatientTypeScriptable> patientScriptable;
+    std::unique_ptr<Doctor::DoctorDataContainer> doctorDataContainer;
     Patient::ScriptedPatientArrivals* scriptedArrivals = nullptr;
     std::string buildingPath, arrivalsPath;
     Engine::EventToken diagnosisToken = 0;

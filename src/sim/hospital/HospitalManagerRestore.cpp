@@ -2,12 +2,12 @@
 // created for the parked cars, each placing a random share of them at one station.
 #include <algorithm>
 
-#include "sim/GameSession.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "types/GameProbabilityType.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 
 namespace Management::Hospital {
 
@@ -21,8 +21,8 @@ void MoveToUsed(Patient::PatientBase* p, PatientList& patients, PatientList& use
 }
 
 bool Chance(Arch::Core::GameContext* sc, SaveLoad::GameProbabilityType type) {
-    GameSession* gm = sc ? sc->Session() : nullptr;
-    return gm && gm->IsProbabilityTrue(type);
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(sc);
+    return gm && gm->People()->IsProbabilityTrue(type);
 }
 
 }  // namespace

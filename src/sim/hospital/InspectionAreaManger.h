@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "sim/hospital/InspectionArea.h"
 #include "platform/Component.h"
 

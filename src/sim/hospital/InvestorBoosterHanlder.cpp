@@ -2,8 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
-#include "sim/GameContext.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/WorldEffects.h"
 #include "sim/hospital/HospitalManager.h"
 
 namespace Management::Hospital {

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "sim/progression/InvestorReward.h"
+#include "sim/ledger/InvestorReward.h"
 
 namespace Management::Hospital {
 

@@ -2,10 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/SavedGame.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/Cashier.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -105,8 +106,8 @@ void PaymentDepartment::PrcoeedPayment(PatientBase* patient) {
 }
 
 void PaymentDepartment::CbOnPaymentComplated(PatientBase* patient) {
-    if (auto* gm = refStateController ? refStateController->Session() : nullptr)
-        gm->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(departmentType, 1);
+    if (SavedGame* saved = refStateController ? refStateController->SavedGame() : nullptr)
+        saved->MasterLoader().HospitalDepartmentSaveModel().UpdatePatientTreatment(departmentType, 1);
     if (patient) PlayMoneyEffect(patient->transform().position());
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/hospital/AddQueueResult.h"
+#include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "types/PaymentCallbackKey.h"
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"

@@ -1,7 +1,7 @@
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
-#include "sim/GameSession.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/ports/SessionEvents.h"
+#include "sim/hospital/patients/PatientBase.h"
 
 namespace Management::Hospital {
 
@@ -30,7 +30,7 @@ AddQueueResult PaymentDepartmentQueueHelper::AddToQueue(PatientBase* patient) {
 
 void PaymentDepartmentQueueHelper::AnalyzeForPaymentTimerBooster() {
     if (maxQueueLength / 2 < GetPatientWaitCount())
-        GameSession::AddBooster.Raise(BoosterType::Cashier_Time_Booster);
+        SessionEvents::AddBooster.Raise(BoosterType::Cashier_Time_Booster);
 }
 
 void PaymentDepartmentQueueHelper::FuncCallbackFromPatient(Engine::Transform* patientTransform) {

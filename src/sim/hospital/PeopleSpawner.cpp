@@ -1,9 +1,14 @@
 #include "sim/hospital/PeopleSpawner.h"
 
+#include "data/GameLoadProbability.h"
+#include "data/DoctorDataContainer.h"
+#include "data/PatientTypeScriptable.h"
+
 #include <algorithm>
 
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/DepartmentDoctors.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/Department.h"
@@ -12,7 +17,7 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/PharmacyDepartment.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -34,12 +39,18 @@ Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
 
 }  // namespace
 
-PeopleSpawner::PeopleSpawner(GameSession& session)
-    : session(session),
+PeopleSpawner::PeopleSpawner(Engine::Component* o)
+    : owner(o),
       poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
           if (const PlaceSlot* slot = FindPlace(p))
               MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
       }) {}
+
+PeopleSpawner::~PeopleSpawner() = default;
+
+void PeopleSpawner::SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
+    gameLoadProbability = std::make_unique<SaveLoad::GameLoadProbability>(std::move(probability));
+}
 
 void PeopleSpawner::MarkFree(size_t place, bool free) {
     const size_t word = place / 64;
@@ -109,7 +120,7 @@ PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Trans
             return nullptr;
         }
         Engine::GameObject* go =
-            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, session.Owner()->gameObject()->scene());
+            Engine::SceneLoader::InstantiatePrefab(*templateName, nullptr, owner->gameObject()->scene());
         patient = go ? go->GetComponent<PatientBase>() : nullptr;
         if (!patient) {
             Engine::Log::Error("Game Error!! Patient template '" + *templateName +
@@ -144,7 +155,7 @@ PatientBase* PeopleSpawner::SpawnPatientAtPoint(Engine::Transform* spawnTransfor
 
 Doctor::Doctor* PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
                                            Arch::Core::GameContext* sc) {
-    return SpawnDoctor(GameSession::WhichDoctor(departmentType), sc);
+    return SpawnDoctor(WhichDoctor(departmentType), sc);
 }
 
 bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
@@ -152,7 +163,7 @@ bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
     if (!doctors || doctors->CanIgnoreDoctorSpawnning(type)) return false;
-    const auto* data = doctors->GetDoctorData(GameSession::WhichDoctor(type));
+    const auto* data = doctors->GetDoctorData(WhichDoctor(type));
     if (!data || !Engine::SceneLoader::Prefab(data->doctorTemplate)) return false;
     Hospital::HospitalBuilding* building = Building(sc);
     Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
@@ -161,7 +172,7 @@ bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
 
 Doctor::Doctor* PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType,
                                            Arch::Core::GameContext* sc) {
-    const Hospital::DepartmentType type = GameSession::WhichDepartment(doctorType);
+    const Hospital::DepartmentType type = WhichDepartment(doctorType);
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
     if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return nullptr;
@@ -212,7 +223,7 @@ Hospital::Cashier* PeopleSpawner::SpawnCashierInPaymentDepartment(
                            "' has no cashier on it");
         return nullptr;
     }
-    cashier->InitStateController(session.Context());
+    cashier->InitStateController(context);
     cashier->Initilize(paymentDepartment);
     paymentDepartment->AddCashier(cashier, paymentKey);
     return cashier;
@@ -234,12 +245,9 @@ void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc
 
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     // A table set on the spawner wins over the designer data's.
-    const Arch::Core::GameContext* sc = session.Context();
-    const auto* designer = sc ? sc->Catalogue() : nullptr;
-    const SaveLoad::GameLoadProbability* table =
-        gameLoadProbability                         ? &*gameLoadProbability
-        : designer && designer->gameLoadProbability ? &*designer->gameLoadProbability
-                                                    : nullptr;
+    const SaveLoad::GameLoadProbability* table = gameLoadProbability ? gameLoadProbability.get()
+                                                 : context ? context->GameLoadProbability()
+                                                           : nullptr;
     const auto* record = table ? table->Find(probabilityType) : nullptr;
     if (!record) return false;
     return Engine::Random::Range(0, 100) <= record->percentage;
@@ -271,7 +279,8 @@ void PeopleSpawner::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
     }
     std::vector<Car::CarBase*> cars;
     for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);
-    session.Fleet().PreloadInactiveUndergroundCars(sc, cars);
+    if (Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr)
+        fleet->PreloadInactiveUndergroundCars(sc, cars);
 }
 
 void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
@@ -279,6 +288,18 @@ void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
     for (const auto& parked : dictonary.CarList)
         if (PatientBase* p = SpawnNewPatient(parked.car, parked.actorSpawnPoint, sc))
             dictonary.PatientList.push_back(p);
+}
+
+void PeopleSpawner::LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) {
+    SpawnPatient(car, spawnTransform, context);
+}
+
+void PeopleSpawner::LetOutOnFoot(Engine::Transform* spawnTransform) {
+    SpawnPatientAtPoint(spawnTransform, context);
+}
+
+bool PeopleSpawner::CarSpawnChance() {
+    return IsProbabilityTrue(SaveLoad::GameProbabilityType::CAR_SPAWN_PROBABILITY);
 }
 
 PatientBase* PeopleSpawner::GetFTUEPatient() const {

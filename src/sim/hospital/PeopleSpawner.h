@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,19 +8,23 @@
 
 #include "platform/Event.h"
 
-#include "sim/GameLoadDictionary.h"
-#include "data/GameLoadProbability.h"
+#include "sim/ports/GameLoadDictionary.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "types/PatientState.h"
+#include "sim/ports/PatientArrivals.h"
+#include "types/GameProbabilityType.h"
 #include "types/PaymentCallbackKey.h"
+
+namespace Management::SaveLoad { class GameLoadProbability; }
 
 namespace Management::Doctor { class Doctor; }
 namespace Engine { class Transform; }
 namespace Arch::Core { class GameContext; }
 
+namespace Engine { class Component; }
+
 namespace Management {
-class GameSession;
 namespace Patient { class PatientBase; }
 namespace Car { class CarBase; }
 }  // namespace Management
@@ -30,10 +35,18 @@ class Cashier;
 class PaymentDepartment;
 
 // The hospital's people: patients from the pool, doctors and cashiers, and the restore of a
-// lived-in hospital at load.
-class PeopleSpawner {
+// lived-in hospital at load. The vehicles hand it their passengers.
+class PeopleSpawner : public PatientArrivals {
 public:
-    explicit PeopleSpawner(GameSession& session);
+    // New people are made under `owner`'s object.
+    explicit PeopleSpawner(Engine::Component* owner);
+    ~PeopleSpawner() override;
+    void Bind(Arch::Core::GameContext* ctx) { context = ctx; }
+
+    // PatientArrivals
+    void LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) override;
+    void LetOutOnFoot(Engine::Transform* spawnTransform) override;
+    bool CarSpawnChance() override;
 
     // A free patient from the pool (or a new one) placed at the spawn point, bound to its car.
     Patient::PatientBase* SpawnNewPatient(Car::CarBase* carBase, Engine::Transform* spawnTransform,
@@ -60,12 +73,11 @@ public:
     Patient::PatientBase* GetPatientFromPool() const;
     Patient::PatientBase* GetFTUEPatient() const;
     const std::vector<Patient::PatientBase*>& PatientPoolList() const { return patientPoolList; }
-    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability) {
-        gameLoadProbability = std::move(probability);
-    }
+    void SetGameLoadProbability(SaveLoad::GameLoadProbability probability);
 
 private:
-    GameSession& session;
+    Engine::Component* owner = nullptr;
+    Arch::Core::GameContext* context = nullptr;
     // Every patient ever created in this scene, in creation order (the pool).
     std::vector<Patient::PatientBase*> patientPoolList;
     // Which of them are free (inactive), one bit per place in the pool, kept as their states
@@ -84,7 +96,7 @@ private:
     std::vector<PlaceSlot> poolPlace;  // size a power of two, at most half full
     std::vector<uint64_t> freeInPool;
     Engine::EventSubscription<Patient::PatientBase*, Patient::PatientState> poolStates;
-    std::optional<SaveLoad::GameLoadProbability> gameLoadProbability;
+    std::unique_ptr<SaveLoad::GameLoadProbability> gameLoadProbability;
 };
 
 }  // namespace Management::Hospital

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 
 namespace Management::Hospital {
 

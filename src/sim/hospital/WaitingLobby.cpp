@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "sim/GameSession.h"
+#include "sim/ports/SessionEvents.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 
 namespace Management::Hospital {
@@ -90,7 +90,7 @@ std::optional<HandOverDictionary> WaitingLobby::AddIntoWaitingQueue(PatientBase*
 
 void WaitingLobby::AnalyzeIfDocorSpeedUpRequired() {
     if (static_cast<int>(seatTrans.size()) / 2 < static_cast<int>(waitingSeatQueue.size()))
-        GameSession::AddBooster.Raise(BoosterType::Doctor_Time_Booster);
+        SessionEvents::AddBooster.Raise(BoosterType::Doctor_Time_Booster);
 }
 
 WaitingLobby::PatientBase* WaitingLobby::GetPatient() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Transform.h"
 
 namespace Management::Hospital {
 

@@ -1,4 +1,5 @@
 #include "sim/progression/MissionsManager.h"
+#include "data/MissionsScriptable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,11 @@
 #include "persistence/MasterLoader.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/SessionEvents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ledger/Reward.h"
 #include "sim/hospital/HospitalManager.h"
 
 namespace Management {
@@ -41,13 +45,12 @@ void MissionsManager::OnStateChange(Arch::Core::GameContext* sc) {
 
 const MissionsScriptable* MissionsManager::Missions() const {
     if (overrideList) return overrideList;
-    const auto* catalogue = refStateController ? refStateController->Catalogue() : nullptr;
-    return catalogue && catalogue->missionsScriptable ? &*catalogue->missionsScriptable : nullptr;
+    return refStateController ? refStateController->MissionsScriptable() : nullptr;
 }
 
 SaveLoad::PlayerScoreModel* MissionsManager::Score() const {
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
-    return gm ? &gm->MasterLoader().PlayerScoreModel() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController);
+    return gm ? &gm->SavedGame()->MasterLoader().PlayerScoreModel() : nullptr;
 }
 
 bool MissionsManager::IsCompleted(const std::string& missionId) const {
@@ -147,9 +150,9 @@ void MissionsManager::EvaluateMission(MissionEnum missionEnum) {
             break;
         }
         case MissionTargetEnum::PARKING_UPGRADE: {
-            GameSession* gm = refStateController ? refStateController->Session() : nullptr;
+            Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController);
             reached = gm && static_cast<double>(
-                                gm->MasterLoader().ParkingUnitSaveModel().parkingRevealIndex) >=
+                                gm->SavedGame()->MasterLoader().ParkingUnitSaveModel().parkingRevealIndex) >=
                                 Goal(*m);
             break;
         }
@@ -175,9 +178,9 @@ void MissionsManager::EvaluateTravelMissions() {
 }
 
 float MissionsManager::ProgressOf(const MissionData& m) const {
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController);
     if (!gm) return 0.f;
-    SaveLoad::MasterLoader& game = gm->MasterLoader();
+    SaveLoad::MasterLoader& game = gm->SavedGame()->MasterLoader();
     switch (m.missionTarget) {
         case MissionTargetEnum::UPGRADE: {
             const auto* rec = game.HospitalDepartmentSaveModel().GetData(m.departmentType);
@@ -250,18 +253,18 @@ void MissionsManager::StartNewMission() {
 }
 
 Economy::Grant MissionsManager::ClaimCurrentMission() {
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
+    Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController);
     if (!gm) return {};
     MissionClaim claim(*this);
     const std::string claimed = currentMissionID;
-    Economy::Grant g = gm->Rewards().Run(claim);
+    Economy::Grant g = gm->Rewards()->Run(claim);
     if (g.CanGrant())
         Engine::Log::Info("Mission " + claimed + " claimed at " +
                           std::to_string(static_cast<int>(Engine::Time::TimeSeconds() / 60)) +
                           " min of play; next: " +
                           (currentMissionID.empty() ? std::string("none") : currentMissionID));
-    if (g.CanGrant() && GameSession::OnPlayerIncomeUpdated.HasListeners())
-        GameSession::OnPlayerIncomeUpdated.Raise();
+    if (g.CanGrant() && SessionEvents::OnPlayerIncomeUpdated.HasListeners())
+        SessionEvents::OnPlayerIncomeUpdated.Raise();
     return g;
 }
 

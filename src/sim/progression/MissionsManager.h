@@ -5,10 +5,12 @@
 #include "persistence/MissionLocalSave.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "sim/economy/Reward.h"
-#include "sim/iManagerBase.h"
+#include "sim/ledger/Reward.h"
+#include "sim/ports/MissionProgress.h"
+#include "sim/ports/iManagerBase.h"
 #include "types/MissionEnum.h"
 #include "types/MissionTargetEnum.h"
+
 
 namespace Management::SaveLoad { class PlayerScoreModel; }
 
@@ -18,7 +20,9 @@ namespace Management {
 // the saved game, except for the counting missions, whose counters live in a small local file
 // of their own. Only the current mission counts; once its progress is full the player claims
 // its reward and the next unfinished mission becomes current.
-class MissionsManager : public Engine::Component, public Arch::Core::iManagerBase {
+class MissionsManager : public Engine::Component,
+                        public Arch::Core::iManagerBase,
+                        public MissionProgress {
 public:
     using MissionData = Scriptable::MissionsScriptable::MissionData;
 
@@ -35,7 +39,7 @@ public:
     // The current mission from the saved completed list, and the counters from their file.
     void LoadMissionData();
     // Judges the mission of that trigger when it is the current one; anything else is ignored.
-    void EvaluateMission(MissionEnum missionEnum);
+    void EvaluateMission(MissionEnum missionEnum) override;
     // The player confirmed a journey to another destination.
     void EvaluateTravelMissions();
     // 0 to 1 for most targets (see the mission data); 0 with no current mission.

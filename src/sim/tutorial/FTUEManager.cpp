@@ -1,4 +1,6 @@
 #include "sim/tutorial/FTUEManager.h"
+#include "sim/tutorial/FTUEDataContainer.h"
+#include "sim/ports/BoosterState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,14 +8,25 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/patients/PatientBase.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/SessionEvents.h"
+#include "persistence/MasterLoader.h"
+#include "sim/hospital/PeopleSpawner.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/hospital/patients/PatientBase.h"
 #include "sim/tutorial/IFTUEOverlay.h"
 #include "sim/vehicles/CarBase.h"
 #include "types/BoosterType.h"
 
 namespace Management::FTUE {
+
+FTUEManager::FTUEManager() = default;
+FTUEManager::~FTUEManager() = default;
+
+void FTUEManager::SetDataContainer(FTUEDataContainer container) {
+    ftueDataContainer = std::make_unique<FTUEDataContainer>(std::move(container));
+}
 
 namespace {
 
@@ -68,7 +81,9 @@ Engine::Vector3 Coordinates(const std::string& item) {
 
 void FTUEManager::Initilize(Arch::Core::GameContext* _stateController) {
     refStateController = _stateController;
-    if (!ftueDataContainer) ftueDataContainer = FTUEDataContainer::LoadAsset(Engine::Paths::AssetsDir());
+    if (!ftueDataContainer)
+        if (auto loaded = FTUEDataContainer::LoadAsset(Engine::Paths::AssetsDir()))
+            ftueDataContainer = std::make_unique<FTUEDataContainer>(std::move(*loaded));
 }
 
 void FTUEManager::OnDisable() {
@@ -76,9 +91,9 @@ void FTUEManager::OnDisable() {
 }
 
 void FTUEManager::OnStateChange(Arch::Core::GameContext* sc) {
-    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->Session()) return;
+    if (sc->CurrSubState() != Arch::Core::SubStates::PregameInit || !sc->InPlay()) return;
     if (!refStateController) refStateController = sc;
-    auto& config = sc->Session()->MasterLoader().PlayerGameConfig();
+    auto& config = sc->SavedGame()->MasterLoader().PlayerGameConfig();
     isFTUERunning = false;
     currentFTUEType = config.FtueType();
     // Progress inside the tutorial is not kept: an unfinished one starts from the beginning.
@@ -266,13 +281,14 @@ void FTUEManager::AnalyzeCustomData(const std::string& customData) {
         } else if (item.find("CAMFOLLOW=") != std::string::npos) {
             Engine::Transform* target = nullptr;
             float followTime = 1;
-            auto* session = refStateController ? refStateController->Session() : nullptr;
+            Arch::Core::GameContext* session = Arch::Core::GameInPlay(refStateController);
             for (const std::string& part : Split(item.substr(item.find('=') + 1), ',')) {
                 if (part.find("FTUE_CAR") != std::string::npos) {
-                    const auto& pool = session ? session->CarPoolList() : std::vector<Car::CarBase*>{};
+                    const auto& pool =
+                        session ? session->Fleet()->CarPoolList() : std::vector<Car::CarBase*>{};
                     if (!pool.empty()) target = &pool.front()->transform();
                 } else if (part.find("FTUE_PATIENT") != std::string::npos) {
-                    if (auto* patient = session ? session->GetFTUEPatient() : nullptr)
+                    if (auto* patient = session ? session->People()->GetFTUEPatient() : nullptr)
                         target = &patient->transform();
                 } else if (Upper(part).find("FOLLOWTIME") != std::string::npos) {
                     followTime = PartValue(part);
@@ -397,21 +413,22 @@ void FTUEManager::RunAction(const std::string& action) {
     else if (name == "OnFTUEFinished") OnFTUEFinished();
     else if (name == "RemoveCameraFollower") RemoveCameraFollower();
     else if (name == "FTUEPreloadPatients") {
-        if (auto* s = refStateController ? refStateController->Session() : nullptr) s->FTUEPreloadPatients();
+        if (auto* s = Arch::Core::GameInPlay(refStateController))
+            s->People()->ExamineAndLoadGame(refStateController);
     } else if (refUIFTUE) {
         refUIFTUE->PanelAction(name, arg);
     }
 }
 
 void FTUEManager::SpawnFTUECar() {
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (s) s->SpawnCar(refStateController, true);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (s) s->Fleet()->SpawnCar(refStateController, true);
 }
 
 void FTUEManager::SpawnFTUEPatient() {
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (!s || s->CarPoolList().empty()) return;
-    s->CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (!s || s->Fleet()->CarPoolList().empty()) return;
+    s->Fleet()->CarPoolList().front()->ChangeState(Car::CarBase::CarState::SPAWN_PATIENT);
 }
 
 void FTUEManager::FTUESchedulePatientSpawnning() {
@@ -427,18 +444,18 @@ void FTUEManager::OnFTUEFinished() {
     isFTUERunning = false;
     isCurrentStepCompleted = true;
     currentFTUEType = FTUEType::FTUE_FINISHED;
-    auto* s = refStateController ? refStateController->Session() : nullptr;
-    if (s) s->MasterLoader().PlayerGameConfig().SetFtueType(FTUEType::FTUE_FINISHED);
+    Arch::Core::GameContext* s = Arch::Core::GameInPlay(refStateController);
+    if (s) s->SavedGame()->MasterLoader().PlayerGameConfig().SetFtueType(FTUEType::FTUE_FINISHED);
     if (refUIFTUE) {
         refUIFTUE->RemoveCameraFollower();
         refUIFTUE->CloseAllAndOpenHUD();
     }
     Engine::Log::Info("Tutorial finished");
     if (refStateController) refStateController->RequestSave(true);
-    GameSession::AddBooster.Raise(BoosterType::Bus_of_Patients);
+    SessionEvents::AddBooster.Raise(BoosterType::Bus_of_Patients);
     // From here on the offers come as in any game: buses and investors on their periods, the
     // doctor and cashier boosters when lines fill up.
-    if (s) s->ScheduleBoosterUpdate();
+    if (s) s->Boosters()->ScheduleBoosterUpdate();
 }
 
 }  // namespace Management::FTUE

@@ -6,26 +6,32 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include "sim/iManagerBase.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "sim/ports/iManagerBase.h"
+#include "sim/ports/TutorialGate.h"
 #include "types/FTUEType.h"
 
 namespace Management::FTUE {
 
 class IFTUEOverlay;
+struct FTUEDataContainer;
+struct FTUEHandler;
 
 // Runs the scripted first minutes: a chain of steps from the designer's table, each with its
 // message, the doctor's animation and instructions for the hand, the camera and the taps; some
 // steps go on with a tap, others with an event of the game (ShowFTUE). Recorded as finished
 // in the saved game once it ends; an interrupted tutorial starts again at the welcome message.
-class FTUEManager : public Engine::Component, public Arch::Core::iManagerBase {
+class FTUEManager : public Engine::Component,
+                    public Arch::Core::iManagerBase,
+                    public TutorialGate {
 public:
+    FTUEManager();
+    ~FTUEManager() override;
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
 
     // Queries used all over the game.
-    bool IsFTUERunning() const { return isFTUERunning; }
-    FTUEType CurrentFTUEType() const { return currentFTUEType; }
+    bool IsFTUERunning() const override { return isFTUERunning; }
+    FTUEType CurrentFTUEType() const override { return currentFTUEType; }
     FTUEType CurrentFtueType() const { return currentFTUEType; }
     bool IsCurrentState(FTUEType type) const { return isFTUERunning && currentFTUEType == type; }
     bool IsInTheRange(FTUEType first, FTUEType last) const;
@@ -44,7 +50,7 @@ public:
     // of screens between steps is not held.
     bool HoldsPanelOpen() const;
     bool IsDepartmentOpeningFTUE() const;
-    const FTUEDataContainer* DataContainer() const { return ftueDataContainer ? &*ftueDataContainer : nullptr; }
+    const FTUEDataContainer* DataContainer() const { return ftueDataContainer.get(); }
     // Where the current step put the hand, in overlay units, when it shows one.
     std::optional<Engine::Vector2> HandPosition() const { return handPosition; }
 
@@ -52,14 +58,14 @@ public:
     // Marks the tutorial running from its beginning (the game's start-up does it for a player
     // who has not finished it).
     void BeginTutorial();
-    void ShowFTUE(FTUEType type);
+    void ShowFTUE(FTUEType type) override;
     void SkipToNext(bool isSkipBtnPressed);
     void ForceSkip(bool isSkipBtnPressed);
     void OnTapPressed();
     void SetOverlay(IFTUEOverlay* overlay) { refUIFTUE = overlay; }
     IFTUEOverlay* RefUIFTUE() const { return refUIFTUE; }
     // Replaces the designer table (tests).
-    void SetDataContainer(FTUEDataContainer container) { ftueDataContainer = std::move(container); }
+    void SetDataContainer(FTUEDataContainer container);
 
     // Step actions, named in the table's handlers.
     void SpawnFTUECar();
@@ -91,7 +97,7 @@ private:
 
     Arch::Core::GameContext* refStateController = nullptr;
     IFTUEOverlay* refUIFTUE = nullptr;
-    std::optional<FTUEDataContainer> ftueDataContainer;
+    std::unique_ptr<FTUEDataContainer> ftueDataContainer;
     bool isFTUERunning = false;
     bool isCameraDragDrivenByExternal = false;
     FTUEType currentFTUEType = FTUEType::NONE;

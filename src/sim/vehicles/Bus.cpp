@@ -2,10 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/BoosterState.h"
+#include "sim/ports/MegaUpgradeValues.h"
+#include "sim/ports/GameContext.h"
 #include "platform/SceneLoader.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/WorldEffects.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
@@ -25,17 +26,17 @@ Engine::Routine Bus::LetPassengersOut() {
 }
 
 int Bus::GetMegaUpgradePatientCount() const {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
-    if (!gm) return 0;
-    const int level = gm->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS);
+    MegaUpgradeValues* upgrades = stateController ? stateController->MegaUpgrades() : nullptr;
+    if (!upgrades) return 0;
+    const int level = upgrades->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::PATIENTS_ON_BUS);
     return level > 0 ? 5 * level : 0;
 }
 
 void Bus::GofromTheHospital() {
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    BoosterState* boosters = stateController ? stateController->Boosters() : nullptr;
     CarBase::OnReverseTaken();
     IS_BUS_IN_THE_SCENE = false;
-    if (gm) gm->GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = true;
+    if (boosters) boosters->SetBusOfPatientsOfferable(true);
 }
 
 void Bus::OnDestroy() {

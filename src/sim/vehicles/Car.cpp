@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
-#include "sim/vehicles/VehicleHooks.h"
+#include "platform/Log.h"
+#include "sim/ports/PatientArrivals.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 namespace Management::Car {
 
 void Car::SpwanPatients() {
     RefreshParkingDisplay();
-    VehicleHooks::LetOut(this, ActorSpawnPoint(), stateController);
+    if (PatientArrivals* arrivals = Arrivals())
+        arrivals->LetOut(this, ActorSpawnPoint());
+    else
+        Engine::Log::Error("Game Error!! A parked car has no game manager to let its patient out");
     const int n = MultiplePatientSpawnProbability();
     if (n > 0) {
         StartRoutine(SpawnMultiplePatients(n, 2));
@@ -32,7 +36,7 @@ void Car::OnReverseTaken() {
     if (!sc) return;
     if (Parking::ParkingManager* pm = sc->ParkingManager(); pm && pm->ParkingSlotHandler())
         pm->ParkingSlotHandler()->UpdateParkingSlotDisplayCount();
-    if (sc->Session()) sc->Session()->OnParkingSlotIsEmpty();
+    if (sc->Fleet()) sc->Fleet()->OnParkingSlotIsEmpty();
 }
 
 void Car::CalculatePositionsToGoBack() {

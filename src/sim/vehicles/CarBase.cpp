@@ -1,19 +1,20 @@
 #include "sim/vehicles/CarBase.h"
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/ports/MegaUpgradeValues.h"
+#include "sim/ports/PatientArrivals.h"
+#include "sim/ports/TutorialGate.h"
+#include "sim/ports/GameContext.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarMover.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/UndergroundParking.h"
-#include "sim/vehicles/VehicleHooks.h"
+#include "sim/vehicles/VehicleFleet.h"
 
 namespace Management::Car {
 
@@ -39,8 +40,8 @@ void CarBase::PlugInStateController(Arch::Core::GameContext* controller) {
 }
 
 void CarBase::TuneMover() {
-    const auto* designer = stateController ? stateController->Catalogue() : nullptr;
-    if (carMover && designer) carMover->UseDesignerData(*designer);
+    if (carMover && stateController && stateController->Catalogue())
+        carMover->UseDesignerData(*stateController);
 }
 
 void CarBase::ChangeState(CarState state, std::optional<bool> data) {
@@ -69,8 +70,8 @@ void CarBase::ChangeState(CarState state, std::optional<bool> data) {
             ResetVars();
             break;
         case CarState::FTUE_IN_PARKING:
-            if (stateController && stateController->FTUEManager())
-                stateController->FTUEManager()->ShowFTUE(FTUE::FTUEType::FTUE_CAR_PARKED);
+            if (stateController && stateController->Tutorial())
+                stateController->Tutorial()->ShowFTUE(FTUE::FTUEType::FTUE_CAR_PARKED);
             break;
         default:
             break;
@@ -144,7 +145,7 @@ void CarBase::MoveTowards(bool, bool isGoingTowardsParkingSlot,
 
 void CarBase::OnCarReachedDesignation() {
     pathIndex = 0;
-    FTUE::FTUEManager* ftue = stateController ? stateController->FTUEManager() : nullptr;
+    TutorialGate* ftue = stateController ? stateController->Tutorial() : nullptr;
     if (ftue && ftue->IsFTUERunning() &&
         ftue->CurrentFTUEType() == FTUE::FTUEType::FTUE_CAR_ARRIVES)
         ChangeState(CarState::FTUE_IN_PARKING);
@@ -200,18 +201,17 @@ void CarBase::SpawnFTUEPatient() {
 
 int CarBase::MultiplePatientSpawnProbability() const {
     const int a = Engine::Random::Range(0, 100);
-    GameSession* gm = stateController ? stateController->Session() : nullptr;
+    const MegaUpgradeValues* upgrades = stateController ? stateController->MegaUpgrades() : nullptr;
     const auto* data = stateController ? stateController->HospitalJsonDataScriptable() : nullptr;
-    if (!gm || !data) return 0;
+    if (!upgrades || !data) return 0;
     const int p = data->MultiplePatientSpawnProbability();
     const int level =
-        gm->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
+        upgrades->GetMegaUpgradeLevelByType(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
     if (level < 1) return 0;
     const float threshold =
         static_cast<float>(p) + static_cast<float>(level) * -0.1f * static_cast<float>(p);
     const auto value =
-        VehicleHooks::UpgradeValue(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE,
-                                   stateController);
+        upgrades->MegaUpgradeValue(Scriptable::MegaUpgradeTypes::FAMILY_TREATMENT_PACKAGE);
     if (!value) {
         Engine::Log::Error(
             "Game Error!! Mega upgrade data is not set: no family members leave cars");
@@ -224,9 +224,18 @@ int CarBase::MultiplePatientSpawnProbability() const {
 Engine::Routine CarBase::SpawnMultiplePatients(int patientToSpawn, float spawnDelayInSec) {
     for (int i = 0; i < patientToSpawn; ++i) {
         co_await Engine::Wait::Seconds(spawnDelayInSec);
-        VehicleHooks::LetOutOnFoot(ActorSpawnPoint(), stateController);
+        if (PatientArrivals* arrivals = Arrivals())
+            arrivals->LetOutOnFoot(ActorSpawnPoint());
+        else
+            Engine::Log::Error(
+                "Game Error!! A parked vehicle has no game manager to let patients out");
     }
     if (IsParkedUnderground()) ChangeState(CarState::INACTIVE);
+}
+
+PatientArrivals* CarBase::Arrivals() const {
+    Car::VehicleFleet* fleet = stateController ? stateController->Fleet() : nullptr;
+    return fleet ? fleet->Arrivals() : nullptr;
 }
 
 Engine::Transform* CarBase::ActorSpawnPoint() const {

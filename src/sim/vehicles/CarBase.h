@@ -14,6 +14,9 @@
 namespace Arch::Core {
 class GameContext;
 }
+namespace Management {
+class PatientArrivals;
+}
 namespace Management::Parking {
 class ParkingSlot;
 }
@@ -106,6 +109,8 @@ class CarBase : public Engine::Component {
     void TowardsHospital();
     void ResetVars();
     Engine::Transform* ActorSpawnPoint() const;
+    // Where this vehicle's passengers go: the fleet's receiver; none outside a game.
+    PatientArrivals* Arrivals() const;
     void RefreshParkingDisplay() const;
     // Every change of `positions` goes through these, so that the mover sees it.
     void SetPositions(std::vector<Engine::Vector3> points);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/DesignerData.h"
+#include "sim/ports/GameContext.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 
@@ -35,9 +35,9 @@ void CarMover::LoadFields(const nlohmann::json& fields) {
     carMoverAsset = Engine::SceneFields::String(fields, "carMoverDataContainer");
 }
 
-void CarMover::UseDesignerData(const Scriptable::DesignerData& designer) {
+void CarMover::UseDesignerData(const Arch::Core::GameContext& context) {
     if (carMoverAsset.empty() || (carMoverDataContainer && !designerTuning)) return;
-    const CarMoverDataContainer* tuning = designer.CarMoverData(carMoverAsset);
+    const CarMoverDataContainer* tuning = context.CarMoverData(carMoverAsset);
     if (!tuning) return;
     designerTuning = *tuning;
     carMoverDataContainer = &*designerTuning;
@@ -177,12 +177,12 @@ bool CarMover::MustGiveWay() const {
     if (!carBase || carBase->Car_State() != CarBase::CarState::MOVING_TOWARDS_HOSPITAL_PARKING)
         return false;
     Arch::Core::GameContext* sc = carBase->GetStateController();
-    GameSession* gm = sc ? sc->Session() : nullptr;
-    if (!gm) return false;
+    const Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr;
+    if (!fleet) return false;
     const Engine::Transform& t = transform();
     const Vector3 pos = t.position();
     const Vector3 facing = t.rotation() * Vector3::Forward();
-    for (const CarBase* other : gm->CarPoolList()) {
+    for (const CarBase* other : fleet->CarPoolList()) {
         if (other == carBase ||
             other->Car_State() != CarBase::CarState::MOVING_TOWARDS_HOSPITAL_PARKING)
             continue;

@@ -13,6 +13,9 @@
 namespace Management::Scriptable {
 struct DesignerData;
 }
+namespace Arch::Core {
+class GameContext;
+}
 
 namespace Management::Car {
 
@@ -61,7 +64,7 @@ class CarMover : public Engine::Component {
     // Takes the tuning document the vehicle's data names from the loaded designer data (kept
     // as a copy: a pooled vehicle may outlive the scene that loaded it). Tuning set directly
     // stays.
-    void UseDesignerData(const Scriptable::DesignerData& designer);
+    void UseDesignerData(const Arch::Core::GameContext& context);
 
     void OnEntryGatePositionUpdated(const Engine::Vector3& oldPosition,
                                     const Engine::Vector3& newPosition);

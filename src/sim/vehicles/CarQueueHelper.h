@@ -2,7 +2,7 @@
 #include <deque>
 #include <functional>
 
-#include "sim/hospital/AddQueueResult.h"
+#include "sim/ports/AddQueueResult.h"
 #include "platform/Math.h"
 #include "platform/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DesignerData.h"
+#include "sim/ports/GameContext.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -88,9 +88,9 @@ CarBase* CarSpawner::SpwanCar(Arch::Core::GameContext*, CarType carType,
     return car;
 }
 
-void CarSpawner::UseDesignerData(const Scriptable::DesignerData& designer) {
+void CarSpawner::UseDesignerData(const Arch::Core::GameContext& context) {
     if (carDataAsset.empty()) return;
-    const CarDataContainer* data = designer.CarData(carDataAsset);
+    const CarDataContainer* data = context.CarData(carDataAsset);
     carDataContainer = data ? std::optional<CarDataContainer>(*data) : std::nullopt;
 }
 

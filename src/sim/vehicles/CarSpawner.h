@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "platform/Component.h"
 #include "sim/vehicles/CarBase.h"
 #include "data/CarDataContainer.h"
@@ -11,6 +11,9 @@
 
 namespace Management::Scriptable {
 struct DesignerData;
+}
+namespace Arch::Core {
+class GameContext;
 }
 
 namespace Management::Car {
@@ -26,7 +29,7 @@ class CarSpawner : public Engine::Component, public Arch::Core::iManagerBase {
     // A new scene starts with no bus of its own on the road.
     void Initilize(Arch::Core::GameContext* _stateController) override;
     // Takes the vehicle catalogue the scene names from the loaded designer data.
-    void UseDesignerData(const Scriptable::DesignerData& designer);
+    void UseDesignerData(const Arch::Core::GameContext& context);
     void OnStateChange(Arch::Core::GameContext*) override {}
 
     const std::vector<Engine::Transform*>& SpawnPoints() const { return spawnPoints; }

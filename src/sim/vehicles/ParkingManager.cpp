@@ -1,9 +1,13 @@
 #include "sim/vehicles/ParkingManager.h"
+#include "data/HospitalJsonDataScriptable.h"
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/PatientArrivals.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/vehicles/VehicleFleet.h"
+#include "sim/ports/GameContext.h"
 #include "data/JsonReader.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -15,13 +19,12 @@
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
-#include "sim/vehicles/VehicleHooks.h"
 
 namespace Management::Parking {
 
 void ParkingManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
-    if (carSpawner && sc && sc->Catalogue()) carSpawner->UseDesignerData(*sc->Catalogue());
+    if (carSpawner && sc && sc->Catalogue()) carSpawner->UseDesignerData(*sc);
     if (parkingSlotHandler) parkingSlotHandler->Initilize(sc);
     if (outsideparkingQueue) outsideparkingQueue->Initilize(sc);
 }
@@ -82,25 +85,25 @@ void ParkingManager::AnalyzeAndRevealParking(ParkingRevealIndex index) {
 }
 
 void ParkingManager::IncreasePatientPerMinAfterAdvertisement() {
-    if (!stateController || !stateController->Session()) return;
-    stateController->Session()->MasterLoader().ParkingUnitSaveModel().IncreasePatientsPerMinBy(
+    if (!stateController || !stateController->SavedGame()) return;
+    stateController->SavedGame()->MasterLoader().ParkingUnitSaveModel().IncreasePatientsPerMinBy(
         1);
 }
 
 bool ParkingManager::IsMaxUpgraded() const {
-    if (!stateController || !stateController->Session() || !parkingJson) return false;
-    const auto& saved = stateController->Session()->MasterLoader().ParkingUnitSaveModel();
+    if (!stateController || !stateController->SavedGame() || !parkingJson) return false;
+    const auto& saved = stateController->SavedGame()->MasterLoader().ParkingUnitSaveModel();
     return saved.GetPatientPerMinWithoutOffset() >= parkingJson->AdvertisementMaxPatientsPerMinute;
 }
 
 ParkingManager::RestoredCars ParkingManager::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
     RestoredCars restored;
-    GameSession* gm = sc ? sc->Session() : nullptr;
-    if (!gm || !parkingSlotHandler) return restored;
+    Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr;
+    if (!fleet || !parkingSlotHandler) return restored;
     restored.carCount = parkingSlotHandler->GetCountOfUnlockedParkingSlots();
     for (int i = 0; i < restored.carCount; ++i) {
-        if (!Car::VehicleHooks::CarSpawnChance(sc)) continue;
-        Car::CarBase* car = gm->GetCarBySpawned(sc, false);
+        if (!fleet->Arrivals() || !fleet->Arrivals()->CarSpawnChance()) continue;
+        Car::CarBase* car = fleet->GetCarBySpawned(sc, false);
         if (!car) break;
         car->SetCarIntoParking(true);
         car->PlaceCarAtParkingSlotPosition();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "data/ParkingJsonModel.h"
 #include "platform/Component.h"
 #include "platform/Math.h"

@@ -1,6 +1,6 @@
 #include "sim/vehicles/ParkingRevealers.h"
 
-#include "sim/hospital/ParkingRevealer.h"
+#include "sim/vehicles/ParkingRevealer.h"
 #include "platform/GameObject.h"
 
 namespace Management::Parking {

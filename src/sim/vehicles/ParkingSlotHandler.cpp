@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/GameContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -45,7 +46,7 @@ void ParkingSlotHandler::OnStateChange(Arch::Core::GameContext* controller) {
 }
 
 void ParkingSlotHandler::LoadGameData() {
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
+    SavedGame* gm = refStateController ? refStateController->SavedGame() : nullptr;
     if (!gm) return;
     const auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
     const auto stage = static_cast<ParkingRevealIndex>(saved.parkingRevealIndex);
@@ -151,7 +152,7 @@ void ParkingSlotHandler::UnlockParkingUnit() {
 }
 
 void ParkingSlotHandler::SaveParkingUnitData() {
-    GameSession* gm = refStateController ? refStateController->Session() : nullptr;
+    SavedGame* gm = refStateController ? refStateController->SavedGame() : nullptr;
     if (!gm) return;
     auto& saved = gm->MasterLoader().ParkingUnitSaveModel();
     saved.parkingRevealIndex = static_cast<int32_t>(currParkingRvealIndex);

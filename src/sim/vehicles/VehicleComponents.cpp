@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "sim/GameSession.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/World.h"
 #include "sim/vehicles/Bus.h"
@@ -65,15 +65,15 @@ void CountStates(const std::vector<CarBase*>& pool, nlohmann::json& byState) {
 
 }  // namespace
 
-void ReportVehicleStatus(nlohmann::json& status, GameSession& game) {
+void ReportVehicleStatus(nlohmann::json& status, const VehicleFleet& fleet) {
     auto& world = Engine::World::Get();
-    if (GameSession* gm = &game) {
+    {
         nlohmann::json byState = nlohmann::json::object();
-        CountStates(gm->CarPoolList(), byState);
-        CountStates(gm->BusPoolList(), byState);
+        CountStates(fleet.CarPoolList(), byState);
+        CountStates(fleet.BusPoolList(), byState);
         status["carsByState"] = byState;
-        status["carPool"] = gm->CarPoolList().size();
-        status["busPool"] = gm->BusPoolList().size();
+        status["carPool"] = fleet.CarPoolList().size();
+        status["busPool"] = fleet.BusPoolList().size();
     }
     auto* pm = world.FindObjectOfType<Parking::ParkingManager>(true);
     Parking::ParkingSlotHandler* handler = pm ? pm->ParkingSlotHandler() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-namespace Management { class GameSession; }
+namespace Management::Car { class VehicleFleet; }
 
 namespace Management::Car {
 
@@ -9,6 +9,6 @@ namespace Management::Car {
 // however often it is called.
 void RegisterVehicleComponents();
 // The vehicles' figures for the headless summary.
-void ReportVehicleStatus(nlohmann::json& status, GameSession& game);
+void ReportVehicleStatus(nlohmann::json& status, const VehicleFleet& fleet);
 
 }  // namespace Management::Car

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "services/GameNotificationHandler.h"
+#include "persistence/MasterLoader.h"
+#include "sim/ports/BoosterState.h"
+#include "sim/ports/SavedGame.h"
+#include "sim/ports/TutorialGate.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
-#include "sim/tutorial/FTUEManager.h"
-#include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarSpawner.h"
 #include "types/CarType.h"
@@ -55,7 +57,7 @@ bool AssignSlot(CarBase* car, Parking::ParkingSlot* slot, Parking::ParkingSlotHa
 
 Engine::Routine VehicleFleet::InitiateCarSpawinning(Arch::Core::GameContext* sc) {
     for (;;) {
-        const int r = session.MasterLoader().ParkingUnitSaveModel().patientsPerMin;
+        const int r = saved.MasterLoader().ParkingUnitSaveModel().patientsPerMin;
         const int wait = r > 0 ? 60 / r + 1 : 1;  // integer division; no rate still waits 1 s
         co_await Engine::Wait::Seconds(wait);
         SpawnCar(sc, false);
@@ -78,14 +80,14 @@ void VehicleFleet::SpawnCar(Arch::Core::GameContext* sc, bool isFTUE) {
         return;
     }
     SpawnCarsInQueue(sc);
-    FTUE::FTUEManager* ftue = sc->FTUEManager();
+    TutorialGate* ftue = sc->Tutorial();
     if (ftue && ftue->IsFTUERunning() &&
         ftue->CurrentFTUEType() == FTUE::FTUEType::DEPARTMENT_IMPROVE_INFO_4)
         ftue->ShowFTUE(FTUE::FTUEType::PARKING_FULL_WARNING);
     Parking::ParkingManager* pm = sc->ParkingManager();
-    if (pm && !pm->IsMaxUpgraded() && session.GetGameNotificationHandler())
-        session.GetGameNotificationHandler()->AddNotification(Hospital::DepartmentType::NONE,
-                                                 GameNotifications::NotificationType::PARKING_FULL);
+    if (auto* notes = pm && !pm->IsMaxUpgraded() ? sc->Notifications() : nullptr)
+        notes->AddNotification(Hospital::DepartmentType::NONE,
+                               GameNotifications::NotificationType::PARKING_FULL);
 }
 
 CarBase* VehicleFleet::GetCarFromPool(CarType carType) const {
@@ -178,8 +180,8 @@ void VehicleFleet::SpawnCarsInQueue(Arch::Core::GameContext* sc) {
 }
 
 void VehicleFleet::OnParkingSlotIsEmpty() {
-    QueuedCarMovingTowardsParkingSlot(session.Context());
-    if (Car::CarQueueHelper* queue = OutsideQueue(session.Context())) queue->RearrangeTheQueueCars();
+    QueuedCarMovingTowardsParkingSlot(context);
+    if (Car::CarQueueHelper* queue = OutsideQueue(context)) queue->RearrangeTheQueueCars();
 }
 
 void VehicleFleet::PreloadInactiveUndergroundCars(Arch::Core::GameContext*,
@@ -189,8 +191,9 @@ void VehicleFleet::PreloadInactiveUndergroundCars(Arch::Core::GameContext*,
 }
 
 void VehicleFleet::ActivateBusOfPatientsBooster() {
-    session.GetBoosterHandler().BoosterUnlockDictonary()[BoosterType::Bus_of_Patients] = false;
-    if (CarBase* bus = GetBusBySpawned(session.Context())) bus->MoveCarToDestination();
+    if (BoosterState* boosters = context ? context->Boosters() : nullptr)
+        boosters->SetBusOfPatientsOfferable(false);
+    if (CarBase* bus = GetBusBySpawned(context)) bus->MoveCarToDestination();
 }
 
 CarBase* VehicleFleet::GetBusBySpawned(Arch::Core::GameContext* sc) {
@@ -218,7 +221,7 @@ CarBase* VehicleFleet::GetBusBySpawned(Arch::Core::GameContext* sc) {
 void VehicleFleet::OverrideBusSpawnPoint(CarBase* bus) {
     if (!bus) return;
     bus->SetSpawn_Point(CarBase::SpawnPoint::SPAWN_POINT_1);
-    Car::CarSpawner* spawner = session.Context() ? session.Context()->CarSpawner() : nullptr;
+    Car::CarSpawner* spawner = context ? context->CarSpawner() : nullptr;
     Engine::Transform* p =
         spawner ? spawner->GetTransformBySpawnPoint(CarBase::SpawnPoint::SPAWN_POINT_1) : nullptr;
     if (!p) return;

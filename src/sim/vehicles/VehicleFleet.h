@@ -8,7 +8,8 @@ namespace Engine { class Transform; }
 namespace Arch::Core { class GameContext; }
 
 namespace Management {
-class GameSession;
+class SavedGame;
+class PatientArrivals;
 }
 
 namespace Management::Car {
@@ -19,7 +20,17 @@ class CarBase;
 // assignment, the queue outside the gate and the bus.
 class VehicleFleet {
 public:
-    explicit VehicleFleet(GameSession& session) : session(session) {}
+    explicit VehicleFleet(SavedGame& saved) : saved(saved) {}
+
+    // The game's context and where the vehicles' passengers go (the hospital's people).
+    void Bind(Arch::Core::GameContext* ctx, PatientArrivals* patientArrivals) {
+        context = ctx;
+        arrivals = patientArrivals;
+    }
+    // Another receiver of the passengers in place of the bound one (a stand-in driving the
+    // roads without a hospital); none goes back to the bound one.
+    void SetArrivals(PatientArrivals* patientArrivals) { standIn = patientArrivals; }
+    PatientArrivals* Arrivals() const { return standIn ? standIn : arrivals; }
 
     // A car every 60 / rate + 1 seconds (integer division), for as long as the owner runs it.
     Engine::Routine InitiateCarSpawinning(Arch::Core::GameContext* sc);
@@ -45,7 +56,10 @@ public:
     const std::vector<CarBase*>& BusPoolList() const { return busPoolList; }
 
 private:
-    GameSession& session;
+    SavedGame& saved;
+    Arch::Core::GameContext* context = nullptr;
+    PatientArrivals* arrivals = nullptr;
+    PatientArrivals* standIn = nullptr;
     int carSpawnAttempts = 0;
     // Never shrink; a vehicle is free exactly when it is inactive.
     std::vector<CarBase*> carPoolList;

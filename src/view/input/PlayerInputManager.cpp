@@ -4,8 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -22,7 +22,6 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UIScreen.h"
-#include "platform/World.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
@@ -122,7 +121,7 @@ void PlayerInputManager::ResolveReferences() {
 }
 
 void PlayerInputManager::OnEnable() {
-    resetToken = GameSession::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
+    resetToken = SessionEvents::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
     unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
         [this](Hospital::DepartmentType type) {
             FindCameraLimit(type);
@@ -135,7 +134,7 @@ void PlayerInputManager::OnEnable() {
 }
 
 void PlayerInputManager::OnDisable() {
-    GameSession::OnFocusCameraReset.Unsubscribe(resetToken);
+    SessionEvents::OnFocusCameraReset.Unsubscribe(resetToken);
     Hospital::HospitalManager::OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
     resetToken = unlockToken = 0;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "types/AudioType.h"
 #include "view/presentation/GameAudioScriptable.h"
 

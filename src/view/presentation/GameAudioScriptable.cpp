@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/Log.h"
-
 namespace Management::Audio {
 
 std::shared_ptr<const Engine::AudioClip> GameAudioScriptable::GetAudioClip(AudioType type) const {

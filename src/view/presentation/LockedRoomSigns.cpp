@@ -4,7 +4,7 @@
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Visual.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalBuildingRevealer.h"
 #include "sim/hospital/HospitalManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "sim/WorldEffects.h"
+#include "sim/ports/WorldEffects.h"
 
 namespace Management::Audio { class GameAudioManager; }
 

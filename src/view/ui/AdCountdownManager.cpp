@@ -12,7 +12,6 @@
 #include "platform/SceneRefs.h"
 #include "platform/UIText.h"
 #include "platform/WallClock.h"
-#include "platform/World.h"
 #include "view/ui/UI_AdCampaign.h"
 
 namespace Management::UI {

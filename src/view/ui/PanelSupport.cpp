@@ -2,7 +2,7 @@
 
 #include "base/LargeNumberUtils.h"
 #include "platform/UIText.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/HospitalManager.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"

@@ -1,5 +1,9 @@
 #include "view/ui/PopupContainer.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/SceneLoader.h"
+
 #include "platform/Log.h"
 
 namespace Management::UI {

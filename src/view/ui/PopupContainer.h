@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "platform/SceneLoader.h"
 #include "types/PopupType.h"
 
 namespace Management::UI {

@@ -11,7 +11,7 @@
 #include "platform/UIColor.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/progression/MissionsManager.h"
 #include "view/presentation/FloatingVFXHandler.h"
 #include "view/ui/UI_Button.h"

@@ -1,4 +1,5 @@
 #include "view/ui/PopupPromocode.h"
+#include "persistence/MasterLoader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
@@ -6,9 +7,9 @@
 #include "platform/UIInputField.h"
 #include "platform/UIText.h"
 #include "services/GooglePlayServices.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/economy/PromoCodeRedeem.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/PromoCodeRedeem.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
 

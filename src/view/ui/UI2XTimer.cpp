@@ -3,7 +3,7 @@
 #include "base/CountdownText.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
-#include "sim/GameSession.h"
+#include "sim/session/GameSession.h"
 
 namespace Management::UI {
 
@@ -15,11 +15,11 @@ void UI2XTimer::ResolveReferences() {
 }
 
 void UI2XTimer::OnEnable() {
-    token = GameSession::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
+    token = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
 }
 
 void UI2XTimer::OnDisable() {
-    GameSession::On2XTimerUpdate.Unsubscribe(token);
+    SessionEvents::On2XTimerUpdate.Unsubscribe(token);
     token = 0;
 }
 

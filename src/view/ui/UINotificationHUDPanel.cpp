@@ -1,4 +1,5 @@
 #include "view/ui/UINotificationHUDPanel.h"
+#include "services/GameNotificationHandler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,8 @@
 #include "platform/UIRect.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
 #include "sim/hospital/AdminDepartment.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"

@@ -1,4 +1,5 @@
 #include "view/ui/UI_AdCampaign.h"
+#include "persistence/MasterLoader.h"
 
 #include "base/CountdownText.h"
 
@@ -16,9 +17,9 @@
 #include "platform/UIText.h"
 #include "platform/WallClock.h"
 #include "services/AdvertisementManager.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/BoosterPurchases.h"
 #include "view/ui/AdCountdownManager.h"
 #include "view/ui/UI2XTimer.h"
 #include "view/ui/UI_Button.h"
@@ -63,7 +64,7 @@ int UI_AdCampaign::Count() const {
 void UI_AdCampaign::OnEnable() {
     UiCoreHolder::OnEnable();
     UpdateAdWatchSlider();
-    timerToken = GameSession::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
+    timerToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
     videoToken = Services::AdvertisementManager::videoAdLoadedCallback.Subscribe([this](bool) {
         if (btnGet) btnGet->ToggleSpinner(false, true);
     });
@@ -78,7 +79,7 @@ void UI_AdCampaign::OnEnable() {
 }
 
 void UI_AdCampaign::OnDisable() {
-    GameSession::On2XTimerUpdate.Unsubscribe(timerToken);
+    SessionEvents::On2XTimerUpdate.Unsubscribe(timerToken);
     Services::AdvertisementManager::videoAdLoadedCallback.Unsubscribe(videoToken);
     timerToken = videoToken = 0;
     UiCoreHolder::OnDisable();

@@ -5,7 +5,6 @@
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
@@ -13,19 +12,17 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/WorldEffects.h"
 #include "platform/UIButton.h"
-#include "sim/economy/AdminPurchases.h"
-#include "sim/economy/Wallet.h"
+#include "sim/actions/AdminPurchases.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/tutorial/FTUEManager.h"
-#include "types/Config.h"
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -255,7 +252,7 @@ void UI_AdminDepartment::CbUnlockeFuncCallback(bool isUnlockd) {
 
 void UI_AdminDepartment::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
     UiCoreHolder::CbOnBackBtnClicked();
     auto* sc = Context(uiHolder);

@@ -1,4 +1,5 @@
 #include "view/ui/UI_Prestige.h"
+#include "persistence/MasterLoader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -15,9 +16,9 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/economy/TravelPurchase.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/TravelPurchase.h"
 #include "sim/progression/MissionsManager.h"
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UIToggleButton.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/PrestigeDataCollection.h"
-#include "sim/economy/Purchase.h"
+#include "sim/ledger/Purchase.h"
 #include "view/ui/PopUpCore.h"
 #include "view/ui/UiCoreHolder.h"
 

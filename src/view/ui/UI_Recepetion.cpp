@@ -1,21 +1,18 @@
 #include "view/ui/UI_Recepetion.h"
 
 #include <cstdio>
-
-#include "persistence/HospitalDepartentSave.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/WorldEffects.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -256,7 +253,7 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
 
 void UI_Recepetion::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();
     if (saveNeeded)

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/LargeNumber.h"
-#include "sim/economy/ReceptionPurchases.h"
+#include "sim/actions/ReceptionPurchases.h"
 #include "types/FTUEType.h"
 #include "view/ui/UI_DepartmentBase.h"
 

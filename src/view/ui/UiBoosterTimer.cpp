@@ -6,7 +6,7 @@
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "sim/GameSession.h"
+#include "sim/session/GameSession.h"
 
 namespace Management::UI {
 
@@ -18,12 +18,12 @@ void UiBoosterTimer::ResolveReferences() {
 }
 
 void UiBoosterTimer::OnEnable() {
-    token = GameSession::OnTimeBoosterUpdate.Subscribe(
+    token = SessionEvents::OnTimeBoosterUpdate.Subscribe(
         [this](BoosterType t, int64_t remaining) { OnTimeBoosterUpdate(t, remaining); });
 }
 
 void UiBoosterTimer::OnDisable() {
-    GameSession::OnTimeBoosterUpdate.Unsubscribe(token);
+    SessionEvents::OnTimeBoosterUpdate.Unsubscribe(token);
     token = 0;
 }
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "types/Config.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,4 +1,8 @@
 #include "view/ui/UiHUD.h"
+#include "sim/ledger/Wallet.h"
+#include "view/ui/PopupContainer.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/progression/BoostersTypeContainer.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -13,9 +17,9 @@
 #include "platform/World.h"
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/economy/BoosterPurchases.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/BoosterPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"

@@ -1,16 +1,20 @@
 #include "view/ui/UiHolder.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "view/ui/PopupContainer.h"
+#include "view/ui/UiCoreHolder.h"
+#include "persistence/MasterLoader.h"
 #include "view/ui/UI_Button.h"
 #include "platform/UIButton.h"
 #include "view/ui/UI_Prestige.h"
 
-#include "sim/economy/Wallet.h"
+#include "sim/ledger/Wallet.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
+#include "sim/session/GameSession.h"
 #include "types/SessionFlags.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
 #include "view/input/InputRouter.h"
 #include "view/input/PlayerInputManager.h"
@@ -21,7 +25,6 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "view/ui/UI_Recepetion.h"
-#include "sim/hospital/PaymentDepartment.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "platform/InAppReview.h"
 #include "platform/PlayerPrefs.h"
@@ -32,7 +35,7 @@
 #include "view/ui/PopupMissions.h"
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/ReviewPrompt.h"
-#include "sim/economy/Purchase.h"
+#include "sim/ledger/Purchase.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "services/AdvertisementManager.h"
 #include "sim/progression/BoostersTypeContainer.h"
@@ -45,8 +48,17 @@
 
 namespace Management::UI {
 
+UiHolder::UiHolder() : popupContainer(std::make_unique<PopupContainer>()) {}
+UiHolder::~UiHolder() = default;
+
+UiCoreHolder* UiHolder::FindUI(UiType type) const {
+    for (UiCoreHolder* e : uiElements)
+        if (e->GetUiType() == type) return e;
+    return nullptr;
+}
+
 void UiHolder::LoadFields(const nlohmann::json& f) {
-    if (auto it = f.find("popupContainer"); it != f.end()) popupContainer.LoadFields(*it);
+    if (auto it = f.find("popupContainer"); it != f.end()) popupContainer->LoadFields(*it);
     popupPlaneDistance = Engine::SceneFields::Int(f, "popupPlaneDistance", popupPlaneDistance);
     uiCloseSliderValue = Engine::SceneFields::Float(f, "uiCloseSliderValue", uiCloseSliderValue);
     if (auto it = f.find("quitPopup"); it != f.end() && it->is_object()) {
@@ -122,7 +134,7 @@ Engine::Routine UiHolder::BoosterStandbyTimer(BoosterType type,
 }
 
 void UiHolder::PresentSponsorCard(bool rewarded, std::function<void(bool)> onDone) {
-    auto* card = popupContainer.GetPopupInstance<PopupSponsorCard>(PopupType::SPONSOR_CARD, nullptr);
+    auto* card = popupContainer->GetPopupInstance<PopupSponsorCard>(PopupType::SPONSOR_CARD, nullptr);
     if (!card) {
         if (onDone) onDone(false);
         return;
@@ -139,7 +151,7 @@ void UiHolder::OnEnable() {
     // The header follows the wallet: every payment, purchase and award.
     walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
     // The campaign doubles the income per minute while it runs.
-    campaignToken = GameSession::On2XTimerUpdate.Subscribe([this](int64_t) {
+    campaignToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t) {
         if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
     });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
@@ -157,7 +169,7 @@ void UiHolder::OnDisable() {
     backToken = 0;
     Economy::Wallet::OnChanged.Unsubscribe(walletToken);
     walletToken = 0;
-    GameSession::On2XTimerUpdate.Unsubscribe(campaignToken);
+    SessionEvents::On2XTimerUpdate.Unsubscribe(campaignToken);
     campaignToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
     Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);
@@ -344,7 +356,7 @@ void UiHolder::OnDeviceBackButtonClicked() {
 
 void UiHolder::ShowQuitPopup() {
     if (quitPopup) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     quitPopup = popup;
     popup->Initilize(
@@ -382,7 +394,7 @@ void UiHolder::CloseAllPopups() {
 
 void UiHolder::ShowInternetConnectionErrorPopup() {
     if (popupInternetConnection) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     popupInternetConnection = popup;
     popup->Initilize(
@@ -399,7 +411,7 @@ void UiHolder::ShowInternetConnectionErrorPopup() {
 
 void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
     if (popupSaveFailed) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return;
     popupSaveFailed = popup;
     popup->Initilize(
@@ -419,7 +431,7 @@ void UiHolder::ShowSaveFailedPopup(const std::string& reason) {
 void UiHolder::ShowPromocodePopup() {
     if (popupPromocode) return;
     auto* popup =
-        popupContainer.GetPopupInstance<PopupPromocode>(PopupType::PROMO_CODE, nullptr);
+        popupContainer->GetPopupInstance<PopupPromocode>(PopupType::PROMO_CODE, nullptr);
     if (!popup) return;
     popupPromocode = popup;
     popup->Initilize(
@@ -434,7 +446,7 @@ void UiHolder::ShowPromocodePopup() {
 
 void UiHolder::ShowMissionsPopup() {
     if (popupMissions) return;
-    auto* popup = popupContainer.GetPopupInstance<PopupMissions>(PopupType::MISSIONS, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupMissions>(PopupType::MISSIONS, nullptr);
     if (!popup) return;
     popupMissions = popup;
     popup->Initilize(
@@ -466,7 +478,7 @@ Engine::Routine UiHolder::TravelToCityAfterPromoCode(float seconds) {
 
 bool UiHolder::ShowReviewPrompt(std::function<void(bool)> answered) {
     if (popupReview) return false;
-    auto* popup = popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+    auto* popup = popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
     if (!popup) return false;
     popupReview = popup;
     popup->Initilize(
@@ -498,7 +510,7 @@ void UiHolder::ShowWebAddressPopup(const std::string& url) {
     webAddress = url;
     if (!popupWebAddress) {
         auto* popup =
-            popupContainer.GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
+            popupContainer->GetPopupInstance<PopupGeneric>(PopupType::GENERIC_POPUP, nullptr);
         if (!popup) return;
         popupWebAddress = popup;
         popup->Initilize(
@@ -555,7 +567,7 @@ void UiHolder::AfterTraveledToNewDestination() {
         Engine::Log::Error("Arrival popup: the destination of this start is not known");
         return;
     }
-    auto* popup = popupContainer.GetPopupInstance<UIPopupTravelToDestination>(
+    auto* popup = popupContainer->GetPopupInstance<UIPopupTravelToDestination>(
         PopupType::TRAVEL_TO_NEW_DESTINATION, nullptr);
     if (!popup) {
         Engine::Log::Error("Arrival popup: no template for TRAVEL_TO_NEW_DESTINATION");

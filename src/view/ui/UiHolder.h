@@ -1,16 +1,16 @@
 #pragma once
+#include <memory>
 #include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "sim/iManagerBase.h"
+#include "sim/ports/iManagerBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
 #include "types/AudioType.h"
 #include "types/BoosterType.h"
-#include "view/ui/PopupContainer.h"
 #include "types/UiType.h"
 
 namespace Management::vfx { class FloatingVFXHandler; }
@@ -24,6 +24,7 @@ class PaymentDepartment;
 namespace Management::UI {
 
 class UiCoreHolder;
+class PopupContainer;
 class UiUtilities;
 class UiPlayerIncomeTab;
 class PopUpCore;
@@ -37,6 +38,8 @@ class UIPopupTravelToDestination;
 // child object carries one screen.
 class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
   public:
+    UiHolder();
+    ~UiHolder() override;
     void Initilize(Arch::Core::GameContext* _stateController) override;
     void OnStateChange(Arch::Core::GameContext* _stateController) override;
 
@@ -53,7 +56,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     UiPlayerIncomeTab* PlayerIncomeTab() const { return refUiPlayerIncomeTab; }
     // The input manager of the scene (the camera's owner), found on first use.
     PlayerInputManager* InputManager() const;
-    const PopupContainer& GetPopupContainer() const { return popupContainer; }
+    const PopupContainer& GetPopupContainer() const { return *popupContainer; }
     // Popups are drawn on their own surfaces above the screens; there is no separate camera.
     void* UICamera() const { return nullptr; }
     int PopupPlaneDistance() const { return popupPlaneDistance; }
@@ -73,6 +76,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool CanOpenUI() const { return currActiveUI == UiType::NONE || currActiveUI == UiType::HUD; }
     float GetSoundDelayTime() const;
     UiCoreHolder* GetActiveCoreUI() const;
+    // The screen of that type; none when the scene has none.
+    UiCoreHolder* FindUI(UiType type) const;
     template <class T>
     T* GetUI(UiType type) const;
     void ShowPlayerScoreTab();
@@ -165,7 +170,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     Arch::Core::GameContext* stateController = nullptr;
     vfx::FloatingVFXHandler* floatingVFx = nullptr;
     UiType currActiveUI = UiType::NONE;
-    PopupContainer popupContainer;
+    std::unique_ptr<PopupContainer> popupContainer;
     UiPlayerIncomeTab* refUiPlayerIncomeTab = nullptr;
     int popupPlaneDistance = 10;
     bool ignoreTouchWhenNotificationClicked = false;
@@ -205,11 +210,7 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
 
 }  // namespace Management::UI
 
-#include "view/ui/UiCoreHolder.h"
-
 template <class T>
 T* Management::UI::UiHolder::GetUI(UiType type) const {
-    for (UiCoreHolder* e : uiElements)
-        if (e->GetUiType() == type) return dynamic_cast<T*>(e);
-    return nullptr;
+    return dynamic_cast<T*>(FindUI(type));
 }

@@ -1,8 +1,8 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 
-#include "sim/GameSession.h"
+#include "sim/session/GameSession.h"
 #include "base/LargeNumberUtils.h"
-#include "sim/GameContext.h"
+#include "sim/ports/GameContext.h"
 #include "persistence/PlayerScoreModel.h"
 #include "platform/UIText.h"
 #include "view/ui/UiHolder.h"

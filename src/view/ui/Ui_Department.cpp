@@ -1,21 +1,20 @@
 #include "view/ui/Ui_Department.h"
+#include "sim/ledger/Wallet.h"
+#include "persistence/MasterLoader.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "sim/GameSession.h"
-#include "sim/economy/DepartmentPurchases.h"
+#include "sim/session/GameSession.h"
+#include "sim/actions/DepartmentPurchases.h"
 #include "base/LargeNumberUtils.h"
-#include "sim/GameContext.h"
-#include "base/Utils.h"
+#include "sim/ports/GameContext.h"
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "sim/hospital/Department.h"
-#include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/UIButton.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 #include "view/presentation/FloatingVFXHandler.h"
@@ -554,7 +553,7 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 
 void Ui_Department::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
         Services::Analytics::SendEvent(
             "DEPARTMENT_UPGRADE",

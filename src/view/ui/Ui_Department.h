@@ -1,5 +1,5 @@
 #pragma once
-#include "sim/economy/DepartmentPurchases.h"
+#include "sim/actions/DepartmentPurchases.h"
 #include <optional>
 #include <string>
 

@@ -1,12 +1,13 @@
 #include "view/ui/Ui_Parking.h"
+#include "persistence/MasterLoader.h"
 
 #include "persistence/ParkingUnitSaveModel.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
-#include "sim/WorldEffects.h"
-#include "sim/economy/Wallet.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ports/WorldEffects.h"
+#include "sim/ledger/Wallet.h"
 #include "sim/progression/MissionsManager.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "sim/vehicles/ParkingManager.h"
@@ -14,7 +15,6 @@
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
-#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -213,7 +213,7 @@ void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
 
 void Ui_Parking::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    GameSession::OnFocusCameraReset.Raise();
+    SessionEvents::OnFocusCameraReset.Raise();
     auto* sc = Context(uiHolder);
     if (ShopReady()) sc->ParkingManager()->ParkingSlotHandler()->SaveParkingUnitData();
     if (auto* missions = sc ? sc->MissionManager() : nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/LargeNumber.h"
-#include "sim/economy/ParkingPurchases.h"
+#include "sim/actions/ParkingPurchases.h"
 #include "types/FTUEType.h"
 #include "view/ui/UI_DepartmentBase.h"
 

@@ -1,4 +1,6 @@
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "sim/ledger/OfflineEarnings.h"
+#include "sim/ledger/Purchase.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,10 +10,10 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIText.h"
-#include "sim/GameContext.h"
-#include "sim/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
 #include "services/AdvertisementManager.h"
-#include "sim/WorldEffects.h"
+#include "sim/ports/WorldEffects.h"
 #include "view/presentation/FloatingVFXHandler.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"

@@ -1,0 +1,92 @@
+#include "sim/actions/BoosterPurchases.h"
+#include "persistence/MasterLoader.h"
+#include "sim/progression/BoosterHandler.h"
+#include "sim/vehicles/VehicleFleet.h"
+
+#include <algorithm>
+
+#include "platform/Random.h"
+#include "platform/WallClock.h"
+#include "sim/ports/GameContext.h"
+#include "sim/session/GameSession.h"
+#include "sim/ledger/Wallet.h"
+#include "sim/hospital/HospitalBuilding.h"
+#include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/InvestorBoosterHanlder.h"
+
+namespace Management::Economy {
+
+namespace {
+Hospital::InvestorBoosterHanlder* Investor(GameSession& s) {
+    auto* hm = s.Context() ? s.Context()->HospitalManager() : nullptr;
+    auto* b = hm ? hm->GetHospitalBuilding() : nullptr;
+    return b ? b->investorVFXhandler : nullptr;
+}
+}  // namespace
+
+Quote TakeBooster::Query(const Wallet& wallet) const {
+    auto& handler = session.GetBoosterHandler();
+    switch (type) {
+        case BoosterType::Doctor_Time_Booster:
+        case BoosterType::Cashier_Time_Booster:
+            if (handler.IsBoosterRunning(type)) return NotOnSale("already running");
+            break;
+        case BoosterType::Investor: {
+            auto* investor = Investor(session);
+            if (!investor || !investor->IsBoosterActive()) return NotOnSale("no investor waiting");
+            break;
+        }
+        case BoosterType::Bus_of_Patients:
+            break;
+    }
+    return PricedQuote(wallet, LargeNumber(0));
+}
+
+void TakeBooster::Apply(const Quote&) {
+    ++BoosterHandler::Tally()[type].taken;
+    switch (type) {
+        case BoosterType::Bus_of_Patients:
+            session.Fleet().ActivateBusOfPatientsBooster();
+            return;
+        case BoosterType::Investor:
+            session.OfferInvestorBoosterAward();
+            return;
+        case BoosterType::Doctor_Time_Booster:
+            session.ScheduleBooster(type);
+            if (SessionEvents::OnDoctorBoosterActivated.HasListeners())
+                SessionEvents::OnDoctorBoosterActivated.Raise(true);
+            return;
+        case BoosterType::Cashier_Time_Booster:
+            session.ScheduleBooster(type);
+            if (SessionEvents::OnCashierBoosterActivated.HasListeners())
+                SessionEvents::OnCashierBoosterActivated.Raise(true);
+            return;
+    }
+}
+
+Quote TakeAdCampaign::Query(const Wallet& wallet) const {
+    return PricedQuote(wallet, LargeNumber(0));
+}
+
+void TakeAdCampaign::Apply(const Quote&) {
+    auto& score = session.MasterLoader().PlayerScoreModel();
+    score.IncreaseAdWatchCount();
+    takeCount = score.AdCampaignAdsWatchCount();
+    ++TakesThisRun();
+    session.ScheduleAdCampaign(kMinutesPerTake);
+    // The saved end moves on from now, or from the saved end while that is still ahead.
+    const int64_t now = Engine::WallClock::NowTicks();
+    int64_t end = score.GetAdCampaignDateTime();
+    if (end - now <= 0) end = now;
+    end += static_cast<int64_t>(kMinutesPerTake * Engine::WallClock::TicksPerMinute);
+    end = std::min(end, now + static_cast<int64_t>(kLongestStackMinutes *
+                                                   Engine::WallClock::TicksPerMinute));
+    score.SetAdCampaignDateTime(end);
+    if (takeCount / 6 >= 1) {
+        gemsPaid = maxGems > minGems ? Engine::Random::Range(minGems, maxGems) : minGems;
+        session.Wallet().EarnGems(gemsPaid, MoneySource::REWARD);
+        score.ResetAdWatchCount();
+    }
+}
+
+}  // namespace Management::Economy

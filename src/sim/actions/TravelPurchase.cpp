@@ -1,0 +1,37 @@
+#include "sim/actions/TravelPurchase.h"
+#include "persistence/MasterLoader.h"
+
+#include "sim/session/GameSession.h"
+#include "sim/ledger/Wallet.h"
+
+namespace Management::Economy {
+
+const Prestige::PrestigeDataCollection::PrestigeData* TravelToDestination::Target() const {
+    if (!destinations || destination < 0 ||
+        destination >= static_cast<int>(destinations->PrestigeDataArr().size()))
+        return nullptr;
+    return &destinations->PrestigeDataArr()[static_cast<size_t>(destination)];
+}
+
+Quote TravelToDestination::Query(const Wallet& wallet) const {
+    const auto* target = Target();
+    if (!target) return NotOnSale("no such destination");
+    if (target->GetPrestigeLocationType() == Prestige::PrestigeLocationType::UNKNOWN)
+        return NotOnSale("coming soon");
+    if (destination <= static_cast<int>(current)) return NotOnSale("not a later destination");
+    const LargeNumber unlock = target->UnlockValue();
+    if (unlock.IsZero() || unlock < LargeNumber(0)) return NotOnSale("not open for travel");
+    Quote q;
+    q.available = true;
+    q.affordable = wallet.CanPay(unlock);
+    if (!q.affordable) q.whyNot = "not enough cash";
+    return q;  // the price stays 0: the cash is only shown, not taken
+}
+
+void TravelToDestination::Apply(const Quote&) {
+    const auto to = Target()->GetPrestigeLocationType();
+    session.TravelToAnotherDestination(to);
+    moved = session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() == to;
+}
+
+}  // namespace Management::Economy

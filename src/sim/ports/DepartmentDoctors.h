@@ -1,0 +1,12 @@
+#pragma once
+#include "types/DepartmentType.h"
+#include "types/DoctorType.h"
+
+namespace Management::Hospital {
+
+// The doctor who works in a department, and the department a doctor works in (NONE, with an
+// error line, for one that has none).
+Doctor::DoctorType WhichDoctor(DepartmentType departmentType);
+DepartmentType WhichDepartment(Doctor::DoctorType doctorType);
+
+}  // namespace Management::Hospital
