@@ -477,10 +477,9 @@ class Window {
     std::optional<Clock::time_point> splashClock;
 };
 
-}  // namespace
-
-bool RunReplayWindow(Management::GameHost& host, const ReplayWindowOptions& options,
-                     std::string* reason) {
+// SDL's video and events, then the font library; on a failure the reason is said and nothing is
+// left started.
+bool StartVideoAndFonts(std::string* reason) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *reason = SDL_GetError();
         return false;
@@ -490,6 +489,14 @@ bool RunReplayWindow(Management::GameHost& host, const ReplayWindowOptions& opti
         SDL_Quit();
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool RunReplayWindow(Management::GameHost& host, const ReplayWindowOptions& options,
+                     std::string* reason) {
+    if (!StartVideoAndFonts(reason)) return false;
     bool ok = false;
     {
         Window w(host, {});
@@ -507,15 +514,7 @@ bool RunWindow(Management::GameHost& host, const WindowOptions& options, std::st
     // default of a thread per processor costs more in waking and syncing them than our small
     // frames cost to draw: two are plenty. A value the player set stands.
     setenv("LP_NUM_THREADS", "2", 0);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        *reason = SDL_GetError();
-        return false;
-    }
-    if (TTF_Init() != 0) {
-        *reason = TTF_GetError();
-        SDL_Quit();
-        return false;
-    }
+    if (!StartVideoAndFonts(reason)) return false;
     bool ok = false;
     // A desktop window: Escape on the main view offers to quit.
     Management::UI::UiHolder::SetOfferQuitOnBack(true);

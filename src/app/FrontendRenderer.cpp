@@ -143,15 +143,19 @@ bool FrontendRenderer::DisplayList::operator==(const DisplayList& o) const {
                                            vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
-void FrontendRenderer::Clear(Rgba c) {
-    TrimTextCache();
-    rec = &frame;
-    frame.Reset();
+void FrontendRenderer::RecordInto(DisplayList& list, Rgba clear) {
+    rec = &list;
+    list.Reset();
     batchStart = 0;
     Command cmd;
     cmd.kind = Command::Kind::Clear;
-    cmd.color = c;
-    frame.commands.push_back(cmd);
+    cmd.color = clear;
+    list.commands.push_back(cmd);
+}
+
+void FrontendRenderer::Clear(Rgba c) {
+    TrimTextCache();
+    RecordInto(frame, c);
 }
 
 void FrontendRenderer::Polygon(const SDL_FPoint* pts, int n, Rgba c) {
@@ -232,13 +236,7 @@ bool FrontendRenderer::Submit(bool force) {
 
 void FrontendRenderer::BeginLayer(Rgba c) {
     Flush();
-    rec = &layerList;
-    layerList.Reset();
-    batchStart = 0;
-    Command cmd;
-    cmd.kind = Command::Kind::Clear;
-    cmd.color = c;
-    layerList.commands.push_back(cmd);
+    RecordInto(layerList, c);
 }
 
 void FrontendRenderer::EndLayer() {

@@ -133,6 +133,8 @@ class FrontendRenderer {
     void Replay(const DisplayList& list);
     void TrimTextCache();
     void OpenFonts();
+    // Starts recording into `list`, emptied and opened by a clear to `clear`.
+    void RecordInto(DisplayList& list, Rgba clear);
 
     DisplayList frame, shown, layerList;
     DisplayList* rec = &frame;
