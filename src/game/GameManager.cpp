@@ -33,6 +33,8 @@
 #include "view/ui/UiUtilities.h"
 #include "sim/vehicles/HelicopterEvents.h"
 #include "sim/vehicles/ParkingManager.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

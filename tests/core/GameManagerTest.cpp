@@ -8,6 +8,8 @@
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::GameManager;
 using Management::Doctor::DoctorType;

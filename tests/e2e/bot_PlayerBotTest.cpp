@@ -23,6 +23,8 @@
 #include "view/input/GestureInput.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace {
 

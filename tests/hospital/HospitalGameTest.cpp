@@ -31,6 +31,8 @@
 #include <cmath>
 #include "platform/GameObject.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::Department;

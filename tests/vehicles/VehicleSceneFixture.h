@@ -35,6 +35,7 @@
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/ports/PatientArrivals.h"
 #include "data/MegaUpgradeDataContainer.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace VehicleTest {
 

@@ -26,6 +26,8 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Bot {
 

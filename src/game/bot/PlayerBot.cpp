@@ -42,6 +42,7 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Bot {
 

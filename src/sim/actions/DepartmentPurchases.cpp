@@ -8,6 +8,7 @@
 #include "sim/session/GameSession.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Economy {
 

@@ -12,6 +12,7 @@
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Economy {
 

@@ -3,6 +3,7 @@
 
 #include "sim/session/GameSession.h"
 #include "sim/ledger/Wallet.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Economy {
 

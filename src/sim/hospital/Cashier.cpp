@@ -17,6 +17,7 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
 

@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
 

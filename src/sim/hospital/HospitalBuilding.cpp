@@ -22,6 +22,7 @@
 #include "sim/hospital/InvestorBoosterHanlder.h"
 #include "sim/vehicles/HelicopterAnimator.h"
 #include "sim/vehicles/HelicopterEvents.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
 

@@ -31,6 +31,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
 

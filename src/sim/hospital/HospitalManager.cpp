@@ -23,6 +23,8 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Hospital {
 

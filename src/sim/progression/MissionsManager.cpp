@@ -16,6 +16,9 @@
 #include "persistence/MasterLoader.h"
 #include "sim/ledger/Reward.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

@@ -26,6 +26,8 @@
 #include "sim/ports/GameContext.h"
 #include "sim/ports/WorldEffects.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

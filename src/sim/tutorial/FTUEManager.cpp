@@ -18,6 +18,7 @@
 #include "sim/tutorial/IFTUEOverlay.h"
 #include "sim/vehicles/CarBase.h"
 #include "types/BoosterType.h"
+#include "persistence/PlayerGameConfig.h"
 
 namespace Management::FTUE {
 

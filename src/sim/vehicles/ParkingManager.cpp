@@ -19,6 +19,7 @@
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Parking {
 

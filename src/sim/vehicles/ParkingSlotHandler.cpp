@@ -18,6 +18,7 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Parking {
 

@@ -19,6 +19,7 @@
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Car {
 
