@@ -22,6 +22,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
+#include "sim/hospital/DepartmentQueueHelper.h"
 
 namespace Management::Hospital {
 
@@ -100,6 +101,7 @@ void Department::PatientWaitingQueue::InitPatient(PatientBase* patient) {
 }
 
 Department::Department() = default;
+Department::~Department() = default;
 
 bool Department::IsUnlocked() const {
     return gameObject()->activeSelf();

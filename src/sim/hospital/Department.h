@@ -7,19 +7,19 @@
 
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseDepartment.h"
-#include "sim/hospital/DepartmentQueueHelper.h"
 #include "types/DoctorType.h"
 #include "sim/hospital/HandOverDictionary.h"
 #include "sim/hospital/InspectionBase.h"
-#include "types/PatientActionDuringTreatment.h"
 #include "sim/hospital/StaffPosition.h"
 #include "sim/hospital/WaitingLobby.h"
-#include "persistence/DoctorEntity.h"
-#include "platform/Routine.h"
-#include "types/MissionEnum.h"
 
+#include <cstdint>
+
+namespace Engine { class Routine; }
 namespace Management {
+enum class MissionEnum : int32_t;
 }
+namespace Management::SaveLoad { class DoctorEntity; }
 namespace Management::Doctor {
 class Doctor;
 }
@@ -30,6 +30,8 @@ class PatientBase;
 namespace Management::Hospital {
 
 class DepartmentDoctorSeat;
+class DepartmentQueueHelper;
+enum class PatientActionDuringTreatment : int32_t;
 namespace Core {
 class EntityAnimator;
 }
@@ -68,6 +70,7 @@ class Department : public BaseDepartment {
     };
 
     Department();
+    ~Department() override;
 
     // The missions of the clinic kind: after each treated patient, and when its panel closes.
     std::vector<MissionEnum> attendPatientMissions;

@@ -12,6 +12,7 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "sim/hospital/DepartmentQueueHelper.h"
 
 namespace Management::Hospital {
 

@@ -22,6 +22,7 @@
 #include "platform/Tween.h"
 #include "platform/Visual.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
+#include "types/PatientActionDuringTreatment.h"
 
 namespace Management::Patient {
 
