@@ -5,6 +5,7 @@
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/QueueBase.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
 using HospitalTest::MakePatient;
 using Management::Hospital::PaymentCallbackKey;

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "types/State.h"
 
 namespace Management::Hospital {
 

@@ -23,6 +23,7 @@
 #include "sim/vehicles/HelicopterAnimator.h"
 #include "sim/vehicles/HelicopterEvents.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/State.h"
 
 namespace Management::Hospital {
 

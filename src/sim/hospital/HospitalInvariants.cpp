@@ -13,6 +13,7 @@
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "sim/hospital/DepartmentQueueHelper.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
 namespace Management::Hospital {
 

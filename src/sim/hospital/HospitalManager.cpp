@@ -19,12 +19,14 @@
 #include "sim/hospital/DoctorEvents.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/patients/ScriptedPatientArrivals.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/PlayerScoreModel.h"
+#include "types/State.h"
 
 namespace Management::Hospital {
 

@@ -6,6 +6,8 @@
 #include "persistence/MasterLoader.h"
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/Cashier.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
+#include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -14,6 +16,9 @@
 #include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
+
+PaymentDepartment::PaymentDepartment() = default;
+PaymentDepartment::~PaymentDepartment() = default;
 
 void PaymentDepartment::Initilize(PaymentCallbackKey) {
     cashierqueueHelperDict.clear();

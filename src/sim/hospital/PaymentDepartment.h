@@ -1,14 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/BaseDepartment.h"
-#include "types/PaymentCallbackKey.h"
-#include "sim/hospital/PaymentDepartmentQueueHelper.h"
 #include "types/PaymentProcessStatus.h"
 #include "sim/hospital/StaffPosition.h"
 
@@ -18,8 +16,11 @@ class PatientBase;
 
 namespace Management::Hospital {
 
+class AddQueueResult;
 class Cashier;
 class HospitalManager;
+class PaymentDepartmentQueueHelper;
+enum class PaymentCallbackKey : int32_t;
 
 // A counter where patients pay: a row of cashier places, each cashier with its own line.
 // Patients join the shortest line; the front member of a line is served for the cashier's work
@@ -36,6 +37,9 @@ class PaymentDepartment : public BaseDepartment {
         using StaffPosition::StaffPosition;
     };
     using CashierLine = std::pair<Cashier*, std::unique_ptr<PaymentDepartmentQueueHelper>>;
+
+    PaymentDepartment();
+    ~PaymentDepartment() override;
 
     HospitalManager* hospitalManager = nullptr;
     Engine::Transform* patientPosTrans = nullptr;

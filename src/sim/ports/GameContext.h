@@ -1,8 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
-
-#include "types/State.h"
 
 namespace Management::Hospital::Scriptable {
 class DepartmentUpgradeDataScriptable;
@@ -43,13 +42,16 @@ namespace FTUE { class FTUEManager; }
 
 namespace Arch::Core {
 
+enum class State : int32_t;
+enum class SubStates : int32_t;
+
 // What the simulation sees of the game: its managers, the ports of the game in play, the designer
 // data, the current sub-state and the screen's effects. The state controller fills it in; nothing
 // in the simulation reaches past it to the screens or the game flow. A layer of the simulation
 // uses only the managers and ports of the layers under it (the others are only declared here).
 class GameContext {
 public:
-    virtual ~GameContext() = default;
+    virtual ~GameContext();
 
     // The game in play as a whole: for the screens and the game's flow, above the simulation.
     Management::GameSession* Session() const { return session; }
@@ -109,6 +111,8 @@ public:
     virtual void RequestSubState(SubStates) {}
 
 protected:
+    GameContext();  // before the game: PREGAME, at the sign-in
+
     Management::GameSession* session = nullptr;
     Management::SavedGame* savedGame = nullptr;
     Management::IncomeSink* income = nullptr;
@@ -130,8 +134,8 @@ protected:
 
     std::shared_ptr<Management::Scriptable::DesignerData> designerData;
 
-    State currentState = State::PREGAME;
-    SubStates currSubState = SubStates::User_Login;
+    State currentState;
+    SubStates currSubState;
 };
 
 // The context while a game is in play; none otherwise.

@@ -19,6 +19,7 @@
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/ParkingUnitSaveModel.h"
 #include "persistence/PlayerScoreModel.h"
+#include "types/State.h"
 
 namespace Management {
 

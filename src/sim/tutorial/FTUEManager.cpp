@@ -19,6 +19,7 @@
 #include "sim/vehicles/CarBase.h"
 #include "types/BoosterType.h"
 #include "persistence/PlayerGameConfig.h"
+#include "types/State.h"
 
 namespace Management::FTUE {
 

@@ -20,6 +20,7 @@
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/State.h"
 
 namespace Management::Parking {
 

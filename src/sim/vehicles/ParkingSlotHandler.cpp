@@ -19,6 +19,7 @@
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/State.h"
 
 namespace Management::Parking {
 

@@ -47,6 +47,7 @@
 #include "view/ui/UI_FTUE.h"
 #include "persistence/PlayerScoreModel.h"
 #include "persistence/PromoCode.h"
+#include "types/State.h"
 
 namespace Management::UI {
 

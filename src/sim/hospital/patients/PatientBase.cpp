@@ -23,6 +23,7 @@
 #include "platform/Visual.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "types/PatientActionDuringTreatment.h"
+#include "sim/ports/AddQueueResult.h"
 
 namespace Management::Patient {
 
