@@ -56,6 +56,7 @@
 #include "persistence/ParkingUnitSaveModel.h"
 #include "persistence/PlayerGameConfig.h"
 #include "persistence/PlayerScoreModel.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <optional>
@@ -7,9 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "types/TypesFwd.h"
 #include "persistence/SaveCodec.h"
-
-namespace Management::Prestige { enum class PrestigeLocationType : int32_t; }
 
 namespace Management::SaveLoad {
 

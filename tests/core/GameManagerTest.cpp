@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "persistence/PlayerGameConfig.h"
 #include "persistence/PlayerScoreModel.h"
+#include "types/DoctorType.h"
 
 using Management::GameManager;
 using Management::Doctor::DoctorType;

@@ -6,6 +6,7 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/QueueBase.h"
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
+#include "types/BoosterType.h"
 
 using HospitalTest::MakePatient;
 using Management::Hospital::PaymentCallbackKey;

@@ -8,8 +8,11 @@
 #include "platform/SceneRefs.h"
 #include "sim/ports/GameContext.h"
 #include "sim/ports/WorldEffects.h"
+#include "types/UiType.h"
 
 namespace Management::Hospital {
+
+BaseDepartment::BaseDepartment() : uiType(UI::UiType::NONE) {}
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/FTUEType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Hospital {
 

@@ -23,6 +23,7 @@
 #include "platform/SceneRefs.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "sim/hospital/DepartmentQueueHelper.h"
+#include "types/MissionEnum.h"
 
 namespace Management::Hospital {
 

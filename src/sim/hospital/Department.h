@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "types/DoctorType.h"
@@ -13,12 +14,8 @@
 #include "sim/hospital/StaffPosition.h"
 #include "sim/hospital/WaitingLobby.h"
 
-#include <cstdint>
 
 namespace Engine { class Routine; }
-namespace Management {
-enum class MissionEnum : int32_t;
-}
 namespace Management::SaveLoad { class DoctorEntity; }
 namespace Management::Doctor {
 class Doctor;
@@ -31,7 +28,6 @@ namespace Management::Hospital {
 
 class DepartmentDoctorSeat;
 class DepartmentQueueHelper;
-enum class PatientActionDuringTreatment : int32_t;
 namespace Core {
 class EntityAnimator;
 }

@@ -24,6 +24,8 @@
 #include "sim/vehicles/HelicopterEvents.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "types/State.h"
+#include "types/PaymentCallbackKey.h"
+#include "types/AudioType.h"
 
 namespace Management::Hospital {
 

@@ -27,6 +27,7 @@
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/PlayerScoreModel.h"
 #include "types/State.h"
+#include "types/MissionEnum.h"
 
 namespace Management::Hospital {
 

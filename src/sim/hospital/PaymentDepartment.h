@@ -1,11 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "types/PaymentProcessStatus.h"
 #include "sim/hospital/StaffPosition.h"
@@ -20,7 +20,6 @@ class AddQueueResult;
 class Cashier;
 class HospitalManager;
 class PaymentDepartmentQueueHelper;
-enum class PaymentCallbackKey : int32_t;
 
 // A counter where patients pay: a row of cashier places, each cashier with its own line.
 // Patients join the shortest line; the front member of a line is served for the cashier's work

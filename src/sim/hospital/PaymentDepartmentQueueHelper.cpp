@@ -2,6 +2,7 @@
 
 #include "sim/ports/SessionEvents.h"
 #include "sim/hospital/patients/PatientBase.h"
+#include "types/BoosterType.h"
 
 namespace Management::Hospital {
 

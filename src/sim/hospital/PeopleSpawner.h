@@ -9,12 +9,8 @@
 #include "platform/Event.h"
 
 #include "sim/ports/GameLoadDictionary.h"
-#include "types/DepartmentType.h"
-#include "types/DoctorType.h"
-#include "types/PatientState.h"
 #include "sim/ports/PatientArrivals.h"
-#include "types/GameProbabilityType.h"
-#include "types/PaymentCallbackKey.h"
+#include "types/TypesFwd.h"
 
 namespace Management::SaveLoad { class GameLoadProbability; }
 

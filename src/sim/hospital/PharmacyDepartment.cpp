@@ -21,6 +21,8 @@
 #include "platform/SceneRefs.h"
 #include "sim/ports/WorldEffects.h"
 #include "services/Analytics.h"
+#include "types/AudioType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Hospital {
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/GameObject.h"
+
+namespace Engine { class GameObject; }
 
 namespace Management::Hospital {
 

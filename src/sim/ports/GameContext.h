@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "types/TypesFwd.h"
 
 namespace Management::Hospital::Scriptable {
 class DepartmentUpgradeDataScriptable;
@@ -41,9 +42,6 @@ namespace FTUE { class FTUEManager; }
 }  // namespace Management
 
 namespace Arch::Core {
-
-enum class State : int32_t;
-enum class SubStates : int32_t;
 
 // What the simulation sees of the game: its managers, the ports of the game in play, the designer
 // data, the current sub-state and the screen's effects. The state controller fills it in; nothing

@@ -15,6 +15,7 @@
 #include "sim/progression/BoostersTypeContainer.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "sim/ports/DepartmentDoctors.h"
+#include "sim/session/SessionHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,12 @@ GameSession::GameSession(Engine::Component* o, SessionHost& h)
       fleet(std::make_unique<Car::VehicleFleet>(*this)) {}
 
 GameSession::~GameSession() = default;
+
+void GameSession::TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+    host.TravelToAnotherDestination(newDestination);
+}
+
+void GameSession::SaveAfterChange(bool isIntentionalSave) { host.SaveAfterChange(isIntentionalSave); }
 
 SaveLoad::MasterLoader& GameSession::MasterLoader() {
     if (!masterLoader) SetMasterLoader(std::make_unique<SaveLoad::MasterLoader>(10));

@@ -20,6 +20,7 @@
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/FTUEType.h"
 
 namespace Management::Car {
 

@@ -24,6 +24,8 @@
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "types/PatientActionDuringTreatment.h"
 #include "sim/ports/AddQueueResult.h"
+#include "types/FTUEType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Patient {
 
