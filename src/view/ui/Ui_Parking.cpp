@@ -216,7 +216,6 @@ void Ui_Parking::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     auto* sc = Context(uiHolder);
-    if (ShopReady()) sc->ParkingManager()->ParkingSlotHandler()->SaveParkingUnitData();
     if (auto* missions = sc ? sc->MissionManager() : nullptr)
         for (MissionEnum m : {MissionEnum::Get_set_go, MissionEnum::Welcome, MissionEnum::Spacious})
             missions->EvaluateMission(m);
