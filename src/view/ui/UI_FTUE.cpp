@@ -42,6 +42,7 @@ void UI_FTUE::ResolveReferences() {
     imgHand = refs.Object(root, "imgHandRect");
     tint = refs.Object(root, "tint");
     btnTapToSkip = refs.Get<Engine::UIButton>(root, "btnTapToSkip");
+    tapHint = refs.Object(root, "txtTapHint");
     if (auto* r = imgDoctor ? imgDoctor->GetComponent<Engine::UIRect>() : nullptr)
         docDefaultPos = r->AnchoredPosition();
     if (auto* r = imgHand ? imgHand->GetComponent<Engine::UIRect>() : nullptr) {
@@ -114,11 +115,16 @@ void UI_FTUE::ShowSpeechBubble(const std::string& message) {
     if (imgSpeechBubble) imgSpeechBubble->SetActive(true);
     if (tint) tint->SetActive(true);
     speechBubbleMessage = message;
+    messageOut = false;
     if (txtSpeechBubbleText) txtSpeechBubbleText->SetText("");
     StopRoutine(typingRoutine);
     typingRoutine = 0;
     if (gameObject()->activeInHierarchy()) typingRoutine = StartRoutine(TypeMessage());
-    if (!typingRoutine && txtSpeechBubbleText) txtSpeechBubbleText->SetText(message);
+    if (!typingRoutine) {
+        if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(message);
+        messageOut = true;
+    }
+    UpdateTapHint();
 }
 
 Engine::Routine UI_FTUE::TypeMessage() {
@@ -133,6 +139,8 @@ Engine::Routine UI_FTUE::TypeMessage() {
         if (bytes >= speechBubbleMessage.size()) break;
     }
     if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = std::string::npos;
+    messageOut = true;
+    UpdateTapHint();
     co_await Engine::Wait::Seconds(1.0);
     typingRoutine = 0;
 }
@@ -141,10 +149,13 @@ void UI_FTUE::SkipSpeechBubbleTextTyping() {
     StopRoutine(typingRoutine);
     typingRoutine = 0;
     if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(speechBubbleMessage);
+    messageOut = true;
+    UpdateTapHint();
 }
 
 void UI_FTUE::DisableSpeechBubble() {
     if (imgSpeechBubble) imgSpeechBubble->SetActive(false);
+    UpdateTapHint();
     if (!DoctorShown() && tint) tint->SetActive(false);
 }
 
@@ -175,6 +186,7 @@ void UI_FTUE::EnableTapToSkipButton() {
     if (!btnTapToSkip) return;
     btnTapToSkip->gameObject()->SetActive(true);
     btnTapToSkip->SetInteractable(true);
+    UpdateTapHint();
 }
 
 void UI_FTUE::DisableTapToSkipButton() {
@@ -182,6 +194,17 @@ void UI_FTUE::DisableTapToSkipButton() {
     btnTapToSkip->SetInteractable(false);
     // Out of the way: taps reach the buttons and the world below.
     btnTapToSkip->gameObject()->SetActive(false);
+    UpdateTapHint();
+}
+
+bool UI_FTUE::TapHintShown() const { return tapHint && tapHint->activeInHierarchy(); }
+
+void UI_FTUE::UpdateTapHint() {
+    // Nothing else on screen says that a tap goes on: once the message is out and the tap
+    // catcher waits, the bubble says so.
+    if (!tapHint) return;
+    const bool show = IsTapToSkipEnabled() && imgSpeechBubble && imgSpeechBubble->activeSelf() && messageOut;
+    if (tapHint->activeSelf() != show) tapHint->SetActive(show);
 }
 
 bool UI_FTUE::IsTapToSkipEnabled() const {
