@@ -118,6 +118,10 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
                 for (Engine::GameObject* g = top; g; g = g->parent()) onTarget |= g == target;
                 EXPECT_TRUE(onTarget) << what << ": the button is not under the fingertip";
             } else {
+                // A building is brought clear of the screen's edges and of the bubble.
+                EXPECT_TRUE(at->x > screen.width * 0.2f && at->x < screen.width * 0.8f &&
+                            at->y > screen.height * 0.25f && at->y < screen.height * 0.75f)
+                    << what << ": the building is off to the side, at " << at->x << "," << at->y;
                 // Where a tap anywhere goes on, the tap catcher lies over everything.
                 if (!Overlay()->IsTapToSkipEnabled()) {
                     EXPECT_EQ(top, nullptr)

@@ -110,6 +110,8 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     Engine::Transform* followTarget = nullptr;
     std::string handTarget;
     Engine::Vector3 followOffset{10, 0, -10};
+    // Where the camera eases to bring what the hand shows into view.
+    std::optional<Engine::Vector3> focusGoal;
 };
 
 }  // namespace Management::UI
