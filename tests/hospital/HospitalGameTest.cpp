@@ -34,6 +34,7 @@
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::Department;

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "persistence/MegaUpgradeSaveModel.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 using namespace VehicleTest;
 using Engine::Vector3;

@@ -28,6 +28,7 @@
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Bot {
 

@@ -43,6 +43,7 @@
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
 #include "persistence/PlayerScoreModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Bot {
 

@@ -9,6 +9,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

@@ -13,6 +13,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

@@ -11,6 +11,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 #include "types/State.h"
+#include "types/NotificationType.h"
 
 namespace Management::Hospital {
 

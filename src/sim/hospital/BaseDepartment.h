@@ -7,7 +7,6 @@
 #include "data/DepartmentUpgrades.h"
 #include "data/UpgradableContent.h"
 #include "types/DepartmentType.h"
-#include "sim/hospital/UnlockItems.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
@@ -15,7 +14,17 @@ namespace Arch::Core {
 class GameContext;
 }
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Management::Hospital {
+
+// Scene objects that become visible with one upgrade step of a department.
+class UnlockItems {
+  public:
+    std::vector<Engine::GameObject*> objectList;
+};
 
 // Common to every clickable building part: its type and panel, its upgrade data and the work
 // time of its staff.

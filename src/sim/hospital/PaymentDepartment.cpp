@@ -7,6 +7,7 @@
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
+#include "types/PaymentProcessStatus.h"
 #include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
@@ -17,7 +18,7 @@
 
 namespace Management::Hospital {
 
-PaymentDepartment::PaymentDepartment() = default;
+PaymentDepartment::PaymentDepartment() : paymentProsessStatus(PaymentProcessStatus::NONE) {}
 PaymentDepartment::~PaymentDepartment() = default;
 
 void PaymentDepartment::Initilize(PaymentCallbackKey) {

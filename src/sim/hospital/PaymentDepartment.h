@@ -7,7 +7,6 @@
 
 #include "types/TypesFwd.h"
 #include "sim/hospital/BaseDepartment.h"
-#include "types/PaymentProcessStatus.h"
 #include "sim/hospital/StaffPosition.h"
 
 namespace Management::Patient {
@@ -46,7 +45,7 @@ class PaymentDepartment : public BaseDepartment {
     float queueDistance = 10;
     std::string cashierTemplate;  // prefab name
     int queueLength = 10;
-    PaymentProcessStatus paymentProsessStatus = PaymentProcessStatus::NONE;
+    PaymentProcessStatus paymentProsessStatus;  // NONE until a payment starts
     std::vector<CashierPositions> cashierPositions;
     std::vector<PatientQueuePositions> patientQueuePositions;
 

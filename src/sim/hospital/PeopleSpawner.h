@@ -28,6 +28,7 @@ namespace Car { class CarBase; }
 namespace Management::Hospital {
 
 class Cashier;
+class HospitalBuilding;
 class PaymentDepartment;
 
 // The hospital's people: patients from the pool, doctors and cashiers, and the restore of a
@@ -72,6 +73,9 @@ public:
     void SetGameLoadProbability(SaveLoad::GameLoadProbability probability);
 
 private:
+    // The building of the context's hospital; none without one.
+    static HospitalBuilding* Building(Arch::Core::GameContext* sc);
+
     Engine::Component* owner = nullptr;
     Arch::Core::GameContext* context = nullptr;
     // Every patient ever created in this scene, in creation order (the pool).

@@ -23,6 +23,7 @@
 #include "services/Analytics.h"
 #include "types/AudioType.h"
 #include "types/MegaUpgradeTypes.h"
+#include "types/NotificationType.h"
 
 namespace Management::Hospital {
 

@@ -21,6 +21,8 @@
 #include "sim/vehicles/UndergroundParking.h"
 #include "persistence/ParkingUnitSaveModel.h"
 #include "types/FTUEType.h"
+#include "types/DepartmentType.h"
+#include "types/NotificationType.h"
 
 namespace Management::Car {
 

@@ -26,6 +26,8 @@
 #include "sim/ports/AddQueueResult.h"
 #include "types/FTUEType.h"
 #include "types/MegaUpgradeTypes.h"
+#include "types/NotificationType.h"
+#include "types/PaymentCallbackKey.h"
 
 namespace Management::Patient {
 

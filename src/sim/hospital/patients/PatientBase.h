@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "sim/hospital/BaseEntity.h"
 #include "sim/hospital/HandOverDictionary.h"
-#include "types/PaymentCallbackKey.h"
 #include "types/PatientState.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
