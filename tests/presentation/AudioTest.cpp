@@ -21,7 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "types/Config.h"
 #include "view/presentation/GameAudioManager.h"
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/GameAudioScriptable.h"
 #include "view/presentation/ScreenEffects.h"
 #include "view/ui/Ui_Setting.h"
 
@@ -157,6 +157,7 @@ class AudioManagerTest : public EngineTest {
         source->LoadFields(nlohmann::json{{"clip", "audio/music_loop.wav"}, {"loop", true}});
         auto* m = root->AddComponent<GameAudioManager>();
         m->ResolveReferences();
+        m->UseSounds(*GameAudioScriptable::LoadAsset(WARDLY_SOURCE_ASSETS));
         m->Initilize(nullptr);
         return m;
     }

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "platform/EngineFixture.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/FTUEDataContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

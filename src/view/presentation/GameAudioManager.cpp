@@ -5,10 +5,10 @@
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "sim/ports/GameContext.h"
 #include "types/Config.h"
 #include "view/ui/Ui_Setting.h"
 
@@ -39,8 +39,9 @@ void GameAudioManager::OnDisable() {
 
 void GameAudioManager::Initilize(Arch::Core::GameContext* _stateController) {
     stateController = _stateController;
-    if (!gameAudioScriptable)
-        gameAudioScriptable = GameAudioScriptable::LoadAsset(Engine::Paths::AssetsDir(), scriptableFile);
+    if (!gameAudioScriptable && _stateController)
+        if (const GameAudioScriptable* table = _stateController->Sounds(scriptableFile))
+            gameAudioScriptable = *table;
     UpdateMusic(Engine::PlayerPrefs::GetInt(Config::SETTING_MUSIC, 1) == 1);
     playSound = Engine::PlayerPrefs::GetInt(Config::SETTING_SOUND, 1) == 1;
 }
