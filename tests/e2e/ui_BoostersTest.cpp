@@ -184,6 +184,17 @@ TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud)
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
 }
 
+// The offer's popup shows the texts of the game's designer data as loaded at start.
+TEST_F(BoostersTest, TheOfferShowsTheTextsOfTheLoadedDesignerData) {
+    auto& tuning = *Controller()->MutableCatalogue()->boostersTypeContainer;
+    for (auto& c : tuning.boosterPopupContentList)
+        if (c.boosterType == BoosterType::Doctor_Time_Booster) c.title = "Doctor Dash";
+    Offer(BoosterType::Doctor_Time_Booster);
+    PopupTimeBooster* popup = TapOffer(BoosterType::Doctor_Time_Booster);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title(), "Doctor Dash");
+}
+
 TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp) {
     Offer(BoosterType::Doctor_Time_Booster);
     PopupTimeBooster* popup = TapOffer(BoosterType::Doctor_Time_Booster);

@@ -10,6 +10,8 @@
 #include "GameBootFixture.h"
 #include "sim/ledger/Wallet.h"
 #include "persistence/PromoCode.h"
+#include "data/DesignerData.h"
+#include "data/PromoCodeList.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -217,6 +219,17 @@ TEST_F(SettingsTest, PromoCodesAreRefusedWithTheirReason) {
     for (const Case& c : cases) EXPECT_EQ(Apply(popup, c.code), c.status) << c.code;
     EXPECT_EQ(Cash(), cash);
     EXPECT_FALSE(Used().Is2TCoinPromocodeUsed());
+}
+
+// The codes are the game's designer data as loaded at start.
+TEST_F(SettingsTest, TheCodesAreThoseOfTheLoadedDesignerData) {
+    Start(true);
+    PopupPromocode* popup = OpenPromo();
+    ASSERT_NE(popup, nullptr);
+    auto& codes = *Controller()->MutableCatalogue()->promoCodeList;
+    codes.Promocodes[0] = "SPRINGCASH";
+    EXPECT_EQ(Apply(popup, "KQFREEGOLD"), "Failed : Invalid promo code");
+    EXPECT_EQ(Apply(popup, "SPRINGCASH"), "Success");
 }
 
 TEST_F(SettingsTest, ASignedOutPlayerCannotRedeemEvenAValidCode) {
