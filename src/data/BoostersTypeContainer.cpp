@@ -66,7 +66,7 @@ std::optional<BoostersTypeContainer> BoostersTypeContainer::FromJson(const std::
         if (it->is_number() && it->get<double>() > 0 && it->get<double>() < 1e9)
             field = it->get<float>();
         else
-            problems.Report(file + ": " + key + " must be above 0");
+            problems.Report(file + ": " + key + " must be a number above 0");
     };
     seconds("boosterWaitInSec", d.boosterWaitInSec);
     seconds("showBusBoosterEveryInSec", d.showBusBoosterEveryInSec);
