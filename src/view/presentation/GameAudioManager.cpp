@@ -4,8 +4,8 @@
 
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneRefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "sim/ports/GameContext.h"
@@ -21,10 +21,15 @@ void GameAudioManager::LoadFields(const nlohmann::json& f) {
 }
 
 void GameAudioManager::ResolveReferences() {
-    if (Engine::GameObject* go = gameObject()->Find(backgroundMusicPath))
-        backgroundMusic = go->GetComponent<Engine::AudioSource>();
-    if (!backgroundMusic) Engine::Log::Error("GameAudioManager: no music player at '" +
-                                             backgroundMusicPath + "'");
+    // The music player is below the manager's own object ("BackgroundMusic" is
+    // "./BackgroundMusic" to the resolver).
+    const Engine::SceneRefs refs(*this);
+    backgroundMusic = nullptr;
+    if (backgroundMusicPath.empty()) {
+        refs.NotSet("backgroundMusic");
+        return;
+    }
+    backgroundMusic = refs.Get<Engine::AudioSource>("backgroundMusic", "./" + backgroundMusicPath);
 }
 
 void GameAudioManager::OnEnable() {
