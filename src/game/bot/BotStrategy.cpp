@@ -87,7 +87,7 @@ std::vector<BotStrategy::LevelStep> LevelSteps(const Hospital::Json::DepartmentU
     const auto& stages = json.upgradable_contents;
     if (stages.empty()) return steps;
     double spent = price;
-    for (int level = 1; level <= 200; ++level) {
+    for (int level = 1; level <= stages.back().level; ++level) {
         const int k = StageOf(json, level);
         double pay = json.base_income + json.constant_income * (level - 1);
         for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
