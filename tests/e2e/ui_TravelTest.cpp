@@ -159,7 +159,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(screen->PurchaseValueText(),
               Management::LargeNumberUtils::ToMesureString(*LargeNumber::Parse("1e14"), true));
 
-    // On to London and one press past it: the last card stays; its 2e24 is out of reach.
+    // On to London and one press past it: the last card stays; its 3.2e24 is out of reach.
     for (int i = 0; i < 4; ++i) {
         Press(screen->BtnNext());
         Frames(60);
@@ -476,7 +476,7 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
         text << in.rdbuf();
         std::string doc = text.str();
         const std::string london =
-            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 268435456, "unlockValue": "2e24"})";
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 268435456, "unlockValue": "3.2e24"})";
         const size_t at = doc.find(london);
         ASSERT_NE(at, std::string::npos);
         doc.replace(at, london.size(),

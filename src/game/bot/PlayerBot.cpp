@@ -337,7 +337,8 @@ void PlayerBot::Think() {
     const FlowModel model = strategy->Model();
     const auto offers = strategy->Offers();
     const double income = measuredIncome > 0 ? measuredIncome : model.Income();
-    Offer choice = strategy->Choose(offers, gm->Wallet().Cash().ToDouble(), income);
+    Offer choice =
+        strategy->Choose(offers, gm->Wallet().Cash().ToDouble(), income, MinutesToNextMove(income));
     if (choice.kind.empty()) {
         After(options.thinkEverySeconds, Phase::Idle);
         return;
@@ -383,7 +384,8 @@ void PlayerBot::Buy() {
     // Still the best thing to buy, and sold on this screen?
     GameSession* gm = controller->Session();
     const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
-    Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income);
+    Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income,
+                                    MinutesToNextMove(income));
     if (choice.kind.empty() || !SameScreen(choice, current)) {
         Close();
         return;
