@@ -8,11 +8,11 @@
 
 #include "platform/Event.h"
 
-#include "sim/ports/GameLoadDictionary.h"
 #include "sim/ports/PatientArrivals.h"
 #include "types/TypesFwd.h"
 
 namespace Management::SaveLoad { class GameLoadProbability; }
+namespace Management::core { struct GameLoadDictionary; }
 
 namespace Management::Doctor { class Doctor; }
 namespace Engine { class Transform; }
