@@ -238,7 +238,7 @@ bool FrontendRenderer::Submit(bool force) {
 
 void FrontendRenderer::BeginLayer(int slot, Rgba c, int w, int h) {
     Flush();
-    recording = std::clamp(slot, 0, kLayerSlots - 1);
+    recording = SlotOf(slot);
     layerAskW = std::max(w, width);
     layerAskH = std::max(h, height);
     RecordInto(layerList, c);
@@ -258,7 +258,13 @@ void FrontendRenderer::EndLayer() {
     if (l.tex && SDL_SetRenderTarget(sdl, l.tex) == 0) {
         Replay(layerList);
         SDL_SetRenderTarget(sdl, nullptr);
-    } else if (layersWork) {
+    } else if (recording > 0 && !l.failed) {
+        // A larger layer than the first: only that one goes.
+        l.failed = true;
+        Engine::Log::Warning(std::string("No cached layer of ") + std::to_string(layerAskW) + "x" +
+                             std::to_string(layerAskH) + " (" + SDL_GetError() +
+                             "): the world is drawn whole while the ground is dragged");
+    } else if (recording == 0 && layersWork) {
         layersWork = false;
         Engine::Log::Warning(std::string("No cached layer for the still scenery (") +
                              SDL_GetError() + "): the world is drawn whole every frame");
@@ -269,8 +275,8 @@ void FrontendRenderer::EndLayer() {
 }
 
 void FrontendRenderer::DrawLayer(int slot, int x, int y) {
-    const Layer& l = layers[std::clamp(slot, 0, kLayerSlots - 1)];
-    if (!l.tex) return;
+    const Layer& l = layers[SlotOf(slot)];
+    if (!l.tex || l.failed) return;
     Flush();
     Command cmd;
     cmd.kind = Command::Kind::Copy;

@@ -98,6 +98,9 @@ class FrontendRenderer {
     void DrawLayer(int slot, int x, int y);
     // False once a layer could not be made (a renderer without target textures): draw straight.
     bool LayersWork() const { return layersWork; }
+    // False once a layer of that slot could not be made although others could (a texture
+    // larger than the renderer takes).
+    bool LayerWorks(int slot) const { return layersWork && !layers[SlotOf(slot)].failed; }
 
   private:
     struct Cached {
@@ -148,7 +151,9 @@ class FrontendRenderer {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t version = 0;
+        bool failed = false;
     } layers[kLayerSlots];
+    static int SlotOf(int slot) { return slot < 0 ? 0 : (slot >= kLayerSlots ? kLayerSlots - 1 : slot); }
     int recording = 0;                 // the slot being recorded
     int layerAskW = 0, layerAskH = 0;  // the size of the layer being recorded
     bool layersWork = true;

@@ -678,7 +678,7 @@ void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camer
     if (!r.LayersWork()) useLayer = false;
     int dx = 0, dy = 0;
     bool layered = false;
-    if (useLayer && (!cameraMoving || wholePan)) {
+    if (useLayer && (!cameraMoving || (wholePan && r.LayerWorks(1)))) {
         bool fits = layerValid && key.SameView(layerCamera) &&
                     PanOffset(ct.right(), ct.up(), camera.PixelsPerUnit(), layerCamera.position,
                               key.position, layerMargin, &dx, &dy);
@@ -695,10 +695,10 @@ void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camer
             layerCamera = key;
             dx = dy = 0;
         }
-        if (r.LayersWork()) {
+        if (r.LayerWorks(layerMargin > 0 ? 1 : 0)) {
             layered = true;
         } else {
-            useLayer = false;
+            if (!r.LayersWork()) useLayer = false;
             DropLayer();
         }
     } else {
