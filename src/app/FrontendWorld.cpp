@@ -339,6 +339,14 @@ bool SameLabels(const std::vector<Management::vfx::WorldLabel>& a,
     return true;
 }
 
+bool SameTexts(const std::vector<Management::vfx::WorldLabel>& a,
+               const std::vector<Management::vfx::WorldLabel>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].room != b[i].room || a[i].text != b[i].text) return false;
+    return true;
+}
+
 bool SameRects(const std::vector<Engine::UIRectF>& a, const std::vector<Engine::UIRectF>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -574,26 +582,48 @@ void WorldDrawer::DrawLabels(FrontendRenderer& r, const Painter& p,
         Engine::UIRectF rc = item.rect.Intersect(item.clip);
         if (rc.w > 0 && rc.h > 0) blocked.push_back(rc);
     }
+    // The merged texts depend on the rooms and texts only: while those stay (a pan moves the
+    // anchors), the merge is kept and only its anchors follow.
+    const bool textsSame = labelsMade && SameTexts(labelInputs, lastLabelInputs);
     if (!labelsMade || !SameLabels(labelInputs, lastLabelInputs) || !SameRects(blocked, lastBlocked)) {
         labelsMade = true;
         std::swap(labelInputs, lastLabelInputs);
         std::swap(blocked, lastBlocked);
-        labels = Management::vfx::MergeRoomLabels(lastLabelInputs);
-        // The labels nearest the middle of the screen win where two would overlap.
-        const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
-        std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-            return (a.anchor - mid).Magnitude() < (b.anchor - mid).Magnitude();
-        });
-        std::vector<Engine::Vector2> sizes;
-        for (const auto& l : labels) {
-            SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
-            sizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+        if (!textsSame || merged.size() != mergedFrom.size()) {
+            merged = Management::vfx::MergeRoomLabels(lastLabelInputs);
+            MapMergedLabels();
         }
-        Management::vfx::LabelLayout layout;
-        layout.screenW = float(r.width);
-        layout.screenH = float(r.height);
-        layout.blocked = lastBlocked;
-        placed = Management::vfx::PlaceLabels(labels, sizes, layout);
+        if (merged.size() == mergedFrom.size())
+            for (size_t k = 0; k < merged.size(); ++k)
+                merged[k].anchor = lastLabelInputs[mergedFrom[k]].anchor;
+        // The labels nearest the middle of the screen win where two would overlap (ties in the
+        // merged order).
+        const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
+        labelDistance.resize(merged.size());
+        labelOrder.resize(merged.size());
+        for (uint32_t k = 0; k < merged.size(); ++k) {
+            labelDistance[k] = (merged[k].anchor - mid).Magnitude();
+            labelOrder[k] = k;
+        }
+        std::sort(labelOrder.begin(), labelOrder.end(), [this](uint32_t a, uint32_t b) {
+            if (labelDistance[a] != labelDistance[b]) return labelDistance[a] < labelDistance[b];
+            return a < b;
+        });
+        labels.resize(merged.size());
+        labelSizes.clear();
+        for (size_t i = 0; i < labelOrder.size(); ++i) {
+            const Management::vfx::WorldLabel& from = merged[labelOrder[i]];
+            Management::vfx::WorldLabel& l = labels[i];
+            l.room = from.room;
+            l.text.assign(from.text);
+            l.anchor = from.anchor;
+            SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
+            labelSizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+        }
+        labelLayout.screenW = float(r.width);
+        labelLayout.screenH = float(r.height);
+        labelLayout.blocked.assign(lastBlocked.begin(), lastBlocked.end());
+        placed = Management::vfx::PlaceLabels(labels, labelSizes, labelLayout);
     }
     for (const auto& pl : placed) {
         const Engine::UIRectF& b = pl.box;
@@ -601,6 +631,23 @@ void WorldDrawer::DrawLabels(FrontendRenderer& r, const Painter& p,
         r.Text(labels[pl.index].text, b.x + kLabelPadX, b.y + kLabelPadY, b.w - 2 * kLabelPadX,
                b.h - 2 * kLabelPadY, kLabelPx, true, {255, 255, 255, 255},
                FrontendRenderer::Align::Center);
+    }
+}
+
+// Which label of this frame's each merged label stands on: the first of its room (or itself,
+// with no room), in the order the merge makes them.
+void WorldDrawer::MapMergedLabels() {
+    mergedFrom.clear();
+    mergedRooms.clear();
+    for (uint32_t i = 0; i < lastLabelInputs.size(); ++i) {
+        const Management::vfx::WorldLabel& l = lastLabelInputs[i];
+        if (l.text.empty()) continue;
+        if (l.room != 0) {
+            if (std::find(mergedRooms.begin(), mergedRooms.end(), l.room) != mergedRooms.end())
+                continue;
+            mergedRooms.push_back(l.room);
+        }
+        mergedFrom.push_back(i);
     }
 }
 

@@ -86,6 +86,7 @@ class WorldDrawer {
     void DrawMoving(FrontendRenderer& r, const Painter& p, int toLayerX, int toLayerY);
     void DrawLabels(FrontendRenderer& r, const Painter& p,
                     const std::vector<Engine::UIDrawItem>& widgets);
+    void MapMergedLabels();
     void DrawBubbles(FrontendRenderer& r, const Painter& p);
     void DrawEffects(FrontendRenderer& r, const Painter& p);
 
@@ -124,7 +125,14 @@ class WorldDrawer {
 
     // The labels: what they were made from last frame, and where they went.
     std::vector<Management::vfx::WorldLabel> labelInputs, lastLabelInputs;
-    std::vector<Management::vfx::WorldLabel> labels;
+    std::vector<Management::vfx::WorldLabel> merged;  // merged by room, in the merge's order
+    std::vector<uint32_t> mergedFrom;                 // the input each merged label stands on
+    std::vector<uintptr_t> mergedRooms;
+    std::vector<Management::vfx::WorldLabel> labels;  // merged, nearest the middle first
+    std::vector<float> labelDistance;
+    std::vector<uint32_t> labelOrder;
+    std::vector<Engine::Vector2> labelSizes;
+    Management::vfx::LabelLayout labelLayout;
     std::vector<Management::vfx::PlacedLabel> placed;
     std::vector<Engine::UIRectF> blocked, lastBlocked;
     bool labelsMade = false;
