@@ -517,4 +517,28 @@ TEST_F(TweenTest, TweensComingAndGoingInMixedOrderKeepTheirHandlesValuesAndOrder
     }
 }
 
+// A setter that kills its own tween as it receives the end value: the tween ends there without
+// its callback, and the target's other tweens and the count of running ones are untouched.
+TEST_F(TweenTest, ASetterThatKillsItsOwnTweenOnTheLastStepLeavesTheOthersAlone) {
+    int done = 0;
+    TweenHandle before = Tween::Move(go, {1, 0, 0}, 1.0f);
+    TweenHandle self;
+    self = Tween::Value(go, 0, 1, 0.1f, [&](float v) {
+                  if (v == 1.f) self.Kill();
+              }).OnComplete([&] { ++done; });
+    TweenHandle after = Tween::Scale(go, 2, 1.0f);
+    Frames(10);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(Tween::ActiveCount(), 2u);
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Tween::Kill(go, TweenKind::Scale);
+    EXPECT_FALSE(after.IsActive());
+    EXPECT_TRUE(before.IsActive());
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Frames(90);
+    EXPECT_FALSE(Tween::IsTweening(go));
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
 }  // namespace
