@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,15 +10,24 @@
 
 namespace Engine {
 
+class RoutineScheduler;
+
 struct RoutineState {
     enum class Wait { None, NextFrame, EndOfFrame, Seconds, Until, Child };
+    // What a routine waits for, kept by the scheduler in a list beside its routines (see
+    // RoutineScheduler::WakeOf): the step reads these for every routine, and the routine
+    // itself only when it is due.
+    struct Wake {
+        int64_t waitFrame = 0;
+        int64_t resumeAtMicros = 0;
+        Wait wait = Wait::None;
+    };
 
     RoutineHandle id = 0;
     Component* owner = nullptr;
     Routine::Handle handle;
-    Wait wait = Wait::None;
-    int64_t waitFrame = 0;
-    int64_t resumeAtMicros = 0;
+    RoutineScheduler* scheduler = nullptr;  // the one that runs it
+    size_t index = 0;  // where it and its wake are in the scheduler's lists
     std::function<bool()> condition;
     RoutineHandle child = 0;
     RoutineHandle parent = 0;
@@ -48,6 +58,8 @@ public:
     void Clear();
 
     RoutineState* Find(RoutineHandle id) const;
+    // What `s` waits for; the waits write it as the routine suspends.
+    RoutineState::Wake& WakeOf(const RoutineState* s) { return wakes_[s->index]; }
     // A component going away lets go of the routines still listed on it.
     static void ForgetOwner(Component* owner);
     void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
@@ -72,6 +84,10 @@ private:
         const void* owner;
     };
     std::vector<Ahead> ahead_;
+    // Beside each routine of order_: what it waits for. The step reads this list in order and
+    // touches a routine (and asks ahead for its frame and owner) only when its wait is over,
+    // so a frame of thousands of waiting routines reads one short entry each.
+    std::vector<RoutineState::Wake> wakes_;
     RoutineHandle next_ = 0;
     size_t finished_ = 0;           // done routines still listed
     bool endOfFrameWaits_ = false;  // some routine may wait for the end of the frame
