@@ -27,7 +27,9 @@ bool Routine::await_suspend(Handle parent) {
     auto& sched = World::Get().Routines();
     RoutineHandle child = sched.Start(ps->owner, std::move(*this), ps->id);
     if (!sched.IsRunning(child)) return false;  // finished synchronously: carry on
-    sched.WakeOf(ps).wait = RoutineState::Wait::Child;
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(ps);
+    w.wait = RoutineState::Wait::Child;
+    w.waitFrame = RoutineState::Wake::kNever;
     ps->child = child;
     return true;
 }
@@ -35,23 +37,21 @@ bool Routine::await_suspend(Handle parent) {
 namespace Wait {
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    RoutineState::Wake& w = s->scheduler->WakeOf(s);
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
     w.wait = RoutineState::Wait::NextFrame;
     w.waitFrame = Time::frameCount();
+    w.resumeAtMicros = RoutineState::Wake::kAtOnce;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->scheduler->NoteEndOfFrameWait();
-    RoutineState::Wake& w = s->scheduler->WakeOf(s);
+    World::Get().Routines().NoteEndOfFrameWait();
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
     w.wait = RoutineState::Wait::EndOfFrame;
-    w.waitFrame = Time::frameCount();
+    w.waitFrame = RoutineState::Wake::kNever;  // the end of frame step resumes it
 }
 
 void Seconds::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    RoutineState::Wake& w = s->scheduler->WakeOf(s);
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
     w.wait = RoutineState::Wait::Seconds;
     w.waitFrame = Time::frameCount();
     w.resumeAtMicros = Time::TimeMicros() + Time::SecondsToMicros(seconds);
@@ -59,9 +59,10 @@ void Seconds::await_suspend(Routine::Handle h) const {
 
 void Until::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
-    RoutineState::Wake& w = s->scheduler->WakeOf(s);
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(s);
     w.wait = RoutineState::Wait::Until;
     w.waitFrame = Time::frameCount();
+    w.resumeAtMicros = RoutineState::Wake::kAtOnce;
     s->condition = std::move(condition);
 }
 
@@ -77,13 +78,15 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, Routine
     raw->owner = owner;
     raw->handle = h;
     raw->parent = parent;
-    raw->scheduler = this;
-    raw->index = order_.size();
     h.promise().state = raw;
     order_.push_back(raw);
     ids_.push_back(raw->id);
     ahead_.push_back({h.address(), owner});
+    const RoutineState::Wake* before = wakes_.data();
     wakes_.emplace_back();
+    if (wakes_.data() != before)  // the list moved: every routine's entry with it
+        for (size_t i = 0; i < order_.size(); ++i) order_[i]->wake = &wakes_[i];
+    raw->wake = &wakes_.back();
     if (owner) Link(raw);
     RoutineHandle id = raw->id;
     Resume(raw);  // runs synchronously up to the first wait
@@ -102,7 +105,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle id) const {
 }
 
 void RoutineScheduler::Resume(RoutineState* s) {
-    WakeOf(s).wait = RoutineState::Wait::None;
+    RoutineState::Wake& w = WakeOf(s);
+    w.wait = RoutineState::Wait::None;
+    w.waitFrame = RoutineState::Wake::kNever;
     s->condition = nullptr;
     s->running = true;
     s->handle.resume();
@@ -210,16 +215,7 @@ void RoutineScheduler::StepWaits() {
     // those are asked for ahead of their turn (from the lists, with no read of a state that
     // may not have arrived yet) and read.
     const auto due = [frame, now](const RoutineState::Wake& w) {
-        if (w.waitFrame >= frame) return false;
-        switch (w.wait) {
-            case RoutineState::Wait::NextFrame:
-            case RoutineState::Wait::Until:
-                return true;
-            case RoutineState::Wait::Seconds:
-                return now >= w.resumeAtMicros;
-            default:
-                return false;
-        }
+        return w.waitFrame < frame && now >= w.resumeAtMicros;
     };
     constexpr size_t kAheadBy = 8;
     for (size_t i = 0; i < order_.size(); ++i) {
@@ -276,7 +272,7 @@ void RoutineScheduler::Compact() {
         ahead_[w] = ahead_[i];
         ids_[w] = ids_[i];
         wakes_[w] = wakes_[i];
-        s->index = w;
+        s->wake = &wakes_[w];
         order_[w++] = s;
     }
     order_.resize(w);

@@ -10,24 +10,24 @@
 
 namespace Engine {
 
-class RoutineScheduler;
-
 struct RoutineState {
     enum class Wait { None, NextFrame, EndOfFrame, Seconds, Until, Child };
-    // What a routine waits for, kept by the scheduler in a list beside its routines (see
-    // RoutineScheduler::WakeOf): the step reads these for every routine, and the routine
-    // itself only when it is due.
+    // What a routine waits for, kept by the scheduler in a list beside its routines: the step
+    // reads these for every routine, and the routine itself only when it is due. A routine is
+    // due in the step of a frame after `waitFrame` once the time reaches `resumeAtMicros`;
+    // a wait the step does not resume (none, a child, the end of the frame) has kNever.
     struct Wake {
-        int64_t waitFrame = 0;
-        int64_t resumeAtMicros = 0;
+        static constexpr int64_t kNever = INT64_MAX;
+        static constexpr int64_t kAtOnce = INT64_MIN;
+        int64_t waitFrame = kNever;
+        int64_t resumeAtMicros = kAtOnce;
         Wait wait = Wait::None;
     };
 
     RoutineHandle id = 0;
     Component* owner = nullptr;
     Routine::Handle handle;
-    RoutineScheduler* scheduler = nullptr;  // the one that runs it
-    size_t index = 0;  // where it and its wake are in the scheduler's lists
+    Wake* wake = nullptr;  // its entry in the scheduler's list, moved with it
     std::function<bool()> condition;
     RoutineHandle child = 0;
     RoutineHandle parent = 0;
@@ -59,13 +59,13 @@ public:
 
     RoutineState* Find(RoutineHandle id) const;
     // What `s` waits for; the waits write it as the routine suspends.
-    RoutineState::Wake& WakeOf(const RoutineState* s) { return wakes_[s->index]; }
+    static RoutineState::Wake& WakeOf(const RoutineState* s) { return *s->wake; }
     // A component going away lets go of the routines still listed on it.
     static void ForgetOwner(Component* owner);
     void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
 private:
-    void Resume(RoutineState* s);
+    [[gnu::always_inline]] inline void Resume(RoutineState* s);
     void Finish(RoutineState* s);
     void Kill(RoutineState* s);
     void Compact();
