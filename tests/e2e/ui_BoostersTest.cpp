@@ -20,7 +20,8 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
 #include "sim/hospital/InvestorGuy.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
+#include "data/DesignerData.h"
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarSpawner.h"
@@ -50,7 +51,6 @@ class BoostersTest : public GameBootTest {
     void SetUp() override {
         GameBootTest::SetUp();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
-        Management::Scriptable::BoostersTypeContainer::ClearShared();
         BoosterHandler::Tally().clear();
         Management::Services::Analytics::ClearSent();
         Boot();
@@ -65,7 +65,6 @@ class BoostersTest : public GameBootTest {
         building = Controller()->HospitalManager()->GetHospitalBuilding();
     }
     void TearDown() override {
-        Management::Scriptable::BoostersTypeContainer::ClearShared();
         GameBootTest::TearDown();
     }
     void Offer(BoosterType t) {
@@ -152,7 +151,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     Offer(BoosterType::Doctor_Time_Booster);
     ASSERT_EQ(hud->UiBoostersList().size(), 1u);
     EXPECT_TRUE(hud->HasStandbyTimer(BoosterType::Doctor_Time_Booster));
-    const double life = Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec();
+    const double life = Controller()->BoosterTuning().BoosterLifeTimeInSec();
     RunSeconds(life - 1);
     EXPECT_EQ(hud->UiBoostersList().size(), 1u);
     RunSeconds(1.5);
@@ -162,7 +161,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
     EXPECT_TRUE(hud->UiBoostersList().empty());
-    RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterWaitInSec() + 0.5);
+    RunSeconds(Controller()->BoosterTuning().BoosterWaitInSec() + 0.5);
     EXPECT_TRUE(Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));
 }
 
@@ -183,6 +182,17 @@ TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud)
     EXPECT_TRUE(Handler().LineUpBooster().empty());
     EXPECT_TRUE(holder->TimeoutBoosterList().empty());
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
+}
+
+// The offer's popup shows the texts of the game's designer data as loaded at start.
+TEST_F(BoostersTest, TheOfferShowsTheTextsOfTheLoadedDesignerData) {
+    auto& tuning = *Controller()->MutableCatalogue()->boostersTypeContainer;
+    for (auto& c : tuning.boosterPopupContentList)
+        if (c.boosterType == BoosterType::Doctor_Time_Booster) c.title = "Doctor Dash";
+    Offer(BoosterType::Doctor_Time_Booster);
+    PopupTimeBooster* popup = TapOffer(BoosterType::Doctor_Time_Booster);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title(), "Doctor Dash");
 }
 
 TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp) {
@@ -257,7 +267,7 @@ TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
 }
 
 TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
-    auto& tuning = Management::Scriptable::BoostersTypeContainer::MutableShared();
+    auto& tuning = *Controller()->MutableCatalogue()->boostersTypeContainer;
     tuning.investorGemsRewardProbability = 0;
     tuning.minInvestorPaymentForDepartmentInPer = 55;
     tuning.maxInvestorPaymentForDepartmentInPer = 56;
@@ -345,7 +355,7 @@ TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
         if (decline) {
             Press(TapOffer(BoosterType::Investor)->BtnDecline());
         } else {
-            RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec() + 1);
+            RunSeconds(Controller()->BoosterTuning().BoosterLifeTimeInSec() + 1);
         }
         EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive()) << decline;
         EXPECT_EQ(building->investorGuy, nullptr) << decline;
@@ -375,7 +385,7 @@ TEST_F(BoostersTest, AboutFifteenInAHundredInvestorRewardsAreGems) {
 }
 
 TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHere) {
-    auto& tuning = Management::Scriptable::BoostersTypeContainer::Shared();
+    auto& tuning = Controller()->BoosterTuning();
     ASSERT_TRUE(Game()->Session().IsBoosterUpdateRunning());
     ASSERT_TRUE(RunUntil([&] { return Game()->Session().InvestorVisits() == 1; },
                          tuning.ShowInvestorBoosterEveryInSec() + 10));

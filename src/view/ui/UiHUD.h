@@ -9,6 +9,7 @@
 
 namespace Engine { class UIImage; class UISlider; }
 namespace Management { class GameSession; }
+namespace Management::Scriptable { class BoostersTypeContainer; }
 
 namespace Management::UI {
 
@@ -67,6 +68,7 @@ class UiHUD : public UiCoreHolder {
   private:
     void Open(UiType type);
     GameSession* Session() const;
+    const Scriptable::BoostersTypeContainer& BoosterTuning() const;
     void ShowBoosterPopup(BoosterType type);
     void LayOutOffers();
     void LayOutTimers();
