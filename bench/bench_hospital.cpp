@@ -68,6 +68,7 @@ void BM_HospitalFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["live_patients"] = hospital.Live();
     state.counters["tweens"] = static_cast<double>(Engine::Tween::ActiveCount());
+    state.counters["routines"] = static_cast<double>(Engine::World::Get().Routines().LiveCount());
 }
 
 BENCHMARK(BM_HospitalFrame)

@@ -205,6 +205,20 @@ void BM_FullHospitalWithCarsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullHospitalWithCarsFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 
+// Not a timing: 100 frames of the game above in one function of their own, for an instruction
+// count of the frame alone (no setting up):
+//   valgrind --tool=callgrind --toggle-collect='*HundredFramesWithCars*' build/wardly_bench \
+//       --benchmark_filter='BM_FullHospitalWithCarsFrameCounted'
+[[gnu::noinline]] void HundredFramesWithCars(FullHospitalWithCars& game) {
+    for (int i = 0; i < 100; ++i) game.Frame();
+}
+
+void BM_FullHospitalWithCarsFrameCounted(benchmark::State& state) {
+    FullHospitalWithCars game(200, static_cast<int>(state.range(0)));
+    for (auto _ : state) HundredFramesWithCars(game);
+}
+BENCHMARK(BM_FullHospitalWithCarsFrameCounted)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Not a measure: the exact poses of every vehicle and patient of the full hospital over 20,000
 // frames, folded into one number shown as the label. Work on the frame must leave it as it is.
 void BM_FullHospitalPoseHash(benchmark::State& state) {

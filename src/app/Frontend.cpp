@@ -66,7 +66,7 @@ void DrawLoaderSplash(FrontendRenderer& r, float progress) {
 // Also the heap allocations of each whole frame (every thread, the sleep after it included), and
 // how many frames had nothing new to show.
 struct FrameStats {
-    int64_t frames = 0, unchanged = 0, layerRedraws = 0;
+    int64_t frames = 0, unchanged = 0, layerRedraws = 0, pannedFrames = 0;
     double stepTotal = 0, drawTotal = 0, presentTotal = 0, stepMax = 0, drawMax = 0;
     double firstGameFrameSeconds = -1;
     uint64_t allocTotal = 0, allocMax = 0, bytesTotal = 0;
@@ -114,12 +114,13 @@ struct FrameStats {
                      "\"selfPaced\": %s, \"unchangedFrames\": %lld, "
                      "\"allocationsPerFrame\": %.2f, \"allocationsMaxPerFrame\": %llu, "
                      "\"allocatedBytesPerFrame\": %.0f, \"sceneryRedraws\": %lld, "
-                     "\"firstGameFrameSeconds\": %.3f}\n",
+                     "\"pannedFrames\": %lld, \"firstGameFrameSeconds\": %.3f}\n",
                      static_cast<long long>(frames), stepTotal / frames, stepMax,
                      drawTotal / frames, drawMax, presentTotal / frames,
                      selfPaced ? "true" : "false", static_cast<long long>(unchanged), AllocMean(),
                      static_cast<unsigned long long>(allocMax), BytesMean(),
-                     static_cast<long long>(layerRedraws), firstGameFrameSeconds);
+                     static_cast<long long>(layerRedraws), static_cast<long long>(pannedFrames),
+                     firstGameFrameSeconds);
         std::fclose(f);
     }
 };
@@ -214,7 +215,10 @@ class Window {
             if (counting) stats.Add(Ms(t1 - t0), Ms(t2 - t1), Ms(t3 - t2), presented);
             Pace(t0, t2, t3, shown, presented);
         }
-        if (world) stats.layerRedraws = world->LayerRedraws();
+        if (world) {
+            stats.layerRedraws = world->LayerRedraws();
+            stats.pannedFrames = world->PannedFrames();
+        }
         stats.Report(options.frameStatsPath, pacer.SelfPacing());
         Engine::Time::UseRealClock(false);
     }

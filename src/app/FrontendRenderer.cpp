@@ -44,7 +44,8 @@ Rgba Shade(Rgba c, float f) {
 FrontendRenderer::~FrontendRenderer() {
     for (auto& [k, t] : cache) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : fonts) TTF_CloseFont(f);
-    if (layer) SDL_DestroyTexture(layer);
+    for (Layer& l : layers)
+        if (l.tex) SDL_DestroyTexture(l.tex);
     if (window && sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
 }
@@ -119,7 +120,8 @@ bool FrontendRenderer::Command::operator==(const Command& o) const {
             return tex == o.tex && texId == o.texId && blend == o.blend &&
                    color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
                    color.a == o.color.a && dst.x == o.dst.x && dst.y == o.dst.y &&
-                   dst.w == o.dst.w && dst.h == o.dst.h;
+                   dst.w == o.dst.w && dst.h == o.dst.h && src.x == o.src.x &&
+                   src.y == o.src.y && src.w == o.src.w && src.h == o.src.h;
         case Kind::Clip:
             return clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w &&
                    clip.h == o.clip.h;
@@ -208,7 +210,7 @@ void FrontendRenderer::Replay(const DisplayList& list) {
             case Command::Kind::Copy:
                 SDL_SetTextureColorMod(c.tex, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.tex, c.color.a);
-                SDL_RenderCopyF(sdl, c.tex, nullptr, &c.dst);
+                SDL_RenderCopyF(sdl, c.tex, c.src.w > 0 ? &c.src : nullptr, &c.dst);
                 break;
             case Command::Kind::Clip:
                 SDL_RenderSetClipRect(sdl, &c.clip);
@@ -234,43 +236,57 @@ bool FrontendRenderer::Submit(bool force) {
     return true;
 }
 
-void FrontendRenderer::BeginLayer(Rgba c) {
+void FrontendRenderer::BeginLayer(int slot, Rgba c, int w, int h) {
     Flush();
+    recording = SlotOf(slot);
+    layerAskW = std::max(w, width);
+    layerAskH = std::max(h, height);
     RecordInto(layerList, c);
 }
 
 void FrontendRenderer::EndLayer() {
     Flush();
-    if (!layer || layerW != width || layerH != height) {
-        if (layer) SDL_DestroyTexture(layer);
-        layer = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                  height);
-        layerW = width;
-        layerH = height;
-        if (layer) SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    Layer& l = layers[recording];
+    if (!l.tex || l.w != layerAskW || l.h != layerAskH) {
+        if (l.tex) SDL_DestroyTexture(l.tex);
+        l.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  layerAskW, layerAskH);
+        l.w = layerAskW;
+        l.h = layerAskH;
+        if (l.tex) SDL_SetTextureBlendMode(l.tex, SDL_BLENDMODE_NONE);
     }
-    if (layer && SDL_SetRenderTarget(sdl, layer) == 0) {
+    if (l.tex && SDL_SetRenderTarget(sdl, l.tex) == 0) {
         Replay(layerList);
         SDL_SetRenderTarget(sdl, nullptr);
-    } else if (layersWork) {
+    } else if (recording > 0 && !l.failed) {
+        // A larger layer than the first: only that one goes.
+        l.failed = true;
+        Engine::Log::Warning(std::string("No cached layer of ") + std::to_string(layerAskW) + "x" +
+                             std::to_string(layerAskH) + " (" + SDL_GetError() +
+                             "): the world is drawn whole while the ground is dragged");
+    } else if (recording == 0 && layersWork) {
         layersWork = false;
         Engine::Log::Warning(std::string("No cached layer for the still scenery (") +
                              SDL_GetError() + "): the world is drawn whole every frame");
     }
-    layerVersion = ++nextTextureId;
+    l.version = ++nextTextureId;
     rec = &frame;
     batchStart = frame.indices.size();
 }
 
-void FrontendRenderer::DrawLayer() {
-    if (!layer) return;
+void FrontendRenderer::DrawLayer(int slot, int x, int y) {
+    const Layer& l = layers[SlotOf(slot)];
+    if (!l.tex || l.failed) return;
     Flush();
     Command cmd;
     cmd.kind = Command::Kind::Copy;
-    cmd.tex = layer;
-    cmd.texId = layerVersion;
+    cmd.tex = l.tex;
+    cmd.texId = l.version;
     cmd.color = {255, 255, 255, 255};
-    cmd.dst = {0, 0, float(layerW), float(layerH)};
+    // Unscaled: the part of the layer under the screen, onto the whole screen.
+    const int w = std::min(width, l.w), h = std::min(height, l.h);
+    cmd.src = {std::clamp(x, 0, l.w - w), std::clamp(y, 0, l.h - h), w, h};
+    cmd.dst = {0, 0, float(w), float(h)};
     rec->commands.push_back(cmd);
 }
 

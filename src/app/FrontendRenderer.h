@@ -88,15 +88,19 @@ class FrontendRenderer {
     void WrappedText(const std::string& s, size_t shownBytes, float x, float y, float w, float h,
                      int px, bool bold, Rgba c, Align align);
 
-    // A cached layer of the screen's size. Begin/EndLayer record what is drawn between them
-    // into the layer (cleared to `c`) instead of the frame; DrawLayer copies the layer into the
-    // frame. Layer ids change with every redraw.
-    void BeginLayer(Rgba c);
+    // Cached layers, each a texture of its own (`slot` 0 or 1) of `w` x `h` pixels, at least
+    // the screen's. Begin/EndLayer record what is drawn between them into the layer (cleared to
+    // `c`) instead of the frame; DrawLayer copies the screen-sized part of the layer from
+    // (`x`, `y`) onto the whole frame, pixel for pixel. Layer ids change with every redraw.
+    static constexpr int kLayerSlots = 2;
+    void BeginLayer(int slot, Rgba c, int w, int h);
     void EndLayer();
-    void DrawLayer();
-    uint64_t LayerVersion() const { return layerVersion; }
+    void DrawLayer(int slot, int x, int y);
     // False once a layer could not be made (a renderer without target textures): draw straight.
     bool LayersWork() const { return layersWork; }
+    // False once a layer of that slot could not be made although others could (a texture
+    // larger than the renderer takes).
+    bool LayerWorks(int slot) const { return layersWork && !layers[SlotOf(slot)].failed; }
 
   private:
     struct Cached {
@@ -113,6 +117,7 @@ class FrontendRenderer {
         SDL_Texture* tex = nullptr;
         uint64_t texId = 0;
         SDL_FRect dst{};
+        SDL_Rect src{};  // the part of the texture copied; all of it when empty
         SDL_Rect clip{};
         bool operator==(const Command& o) const;
     };
@@ -142,9 +147,15 @@ class FrontendRenderer {
     bool batchBlends = false;
     bool hasShown = false;
     int64_t submitted = 0, skipped = 0;
-    SDL_Texture* layer = nullptr;
-    int layerW = 0, layerH = 0;
-    uint64_t layerVersion = 0;
+    struct Layer {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t version = 0;
+        bool failed = false;
+    } layers[kLayerSlots];
+    static int SlotOf(int slot) { return slot < 0 ? 0 : (slot >= kLayerSlots ? kLayerSlots - 1 : slot); }
+    int recording = 0;                 // the slot being recorded
+    int layerAskW = 0, layerAskH = 0;  // the size of the layer being recorded
     bool layersWork = true;
     uint64_t nextTextureId = 0;
     std::string fontPath, boldPath;

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/UIImage.h"
 #include "platform/UILayout.h"
+#include "platform/UIScreen.h"
 #include "platform/Visual.h"
 #include "platform/World.h"
 #include "sim/hospital/Department.h"
@@ -31,6 +32,15 @@ const Vector3 kLight = Vector3{0.45f, 1.f, -0.3f}.Normalized();
 // new still pieces at most this often.
 constexpr double kStillAfterSeconds = 1.0;
 constexpr int kCell = 64;  // pixels of a cell of the grid of still pieces
+// Pixels of the layer beyond each edge of the screen: how far a pan goes before the layer is
+// made again.
+constexpr int kPanMargin = 256;
+// A pan by whole pixels: a hand dragging the ground moves it by the pointer's whole pixels, give
+// or take the rounding of the sums (a ten-thousandth of a pixel). Closer than this to a whole
+// pixel, the picture moved by the whole pixel is the one drawn where the camera is.
+constexpr float kWholePixel = 1.f / 256;
+// A pan's layer stays while the camera stands this long, then the camera's own is made.
+constexpr double kSettleSeconds = 0.25;
 
 // The (scene, object, component) stamps of a component: a walk of the open scenes meets
 // components in this order.
@@ -125,18 +135,35 @@ struct WorldDrawer::Piece {
     }
 };
 
+// Draws through the camera as it stands at `camPos`, the picture moved by whole pixels
+// (`offX`, `offY`) onto a target of `viewW` x `viewH` pixels: the screen (no move), the still
+// layer (moved by its margin), or the screen during a pan over a layer drawn before it.
 struct WorldDrawer::Painter {
     FrontendRenderer& r;
     const Management::OrthoCamera& cam;
     Vector3 forward;
     Vector3 camPos;
+    Vector3 right, up;
+    float ppu = 1, halfW = 0, halfH = 0;
+    float offX = 0, offY = 0;
+    float viewW = 0, viewH = 0;
     // While measuring, nothing is drawn: the points that would be are gathered into `bounds`.
     mutable bool measuring = false;
     mutable float minX = 0, minY = 0, maxX = 0, maxY = 0;
 
+    Painter(FrontendRenderer& renderer, const Management::OrthoCamera& camera,
+            const Vector3& position, int dx, int dy, int w, int h)
+        : r(renderer), cam(camera), forward(camera.transform().forward()), camPos(position),
+          right(camera.transform().right()), up(camera.transform().up()),
+          ppu(camera.PixelsPerUnit()), halfW(Engine::UIScreen::Width() * 0.5f),
+          halfH(Engine::UIScreen::Height() * 0.5f), offX(float(dx)), offY(float(dy)),
+          viewW(float(w)), viewH(float(h)) {}
+
+    // The camera's own projection (with no move, the very same numbers).
     SDL_FPoint Project(const Vector3& w) const {
-        Vector3 s = cam.WorldToScreenPoint(w);
-        return {s.x, s.y};
+        const Vector3 d = w - camPos;
+        const float x = Vector3::Dot(d, right), y = Vector3::Dot(d, up);
+        return {halfW + x * ppu + offX, halfH - y * ppu + offY};
     }
     float Depth(const Vector3& w) const { return Vector3::Dot(w - camPos, forward); }
 
@@ -228,8 +255,8 @@ void AddBoxPieces(const Painter& p, Engine::GameObject* go, const Vector3& size,
 // Whether an object of this size around `at` can be on the screen at all.
 bool OnScreen(const Painter& p, const Vector3& at, float radius) {
     SDL_FPoint s = p.Project(at);
-    float margin = radius * p.cam.PixelsPerUnit() + 40;
-    return s.x > -margin && s.y > -margin && s.x < p.r.width + margin && s.y < p.r.height + margin;
+    float margin = radius * p.ppu + 40;
+    return s.x > -margin && s.y > -margin && s.x < p.viewW + margin && s.y < p.viewH + margin;
 }
 
 void DrawPiece(const Painter& p, const Piece& piece) {
@@ -309,6 +336,14 @@ bool SameLabels(const std::vector<Management::vfx::WorldLabel>& a,
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].room != b[i].room || a[i].anchor != b[i].anchor || a[i].text != b[i].text)
             return false;
+    return true;
+}
+
+bool SameTexts(const std::vector<Management::vfx::WorldLabel>& a,
+               const std::vector<Management::vfx::WorldLabel>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].room != b[i].room || a[i].text != b[i].text) return false;
     return true;
 }
 
@@ -441,7 +476,7 @@ bool WorldDrawer::CheckVisuals(double now) {
     return layerStale || (promote && now - layerDrawnAt >= kStillAfterSeconds);
 }
 
-void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now) {
+void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now, int margin) {
     stills.clear();
     for (Engine::Visual* v : visuals) {
         VisualInfo& info = *infos[v];
@@ -449,8 +484,9 @@ void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now)
         if (info.inLayer) AddPieces(p, info, stills, true);
     }
     std::sort(stills.begin(), stills.end(), Piece::Before);
-    gridW = (r.width + kCell - 1) / kCell + 1;
-    gridH = (r.height + kCell - 1) / kCell + 1;
+    const int w = int(p.viewW), h = int(p.viewH);
+    gridW = (w + kCell - 1) / kCell + 1;
+    gridH = (h + kCell - 1) / kCell + 1;
     if (grid.size() < size_t(gridW * gridH)) grid.resize(size_t(gridW * gridH));
     for (auto& cell : grid) cell.clear();
     for (uint32_t i = 0; i < stills.size(); ++i) {
@@ -463,7 +499,10 @@ void WorldDrawer::RedrawLayer(FrontendRenderer& r, const Painter& p, double now)
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) grid[size_t(cy * gridW + cx)].push_back(i);
     }
-    r.BeginLayer({122, 170, 104, 255});
+    // The layer of a camera that stands is the screen's own size and place (the very pixels a
+    // drawing on the screen gives); a pan's has its margin, in a texture of its own.
+    layerMargin = margin;
+    r.BeginLayer(margin > 0 ? 1 : 0, {122, 170, 104, 255}, w, h);
     for (const Piece& piece : stills) DrawPiece(p, piece);
     r.EndLayer();
     layerDrawnAt = now;
@@ -481,8 +520,9 @@ void WorldDrawer::DropLayer() {
 }
 
 // The moving pieces back to front over the layer. After each, the still pieces that a full
-// drawing would put after it and that reach into its pixels are drawn again there.
-void WorldDrawer::DrawMoving(FrontendRenderer& r, const Painter& p) {
+// drawing would put after it and that reach into its pixels are drawn again there. A pixel of
+// the screen is the layer's pixel (`toLayerX`, `toLayerY`) further on.
+void WorldDrawer::DrawMoving(FrontendRenderer& r, const Painter& p, int toLayerX, int toLayerY) {
     moving.clear();
     for (Engine::Visual* v : visuals) {
         VisualInfo& info = *infos[v];
@@ -494,15 +534,16 @@ void WorldDrawer::DrawMoving(FrontendRenderer& r, const Painter& p) {
         if (stills.empty()) continue;
         const SDL_Rect box = BoxOf(p, piece);
         if (box.w <= 0) continue;
+        const SDL_Rect inLayer{box.x + toLayerX, box.y + toLayerY, box.w, box.h};
         overlaps.clear();
-        const int cx0 = std::clamp(box.x / kCell, 0, gridW - 1);
-        const int cy0 = std::clamp(box.y / kCell, 0, gridH - 1);
-        const int cx1 = std::clamp((box.x + box.w) / kCell, 0, gridW - 1);
-        const int cy1 = std::clamp((box.y + box.h) / kCell, 0, gridH - 1);
+        const int cx0 = std::clamp(inLayer.x / kCell, 0, gridW - 1);
+        const int cy0 = std::clamp(inLayer.y / kCell, 0, gridH - 1);
+        const int cx1 = std::clamp((inLayer.x + inLayer.w) / kCell, 0, gridW - 1);
+        const int cy1 = std::clamp((inLayer.y + inLayer.h) / kCell, 0, gridH - 1);
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
                 for (uint32_t i : grid[size_t(cy * gridW + cx)])
-                    if (Piece::Before(piece, stills[i]) && Overlap(box, stills[i].box))
+                    if (Piece::Before(piece, stills[i]) && Overlap(inLayer, stills[i].box))
                         overlaps.push_back(i);
         if (overlaps.empty()) continue;
         std::sort(overlaps.begin(), overlaps.end());
@@ -541,26 +582,48 @@ void WorldDrawer::DrawLabels(FrontendRenderer& r, const Painter& p,
         Engine::UIRectF rc = item.rect.Intersect(item.clip);
         if (rc.w > 0 && rc.h > 0) blocked.push_back(rc);
     }
+    // The merged texts depend on the rooms and texts only: while those stay (a pan moves the
+    // anchors), the merge is kept and only its anchors follow.
+    const bool textsSame = labelsMade && SameTexts(labelInputs, lastLabelInputs);
     if (!labelsMade || !SameLabels(labelInputs, lastLabelInputs) || !SameRects(blocked, lastBlocked)) {
         labelsMade = true;
         std::swap(labelInputs, lastLabelInputs);
         std::swap(blocked, lastBlocked);
-        labels = Management::vfx::MergeRoomLabels(lastLabelInputs);
-        // The labels nearest the middle of the screen win where two would overlap.
-        const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
-        std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-            return (a.anchor - mid).Magnitude() < (b.anchor - mid).Magnitude();
-        });
-        std::vector<Engine::Vector2> sizes;
-        for (const auto& l : labels) {
-            SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
-            sizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+        if (!textsSame || merged.size() != mergedFrom.size()) {
+            merged = Management::vfx::MergeRoomLabels(lastLabelInputs);
+            MapMergedLabels();
         }
-        Management::vfx::LabelLayout layout;
-        layout.screenW = float(r.width);
-        layout.screenH = float(r.height);
-        layout.blocked = lastBlocked;
-        placed = Management::vfx::PlaceLabels(labels, sizes, layout);
+        if (merged.size() == mergedFrom.size())
+            for (size_t k = 0; k < merged.size(); ++k)
+                merged[k].anchor = lastLabelInputs[mergedFrom[k]].anchor;
+        // The labels nearest the middle of the screen win where two would overlap (ties in the
+        // merged order).
+        const Engine::Vector2 mid{r.width / 2.f, r.height / 2.f};
+        labelDistance.resize(merged.size());
+        labelOrder.resize(merged.size());
+        for (uint32_t k = 0; k < merged.size(); ++k) {
+            labelDistance[k] = (merged[k].anchor - mid).Magnitude();
+            labelOrder[k] = k;
+        }
+        std::sort(labelOrder.begin(), labelOrder.end(), [this](uint32_t a, uint32_t b) {
+            if (labelDistance[a] != labelDistance[b]) return labelDistance[a] < labelDistance[b];
+            return a < b;
+        });
+        labels.resize(merged.size());
+        labelSizes.clear();
+        for (size_t i = 0; i < labelOrder.size(); ++i) {
+            const Management::vfx::WorldLabel& from = merged[labelOrder[i]];
+            Management::vfx::WorldLabel& l = labels[i];
+            l.room = from.room;
+            l.text.assign(from.text);
+            l.anchor = from.anchor;
+            SDL_Point sz = r.TextSize(l.text, kLabelPx, true);
+            labelSizes.push_back({sz.x + 2 * kLabelPadX, sz.y + 2 * kLabelPadY});
+        }
+        labelLayout.screenW = float(r.width);
+        labelLayout.screenH = float(r.height);
+        labelLayout.blocked.assign(lastBlocked.begin(), lastBlocked.end());
+        placed = Management::vfx::PlaceLabels(labels, labelSizes, labelLayout);
     }
     for (const auto& pl : placed) {
         const Engine::UIRectF& b = pl.box;
@@ -568,6 +631,23 @@ void WorldDrawer::DrawLabels(FrontendRenderer& r, const Painter& p,
         r.Text(labels[pl.index].text, b.x + kLabelPadX, b.y + kLabelPadY, b.w - 2 * kLabelPadX,
                b.h - 2 * kLabelPadY, kLabelPx, true, {255, 255, 255, 255},
                FrontendRenderer::Align::Center);
+    }
+}
+
+// Which label of this frame's each merged label stands on: the first of its room (or itself,
+// with no room), in the order the merge makes them.
+void WorldDrawer::MapMergedLabels() {
+    mergedFrom.clear();
+    mergedRooms.clear();
+    for (uint32_t i = 0; i < lastLabelInputs.size(); ++i) {
+        const Management::vfx::WorldLabel& l = lastLabelInputs[i];
+        if (l.text.empty()) continue;
+        if (l.room != 0) {
+            if (std::find(mergedRooms.begin(), mergedRooms.end(), l.room) != mergedRooms.end())
+                continue;
+            mergedRooms.push_back(l.room);
+        }
+        mergedFrom.push_back(i);
     }
 }
 
@@ -604,34 +684,78 @@ void WorldDrawer::DrawEffects(FrontendRenderer& r, const Painter& p) {
     }
 }
 
+bool WorldDrawer::CameraKey::SameView(const CameraKey& o) const {
+    return rotation == o.rotation && size == o.size && w == o.w && h == o.h;
+}
+
+bool WorldDrawer::PanOffset(const Vector3& right, const Vector3& up, float ppu,
+                            const Vector3& drawnAt, const Vector3& now, int margin, int* dx,
+                            int* dy) {
+    const float x = Vector3::Dot(drawnAt - now, right) * ppu;
+    const float y = Vector3::Dot(now - drawnAt, up) * ppu;
+    const float rx = std::round(x), ry = std::round(y);
+    // Farther than the margin, or not by whole pixels (a camera easing to its place): no.
+    if (!(std::fabs(rx) <= float(margin) && std::fabs(ry) <= float(margin))) return false;
+    if (!(std::fabs(x - rx) <= kWholePixel && std::fabs(y - ry) <= kWholePixel)) return false;
+    *dx = int(rx);
+    *dy = int(ry);
+    return true;
+}
+
 void WorldDrawer::Draw(FrontendRenderer& r, const Management::OrthoCamera& camera,
                        const std::vector<Engine::UIDrawItem>& widgets, double nowSeconds) {
     const Engine::Transform& ct = camera.transform();
-    Painter p{r, camera, ct.forward(), ct.position()};
     SortLists();
     const CameraKey key{ct.position(), ct.rotation(), camera.orthographicSize, r.width, r.height};
-    // While the camera pans or zooms a layer would be made for one frame only: everything is
-    // drawn straight, and the layer is made once the camera stands.
+    // While the camera zooms, turns or eases to a place a layer would be made for one frame
+    // only: everything is drawn straight, and the layer is made once the camera stands. A hand
+    // dragging the ground pans it by whole pixels: then the layer is drawn with a margin around
+    // the screen and, while the pan stays within it, copied moved by those pixels, the rest of
+    // the picture drawn as the camera stood for the layer, moved the same. Once the camera
+    // stands the layer is made for exactly where it stands.
     const bool cameraMoving = !(key == lastCamera);
+    int stepX = 0, stepY = 0;
+    const bool wholePan = cameraMoving && key.SameView(lastCamera) &&
+                          PanOffset(ct.right(), ct.up(), camera.PixelsPerUnit(), lastCamera.position,
+                                    key.position, 1 << 20, &stepX, &stepY) &&
+                          (stepX != 0 || stepY != 0);
     lastCamera = key;
+    if (cameraMoving) movedAt = nowSeconds;
     const bool redraw = CheckVisuals(nowSeconds);
     if (!r.LayersWork()) useLayer = false;
-    if (!useLayer || cameraMoving) {
-        DropLayer();
-    } else {
-        if (!layerValid || !(key == layerCamera)) layerStale = true;
-        if (redraw || layerStale) {
-            RedrawLayer(r, p, nowSeconds);
+    int dx = 0, dy = 0;
+    bool layered = false;
+    if (useLayer && (!cameraMoving || (wholePan && r.LayerWorks(1)))) {
+        bool fits = layerValid && key.SameView(layerCamera) &&
+                    PanOffset(ct.right(), ct.up(), camera.PixelsPerUnit(), layerCamera.position,
+                              key.position, layerMargin, &dx, &dy);
+        // A camera that stands gets the layer made for exactly where it is, once it has stood a
+        // moment (a hand pausing between two moves keeps the pan's).
+        const bool settled = nowSeconds - movedAt >= kSettleSeconds;
+        if (!cameraMoving && (layerMargin == 0 || settled))
+            fits = fits && layerMargin == 0 && key == layerCamera;
+        if (redraw || layerStale || !fits) {
+            const int margin = cameraMoving ? kPanMargin : 0;
+            const Painter lp(r, camera, key.position, margin, margin, r.width + 2 * margin,
+                             r.height + 2 * margin);
+            RedrawLayer(r, lp, nowSeconds, margin);
             layerCamera = key;
+            dx = dy = 0;
         }
-        if (r.LayersWork()) {
-            r.DrawLayer();
+        if (r.LayerWorks(layerMargin > 0 ? 1 : 0)) {
+            layered = true;
         } else {
-            useLayer = false;
+            if (!r.LayersWork()) useLayer = false;
             DropLayer();
         }
+    } else {
+        DropLayer();
     }
-    DrawMoving(r, p);
+    const Painter p = layered ? Painter(r, camera, layerCamera.position, dx, dy, r.width, r.height)
+                              : Painter(r, camera, key.position, 0, 0, r.width, r.height);
+    if (layered) r.DrawLayer(layerMargin > 0 ? 1 : 0, layerMargin - dx, layerMargin - dy);
+    pannedFrames += layered && !(key == layerCamera);
+    DrawMoving(r, p, layerMargin - dx, layerMargin - dy);
     // Names under the work bubbles, and the money of payments above everything of the world.
     DrawLabels(r, p, widgets);
     DrawBubbles(r, p);

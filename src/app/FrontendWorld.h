@@ -55,6 +55,14 @@ class WorldDrawer {
               const std::vector<Engine::UIDrawItem>& widgets, double nowSeconds);
 
     int64_t LayerRedraws() const { return layerRedraws; }
+    // Frames drawn over a layer made for another place of the camera, moved by a pan.
+    int64_t PannedFrames() const { return pannedFrames; }
+    // How far in whole pixels the picture moves on the screen when an orthographic camera
+    // (axes `right`, `up`, `ppu` pixels a unit) goes from `drawnAt` to `now`; false when it
+    // moves more than `margin` pixels either way, or not by whole pixels (a 256th at most off).
+    static bool PanOffset(const Engine::Vector3& right, const Engine::Vector3& up, float ppu,
+                          const Engine::Vector3& drawnAt, const Engine::Vector3& now, int margin,
+                          int* dx, int* dy);
     // Off: every piece is drawn back to front each frame, with no cached layer (the reference
     // the layered picture is checked against).
     void SetStillLayer(bool on) { useLayer = on; }
@@ -72,12 +80,13 @@ class WorldDrawer {
     void Rescan();
     void SortLists();
     bool CheckVisuals(double now);
-    void RedrawLayer(FrontendRenderer& r, const Painter& p, double now);
+    void RedrawLayer(FrontendRenderer& r, const Painter& p, double now, int margin);
     void DropLayer();
     void AddPieces(const Painter& p, VisualInfo& info, std::vector<Piece>& out, bool measure);
-    void DrawMoving(FrontendRenderer& r, const Painter& p);
+    void DrawMoving(FrontendRenderer& r, const Painter& p, int toLayerX, int toLayerY);
     void DrawLabels(FrontendRenderer& r, const Painter& p,
                     const std::vector<Engine::UIDrawItem>& widgets);
+    void MapMergedLabels();
     void DrawBubbles(FrontendRenderer& r, const Painter& p);
     void DrawEffects(FrontendRenderer& r, const Painter& p);
 
@@ -104,15 +113,26 @@ class WorldDrawer {
         float size = 0;
         int w = 0, h = 0;
         bool operator==(const CameraKey& o) const;
+        // The same turn, zoom and screen: the two differ by a pan at most.
+        bool SameView(const CameraKey& o) const;
     } layerCamera, lastCamera;
+    int layerMargin = 0;  // pixels of the layer beyond each edge of the screen
+    double movedAt = -1e9;  // the camera last moved
     bool layerValid = false;
     bool layerStale = true;
     double layerDrawnAt = -1e9;
-    int64_t layerRedraws = 0;
+    int64_t layerRedraws = 0, pannedFrames = 0;
 
     // The labels: what they were made from last frame, and where they went.
     std::vector<Management::vfx::WorldLabel> labelInputs, lastLabelInputs;
-    std::vector<Management::vfx::WorldLabel> labels;
+    std::vector<Management::vfx::WorldLabel> merged;  // merged by room, in the merge's order
+    std::vector<uint32_t> mergedFrom;                 // the input each merged label stands on
+    std::vector<uintptr_t> mergedRooms;
+    std::vector<Management::vfx::WorldLabel> labels;  // merged, nearest the middle first
+    std::vector<float> labelDistance;
+    std::vector<uint32_t> labelOrder;
+    std::vector<Engine::Vector2> labelSizes;
+    Management::vfx::LabelLayout labelLayout;
     std::vector<Management::vfx::PlacedLabel> placed;
     std::vector<Engine::UIRectF> blocked, lastBlocked;
     bool labelsMade = false;

@@ -27,7 +27,9 @@ bool Routine::await_suspend(Handle parent) {
     auto& sched = World::Get().Routines();
     RoutineHandle child = sched.Start(ps->owner, std::move(*this), ps->id);
     if (!sched.IsRunning(child)) return false;  // finished synchronously: carry on
-    ps->wait = RoutineState::Wait::Child;
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(ps);
+    w.wait = RoutineState::Wait::Child;
+    w.waitFrame = RoutineState::Wake::kNever;
     ps->child = child;
     return true;
 }
@@ -35,29 +37,32 @@ bool Routine::await_suspend(Handle parent) {
 namespace Wait {
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->wait = RoutineState::Wait::NextFrame;
-    s->waitFrame = Time::frameCount();
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
+    w.wait = RoutineState::Wait::NextFrame;
+    w.waitFrame = Time::frameCount();
+    w.resumeAtMicros = RoutineState::Wake::kAtOnce;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
     World::Get().Routines().NoteEndOfFrameWait();
-    s->wait = RoutineState::Wait::EndOfFrame;
-    s->waitFrame = Time::frameCount();
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
+    w.wait = RoutineState::Wait::EndOfFrame;
+    w.waitFrame = RoutineState::Wake::kNever;  // the end of frame step resumes it
 }
 
 void Seconds::await_suspend(Routine::Handle h) const {
-    RoutineState* s = h.promise().state;
-    s->wait = RoutineState::Wait::Seconds;
-    s->waitFrame = Time::frameCount();
-    s->resumeAtMicros = Time::TimeMicros() + Time::SecondsToMicros(seconds);
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(h.promise().state);
+    w.wait = RoutineState::Wait::Seconds;
+    w.waitFrame = Time::frameCount();
+    w.resumeAtMicros = Time::TimeMicros() + Time::SecondsToMicros(seconds);
 }
 
 void Until::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
-    s->wait = RoutineState::Wait::Until;
-    s->waitFrame = Time::frameCount();
+    RoutineState::Wake& w = RoutineScheduler::WakeOf(s);
+    w.wait = RoutineState::Wait::Until;
+    w.waitFrame = Time::frameCount();
+    w.resumeAtMicros = RoutineState::Wake::kAtOnce;
     s->condition = std::move(condition);
 }
 
@@ -77,6 +82,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, Routine
     order_.push_back(raw);
     ids_.push_back(raw->id);
     ahead_.push_back({h.address(), owner});
+    const RoutineState::Wake* before = wakes_.data();
+    wakes_.emplace_back();
+    if (wakes_.data() != before)  // the list moved: every routine's entry with it
+        for (size_t i = 0; i < order_.size(); ++i) order_[i]->wake = &wakes_[i];
+    raw->wake = &wakes_.back();
     if (owner) Link(raw);
     RoutineHandle id = raw->id;
     Resume(raw);  // runs synchronously up to the first wait
@@ -95,7 +105,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle id) const {
 }
 
 void RoutineScheduler::Resume(RoutineState* s) {
-    s->wait = RoutineState::Wait::None;
+    RoutineState::Wake& w = WakeOf(s);
+    w.wait = RoutineState::Wait::None;
+    w.waitFrame = RoutineState::Wake::kNever;
     s->condition = nullptr;
     s->running = true;
     s->handle.resume();
@@ -143,7 +155,8 @@ void RoutineScheduler::Finish(RoutineState* s) {
     s->handle = {};
     ++finished_;
     RoutineState* p = s->parent ? Find(s->parent) : nullptr;
-    if (p && !p->done && !p->killed && p->wait == RoutineState::Wait::Child && p->child == s->id)
+    if (p && !p->done && !p->killed && WakeOf(p).wait == RoutineState::Wait::Child &&
+        p->child == s->id)
         Resume(p);
 }
 
@@ -198,32 +211,27 @@ void RoutineScheduler::StepWaits() {
     // Routines started during this step are appended; they waited this frame, so they are
     // skipped by the frame check below.
     // A routine's state, its frame and its owner live apart; with many routines a step would
-    // mostly wait for memory, so they are asked for ahead of their turn, all three from the
-    // lists (no read of a state that may not have arrived yet).
+    // mostly wait for memory. The wakes come in order and tell which routines are due: only
+    // those are asked for ahead of their turn (from the lists, with no read of a state that
+    // may not have arrived yet) and read.
+    const auto due = [frame, now](const RoutineState::Wake& w) {
+        return w.waitFrame < frame && now >= w.resumeAtMicros;
+    };
     constexpr size_t kAheadBy = 8;
     for (size_t i = 0; i < order_.size(); ++i) {
-        if (i + kAheadBy < order_.size()) {
+        if (i + kAheadBy < order_.size() && due(wakes_[i + kAheadBy])) {
             __builtin_prefetch(order_[i + kAheadBy]);
             const Ahead& a = ahead_[i + kAheadBy];
             __builtin_prefetch(a.frame);
             __builtin_prefetch(static_cast<const char*>(a.frame) + 64);
             if (a.owner) __builtin_prefetch(a.owner);
         }
+        if (!due(wakes_[i])) continue;
         RoutineState* s = order_[i];
-        if (s->done || s->running || s->waitFrame >= frame) continue;
-        switch (s->wait) {
-            case RoutineState::Wait::NextFrame:
-                Resume(s);
-                break;
-            case RoutineState::Wait::Seconds:
-                if (now >= s->resumeAtMicros) Resume(s);
-                break;
-            case RoutineState::Wait::Until:
-                if (s->condition && s->condition()) Resume(s);
-                break;
-            default:
-                break;
-        }
+        if (s->done || s->running) continue;
+        if (wakes_[i].wait == RoutineState::Wait::Until && !(s->condition && s->condition()))
+            continue;
+        Resume(s);
     }
     Compact();
 }
@@ -233,16 +241,18 @@ void RoutineScheduler::StepEndOfFrame() {
     // next frame's end.
     if (!endOfFrameWaits_) return;
     std::vector<RoutineState*> batch;
-    for (RoutineState* s : order_)
-        if (!s->done && s->wait == RoutineState::Wait::EndOfFrame) batch.push_back(s);
+    for (size_t i = 0; i < order_.size(); ++i)
+        if (wakes_[i].wait == RoutineState::Wait::EndOfFrame && !order_[i]->done)
+            batch.push_back(order_[i]);
     // Any routine that waits again from inside this batch notes it anew.
     endOfFrameWaits_ = false;
     for (RoutineState* s : batch)
-        if (!s->done && !s->killed && !s->running && s->wait == RoutineState::Wait::EndOfFrame)
+        if (!s->done && !s->killed && !s->running &&
+            WakeOf(s).wait == RoutineState::Wait::EndOfFrame)
             Resume(s);
     // One passed over (running, say) still waits.
     for (RoutineState* s : batch)
-        if (!s->done && s->wait == RoutineState::Wait::EndOfFrame) endOfFrameWaits_ = true;
+        if (!s->done && WakeOf(s).wait == RoutineState::Wait::EndOfFrame) endOfFrameWaits_ = true;
     Compact();
 }
 
@@ -261,11 +271,14 @@ void RoutineScheduler::Compact() {
         }
         ahead_[w] = ahead_[i];
         ids_[w] = ids_[i];
+        wakes_[w] = wakes_[i];
+        s->wake = &wakes_[w];
         order_[w++] = s;
     }
     order_.resize(w);
     ids_.resize(w);
     ahead_.resize(w);
+    wakes_.resize(w);
 }
 
 void RoutineScheduler::Clear() {
@@ -278,6 +291,7 @@ void RoutineScheduler::Clear() {
     order_.clear();
     ids_.clear();
     ahead_.clear();
+    wakes_.clear();
     finished_ = 0;
     endOfFrameWaits_ = false;
 }

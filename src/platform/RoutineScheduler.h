@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,13 +12,22 @@ namespace Engine {
 
 struct RoutineState {
     enum class Wait { None, NextFrame, EndOfFrame, Seconds, Until, Child };
+    // What a routine waits for, kept by the scheduler in a list beside its routines: the step
+    // reads these for every routine, and the routine itself only when it is due. A routine is
+    // due in the step of a frame after `waitFrame` once the time reaches `resumeAtMicros`;
+    // a wait the step does not resume (none, a child, the end of the frame) has kNever.
+    struct Wake {
+        static constexpr int64_t kNever = INT64_MAX;
+        static constexpr int64_t kAtOnce = INT64_MIN;
+        int64_t waitFrame = kNever;
+        int64_t resumeAtMicros = kAtOnce;
+        Wait wait = Wait::None;
+    };
 
     RoutineHandle id = 0;
     Component* owner = nullptr;
     Routine::Handle handle;
-    Wait wait = Wait::None;
-    int64_t waitFrame = 0;
-    int64_t resumeAtMicros = 0;
+    Wake* wake = nullptr;  // its entry in the scheduler's list, moved with it
     std::function<bool()> condition;
     RoutineHandle child = 0;
     RoutineHandle parent = 0;
@@ -48,12 +58,14 @@ public:
     void Clear();
 
     RoutineState* Find(RoutineHandle id) const;
+    // What `s` waits for; the waits write it as the routine suspends.
+    static RoutineState::Wake& WakeOf(const RoutineState* s) { return *s->wake; }
     // A component going away lets go of the routines still listed on it.
     static void ForgetOwner(Component* owner);
     void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
 private:
-    void Resume(RoutineState* s);
+    [[gnu::always_inline]] inline void Resume(RoutineState* s);
     void Finish(RoutineState* s);
     void Kill(RoutineState* s);
     void Compact();
@@ -72,6 +84,10 @@ private:
         const void* owner;
     };
     std::vector<Ahead> ahead_;
+    // Beside each routine of order_: what it waits for. The step reads this list in order and
+    // touches a routine (and asks ahead for its frame and owner) only when its wait is over,
+    // so a frame of thousands of waiting routines reads one short entry each.
+    std::vector<RoutineState::Wake> wakes_;
     RoutineHandle next_ = 0;
     size_t finished_ = 0;           // done routines still listed
     bool endOfFrameWaits_ = false;  // some routine may wait for the end of the frame

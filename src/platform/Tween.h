@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,10 +14,10 @@ class GameObject;
 
 // Easing of a tween's progress. A tween starts with OutQuad (fast start, gentle stop) unless
 // SetEase says otherwise; walks and constant-speed moves ask for Linear.
-enum class Ease { Linear, OutQuad };
+enum class Ease : uint8_t { Linear, OutQuad };
 
 // What a tween changes; lets callers kill one kind on a target and leave the others.
-enum class TweenKind { Move, Path, MoveY, Scale, Color, Value };
+enum class TweenKind : uint8_t { Move, Path, MoveY, Scale, Color, Value };
 
 // Time-based interpolation stepped by the engine at frame step 5 (after routines, before late
 // updates), with the frame's duration in whole microseconds.

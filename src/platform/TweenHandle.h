@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-enum class Ease;
+enum class Ease : uint8_t;
 
 // A plain value naming one tween; 0 when none. Every operation is harmless on a tween that has
 // ended, been killed or never existed, so a handle may be kept and killed at any time.

@@ -1,12 +1,16 @@
 // The window's world drawing, offscreen: the picture drawn over the cached layer of still
 // scenery is, pixel for pixel, the one a full back-to-front drawing of every piece gives, while
 // people walk in front of and behind walls, after a purchase reveals a building, after a zoom
-// and after a pan; and the layer is really reused between frames.
+// and after a pan; and the layer is really reused between frames. While a hand drags the
+// ground, the layer is copied moved by whole pixels, and the picture is the full drawing but
+// for edges a pixel along.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,6 +20,8 @@
 #include "e2e/GameBootFixture.h"
 #include "sim/hospital/HospitalManager.h"
 #include "types/DepartmentType.h"
+#include "view/input/GestureInput.h"
+#include "view/input/InputRouter.h"
 #include "view/input/OrthoCamera.h"
 
 namespace {
@@ -90,6 +96,37 @@ class WorldDrawerTest : public GameBootTest {
         return worst;
     }
 
+    // Pixels where the two pictures differ, and of those the ones that are more than an edge
+    // a pixel along: neither picture's colour there is found around that pixel in the other
+    // (colours a step apart count as the same: a translucent panel over a moved edge).
+    struct Difference {
+        int64_t pixels = 0, strays = 0;
+    };
+    static bool Near(const uint32_t* img, int x, int y, uint32_t c) {
+        const auto close = [](uint32_t p, uint32_t q) {
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > 2) return false;
+            return true;
+        };
+        for (int v = std::max(0, y - 1); v <= std::min(kH - 1, y + 1); ++v)
+            for (int u = std::max(0, x - 1); u <= std::min(kW - 1, x + 1); ++u)
+                if (close(img[v * kW + u], c)) return true;
+        return false;
+    }
+    Difference Compare() const {
+        Difference d;
+        const uint32_t* a = layered->Pixels();
+        const uint32_t* b = full->Pixels();
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t p = a[y * kW + x], q = b[y * kW + x];
+                if (p == q) continue;
+                ++d.pixels;
+                d.strays += !Near(b, x, y, p) && !Near(a, x, y, q);
+            }
+        return d;
+    }
+
     std::unique_ptr<Offscreen> layered, full;
     double now = 0;
 };
@@ -116,6 +153,80 @@ TEST_F(WorldDrawerTest, TheLayeredPictureIsTheFullDrawingAsPeopleMoveAndBuilding
     camera->transform().SetPosition({at.x + 3.f, at.y, at.z - 2.f});
     EXPECT_EQ(Run(120), 0) << "moved along";
     EXPECT_GT(layered->world.LayerRedraws(), redraws);
+}
+
+TEST_F(WorldDrawerTest, ADragMovesTheLayerByWholePixelsAndStandingMakesTheExactPictureAgain) {
+    ASSERT_EQ(Run(300), 0) << "standing";
+    const int64_t redraws = layered->world.LayerRedraws();
+    auto& in = Management::InputRouter::Main();
+    const int mouse = Management::GestureInput::kMouse;
+    Engine::Vector2 at{900, 500};
+    in.PointerDown(mouse, at);
+    Frames(1);
+    // 3 pixels left and 1 up a frame, drawn every other frame: 480 pixels in all, past the
+    // layer's margin.
+    Difference worst;
+    for (int i = 0; i < 160; ++i) {
+        at = at + Engine::Vector2{-3, -1};
+        in.PointerMove(mouse, at);
+        Frames(1);
+        if (i % 2) continue;
+        now += 2 / 60.0;
+        layered->Draw(now);
+        full->Draw(now);
+        const Difference d = Compare();
+        worst.pixels = std::max(worst.pixels, d.pixels);
+        worst.strays = std::max(worst.strays, d.strays);
+    }
+    in.PointerUp(mouse, at);
+    Frames(1);
+    EXPECT_GT(layered->world.PannedFrames(), 60) << "the drag was drawn over a moved layer";
+    // Made for the pan, again past the margin: not once a frame.
+    EXPECT_LE(layered->world.LayerRedraws() - redraws, 4);
+    // Edges a pixel along, and at most a few lone pixels where a crack between two pieces
+    // opens or closes.
+    EXPECT_LE(worst.strays, 8) << "only edges a pixel along";
+    EXPECT_LT(worst.pixels, kW * kH / 200) << "half a percent of the screen at most";
+    // The camera has stood a moment: the layer is made where it stands, and the picture is
+    // exact.
+    Run(30);
+    EXPECT_EQ(Run(60), 0) << "stood after the drag";
+}
+
+// How far a pan moves the picture, in whole pixels: a camera with the axes of the world, 10
+// pixels a unit, moved from the origin.
+TEST(PanOffsetTest, WholePixelsWithinTheMarginAndNothingElse) {
+    struct Case {
+        const char* what;
+        Engine::Vector3 to;  // where the camera went, in units
+        int margin;
+        bool ok;
+        int dx, dy;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"stood", {0, 0, 0}, 256, true, 0, 0},
+        {"3 pixels right: the picture goes left", {0.3f, 0, 0}, 256, true, -3, 0},
+        {"2 pixels up: the picture goes down", {0, 0.2f, 0}, 256, true, 0, 2},
+        {"along the view: no move on the screen", {0, 0, 5}, 256, true, 0, 0},
+        {"a ten-thousandth off a whole pixel", {0.20001f, -0.1f, 0}, 256, true, -2, -1},
+        {"half a pixel (easing)", {0.25f, 0, 0}, 256, false, 0, 0},
+        {"a hundredth of a pixel off", {0.201f, 0, 0}, 256, false, 0, 0},
+        {"just within the margin", {-25.6f, 0, 0}, 256, true, 256, 0},
+        {"beyond the margin", {0, 25.7f, 0}, 256, false, 0, 0},
+        {"no margin: only standing fits", {0.1f, 0, 0}, 0, false, 0, 0},
+        {"not a number", {nan, 0, 0}, 256, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int dx = 99, dy = 99;
+        const bool ok = WorldDrawer::PanOffset({1, 0, 0}, {0, 1, 0}, 10.f, {0, 0, 0}, c.to,
+                                               c.margin, &dx, &dy);
+        EXPECT_EQ(ok, c.ok) << c.what;
+        if (ok && c.ok) {
+            EXPECT_EQ(dx, c.dx) << c.what;
+            EXPECT_EQ(dy, c.dy) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,165 @@ TEST_F(TweenTest, TheWorldStepsTweensBeforeLateUpdates) {
     Frames(1);
     ASSERT_FALSE(reader->seen.empty());
     EXPECT_FLOAT_EQ(reader->seen.back(), 1.0f);
+}
+
+// Tweens made, ended, killed, completed by hand and orphaned by a destroyed target in mixed
+// order over many frames, against a plain account of what each one should be doing. Each
+// frame: the tweens that end fire in creation order; every handle tells whether its tween is
+// still running; a running value tween's setter last received its own progress and a running
+// move tween's target (one per move) stands at its own progress, so no tween ever steps with
+// another's values or target as the registry drops the dead ones around it.
+TEST_F(TweenTest, TweensComingAndGoingInMixedOrderKeepTheirHandlesValuesAndOrder) {
+    struct Case {
+        const char* name;
+        int shared;       // targets carrying several value tweens each
+        int perShared;    // value tweens on each
+        int moves;        // move tweens, each on a target of its own
+        int killEvery;    // each frame, kill the running tweens with (i + frame) % killEvery == 0 (0: none)
+        int completeEvery;  // likewise, completed by their handles (0: none)
+        bool restart;       // a completion starts a new tween on the same target
+        int destroyFrame;   // the first shared target is destroyed before this frame (-1: never)
+    };
+    const Case cases[] = {
+        {"steady", 2, 3, 3, 0, 0, false, -1},
+        {"kills", 3, 4, 6, 3, 0, false, -1},
+        {"restarts", 3, 3, 5, 0, 0, true, -1},
+        {"everything", 4, 5, 12, 5, 7, true, 9},
+        {"crowd", 40, 6, 300, 11, 13, true, 20},
+    };
+    constexpr int kFrames = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tween::KillAll();
+        struct Account {
+            TweenHandle handle;
+            GameObject* target;  // the shared target, or the move's own
+            bool move;
+            int firstFrame;      // the frame of its first step
+            int lengthFrames;    // it ends in the step of frame firstFrame + lengthFrames - 1
+            bool over = false;   // ended, killed, completed or orphaned
+            float fromX = 0;     // a move's start: it goes `lengthFrames` further along x
+            float seen = -1;     // a value tween's last value
+        };
+        std::deque<Account> tweens;  // grows inside callbacks; references stay good
+        std::vector<size_t> fired;  // indices into `tweens`, in the order their callbacks ran
+        int frame = 0;
+        std::vector<GameObject*> shared;
+        for (int s = 0; s < c.shared; ++s)
+            shared.push_back(World::Get().CreateObject("Shared" + std::to_string(s), nullptr, scene));
+
+        // Starts a tween of the given kind; during a step it takes its first step in the next.
+        std::function<void(GameObject*, bool, bool)> start = [&](GameObject* target, bool move,
+                                                                 bool inStep) {
+            const size_t i = tweens.size();
+            const int length = 1 + static_cast<int>((i * 7 + 3) % 12);
+            const float seconds = static_cast<float>(length) * 0.01f;
+            const float fromX = target->transform().position().x;
+            tweens.push_back({{}, target, move, frame + (inStep ? 1 : 0), length, false, fromX});
+            TweenHandle h =
+                move ? Tween::Move(target, {fromX + static_cast<float>(length), 0, 0}, seconds)
+                     : Tween::Value(target, 0, 1, seconds, [&tweens, i](float v) { tweens[i].seen = v; });
+            h.SetEase(Ease::Linear).OnComplete([&, i] {
+                fired.push_back(i);
+                tweens[i].over = true;
+                if (c.restart) start(tweens[i].target, tweens[i].move, /*inStep=*/true);
+            });
+            tweens[i].handle = h;
+        };
+        for (int s = 0; s < c.shared; ++s)
+            for (int k = 0; k < c.perShared; ++k) start(shared[static_cast<size_t>(s)], false, false);
+        for (int m = 0; m < c.moves; ++m) {
+            GameObject* own = World::Get().CreateObject("Mover" + std::to_string(m), nullptr, scene);
+            own->transform().SetPosition({0, 0, 0});
+            start(own, true, false);
+        }
+
+        for (frame = 0; frame < kFrames; ++frame) {
+            // Between steps: kills, completions by hand (fired at once) and a destroyed target.
+            for (size_t i = 0; i < tweens.size(); ++i) {
+                Account& a = tweens[i];
+                if (a.over) continue;
+                const int pick = static_cast<int>(i) + frame;
+                if (c.killEvery && pick % c.killEvery == 0) {
+                    a.handle.Kill();
+                    a.over = true;
+                } else if (c.completeEvery && pick % c.completeEvery == 0) {
+                    const size_t before = fired.size();
+                    // A tween started by this completion takes its first step in this frame.
+                    a.handle.Complete();
+                    ASSERT_EQ(fired.size(), before + 1);
+                    EXPECT_EQ(fired[before], i);
+                    if (c.restart) tweens.back().firstFrame = frame;
+                    if (a.move) {
+                        EXPECT_EQ(a.target->transform().position().x,
+                                  a.fromX + static_cast<float>(a.lengthFrames));
+                    }
+                }
+            }
+            if (frame == c.destroyFrame && !shared.empty()) {
+                for (Account& a : tweens)
+                    if (a.target == shared[0]) a.over = true;
+                World::Get().DestroyImmediate(shared[0]);
+                shared.erase(shared.begin());
+            }
+
+            std::vector<size_t> due;
+            for (size_t i = 0; i < tweens.size(); ++i)
+                if (!tweens[i].over && tweens[i].firstFrame + tweens[i].lengthFrames - 1 == frame)
+                    due.push_back(i);
+            fired.clear();
+            Frames(1);
+            ASSERT_EQ(fired, due) << "frame " << frame;
+
+            size_t running = 0;
+            for (size_t i = 0; i < tweens.size(); ++i) {
+                const Account& a = tweens[i];
+                ASSERT_EQ(a.handle.IsActive(), !a.over) << "tween " << i << ", frame " << frame;
+                if (a.over) continue;
+                ++running;
+                if (a.firstFrame > frame) continue;  // started in this step's callbacks
+                const float progress = static_cast<float>(frame - a.firstFrame + 1) /
+                                       static_cast<float>(a.lengthFrames);
+                if (a.move) {
+                    EXPECT_NEAR(a.target->transform().position().x,
+                                a.fromX + progress * static_cast<float>(a.lengthFrames), 1e-3f)
+                        << "tween " << i << ", frame " << frame;
+                } else {
+                    EXPECT_NEAR(a.seen, progress, 1e-5f) << "tween " << i << ", frame " << frame;
+                }
+            }
+            EXPECT_EQ(Tween::ActiveCount(), running);
+            for (GameObject* s : shared) {
+                bool any = false;
+                for (const Account& a : tweens) any |= !a.over && a.target == s;
+                EXPECT_EQ(Tween::IsTweening(s), any);
+            }
+        }
+    }
+}
+
+// A setter that kills its own tween as it receives the end value: the tween ends there without
+// its callback, and the target's other tweens and the count of running ones are untouched.
+TEST_F(TweenTest, ASetterThatKillsItsOwnTweenOnTheLastStepLeavesTheOthersAlone) {
+    int done = 0;
+    TweenHandle before = Tween::Move(go, {1, 0, 0}, 1.0f);
+    TweenHandle self;
+    self = Tween::Value(go, 0, 1, 0.1f, [&](float v) {
+                  if (v == 1.f) self.Kill();
+              }).OnComplete([&] { ++done; });
+    TweenHandle after = Tween::Scale(go, 2, 1.0f);
+    Frames(10);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(Tween::ActiveCount(), 2u);
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Tween::Kill(go, TweenKind::Scale);
+    EXPECT_FALSE(after.IsActive());
+    EXPECT_TRUE(before.IsActive());
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Frames(90);
+    EXPECT_FALSE(Tween::IsTweening(go));
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
 }
 
 }  // namespace

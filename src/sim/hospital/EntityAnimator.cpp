@@ -2,19 +2,21 @@
 
 namespace Management::Hospital::Core {
 
-int EntityAnimator::GetInteger(const std::string& name) const {
-    auto it = ints.find(name);
-    return it == ints.end() ? 0 : it->second;
+namespace {
+
+template <class List>
+auto Read(const List& list, std::string_view name) {
+    for (const auto& p : list)
+        if (p.name == name) return p.value;
+    return decltype(list.front().value){};
 }
 
-bool EntityAnimator::GetBool(const std::string& name) const {
-    auto it = bools.find(name);
-    return it != bools.end() && it->second;
-}
+}  // namespace
 
-int EntityAnimator::TriggerCount(const std::string& name) const {
-    auto it = triggers.find(name);
-    return it == triggers.end() ? 0 : it->second;
-}
+int EntityAnimator::GetInteger(std::string_view name) const { return Read(ints, name); }
+
+bool EntityAnimator::GetBool(std::string_view name) const { return Read(bools, name); }
+
+int EntityAnimator::TriggerCount(std::string_view name) const { return Read(triggers, name); }
 
 }  // namespace Management::Hospital::Core
