@@ -216,7 +216,6 @@ TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
             host.reset();
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
-            Management::SessionFlags::Reset();
         }
         Management::Bot::PlayerBot bot;
         BootReturning(36000, c.gems);

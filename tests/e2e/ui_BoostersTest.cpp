@@ -51,7 +51,6 @@ class BoostersTest : public GameBootTest {
         GameBootTest::SetUp();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Management::Scriptable::BoostersTypeContainer::ClearShared();
-        BoosterHandler::Tally().clear();
         Management::Services::Analytics::ClearSent();
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
@@ -157,7 +156,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     EXPECT_EQ(hud->UiBoostersList().size(), 1u);
     RunSeconds(1.5);
     EXPECT_TRUE(hud->UiBoostersList().empty());
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].expired, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Doctor_Time_Booster].expired, 1);
     EXPECT_FALSE(
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
@@ -213,7 +212,7 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_GT(ent->doctorList.front()->GetWorkTime(true), 1.f);
     EXPECT_FALSE(
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].taken, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Doctor_Time_Booster].taken, 1);
 }
 
 TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
@@ -225,7 +224,7 @@ TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
     EXPECT_FALSE(Game()->Session().IsCashierTimeBoosterRunning());
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
     EXPECT_EQ(Management::Services::Analytics::SentEvents().back(), "BOOSTER_POPUP_AD_VIEW_REJECT");
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Cashier_Time_Booster].declined, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Cashier_Time_Booster].declined, 1);
     EXPECT_FALSE(hud->HasStandbyTimer(BoosterType::Cashier_Time_Booster));
 }
 
@@ -233,7 +232,7 @@ TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
     Offer(BoosterType::Bus_of_Patients);
     Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
     ASSERT_FALSE(Game()->Session().Fleet().BusPoolList().empty());
-    EXPECT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_TRUE(host->Flags().IS_BUS_IN_THE_SCENE);
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Bus_of_Patients));
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(
                   Management::Economy::PurchaseKind::BOOSTER),
@@ -242,14 +241,14 @@ TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
 
 TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
     Game()->Session().Fleet().ActivateBusOfPatientsBooster();
-    ASSERT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    ASSERT_TRUE(host->Flags().IS_BUS_IN_THE_SCENE);
     Game()->StartRoutine(Game()->RelaodScene());
     ASSERT_TRUE(RunUntil([&] {
         auto* gm = Game();
         return gm && gm->Session().Fleet().BusPoolList().empty() &&
                InSubState(Arch::Core::SubStates::IngameInit);
     }, 30));
-    EXPECT_FALSE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_FALSE(host->Flags().IS_BUS_IN_THE_SCENE);
     auto* spawner = Controller()->CarSpawner();
     std::set<Engine::Transform*> exits;
     for (int i = 0; i < 60; ++i) exits.insert(spawner->GetRandomExitPoint());
@@ -406,15 +405,15 @@ TEST_F(BoostersTest, TheAutoplayBotTakesEveryBoosterTheInvestorAndTheCampaignByT
         bot.Tick();
         Management::GestureInput::Main().BeginFrame();
     });
-    const int takesBefore = Management::Economy::TakeAdCampaign::TakesThisRun();
+    const int takesBefore = host->Tallies().campaignTakes;
     Offer(BoosterType::Doctor_Time_Booster);
     Offer(BoosterType::Bus_of_Patients);
     LandInvestor();
     RunSeconds(20);
     for (BoosterType t : {BoosterType::Doctor_Time_Booster, BoosterType::Bus_of_Patients,
                           BoosterType::Investor})
-        EXPECT_EQ(BoosterHandler::Tally()[t].taken, 1) << Engine::EnumName(t);
-    EXPECT_GT(Management::Economy::TakeAdCampaign::TakesThisRun(), takesBefore);
+        EXPECT_EQ(host->Tallies().boosters[t].taken, 1) << Engine::EnumName(t);
+    EXPECT_GT(host->Tallies().campaignTakes, takesBefore);
     EXPECT_TRUE(Game()->Session().IsAdCampaignRunning());
     EXPECT_GT(bot.Taps(), 6);
     host->SetBeforeFrame(nullptr);

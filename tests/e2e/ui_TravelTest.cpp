@@ -422,7 +422,7 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     EXPECT_GE(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
     EXPECT_EQ(building->GetUnlockedDepartments().size(), open);
-    EXPECT_FALSE(Management::SessionFlags::Get().TraveledToNewDestination);
+    EXPECT_FALSE(host->Flags().TraveledToNewDestination);
     EXPECT_TRUE(Game()->Session().Wallet().GetLedger().Agrees(Game()->Session().Wallet().Cash()));
     EXPECT_EQ(Analytics().find("PRESTIGE_LEVEL_CHANGE"), std::string::npos);  // nothing moved
     // The player is told the game could not be saved; the answer closes the notice.

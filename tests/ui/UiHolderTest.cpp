@@ -33,7 +33,6 @@ class HolderTest : public WidgetTest {
   protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        Management::Config::POPUP_DEPTH_LEVEL = 500;
         Engine::PlayerPrefs::DeleteKey(Management::Config::SETTING_RANGE_UPGRADE);
         auto screen = [](const std::string& name, const std::string& type, Arr extra = {},
                          Arr children = {}) {
@@ -81,7 +80,6 @@ class HolderTest : public WidgetTest {
         holder->ShowUi(UiType::HUD, false, false, false, false);
     }
     void TearDown() override {
-        Management::Config::POPUP_DEPTH_LEVEL = 500;
         WidgetTest::TearDown();
     }
     bool Shown(const std::string& name) { return root->Find(name)->activeSelf(); }
@@ -231,7 +229,7 @@ TEST_F(HolderTest, PopupsStackAboveEachOtherAndTheCounterComesBack) {
     EXPECT_TRUE(holder->IsPopupActive());  // until the end of the frame
     Step();
     EXPECT_FALSE(holder->IsPopupActive());
-    EXPECT_EQ(Management::Config::POPUP_DEPTH_LEVEL, 500);
+    EXPECT_EQ(holder->POPUP_DEPTH_LEVEL, 500);
 }
 
 TEST_F(HolderTest, AOneButtonPopupCentresItAndASecondErrorRequestOpensNothing) {

@@ -18,6 +18,7 @@
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
 #include "sim/ports/GameContext.h"
+#include "sim/ports/RunTallies.h"
 #include "sim/session/GameSession.h"
 #include "sim/actions/BoosterPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -33,6 +34,16 @@
 #include "view/ui/UiHolder.h"
 
 namespace Management::UI {
+
+namespace {
+
+// Counts one more of what became of a `type` offer in the run's tallies (none in a HUD shown
+// with no game, a test's).
+void Count(UiHolder* holder, BoosterType type, int RunTallies::Counts::*what) {
+    if (auto* sc = holder ? holder->GetStateController() : nullptr) ++(sc->Tallies().boosters[type].*what);
+}
+
+}  // namespace
 
 void UiHUD::LoadFields(const nlohmann::json& f) {
     UiCoreHolder::LoadFields(f);
@@ -214,7 +225,7 @@ void UiHUD::AddBooster(BoosterType type) {
     icon->SetCaption(UiBooster::CaptionFor(type));
     icon->SetInteractable(popupTimeBoosterInstance == nullptr);
     uiBoostersList.push_back(icon);
-    ++BoosterHandler::Tally()[type].offered;
+    Count(uiHolder, type, &RunTallies::Counts::offered);
     LayOutOffers();
     if (!HasStandbyTimer(type) && uiHolder)
         standbyTimers[type] = uiHolder->InitilizeBoosterStandbyTimer(
@@ -273,7 +284,7 @@ void UiHUD::PopupCallbackTimeBooster(int result, BoosterType type) {
             CbOnBoosterAdFinished(true, type);
         }
     } else if (result == PopupTimeBooster::kDecline) {
-        ++BoosterHandler::Tally()[type].declined;
+        Count(uiHolder, type, &RunTallies::Counts::declined);
         if (s) s->StartWaitTimerForBooster(type);
         Services::AnalyticsManager::CustomEvent(Services::EventStrings::BOOSTER_POPUP_AD_VIEW_REJECT,
                                                 {{"BOOSTER_TYPE", Engine::EnumName(type)}});
@@ -337,7 +348,7 @@ Engine::Routine UiHUD::CreateTimerAtEndOfFrame(BoosterType type) {
 void UiHUD::OnStandbyBoosterTimerEnded(BoosterType type) {
     const bool wasOffered = OfferOf(type) != nullptr;
     RemoveBoosterFromNotification(type);
-    if (wasOffered) ++BoosterHandler::Tally()[type].expired;
+    if (wasOffered) Count(uiHolder, type, &RunTallies::Counts::expired);
     if (GameSession* s = Session()) s->RemoveStandbyBooster(type);
     standbyTimers.erase(type);
     if (type == BoosterType::Investor) SendBackInvestor();

@@ -559,8 +559,8 @@ void UiHolder::ShowWelcomeScreen() {
 }
 
 void UiHolder::AfterTraveledToNewDestination() {
-    if (!SessionFlags::Get().TraveledToNewDestination) return;
-    SessionFlags::Get().TraveledToNewDestination = false;
+    if (!stateController || !stateController->Flags().TraveledToNewDestination) return;
+    stateController->Flags().TraveledToNewDestination = false;
     GameSession* session = stateController ? stateController->Session() : nullptr;
     const auto* destination = session ? session->PrestigeData() : nullptr;
     if (!destination) {

@@ -92,6 +92,9 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool IsUIOpenedDuringFTUE() const;
     void ShowHireAdmingUi() { ShowUi(UiType::Hire_Admin, false, true, false, false); }
 
+    // The drawing place of the popup opened last (each popup on screen adds one to the base).
+    static constexpr int kPopupDepthBase = 500;
+    int POPUP_DEPTH_LEVEL = kPopupDepthBase;
     void AddIntoPopupList(PopUpCore* popup);
     void RemoveFromPopupList(PopUpCore* popup);
     bool IsPopupActive() const { return !activePopupList.empty(); }
