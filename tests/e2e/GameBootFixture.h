@@ -151,7 +151,7 @@ protected:
         ml.PlayerGameConfig().SetSaveAttempt(saveAttempt);
         ml.PlayerGameConfig().SetFtueType(Management::FTUE::FTUEType::FTUE_FINISHED);
         ml.PlayerGameConfig().SetLastPlayedTime(kStart);
-        ml.PlayerScoreModel().SetDiamondCount(gems);
+        Management::SaveLoad::ScoreSetUp::SetDiamondCount(ml.PlayerScoreModel(), gems);
         return ml;
     }
     void WriteLocal(const Management::SaveLoad::MasterLoader& ml) {

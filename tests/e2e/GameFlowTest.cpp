@@ -14,6 +14,8 @@
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::GameManager;
 
@@ -233,7 +235,7 @@ TEST_F(GameBootTest, UnknownDestinationLoadsTheVillage) {
 TEST_F(GameBootTest, WelcomeBackOnlyForAGameWithCash) {
     SignedInBefore();
     auto g = Game(1, 0);
-    g.PlayerScoreModel().AddCash(LargeNumber(250));
+    ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(250));
     WriteLocal(g);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));

@@ -26,6 +26,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Engine::Vector2;
 using Engine::Vector3;
 using Management::GestureInput;
@@ -82,7 +84,7 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     EXPECT_NEAR(hud->MissionBarValue(), 0.2f, 1e-6);  // level 1 of 5
 
     // Raise ENT to level 5 on its panel, as a player does.
-    Score().AddCash(10000);
+    ScoreSetUp::AddCash(Score(), 10000);
     auto* ent = Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(DepartmentType::ENT);
     if (!ent->GetComponent<Management::TapCollider>()) {
         auto* box = ent->gameObject()->AddComponent<Management::TapCollider>();

@@ -34,6 +34,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Engine::Vector2;
 using Management::GestureInput;
 using Management::InputRouter;
@@ -523,7 +525,7 @@ TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {
         std::filesystem::remove(dir + "/KEY_MASYER_LOADER.save");
         auto ml = Game(5, 0);
         ml.PlayerScoreModel().UpdatePrestigeLocation(c.place);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(1));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(1));
         WriteLocal(ml);
         StartPlaying();
         int sceneries = 0;

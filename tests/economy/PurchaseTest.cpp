@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "e2e/GameBootFixture.h"
 #include "persistence/HospitalDepartentSave.h"
@@ -236,6 +237,34 @@ TEST(WalletTest, GemsNeverWrapAndNegativeAwardsStopAtZero) {
     }
     EXPECT_FALSE(wallet.Pay(LargeNumber(-1), PurchaseKind::BOOSTER));
     EXPECT_FALSE(wallet.PayGems(1, PurchaseKind::BOOSTER));
+}
+
+// Whether a score's money can be changed with no key, or a key made by anyone.
+template <class Score>
+concept CashMovesWithoutAKey = requires(Score& s) { s.AddCash(LargeNumber(1)); } ||
+                               requires(Score& s) { s.DeductCash(LargeNumber(1)); } ||
+                               requires(Score& s) { s.SetTotalIncome(LargeNumber(1)); } ||
+                               requires(Score& s) { s.SetDiamondCount(1); } ||
+                               requires(Score& s) { s.AddDiamonds(1); } ||
+                               requires(Score& s) { s.DeductDiamond(1); };
+template <class Key>
+concept AnyoneMakesTheKey = requires { Key{}; };
+
+// The score's cash and gems change only with the key that the wallet (and the named set-up of a
+// saved game outside play) makes: nothing else can reach them, by construction.
+TEST(WalletTest, OnlyTheWalletAndTheSavedGameSetUpChangeTheMoney) {
+    using Management::SaveLoad::MoneyKey;
+    using Management::SaveLoad::PlayerScoreModel;
+    static_assert(!CashMovesWithoutAKey<PlayerScoreModel>);
+    static_assert(!AnyoneMakesTheKey<MoneyKey>);
+    static_assert(!std::is_default_constructible_v<MoneyKey>);
+    PlayerScoreModel score;
+    Management::Economy::Wallet wallet([&]() -> PlayerScoreModel& { return score; });
+    wallet.Earn(LargeNumber(40), Management::Economy::MoneySource::REWARD);
+    ASSERT_TRUE(wallet.Pay(LargeNumber(15), PurchaseKind::BOOSTER));
+    Management::SaveLoad::ScoreSetUp::AddDiamonds(score, 3);
+    EXPECT_EQ(score.TotalIncome(), LargeNumber(25));
+    EXPECT_EQ(score.DiamondCount(), 3);
 }
 
 }  // namespace

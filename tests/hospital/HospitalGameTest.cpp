@@ -32,6 +32,8 @@
 #include "platform/GameObject.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::Hospital::Department;
 using Management::Hospital::DepartmentType;
@@ -50,7 +52,7 @@ class HospitalGameTest : public GameBootTest {
     void StartGame(bool returning = false) {
         if (returning) {
             auto ml = Game(3, 0);
-            ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+            ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
             configure(ml);
             WriteLocal(ml);
         }
@@ -407,7 +409,7 @@ TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) 
             p.undergroundParkingSlots = c.underground;
         };
         auto ml = Game(3, 0);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
         configure(ml);
         WriteLocal(ml);
         Boot();

@@ -22,6 +22,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using namespace Management::UI;
 using Engine::GameObject;
 using nlohmann::json;
@@ -284,7 +286,7 @@ TEST_F(HolderTest, AGameButtonShowsItsHighlightAndSparkleOnlyWhileItCanBePressed
 
 TEST_F(HolderTest, HeaderShowsTheShortNumberFormAndTheNotificationButtonHidesAtZero) {
     Management::SaveLoad::PlayerScoreModel score;
-    score.AddCash(1500);
+    ScoreSetUp::AddCash(score, 1500);
     holder->PlayerIncomeTab()->UpdatePlayerScore(score);
     EXPECT_EQ(holder->PlayerIncomeTab()->PlayerIncomeText(), "1.5K");
     EXPECT_EQ(holder->PlayerIncomeTab()->DiamondText(), "0");
