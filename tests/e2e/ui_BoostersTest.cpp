@@ -14,6 +14,8 @@
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
 #include "sim/ledger/Wallet.h"
+#include "sim/actions/BoosterPurchases.h"
+#include "sim/ports/RunTallies.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -237,6 +239,52 @@ TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(
                   Management::Economy::PurchaseKind::BOOSTER),
               1);
+}
+
+// Two games in one program, one after the other with a host each, keep their own run's flags
+// and tallies: the second starts from none of the first's, and its play changes none of them.
+TEST_F(BoostersTest, ASecondGameInTheProgramKeepsItsOwnFlagsAndTallies) {
+    using Management::GameHost;
+    auto counts = [](const GameHost& h, BoosterType t) {
+        const auto it = h.Tallies().boosters.find(t);
+        return it != h.Tallies().boosters.end() ? it->second : Management::RunTallies::Counts{};
+    };
+    auto takeCampaign = [this] {
+        Management::Economy::TakeAdCampaign take(Game()->Session(), 1, 2);
+        ASSERT_TRUE(Game()->Session().Purchases().Run(take).CanBuy());
+    };
+    struct Row {
+        const char* name;
+        std::function<int(const GameHost&)> read;
+        int inTheFirst;  // what the first game's play left
+    };
+    const Row rows[] = {
+        {"bus offers",
+         [&](const GameHost& h) { return counts(h, BoosterType::Bus_of_Patients).offered; }, 1},
+        {"bus takes",
+         [&](const GameHost& h) { return counts(h, BoosterType::Bus_of_Patients).taken; }, 1},
+        {"doctor declines",
+         [&](const GameHost& h) { return counts(h, BoosterType::Doctor_Time_Booster).declined; }, 1},
+        {"campaign takes", [](const GameHost& h) { return h.Tallies().campaignTakes; }, 1},
+        {"bus in the scene",
+         [](const GameHost& h) { return int(h.Flags().IS_BUS_IN_THE_SCENE); }, 1},
+    };
+    Offer(BoosterType::Bus_of_Patients);
+    Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
+    Offer(BoosterType::Doctor_Time_Booster);
+    Press(TapOffer(BoosterType::Doctor_Time_Booster)->BtnDecline());
+    takeCampaign();
+    for (const Row& r : rows) EXPECT_EQ(r.read(*host), r.inTheFirst) << r.name;
+
+    host->Shutdown();
+    const std::unique_ptr<GameHost> first = std::move(host);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+    for (const Row& r : rows) EXPECT_EQ(r.read(*host), 0) << r.name;
+    takeCampaign();
+    EXPECT_EQ(host->Tallies().campaignTakes, 1);
+    EXPECT_EQ(first->Tallies().campaignTakes, 1);
+    EXPECT_EQ(counts(*first, BoosterType::Bus_of_Patients).taken, 1);
 }
 
 TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
