@@ -158,7 +158,7 @@ TEST_F(MissionsTest, ACountingMissionOfTwentyCompletesOnTheTwentiethAndKeepsCoun
         {"mission_id": "next", "mission_enum": "Dental_pain", "mission_target": "ATTEND_PATIENTS",
          "target_department": "DENTIST", "mission_target_value": "3", "reward": 1, "reward_type": "Gems"}]})");
     int completed = 0;
-    Engine::EventSubscription<> sub(MissionsManager::OnMissionCompleted, [&] { ++completed; });
+    Engine::EventSubscription<> sub(Missions().OnMissionCompleted, [&] { ++completed; });
     Missions().EvaluateMission(MissionEnum::Dental_pain);  // not the current one
     EXPECT_EQ(Missions().LocalSave().GetValue("next"), std::nullopt);
     for (int i = 0; i < 19; ++i) Missions().EvaluateMission(MissionEnum::Very_healthy_patients);
@@ -210,7 +210,7 @@ TEST_F(MissionsTest, AfterTheLastClaimThereIsNoMissionAndNothingCounts) {
     EXPECT_FALSE(Missions().IsCurrentMissionCompleted());
     // Reaching the City completes the travel mission when the journey is confirmed.
     int completed = 0;
-    Engine::EventSubscription<> sub(MissionsManager::OnMissionCompleted, [&] { ++completed; });
+    Engine::EventSubscription<> sub(Missions().OnMissionCompleted, [&] { ++completed; });
     Score().UpdatePrestigeLocation(Management::Prestige::PrestigeLocationType::CITY);
     Missions().EvaluateTravelMissions();
     EXPECT_EQ(completed, 1);

@@ -185,13 +185,13 @@ TEST_P(FailedPurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
         const FailedPurchaseCase& c;
     } failing(c);
     int raised = 0;
-    auto token = Management::Economy::Purchases::OnPurchased.Subscribe(
+    auto token = Game()->Session().Purchases().OnPurchased.Subscribe(
         [&](PurchaseKind) { ++raised; });
     const LargeNumber cash = Game()->Session().Wallet().Cash();
     const int32_t gems = Game()->Session().Wallet().Gems();
     ASSERT_TRUE(failing.Query(Game()->Session().Wallet()).CanBuy());
     const auto quote = Game()->Session().Purchases().Run(failing);
-    Management::Economy::Purchases::OnPurchased.Unsubscribe(token);
+    Game()->Session().Purchases().OnPurchased.Unsubscribe(token);
     EXPECT_FALSE(quote.CanBuy());
     EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Game()->Session().Wallet().Gems(), gems);

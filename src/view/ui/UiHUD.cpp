@@ -96,10 +96,17 @@ void UiHUD::OnEnable() {
     CheckForTimeoutBoosters();
     CheckForLineupBoosters();
     UpdateMissionIcon();
-    missionCompletedToken = MissionsManager::OnMissionCompleted.Subscribe([this] { UpdateMissionIcon(); });
-    missionProgressToken = MissionsManager::OnMissionProgress.Subscribe([this] { UpdateMissionIcon(); });
+    auto* context = uiHolder ? uiHolder->GetStateController() : nullptr;
+    followedMissions = context ? context->MissionManager() : nullptr;
+    if (followedMissions) {
+        missionCompletedToken =
+            followedMissions->OnMissionCompleted.Subscribe([this] { UpdateMissionIcon(); });
+        missionProgressToken =
+            followedMissions->OnMissionProgress.Subscribe([this] { UpdateMissionIcon(); });
+    }
     // Cash only moves an earning mission's bar; other missions ignore the wallet.
-    walletToken = Economy::Wallet::OnChanged.Subscribe([this] {
+    if (GameSession* s = Session()) followedWallet = &s->Wallet();
+    if (followedWallet) walletToken = followedWallet->OnChanged.Subscribe([this] {
         auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
         const MissionsManager* missions = sc ? sc->MissionManager() : nullptr;
         const auto* m = missions ? missions->CurrentMission() : nullptr;
@@ -108,9 +115,13 @@ void UiHUD::OnEnable() {
 }
 
 void UiHUD::OnDisable() {
-    MissionsManager::OnMissionCompleted.Unsubscribe(missionCompletedToken);
-    MissionsManager::OnMissionProgress.Unsubscribe(missionProgressToken);
-    Economy::Wallet::OnChanged.Unsubscribe(walletToken);
+    if (followedMissions) {
+        followedMissions->OnMissionCompleted.Unsubscribe(missionCompletedToken);
+        followedMissions->OnMissionProgress.Unsubscribe(missionProgressToken);
+    }
+    followedMissions = nullptr;
+    if (followedWallet) followedWallet->OnChanged.Unsubscribe(walletToken);
+    followedWallet = nullptr;
     missionCompletedToken = missionProgressToken = walletToken = 0;
     UiCoreHolder::OnDisable();
 }

@@ -15,7 +15,7 @@
 
 namespace Management::vfx { class FloatingVFXHandler; }
 namespace Management::Audio { class GameAudioManager; }
-namespace Management { class PlayerInputManager; }
+namespace Management { class PlayerInputManager; class GameSession; }
 namespace Management::Hospital {
 class Department;
 class PaymentDepartment;
@@ -201,6 +201,11 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool welcomeScreenRequested = false;
     int notificationCount = 0;
     Engine::EventToken backToken = 0;
+    // The game in play whose wallet and purchases the holder follows (while enabled and handed
+    // one); none before.
+    void FollowSession();
+    void UnfollowSession();
+    GameSession* followed = nullptr;
     Engine::EventToken walletToken = 0;
     Engine::EventToken purchaseToken = 0;
     // A department was bought since the last review question: the next return to the HUD asks.
