@@ -239,6 +239,51 @@ TEST(WalletTest, GemsNeverWrapAndNegativeAwardsStopAtZero) {
     EXPECT_FALSE(wallet.PayGems(1, PurchaseKind::BOOSTER));
 }
 
+// Two games' ledgers in one program: what one's wallet and purchases raise reaches only
+// those who follow that game's.
+TEST(WalletTest, TwoGamesInOneProgramHearOnlyTheirOwnMoneyEvents) {
+    using Management::Economy::MoneySource;
+    using Management::SaveLoad::PlayerScoreModel;
+    struct Game {
+        PlayerScoreModel score;
+        Management::Economy::Wallet wallet{[this]() -> PlayerScoreModel& { return score; }};
+        Management::Economy::Purchases purchases{wallet, [] {}, [] {}};
+        int heard = 0;
+    };
+    struct Free : Management::Economy::PurchaseAction {
+        PurchaseKind Kind() const override { return PurchaseKind::BOOSTER; }
+        Management::Economy::Quote Query(const Management::Economy::Wallet& w) const override {
+            return Management::Economy::PricedQuote(w, LargeNumber(0));
+        }
+        void Apply(const Management::Economy::Quote&) override {}
+    };
+    struct Row {
+        const char* name;
+        std::function<Engine::EventToken(Game&)> follow;
+        std::function<void(Game&)> act;
+    } rows[] = {
+        {"wallet change", [](Game& g) { return g.wallet.OnChanged.Subscribe([&g] { ++g.heard; }); },
+         [](Game& g) { g.wallet.Earn(LargeNumber(5), MoneySource::REWARD); }},
+        {"purchase",
+         [](Game& g) {
+             return g.purchases.OnPurchased.Subscribe([&g](PurchaseKind) { ++g.heard; });
+         },
+         [](Game& g) {
+             Free free;
+             g.purchases.Run(free);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Game first, second;
+        r.follow(first);
+        r.follow(second);
+        r.act(second);
+        EXPECT_EQ(first.heard, 0);
+        EXPECT_EQ(second.heard, 1);
+    }
+}
+
 // Whether a score's money can be changed with no key, or a key made by anyone.
 template <class Score>
 concept CashMovesWithoutAKey = requires(Score& s) { s.AddCash(LargeNumber(1)); } ||

@@ -158,7 +158,8 @@ void CarBase::OnCarReachedDesignation() {
 void CarBase::GofromTheHospital() {
     if (IsParkedUnderground()) {
         gameObject()->SetActive(true);
-        CbOnCarGoingHomeBack.Raise();
+        Parking::ParkingManager* lot = stateController ? stateController->ParkingManager() : nullptr;
+        if (lot) lot->CbOnCarGoingHomeBack.Raise();
     }
     if (!parkingSlot) {
         // Nowhere to leave from: the car simply goes back to the pool.
