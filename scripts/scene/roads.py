@@ -43,6 +43,11 @@ UNITS = [
     ("U3", 7.0, 4, {"PARKING_3": 8, "UNDERGROUND_PARKING": 8}, False),
 ]
 UNDERGROUND_AT = [14.0, 0.0, -10.0]
+# The asphalt runs from a metre below the gate line to the lot's far edge (its base is 19 deep).
+LOT_NEAR_Z, LOT_FAR_Z = -22.0, -3.0
+# Each unit's tap box is as wide as the first stage's lot, which also covers the lot's edges
+# beyond the outer units at the later stages.
+UNIT_TAP_W = BASE_W[0]
 
 ROOT = "Roads"
 PARK = ROOT + "/ParkingLot"
@@ -69,9 +74,11 @@ def unit(name, lane_x, rows, entries, active):
                                   for s, n in entries.items()],
         "parkingRevealers": [] if active else ["."],
     }}
-    # Tapping the lot opens the parking panel: one box over the unit's slots.
-    mid_z = -8.0 - 2.5 * (rows - 1) / 2
-    comps["TapCollider"] = {"center": [0, 0.5, mid_z], "size": [6.0, 1.0, 2.5 * rows + 2.0]}
+    # Tapping the lot opens the parking panel: one box over the unit's strip of asphalt, from
+    # the gate line to the lot's far edge, so a tap anywhere on the lot opens it (the boxes of
+    # neighbouring units overlap; every one opens the same panel).
+    comps["TapCollider"] = {"center": [0, 0.5, (LOT_NEAR_Z + LOT_FAR_Z) / 2],
+                            "size": [UNIT_TAP_W, 1.0, LOT_FAR_Z - LOT_NEAR_Z]}
     if not active:
         comps["ParkingRevealer"] = revealer(from_stage(next(iter(entries))), "UNHIDE")
     overrides = [{"path": "Slot%s%d" % (side, i),

@@ -465,12 +465,16 @@ def ftue_overlay():
         rect((0, 1), (1, 1), (220, -190), (-600, -24),
              portrait=anchors((0, 0), (1, 0), (190, 136), (-12, 330))),
         image(WHITE, "rounded", raycast=False)],
-        children=[label("Text", rect((0, 0), (1, 1), (24, 14), (-24, -14)), "", 22, INK, "left",
-                        wrap=True)])
+        children=[label("Text", rect((0, 0), (1, 1), (24, 14), (-24, -30)), "", 22, INK, "left",
+                        wrap=True),
+                  # Shown once the message is out and a tap anywhere goes on.
+                  label("TapHint", rect((1, 1), (1, 1), (-260, -30), (-18, -6)), "Tap to continue",
+                        15, "#6E7F8C", "right", active=False)])
     hand = obj("Hand", active=False, comps=[boxrect((0.5, 0.5), -32, -32, 64, 64),
                                             image(ORANGE, sprite="hand", raycast=False)])
     refs = {"imgSpeechBubble": "Bubble", "txtSpeechBubbleText": "Bubble/Text", "imgDoctor": "Doctor",
-            "imgHandRect": "Hand", "tint": "Tint", "btnTapToSkip": "TapCatcher"}
+            "imgHandRect": "Hand", "tint": "Tint", "btnTapToSkip": "TapCatcher",
+            "txtTapHint": "Bubble/TapHint"}
     return obj("FTUE", active=False, comps=[FULL, {
         "type": "UI_FTUE", "uiType": "FTUE", "speechBubbleMsgTypeSpeed": 0.03,
         "followOffset": [FOCUS_OFFSET, 0, -FOCUS_OFFSET], "refs": refs}],

@@ -118,6 +118,10 @@ TEST_P(TutorialHandTest, TheHandLiesOnWhatEachStepWaitsFor) {
                 for (Engine::GameObject* g = top; g; g = g->parent()) onTarget |= g == target;
                 EXPECT_TRUE(onTarget) << what << ": the button is not under the fingertip";
             } else {
+                // A building is brought clear of the screen's edges and of the bubble.
+                EXPECT_TRUE(at->x > screen.width * 0.2f && at->x < screen.width * 0.8f &&
+                            at->y > screen.height * 0.25f && at->y < screen.height * 0.75f)
+                    << what << ": the building is off to the side, at " << at->x << "," << at->y;
                 // Where a tap anywhere goes on, the tap catcher lies over everything.
                 if (!Overlay()->IsTapToSkipEnabled()) {
                     EXPECT_EQ(top, nullptr)
@@ -294,6 +298,35 @@ TEST_F(TutorialPathsTest, TheBubbleTypesOutTheWholeMessage) {
         Frames(1);
     }
     EXPECT_EQ(text->ShownText(), message);
+}
+
+// Nothing in the picture tells a new player that a tap goes on, so the bubble says "Tap to
+// continue" once its message is out, and only while a tap anywhere does go on: never while it
+// types, never while a step waits for a tap on something the hand shows.
+TEST_F(TutorialPathsTest, TheBubbleSaysTapToContinueOnlyWhenATapGoesOn) {
+    Start(1280, 720);
+    botPaused = true;
+    ASSERT_EQ(Ftue()->CurrentFTUEType(), FTUEType::WELCOME_MESSAGE);
+    Frames(1);
+    EXPECT_FALSE(Overlay()->TapHintShown()) << "while the message types";
+    ASSERT_TRUE(RunUntil([&] { return !Overlay()->IsSpeechBubbleTextAnimating(); }));
+    Frames(1);
+    EXPECT_TRUE(Overlay()->TapHintShown()) << "once the message is out";
+
+    botPaused = false;
+    int shown = 0, waitingOnTheHand = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Overlay()->TapHintShown()) {
+            ++shown;
+            EXPECT_TRUE(Overlay()->IsTapToSkipEnabled()) << "step " << static_cast<int>(Ftue()->CurrentFTUEType());
+        } else if (Overlay()->HandShown() && !Overlay()->IsTapToSkipEnabled()) {
+            ++waitingOnTheHand;
+        }
+        return Finished();
+    }, 1'200.0));
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(waitingOnTheHand, 0);
+    EXPECT_FALSE(Overlay()->TapHintShown());
 }
 
 // Going from one page of the doctor's talk to the next, the doctor stays on the screen through

@@ -11,6 +11,7 @@
 #include "base/LargeNumberUtils.h"
 #include "base/Utils.h"
 #include "sim/hospital/Department.h"
+#include "sim/ledger/Purchase.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/PaymentDepartment.h"
@@ -303,6 +304,80 @@ TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
     ScoreSetUp::SetTotalIncome(Score(), LargeNumber(0));
     Frames(130);
     expectAll(false, "once the cash is gone");
+}
+
+// A buy button is green exactly when its purchase's own check says a press buys, also where the
+// panel's old cash-only checks said otherwise: a hire with every doctor's place taken showed
+// green and a press bought nothing; the seat button, hidden once every group is open, stayed
+// enabled.
+TEST_F(DepartmentPanelTest, EachButtonIsGreenExactlyWhenItsPurchaseWouldBuy) {
+    struct Case {
+        const char* name;
+        int tab;
+        Management::UI::UI_Button* (Ui_Department::*button)() const;
+        std::function<void(Department&)> arrange;
+        bool green;
+    };
+    const Case cases[] = {
+        {"hire, a place free", 1, &Ui_Department::BtnStaffHire, [](Department&) {}, true},
+        {"hire, every doctor's place taken", 1, &Ui_Department::BtnStaffHire,
+         [](Department& d) {
+             while (d.GrabTheDoctorPosition()) {
+             }
+         },
+         false},
+        {"seats, a group to open", 3, &Ui_Department::BtnWaitingSeat, [](Department&) {},
+         true},
+        {"seats, every group open", 3, &Ui_Department::BtnWaitingSeat,
+         [](Department& d) {
+             auto& lobby = d.GetWaitingLobby();
+             while (lobby.GetUnlockedSeatCount() < lobby.GetTotalSeatsCount()) lobby.UnlockNewSeats();
+         },
+         false},
+    };
+    Score().AddCash(LargeNumber(1e12));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(*ent);
+        OpenEnt();
+        Click(CenterOf(panel->InfoButtons()[c.tab]));
+        ASSERT_EQ(panel->CurrentPanel(), c.tab);
+        EXPECT_EQ(((*panel).*c.button)()->interactable(), c.green);
+        Back();
+        Frames(30);
+    }
+    // The grey hire button is right: a press buys nothing and charges nothing.
+    const LargeNumber cash = Score().TotalIncome();
+    const int doctors = ent->CurrStaff();
+    OpenEnt();
+    Click(CenterOf(panel->InfoButtons()[1]));
+    panel->CbOnStaffHireClicked();
+    EXPECT_EQ(ent->CurrStaff(), doctors);
+    EXPECT_EQ(Score().TotalIncome(), cash);
+}
+
+// Closing saves what was bought while the panel was open, and reports it, even when an autosave
+// already wrote it meanwhile (once, not twice); a panel that bought nothing writes nothing.
+TEST_F(DepartmentPanelTest, ClosingSavesAndReportsWhatWasBoughtWhileOpen) {
+    Score().AddCash(LargeNumber(1e6));
+    OpenEnt();
+    Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
+    ASSERT_EQ(Level(), 2);
+    ASSERT_TRUE(Game()->Session().Purchases().HasUnsavedPurchases());
+    ASSERT_TRUE(Game()->Session().Purchases().EndBatch());  // as the autosave does
+    const int saves = Saves();
+    Management::Services::Analytics::ClearSent();
+    Back();
+    EXPECT_EQ(Saves(), saves);
+    ASSERT_FALSE(Management::Services::Analytics::SentEvents().empty());
+    EXPECT_NE(Management::Services::Analytics::SentEvents().back().find("DEPARTMENT_UPGRADE"),
+              std::string::npos);
+    Frames(30);
+    Management::Services::Analytics::ClearSent();
+    OpenEnt();
+    Back();
+    EXPECT_EQ(Saves(), saves);
+    EXPECT_TRUE(Management::Services::Analytics::SentEvents().empty());
 }
 
 // The repeat of a held button ends with the purchase that emptied the wallet, not one try later.

@@ -207,6 +207,38 @@ TEST_F(GrowthPanelsTest, TheReceptionHiresCashiersUpToItsDeskThenShowsMax) {
     EXPECT_EQ(saved->HospitalDepartmentSaveModel().GetTotalStaffCount(DepartmentType::CONSULTATION_FEES), 4);
 }
 
+// A new player told to tap the parking lot taps wherever the asphalt is: near the gate, at its
+// corners, between the cars. Every one of those taps opens the parking panel.
+TEST_F(GrowthPanelsTest, ATapAnywhereOnTheLotOpensTheParkingPanel) {
+    auto* unit = Engine::World::Get().FindObjectOfType<Management::Parking::ParkingUnit>();
+    ASSERT_NE(unit, nullptr);
+    Engine::Transform* lot = unit->transform().parent();
+    ASSERT_NE(lot, nullptr);
+    Engine::GameObject* surface = lot->gameObject()->Find("ParkingBase/Surface");
+    ASSERT_NE(surface, nullptr);
+    // Points on the surface's own plane (1 wide, 19 deep before its scale), a little in from
+    // each edge.
+    struct Spot {
+        const char* name;
+        float x, z;
+    };
+    const Spot spots[] = {{"middle", 0, 0},           {"by the gate", 0, -9.0f},
+                          {"gate, west corner", -0.45f, -9.0f}, {"gate, east corner", 0.45f, -9.0f},
+                          {"far west corner", -0.45f, 9.0f},    {"far east corner", 0.45f, 9.0f}};
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        const Vector3 at = surface->transform().TransformPoint({spot.x, 0.07f, spot.z});
+        Controller()->PlayerInputManager()->UpdateCameraPositionImmediately({at.x + 10, 0, at.z - 10});
+        Frames(1);
+        const Vector3 s = Management::OrthoCamera::Main()->WorldToScreenPoint(at);
+        Click({s.x, s.y});
+        Frames(40);
+        EXPECT_EQ(holder->CurrActiveUI(), UiType::Parking);
+        holder->CloseAllAndOpenHUD(true);
+        Frames(60);
+    }
+}
+
 TEST_F(GrowthPanelsTest, TheParkingPanelGrowsTheLotRaisesTheArrivalsAndEndsAtMax) {
     auto* panel = holder->GetUI<Management::UI::Ui_Parking>(UiType::Parking);
     ASSERT_NE(panel, nullptr);

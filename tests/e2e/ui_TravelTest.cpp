@@ -178,11 +178,11 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     }
     ASSERT_EQ(screen->SelectedDestination(), 1);
     ASSERT_TRUE(screen->CanTravel());
-    Arch::Core::StateController* before = Controller();
     Press(screen->BtnToggleTravel()->Button());
-    // The game saves, reloads and starts again in the City.
+    // The game saves, reloads and starts again in the City. (Not judged by the controller's
+    // address: the new one may be built where the old one was.)
     ASSERT_TRUE(RunUntil([&] {
-        return Controller() && Controller() != before &&
+        return Engine::Log::Contains("Arrived in City") && Controller() &&
                InSubState(Arch::Core::SubStates::IngameInit);
     }));
     holder = host->FindUiHolder();
@@ -443,8 +443,9 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     }
     ASSERT_TRUE(screen->CanTravel());
     Press(screen->BtnToggleTravel()->Button());
+    EXPECT_FALSE(Engine::Log::Contains("Arrived in City"));
     ASSERT_TRUE(RunUntil([&] {
-        return Controller() && Controller() != before &&
+        return Engine::Log::Contains("Arrived in City") && Controller() &&
                InSubState(Arch::Core::SubStates::IngameInit);
     }));
     EXPECT_EQ(Saved().PlayerScoreModel().CurrentPrestigeLocation(), PrestigeLocationType::CITY);

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/PromoCodeList.h"
+#include "persistence/MasterLoader.h"
 #include "persistence/PromoCode.h"
+#include "platform/Log.h"
 #include "sim/actions/PromoCodeRedeem.h"
+#include "sim/actions/TravelPurchase.h"
+#include "sim/session/GameSession.h"
+#include "sim/session/SessionHost.h"
 
 namespace {
 
@@ -33,6 +38,52 @@ TEST(PromoCodeTravel, TheCityCodeOnlyMovesAHospitalThatIsStillInTheVillage) {
         // The cash code does not care where the hospital stands.
         RedeemPromoCode cash(used, codes, "CASHCODE", true, c.here);
         EXPECT_TRUE(cash.Query().CanGrant());
+    }
+}
+
+// The game's flow as far as a move goes: the saved game starts over at the destination when its
+// save works; a move whose save fails is undone, so the hospital stays where it was.
+class MovingHost : public Management::SessionHost {
+public:
+    Management::GameSession* session = nullptr;
+    bool saveWorks = true;
+    int moves = 0;
+    void SaveAfterChange(bool) override {}
+    void TravelToAnotherDestination(PrestigeLocationType to) override {
+        ++moves;
+        if (saveWorks) session->MasterLoader().TravelToNewDestination(to, 10);
+    }
+};
+
+struct CodeMoveCase {
+    const char* name;
+    bool saveWorks;
+    PrestigeLocationType after;
+    bool codeStillUsed;
+    bool toldGivenBack;
+};
+
+TEST(PromoCodeTravel, TheCityCodeIsGivenBackOnlyWhenItsMoveDidNotHappen) {
+    const CodeMoveCase cases[] = {
+        {"the move is saved", true, PrestigeLocationType::CITY, true, false},
+        {"the move's save fails", false, PrestigeLocationType::VILLAGE, false, true},
+    };
+    for (const CodeMoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovingHost host;
+        host.saveWorks = c.saveWorks;
+        Management::GameSession session(nullptr, host);
+        host.session = &session;
+        // As a redeemed City code leaves a Village game: marked used, the move a moment away.
+        session.MasterLoader().PromoCode().UseTravelToCityPromoCode();
+        Engine::LogCapture log;
+        const bool moved = Management::Economy::TravelToCityForPromoCode(session).Run();
+        EXPECT_EQ(host.moves, 1);
+        EXPECT_EQ(moved, c.after == PrestigeLocationType::CITY);
+        EXPECT_EQ(session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation(), c.after);
+        EXPECT_EQ(session.MasterLoader().PromoCode().IsTravelledToCityCodeused(), c.codeStillUsed);
+        EXPECT_EQ(Engine::Log::Contains("The City promo code works again: the move did not happen"),
+                  c.toldGivenBack);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
+#include "sim/vehicles/UndergroundParking.h"
 #include "view/presentation/ParticleEffect.h"
 #include "view/presentation/VFXController.h"
 #include "sim/hospital/PaymentDepartment.h"
@@ -441,6 +442,39 @@ TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) 
         if (c.spawnChance == std::optional<bool>(true)) {
             EXPECT_FALSE(handler->IsParkingSlotEmpty());
         }
+        host.reset();
+    }
+}
+
+// The saved lot is read into the lot the scene can show; the record then holds that lot, so a
+// value the lot did not take is not written back by the next save (it used to stay until the
+// parking panel was next closed): underground places saved for a lot whose underground is not
+// open yet are none.
+TEST_F(HospitalGameTest, TheRestoredLotsRecordHoldsTheLotAsItStands) {
+    struct Case {
+        const char* what;
+        int stage, underground;  // as saved
+        int undergroundAfter;    // in the record once the lot is built
+    } cases[] = {
+        {"the underground open, as saved", 3, 20, 20},
+        {"underground places before the underground opens", 1, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ml = Game(3, 0);
+        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        ml.ParkingUnitSaveModel().parkingRevealIndex = c.stage;
+        ml.ParkingUnitSaveModel().undergroundParkingSlots = c.underground;
+        WriteLocal(ml);
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
+        auto* handler = Controller()->ParkingManager()->ParkingSlotHandler();
+        const auto& record = Game()->Session().MasterLoader().ParkingUnitSaveModel();
+        EXPECT_EQ(record.parkingRevealIndex, c.stage);
+        EXPECT_EQ(static_cast<int>(handler->CurrParkingRvealIndex()), c.stage);
+        ASSERT_NE(handler->UndergroundParking(), nullptr);
+        EXPECT_EQ(handler->UndergroundParking()->SlotCount(), c.undergroundAfter);
+        EXPECT_EQ(record.undergroundParkingSlots, c.undergroundAfter);
         host.reset();
     }
 }

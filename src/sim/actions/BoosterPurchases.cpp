@@ -4,7 +4,9 @@
 #include "sim/vehicles/VehicleFleet.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
 #include "sim/ports/GameContext.h"
@@ -88,6 +90,17 @@ void TakeAdCampaign::Apply(const Quote&) {
         session.Wallet().EarnGems(gemsPaid, MoneySource::REWARD);
         score.ResetAdWatchCount();
     }
+    if (takeCount > 5) {
+        // In real time: the countdown must hold however far ahead this run's clock is.
+        std::string t = Engine::WallClock::Format(Engine::WallClock::UtcNowTicks() -
+                                                  Engine::WallClock::LeadOverSystem());
+        if (t.size() > 10) t[10] = 'T';
+        Engine::PlayerPrefs::SetString("last_saved_time", t + "+00:00");
+    }
+}
+
+void TakeAdCampaign::StartCountAgain(GameSession& session) {
+    session.MasterLoader().PlayerScoreModel().ResetAdWatchCount();
 }
 
 }  // namespace Management::Economy

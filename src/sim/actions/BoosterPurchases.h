@@ -11,13 +11,14 @@ namespace Management::Economy {
 
 // Taking a booster offer: free, refused while the same time booster already runs or while no
 // investor waits. Applying it grants the booster: the bus sets off, the investor pays, a time
-// booster starts its minute.
+// booster starts its minute. The offer's tap ends the batch (saved at once).
 class TakeBooster : public PurchaseAction {
 public:
     TakeBooster(GameSession& session, BoosterType type) : session(session), type(type) {}
     PurchaseKind Kind() const override { return PurchaseKind::BOOSTER; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
+    bool EndsBatch() const override { return true; }
 
 private:
     GameSession& session;
@@ -25,7 +26,9 @@ private:
 };
 
 // One take of the double-income campaign: 30 more minutes of double income, saved at once, and
-// every sixth take a handful of gems (a random count in [minGems, maxGems)).
+// every sixth take a handful of gems (a random count in [minGems, maxGems)). The sixth take's
+// moment is kept in the settings as "last_saved_time" ("yyyy-MM-ddTHH:mm:ss+00:00", real UTC
+// time however far ahead the run's clock is): the day's countdown runs from it.
 class TakeAdCampaign : public PurchaseAction {
 public:
     static constexpr double kMinutesPerTake = 30;
@@ -37,6 +40,10 @@ public:
     PurchaseKind Kind() const override { return PurchaseKind::BOOSTER; }
     Quote Query(const Wallet& wallet) const override;
     void Apply(const Quote& paid) override;
+    bool EndsBatch() const override { return true; }
+
+    // The day after the sixth take has passed: the takes count from the start again.
+    static void StartCountAgain(GameSession& session);
 
     // After Apply: the take count it reached (before a gem reset) and the gems paid (0 if none).
     int TakeCount() const { return takeCount; }

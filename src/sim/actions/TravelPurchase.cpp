@@ -1,5 +1,7 @@
 #include "sim/actions/TravelPurchase.h"
 #include "persistence/MasterLoader.h"
+#include "persistence/PromoCode.h"
+#include "platform/Log.h"
 
 #include "sim/session/GameSession.h"
 #include "sim/ledger/Wallet.h"
@@ -32,6 +34,17 @@ void TravelToDestination::Apply(const Quote&) {
     const auto to = Target()->GetPrestigeLocationType();
     session.TravelToAnotherDestination(to);
     moved = session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() == to;
+}
+
+bool TravelToCityForPromoCode::Run() {
+    session.TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
+    if (!session.HasMasterLoader()) return false;
+    if (session.MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() ==
+        Prestige::PrestigeLocationType::CITY)
+        return true;
+    session.MasterLoader().PromoCode().GiveBackTravelToCityPromoCode();
+    Engine::Log::Info("The City promo code works again: the move did not happen");
+    return false;
 }
 
 }  // namespace Management::Economy

@@ -34,4 +34,17 @@ private:
     bool moved = false;
 };
 
+// The move a redeemed City promo code pays for (the code is already marked used). A move that
+// could not be saved is undone by the game; the code is then given back, and kept so by the next
+// save that works.
+class TravelToCityForPromoCode {
+public:
+    explicit TravelToCityForPromoCode(GameSession& session) : session(session) {}
+    // True when the hospital now stands in the City.
+    bool Run();
+
+private:
+    GameSession& session;
+};
+
 }  // namespace Management::Economy

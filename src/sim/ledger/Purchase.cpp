@@ -32,6 +32,12 @@ Purchases::Purchases(Wallet& w, std::function<void()> income, std::function<void
     : wallet(w), incomeChanged(std::move(income)), saveBatch(std::move(save)) {}
 
 Quote Purchases::Run(PurchaseAction& action) {
+    const Quote q = RunOnce(action);
+    if (action.EndsBatch()) EndBatch();
+    return q;
+}
+
+Quote Purchases::RunOnce(PurchaseAction& action) {
     Quote q = action.Query(wallet);
     if (!q.CanBuy()) return q;
     const PurchaseKind kind = action.Kind();
@@ -52,6 +58,7 @@ Quote Purchases::Run(PurchaseAction& action) {
         return q;
     }
     ++unsaved;
+    ++made;
     if (incomeChanged) incomeChanged();
     OnPurchased.Raise(kind);
     return q;

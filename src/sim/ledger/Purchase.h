@@ -32,6 +32,9 @@ public:
     virtual Quote Query(const Wallet& wallet) const = 0;
     virtual void Apply(const Quote& paid) = 0;
     virtual bool CarriedOut() const { return true; }
+    // A purchase taken on its own (one tap, no panel around it) ends its batch: the save follows
+    // at once, bought or not.
+    virtual bool EndsBatch() const { return false; }
 };
 
 // Helper for the checks: fills `affordable` and `whyNot` from the wallet.
@@ -48,6 +51,9 @@ public:
 
     // The quote the purchase was decided on; nothing changed when !CanBuy().
     Quote Run(PurchaseAction& action);
+    // How many purchases have been carried out so far (never counts down): a panel compares it
+    // with its value when it opened to tell whether anything was bought meanwhile.
+    int64_t Made() const { return made; }
     bool HasUnsavedPurchases() const { return unsaved > 0; }
     // Saves once if anything was bought since the last batch ended; true when it did.
     bool EndBatch();
@@ -56,10 +62,13 @@ public:
     Engine::Event<PurchaseKind> OnPurchased;
 
 private:
+    Quote RunOnce(PurchaseAction& action);
+
     Wallet& wallet;
     std::function<void()> incomeChanged;
     std::function<void()> saveBatch;
     int unsaved = 0;
+    int64_t made = 0;
 };
 
 }  // namespace Management::Economy

@@ -54,6 +54,7 @@ void ParkingSlotHandler::LoadGameData() {
         // A stage the lot cannot show: keep the lot as the scene builds it.
         Engine::Log::Error("Game Error!! Saved parking stage " +
                            std::to_string(saved.parkingRevealIndex) + " is not a parking stage");
+        SaveParkingUnitData();
         return;
     }
     currParkingRvealIndex = stage;
@@ -70,6 +71,9 @@ void ParkingSlotHandler::LoadGameData() {
         else
             undergroundParking->UnlockNewSlots(saved.undergroundParkingSlots);
     }
+    // The record holds the lot as it now stands: what it could not take (a stage the lot
+    // cannot show, places it does not have) is not saved again.
+    SaveParkingUnitData();
     CbOnParkingCountUpdate.Raise(GetCountOfUnlockedParkingSlots());
 }
 

@@ -8,14 +8,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "platform/UIImage.h"
 #include "platform/UISlider.h"
 #include "platform/UIText.h"
-#include "platform/WallClock.h"
 #include "services/AdvertisementManager.h"
 #include "sim/ports/GameContext.h"
 #include "sim/session/GameSession.h"
@@ -107,21 +105,14 @@ void UI_AdCampaign::AdCallbackFinished(bool success) {
         ResetAdsWatchButtons();
         return;
     }
+    // The take saves itself at once (its end time and count), the sixth its countdown's start.
     Economy::TakeAdCampaign take(*s, minDiamondOffer, maxDiamondOffer);
     s->Purchases().Run(take);
     if (take.TakeCount() > 5) {
-        // "yyyy-MM-ddTHH:mm:sszzz" of the sixth take, in UTC.
-        // Kept for later runs: in real time, however far ahead this run's clock is.
-        std::string t = Engine::WallClock::Format(Engine::WallClock::UtcNowTicks() -
-                                                  Engine::WallClock::LeadOverSystem());
-        if (t.size() > 10) t[10] = 'T';
-        Engine::PlayerPrefs::SetString("last_saved_time", t + "+00:00");
         if (auto* cd = AdCountdownManager::instance) cd->CheckAdstate();
         Engine::Log::Info("adcount: " + std::to_string(take.TakeCount()));
     }
     UpdateAdWatchSlider();
-    // The end time and the take are saved at once, whatever happens next.
-    s->Purchases().EndBatch();
     if (take.GemsPaid() > 0) Engine::Log::Info("Double income: " + std::to_string(take.GemsPaid()) + " gems");
 }
 
@@ -175,7 +166,7 @@ void UI_AdCampaign::ResetAdsWatchButtons() {
 
 void UI_AdCampaign::ResetAdWatch() {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
-    if (GameSession* s = sc ? sc->Session() : nullptr) s->MasterLoader().PlayerScoreModel().ResetAdWatchCount();
+    if (GameSession* s = sc ? sc->Session() : nullptr) Economy::TakeAdCampaign::StartCountAgain(*s);
     UpdateAdWatchSlider();
 }
 

@@ -75,8 +75,8 @@ void UIAdminDepartmentContentPanel::UpdateBuyButton() {
 
 void UIAdminDepartmentContentPanel::CbOnBuyClicked() {
     if (!departmentData || !uiAdminDepartment || !OnBuyBtnClicked) return;
-    GameSession* gm = Session(uiAdminDepartment->GetUiHolder());
-    if (!gm || !gm->Wallet().CanPay(departmentData->BuyValue())) return;
+    // The press buys only what the button offers: the purchase's own check.
+    if (!uiAdminDepartment->CanBuyDepartment(*departmentData)) return;
     OnBuyBtnClicked(departmentData->DepartmentType());
 }
 

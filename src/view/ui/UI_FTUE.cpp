@@ -1,6 +1,7 @@
 #include "view/ui/UI_FTUE.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,7 @@ void UI_FTUE::ResolveReferences() {
     imgHand = refs.Object(root, "imgHandRect");
     tint = refs.Object(root, "tint");
     btnTapToSkip = refs.Get<Engine::UIButton>(root, "btnTapToSkip");
+    tapHint = refs.Object(root, "txtTapHint");
     if (auto* r = imgDoctor ? imgDoctor->GetComponent<Engine::UIRect>() : nullptr)
         docDefaultPos = r->AnchoredPosition();
     if (auto* r = imgHand ? imgHand->GetComponent<Engine::UIRect>() : nullptr) {
@@ -114,11 +116,16 @@ void UI_FTUE::ShowSpeechBubble(const std::string& message) {
     if (imgSpeechBubble) imgSpeechBubble->SetActive(true);
     if (tint) tint->SetActive(true);
     speechBubbleMessage = message;
+    messageOut = false;
     if (txtSpeechBubbleText) txtSpeechBubbleText->SetText("");
     StopRoutine(typingRoutine);
     typingRoutine = 0;
     if (gameObject()->activeInHierarchy()) typingRoutine = StartRoutine(TypeMessage());
-    if (!typingRoutine && txtSpeechBubbleText) txtSpeechBubbleText->SetText(message);
+    if (!typingRoutine) {
+        if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(message);
+        messageOut = true;
+    }
+    UpdateTapHint();
 }
 
 Engine::Routine UI_FTUE::TypeMessage() {
@@ -133,6 +140,8 @@ Engine::Routine UI_FTUE::TypeMessage() {
         if (bytes >= speechBubbleMessage.size()) break;
     }
     if (txtSpeechBubbleText) txtSpeechBubbleText->revealBytes = std::string::npos;
+    messageOut = true;
+    UpdateTapHint();
     co_await Engine::Wait::Seconds(1.0);
     typingRoutine = 0;
 }
@@ -141,10 +150,13 @@ void UI_FTUE::SkipSpeechBubbleTextTyping() {
     StopRoutine(typingRoutine);
     typingRoutine = 0;
     if (txtSpeechBubbleText) txtSpeechBubbleText->SetText(speechBubbleMessage);
+    messageOut = true;
+    UpdateTapHint();
 }
 
 void UI_FTUE::DisableSpeechBubble() {
     if (imgSpeechBubble) imgSpeechBubble->SetActive(false);
+    UpdateTapHint();
     if (!DoctorShown() && tint) tint->SetActive(false);
 }
 
@@ -175,6 +187,7 @@ void UI_FTUE::EnableTapToSkipButton() {
     if (!btnTapToSkip) return;
     btnTapToSkip->gameObject()->SetActive(true);
     btnTapToSkip->SetInteractable(true);
+    UpdateTapHint();
 }
 
 void UI_FTUE::DisableTapToSkipButton() {
@@ -182,6 +195,17 @@ void UI_FTUE::DisableTapToSkipButton() {
     btnTapToSkip->SetInteractable(false);
     // Out of the way: taps reach the buttons and the world below.
     btnTapToSkip->gameObject()->SetActive(false);
+    UpdateTapHint();
+}
+
+bool UI_FTUE::TapHintShown() const { return tapHint && tapHint->activeInHierarchy(); }
+
+void UI_FTUE::UpdateTapHint() {
+    // Nothing else on screen says that a tap goes on: once the message is out and the tap
+    // catcher waits, the bubble says so.
+    if (!tapHint) return;
+    const bool show = IsTapToSkipEnabled() && imgSpeechBubble && imgSpeechBubble->activeSelf() && messageOut;
+    if (tapHint->activeSelf() != show) tapHint->SetActive(show);
 }
 
 bool UI_FTUE::IsTapToSkipEnabled() const {
@@ -199,6 +223,7 @@ void UI_FTUE::UpdateHandPosition(Engine::Vector2 pos) {
 
 void UI_FTUE::PointHandAt(const std::string& scenePath) {
     handTarget = scenePath;
+    focusGoal.reset();
     if (imgHand) imgHand->SetActive(true);
     BringHandTargetIntoView();
     LateUpdate();
@@ -254,6 +279,22 @@ void UI_FTUE::LateUpdate() {
             const Engine::Vector3 goal = followTarget->position() + followOffset;
             const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
             t.SetPosition({at.x + (goal.x - at.x) * k, at.y, at.z + (goal.z - at.z) * k});
+        }
+    } else if (focusGoal) {
+        if (auto* cam = OrthoCamera::Main()) {
+            Engine::Transform& t = cam->transform();
+            const Engine::Vector3 at = t.position();
+            const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
+            Engine::Vector3 next{at.x + (focusGoal->x - at.x) * k, at.y, at.z + (focusGoal->z - at.z) * k};
+            const bool there = std::abs(focusGoal->x - next.x) < 0.01f && std::abs(focusGoal->z - next.z) < 0.01f;
+            if (there) next = {focusGoal->x, at.y, focusGoal->z};
+            t.SetPosition(next);
+            if (there) {
+                focusGoal.reset();
+                if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->ResetFinalPositionToCurrent();
+            }
+        } else {
+            focusGoal.reset();
         }
     }
     if (handTarget.empty() || !imgHand) return;
@@ -317,17 +358,28 @@ void UI_FTUE::BringHandTargetIntoView() {
     const auto p = OrthoCamera::Main()->WorldToScreenPoint(box->transform().TransformPoint(box->center));
     const float w = static_cast<float>(Engine::UIScreen::Width());
     const float h = static_cast<float>(Engine::UIScreen::Height());
-    const bool comfortable = p.x > w * 0.2f && p.x < w * 0.8f && p.y > h * 0.2f && p.y < h * 0.7f;
-    if (!comfortable) in->LeadCameraTo(box->transform().TransformPoint(box->center));
+    // Clear of the screen's edges and of the bubble above (its lower edge is at about 0.27 of
+    // a tall screen).
+    const bool comfortable = p.x > w * 0.25f && p.x < w * 0.75f && p.y > h * 0.3f && p.y < h * 0.7f;
+    if (comfortable) return;
+    const Engine::Vector3 at = box->transform().TransformPoint(box->center);
+    in->LeadCameraTo(at);
+    // The input manager leaves the camera alone while the tutorial runs: the overlay eases it
+    // there itself, as it does for the steps that follow someone.
+    focusGoal = at + followOffset;
 }
 
 // ---- the camera ----
 
 void UI_FTUE::CameraJumpTo(const Engine::Vector3& position) {
+    focusGoal.reset();
     if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->UpdateCameraPositionImmediately(position);
 }
 
-void UI_FTUE::CameraFollow(Engine::Transform* target, float) { followTarget = target; }
+void UI_FTUE::CameraFollow(Engine::Transform* target, float) {
+    followTarget = target;
+    focusGoal.reset();
+}
 
 void UI_FTUE::RemoveCameraFollower() {
     followTarget = nullptr;

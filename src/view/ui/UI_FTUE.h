@@ -68,6 +68,8 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     const std::string& SpeechBubbleMessage() const { return speechBubbleMessage; }
     Engine::UIText* SpeechBubbleText() const { return txtSpeechBubbleText; }
     bool IsTapToSkipEnabled() const;
+    // "Tap to continue" under the message, while a tap anywhere goes on.
+    bool TapHintShown() const;
     bool HandShown() const;
     bool DoctorShown() const;
     bool TintShown() const;
@@ -89,6 +91,7 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     std::optional<Engine::Vector2> TargetPoint() const;
     void BringHandTargetIntoView();
     FTUE::FTUEManager* Manager() const;
+    void UpdateTapHint();
 
     Engine::GameObject* imgSpeechBubble = nullptr;
     Engine::UIText* txtSpeechBubbleText = nullptr;
@@ -96,6 +99,8 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     Engine::GameObject* imgHand = nullptr;
     Engine::GameObject* tint = nullptr;
     Engine::UIButton* btnTapToSkip = nullptr;
+    Engine::GameObject* tapHint = nullptr;
+    bool messageOut = false;  // the whole message shows
     Engine::Vector2 docDefaultPos{};
     Engine::Vector2 handDefaultMin{0.5f, 0.5f}, handDefaultMax{0.5f, 0.5f};
     std::string speechBubbleMessage;
@@ -105,6 +110,8 @@ class UI_FTUE : public UiCoreHolder, public FTUE::IFTUEOverlay {
     Engine::Transform* followTarget = nullptr;
     std::string handTarget;
     Engine::Vector3 followOffset{10, 0, -10};
+    // Where the camera eases to bring what the hand shows into view.
+    std::optional<Engine::Vector3> focusGoal;
 };
 
 }  // namespace Management::UI

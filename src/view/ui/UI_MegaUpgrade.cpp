@@ -147,7 +147,7 @@ void UI_MegaUpgrade::Awake() {
 
 void UI_MegaUpgrade::OnEnable() {
     UiCoreHolder::OnEnable();
-    saveRequired = false;
+    if (GameSession* gm = Session(uiHolder)) purchasesAtOpen = gm->Purchases().Made();
     CreateMenu();
     StartRoutine(RefreshRoutine());
 }
@@ -276,15 +276,15 @@ void UI_MegaUpgrade::CbOnUpgradebuyClicked(MegaUpgradeTypes type) {
         row->UpdateUI(data->GetData(type), gm->GetMegaUpgradeLevelByType(type));
     if (uiHolder) uiHolder->ReloadPlayerScoreInHeaderUI();
     UpdateAllButtons();
-    saveRequired = true;
 }
 
 void UI_MegaUpgrade::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing()) return;
-    if (GameSession* gm = Session(uiHolder)) {
-        if (saveRequired) gm->Purchases().EndBatch();
+    // What was bought while the screen was open is saved as it closes.
+    if (GameSession* gm = Session(uiHolder); gm && gm->Purchases().Made() != purchasesAtOpen) {
+        gm->Purchases().EndBatch();
+        purchasesAtOpen = gm->Purchases().Made();
     }
-    saveRequired = false;
     UiCoreHolder::CbOnBackBtnClicked();
 }
 

@@ -81,7 +81,6 @@ class UI_MegaUpgrade : public UiCoreHolder {
     UIMegaUpgradePanel* RowOf(MegaUpgradeTypes type) const;
     UI_Button* BtnClose() const { return btnClose; }
     Engine::UIScrollArea* ListScroll() const { return listScroll; }
-    bool SaveRequired() const { return saveRequired; }
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
@@ -104,7 +103,8 @@ class UI_MegaUpgrade : public UiCoreHolder {
     std::string rowTemplate = "UIMegaUpgradeRow";
     float rowHeight = 128.f;
     std::vector<UIMegaUpgradePanel*> megaUpgradePanelList;
-    bool saveRequired = false;
+    // The session's purchase count when the screen opened.
+    int64_t purchasesAtOpen = 0;
 };
 
 }  // namespace Management::UI

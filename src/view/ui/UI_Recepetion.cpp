@@ -81,9 +81,9 @@ Economy::ReceptionShop UI_Recepetion::Shop() const {
     return {*Session(uiHolder), *consultationDepartment, Building(uiHolder)};
 }
 
-bool UI_Recepetion::IsEnoughCash(const LargeNumber& price) const {
+bool UI_Recepetion::CanBuy(const Economy::PurchaseAction& action) const {
     GameSession* gm = Session(uiHolder);
-    return gm && gm->Wallet().CanPay(price);
+    return gm && action.Query(gm->Wallet()).CanBuy();
 }
 
 std::string UI_Recepetion::TextOf(const std::string& field) const {
@@ -93,7 +93,7 @@ std::string UI_Recepetion::TextOf(const std::string& field) const {
 
 void UI_Recepetion::UpdateData(Hospital::PaymentDepartment* d) {
     consultationDepartment = d;
-    saveNeeded = false;
+    if (GameSession* gm = Session(uiHolder)) purchasesAtOpen = gm->Purchases().Made();
     if (!ShopReady()) return;
     if (sliderStaffSalaryHike && consultationDepartment->reduceWorkTimeByPercent > 0)
         sliderStaffSalaryHike->SetMaxValue(consultationDepartment->maxCanReduceWorkTimeByPercent /
@@ -116,12 +116,11 @@ void UI_Recepetion::UpdateStaffCost() {
     SetText(txtHireEmployeeRequiredValue,
             full ? "MAX" : (free ? std::string("FREE") : Money(employeeHireCost)));
     if (btnStaffSalary)
-        btnStaffSalary->SetInteractable(!TutorialRunning() && !SalaryAtMax() &&
-                                        IsEnoughCash(employeeSalaryCost));
+        btnStaffSalary->SetInteractable(!TutorialRunning() &&
+                                        CanBuy(Economy::RaiseCashierSalary(shop)));
     if (btnHireEmployee)
-        btnHireEmployee->SetInteractable(
-            (!TutorialRunning() || free) &&
-            Economy::HireCashier(shop, free).Query(Session(uiHolder)->Wallet()).CanBuy());
+        btnHireEmployee->SetInteractable((!TutorialRunning() || free) &&
+                                         CanBuy(Economy::HireCashier(shop, free)));
 }
 
 void UI_Recepetion::UpdateStaffUI() {
@@ -157,7 +156,7 @@ void UI_Recepetion::UpdateSalryHikeUI() {
         return;
     }
     if (sliderStaffSalaryHike) sliderStaffSalaryHike->SetValue(static_cast<float>(raises));
-    if (btnStaffSalary) btnStaffSalary->SetInteractable(IsEnoughCash(employeeSalaryCost));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(CanBuy(Economy::RaiseCashierSalary(Shop())));
     SetText(txtStaffSalaryRequiredValue, Money(employeeSalaryCost));
 }
 
@@ -196,7 +195,6 @@ void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
     if (!TutorialRunning())
         Services::Analytics::SendEvent(
             "RECEPTION_HIRE", {{"STAFF_COUND", std::to_string(consultationDepartment->CurrStaff())}});
-    saveNeeded = true;
     if (free) {
         StopContinousUpdate();
         Context(uiHolder)->FTUEManager()->ShowFTUE(FTUE::FTUEType::CLOSE_RECEPTION_UI);
@@ -205,23 +203,22 @@ void UI_Recepetion::CbOnHireStaffClicked(bool isContinousUpgrade) {
 
 void UI_Recepetion::CbOnSalaryHikeClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !ShopReady() || TutorialRunning()) return;
-    if (!IsEnoughCash(employeeSalaryCost)) {
+    Economy::RaiseCashierSalary raise(Shop());
+    const Economy::Quote quote = Session(uiHolder)->Purchases().Run(raise);
+    if (!quote.CanBuy()) {
+        if (!quote.available) {  // every raise bought already
+            SetMaxSalaryHike();
+            return;
+        }
         if (btnStaffSalary) btnStaffSalary->SetInteractable(false);
         StartCashCheck();
         return;
     }
-    if (SalaryAtMax()) {
-        SetMaxSalaryHike();
-        return;
-    }
-    Economy::RaiseCashierSalary raise(Shop());
-    if (!Session(uiHolder)->Purchases().Run(raise).CanBuy()) return;
     auto* sc = Context(uiHolder);
     if (!isContinousUpgrade && sc && sc->Effects())
         sc->Effects()->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateStaffCost();
     UpdateSalryHikeUI();
-    saveNeeded = true;
 }
 
 void UI_Recepetion::CbOnUIPanelSwitchClicked(int index) {
@@ -244,9 +241,9 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
             UpdateStaffCost();
             continue;
         }
-        if (btnHireEmployee && consultationDepartment->CanAddStaff() && IsEnoughCash(employeeHireCost))
+        if (btnHireEmployee && CanBuy(Economy::HireCashier(Shop(), false)))
             btnHireEmployee->SetInteractable(true);
-        if (btnStaffSalary && !SalaryAtMax() && IsEnoughCash(employeeSalaryCost))
+        if (btnStaffSalary && CanBuy(Economy::RaiseCashierSalary(Shop())))
             btnStaffSalary->SetInteractable(true);
     }
 }
@@ -256,8 +253,10 @@ void UI_Recepetion::CbOnBackBtnClicked() {
     SessionEvents::OnFocusCameraReset.Raise();
     const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();
-    if (saveNeeded)
-        if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
+    if (GameSession* gm = Session(uiHolder); gm && gm->Purchases().Made() != purchasesAtOpen) {
+        gm->Purchases().EndBatch();
+        purchasesAtOpen = gm->Purchases().Made();
+    }
     if (tutorialClose)
         Context(uiHolder)->FTUEManager()->ShowFTUE(FTUE::FTUEType::CONSULTATION_IMPROVE_INFO_3);
 }

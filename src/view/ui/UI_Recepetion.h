@@ -35,7 +35,6 @@ class UI_Recepetion : public UI_DepartmentBase {
     UI_Button* BtnHireEmployee() const { return btnHireEmployee; }
     UI_Button* BtnStaffSalary() const { return btnStaffSalary; }
     UI_Button* BtnClose() const { return btnClose; }
-    bool SaveNeeded() const { return saveNeeded; }
     std::string TextOf(const std::string& field) const;
 
     void ResolveReferences() override;
@@ -50,7 +49,8 @@ class UI_Recepetion : public UI_DepartmentBase {
     bool TutorialAt(FTUE::FTUEType step) const;
     bool ShopReady() const;
     Economy::ReceptionShop Shop() const;
-    bool IsEnoughCash(const LargeNumber& price) const;
+    // A button is green only when its purchase's own check says a press buys.
+    bool CanBuy(const Economy::PurchaseAction& action) const;
     void UpdateStaffCost();
     void UpdateStaffUI();
     void UpdateSalryHikeUI();
@@ -61,7 +61,9 @@ class UI_Recepetion : public UI_DepartmentBase {
 
     Hospital::PaymentDepartment* consultationDepartment = nullptr;
     LargeNumber employeeHireCost = -1, employeeSalaryCost = -1;
-    bool saveNeeded = false;
+    // The session's purchase count when the panel opened: anything bought since is saved when
+    // it closes.
+    int64_t purchasesAtOpen = 0;
     Engine::RoutineHandle cashCheckRoutine = 0;
 
     UI_Slider *sliderStaffHired = nullptr, *sliderStaffSalaryHike = nullptr;

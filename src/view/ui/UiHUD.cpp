@@ -312,8 +312,7 @@ void UiHUD::Grant(BoosterType type) {
     GameSession* s = Session();
     if (!s) return;
     Economy::TakeBooster take(*s, type);
-    const Economy::Quote q = s->Purchases().Run(take);
-    s->Purchases().EndBatch();
+    const Economy::Quote q = s->Purchases().Run(take);  // saved at once
     if (!q.CanBuy()) Engine::Log::Info("Booster " + Engine::EnumName(type) + " not taken: " + q.whyNot);
 }
 

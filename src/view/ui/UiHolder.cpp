@@ -36,6 +36,7 @@
 #include "view/ui/PopupPromocode.h"
 #include "view/ui/ReviewPrompt.h"
 #include "sim/ledger/Purchase.h"
+#include "sim/actions/TravelPurchase.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "services/AdvertisementManager.h"
 #include "sim/progression/BoostersTypeContainer.h"
@@ -476,17 +477,8 @@ void UiHolder::ShowMissionsPopup() {
 
 Engine::Routine UiHolder::TravelToCityAfterPromoCode(float seconds) {
     co_await Engine::Wait::Seconds(seconds);
-    if (GameSession* session = stateController ? stateController->Session() : nullptr) {
-        session->TravelToAnotherDestination(Prestige::PrestigeLocationType::CITY);
-        // A move that could not be saved is undone; the code that paid for it is given back,
-        // and kept so by the next save that works.
-        if (session->HasMasterLoader() &&
-            session->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation() !=
-                Prestige::PrestigeLocationType::CITY) {
-            session->MasterLoader().PromoCode().GiveBackTravelToCityPromoCode();
-            Engine::Log::Info("The City promo code works again: the move did not happen");
-        }
-    }
+    if (GameSession* session = stateController ? stateController->Session() : nullptr)
+        Economy::TravelToCityForPromoCode(*session).Run();
     if (popupPromocode) popupPromocode->CbOnBtnClicked(0);
 }
 

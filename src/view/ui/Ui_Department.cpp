@@ -167,8 +167,12 @@ std::string Ui_Department::TextOf(const std::string& field) const {
     return t ? t->text : std::string();
 }
 
-bool Ui_Department::IsEnoughCash(const LargeNumber& price) const {
-    return refGameManager && refGameManager->Wallet().CanPay(price);
+bool Ui_Department::CanBuy(const Economy::PurchaseAction& action) const {
+    return refGameManager && action.Query(refGameManager->Wallet()).CanBuy();
+}
+
+bool Ui_Department::TutorialLevelFree() const {
+    return TutorialUpgradeFree() && TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
 }
 
 Economy::DepartmentShop Ui_Department::Shop() const {
@@ -194,7 +198,7 @@ void Ui_Department::RefreshIncome() {
 void Ui_Department::LoadDepartmentData(Hospital::Department* d) {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
     refGameManager = sc ? sc->Session() : nullptr;
-    saveNeeded = false;
+    purchasesAtOpen = refGameManager ? refGameManager->Purchases().Made() : 0;
     newLevelUnlockaValue = kNoPrice;
     department = d;
     if (!department) {
@@ -291,11 +295,10 @@ void Ui_Department::UpdateNextLevelUnlockValue(int level, double /*initialCost*/
 }
 
 void Ui_Department::UpdateDepartmentUpgradeButton() {
-    if (!btnDeaprtmentUpgrade || newLevelUnlockaValue == kNoPrice) return;
+    if (!btnDeaprtmentUpgrade || !department || !refGameManager) return;
     // The tutorial's upgrade is free, whatever the cash.
     btnDeaprtmentUpgrade->SetInteractable(
-        (TutorialUpgradeFree() && TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE)) ||
-        IsEnoughCash(newLevelUnlockaValue));
+        CanBuy(Economy::BuyDepartmentLevel(Shop(), TutorialLevelFree())));
 }
 
 bool Ui_Department::SalaryRaiseAvailable() const {
@@ -303,14 +306,13 @@ bool Ui_Department::SalaryRaiseAvailable() const {
            department->IsSalaryUpgradeAvailable(hospitalDepartmentData->SalaryIncreaseIndexCount());
 }
 
-// Every buy button tells the truth about the cash: green exactly when a press buys, grey
-// otherwise. A held button that stops buying stops repeating there and then.
+// Every buy button tells the truth: green exactly when a press buys (the purchase's own check),
+// grey otherwise. A held button that stops buying stops repeating there and then.
 void Ui_Department::RefreshButtonStates() {
     if (!department || !hospitalDepartmentData || !refGameManager) return;
     UpdateDepartmentUpgradeButton();
-    if (btnStaffSalary)
-        btnStaffSalary->SetInteractable(SalaryRaiseAvailable() && IsEnoughCash(employeeSalaryCost));
-    if (btnWaitingSeat) btnWaitingSeat->SetInteractable(IsEnoughCash(waitingSeatCost));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(CanBuy(Economy::RaiseDepartmentSalary(Shop())));
+    if (btnWaitingSeat) btnWaitingSeat->SetInteractable(CanBuy(Economy::UnlockWaitingSeats(Shop())));
     UpdateStaffHireButton();
     UpdateChairTab();
     if (UI_Button* held = ContinousUpdateButton(); held && !held->interactable())
@@ -334,8 +336,7 @@ void Ui_Department::UpdateStaffHireUI() {
 
 void Ui_Department::UpdateStaffHireButton() {
     if (!btnStaffHire) return;
-    btnStaffHire->SetInteractable(department->GetStaffPercentage() < 100 &&
-                                  IsEnoughCash(newStaffHireCost));
+    btnStaffHire->SetInteractable(CanBuy(Economy::HireDepartmentStaff(Shop())));
 }
 
 void Ui_Department::UpdateStaffCost() {
@@ -347,8 +348,7 @@ void Ui_Department::UpdateStaffCost() {
     if (btnStaffSalary) btnStaffSalary->SetText(available ? Money(employeeSalaryCost) : "MAX");
     if (sliderStaffSalaryHike)
         sliderStaffSalaryHike->SetValue(department->GetSalaryUpgtadeInPercent(index));
-    if (btnStaffSalary)
-        btnStaffSalary->SetInteractable(available && IsEnoughCash(employeeSalaryCost));
+    if (btnStaffSalary) btnStaffSalary->SetInteractable(CanBuy(Economy::RaiseDepartmentSalary(Shop())));
 }
 
 void Ui_Department::UpdateWaitingSeatCost() {
@@ -364,7 +364,7 @@ void Ui_Department::UpdateWaitingSeatUI() {
     if (sliderWaitingSeats) sliderWaitingSeats->SetValue(fraction);
     if (btnWaitingSeat) {
         btnWaitingSeat->SetText(Money(waitingSeatCost));
-        btnWaitingSeat->SetInteractable(IsEnoughCash(waitingSeatCost));
+        btnWaitingSeat->SetInteractable(CanBuy(Economy::UnlockWaitingSeats(Shop())));
     }
     bool full = fraction >= 1.f;
     if (btnWaitingSeat) btnWaitingSeat->gameObject()->SetActive(!full);
@@ -397,10 +397,8 @@ void Ui_Department::CbOnWaiintSeatUnlockUp() {
 
 void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
-    if (newLevelUnlockaValue == kNoPrice) return;
     // The tutorial's upgrade is free.
-    const bool tutorialUpgrade =
-        TutorialUpgradeFree() && TutorialAt(FTUEType::DEPARTMENT_UI_CLICK_UPGRADE);
+    const bool tutorialUpgrade = TutorialLevelFree();
     Economy::BuyDepartmentLevel buy(Shop(), tutorialUpgrade);
     if (!Run(buy).CanBuy()) {
         RefreshButtonStates();
@@ -424,13 +422,11 @@ void Ui_Department::CbOnBuyUpgradeDepartmentClicked(bool isContinousUpgrade) {
                         vfx::VFXType::ITEM_UPGRADE);
     }
     SetText(txtCurrentDepartmentIncome, Money(department->IncomeWithMultiplyer()));
-    saveNeeded = true;
     RefreshButtonStates();
 }
 
 void Ui_Department::CbOnStaffHireClicked() {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
-    if (newStaffHireCost == kNoPrice) return;
     Economy::HireDepartmentStaff hire(Shop());
     if (!Run(hire).CanBuy()) {
         RefreshButtonStates();
@@ -443,25 +439,16 @@ void Ui_Department::CbOnStaffHireClicked() {
     SetText(txtStaffValue, std::to_string(hospitalDepartmentData->StaffCount()) + "/" +
                                std::to_string(department->GetTotalStaffSlots()));
     RefreshIncome();
-    saveNeeded = true;
     RefreshButtonStates();
 }
 
 void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
-    if (!IsEnoughCash(employeeSalaryCost)) {
-        RefreshButtonStates();
-        return;
-    }
-    if (!department->IsSalaryUpgradeAvailable(hospitalDepartmentData->SalaryIncreaseIndexCount())) {
-        if (btnStaffSalary) {
-            btnStaffSalary->SetInteractable(false);
-            btnStaffSalary->SetText("MAX");
-        }
-        return;
-    }
     Economy::RaiseDepartmentSalary raise(Shop());
-    if (!Run(raise).CanBuy()) {
+    const Economy::Quote quote = Run(raise);
+    if (!quote.CanBuy()) {
+        // Every raise bought already: the button says so.
+        if (!quote.available && btnStaffSalary) btnStaffSalary->SetText("MAX");
         RefreshButtonStates();
         return;
     }
@@ -469,16 +456,11 @@ void Ui_Department::CbOnBtnEmployeeSalaryHikeClicked(bool isContinousUpgrade) {
     UpdateStaffCost();
     RefreshIncome();
     SetText(txtTreatmentTime, OneDecimal(department->GetTreatmentTime()) + "/sec");
-    saveNeeded = true;
     RefreshButtonStates();
 }
 
 void Ui_Department::WaitingSeatUpdate(bool isContinousUpgrade) {
     if (isAnimationPlaying || !department || !hospitalDepartmentData) return;
-    if (!IsEnoughCash(waitingSeatCost)) {
-        RefreshButtonStates();
-        return;
-    }
     Economy::UnlockWaitingSeats seats(Shop());
     if (!Run(seats).CanBuy()) {
         RefreshButtonStates();
@@ -487,7 +469,6 @@ void Ui_Department::WaitingSeatUpdate(bool isContinousUpgrade) {
     if (!isContinousUpgrade && uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
     UpdateWaitingSeatCost();
     UpdateWaitingSeatUI();
-    saveNeeded = true;
     RefreshButtonStates();
 }
 
@@ -499,8 +480,7 @@ void Ui_Department::CbOnWaitingChairUnlockClicked() {
         return;
     }
     if (uiHolder) uiHolder->PlaySound(Audio::AudioType::UPGRADE_BTN_CLICKED);
-    saveNeeded = true;  // a purchase like the others: saved when the panel closes
-    RefreshButtonStates();
+    RefreshButtonStates();  // a purchase like the others: saved when the panel closes
 }
 
 // ---- tabs, the cash check, closing ----
@@ -512,8 +492,8 @@ void Ui_Department::UpdateChairTab() {
             department->departmentType);
     btnToggleWaitingChair->MarkAsPurchased(bought);
     if (!bought && btnToggleWaitingChair->Button() && department->DepartmentUpgradeJson())
-        btnToggleWaitingChair->Button()->SetInteractable(IsEnoughCash(
-            LargeNumber(department->DepartmentUpgradeJson()->extra_waiting_chair_cost)));
+        btnToggleWaitingChair->Button()->SetInteractable(
+            CanBuy(Economy::UnlockWaitingChair(Shop())));
 }
 
 void Ui_Department::CbOnUIPanelSwitchClicked(int index) {
@@ -554,13 +534,14 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 void Ui_Department::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
-    if (saveNeeded && department && hospitalDepartmentData && refGameManager) {
+    if (department && hospitalDepartmentData && refGameManager &&
+        refGameManager->Purchases().Made() != purchasesAtOpen) {
         Services::Analytics::SendEvent(
             "DEPARTMENT_UPGRADE",
             {{"Department", Engine::EnumName(department->departmentType)},
              {"Department_Level", std::to_string(hospitalDepartmentData->CurrLevel())}});
         refGameManager->Purchases().EndBatch();
-        saveNeeded = false;
+        purchasesAtOpen = refGameManager->Purchases().Made();
     }
     if (department) department->CheckMissionsAfterUIClose();
     UI_DepartmentBase::CbOnBackBtnClicked();

@@ -60,7 +60,6 @@ class Ui_Department : public UI_DepartmentBase {
 
     // For tests and the window.
     Hospital::Department* GetDepartment() const { return department; }
-    bool SaveNeeded() const { return saveNeeded; }
     const LargeNumber& NewLevelUnlockValue() const { return newLevelUnlockaValue; }
     const LargeNumber& NewStaffHireCost() const { return newStaffHireCost; }
     const LargeNumber& EmployeeSalaryCost() const { return employeeSalaryCost; }
@@ -89,10 +88,13 @@ class Ui_Department : public UI_DepartmentBase {
     float MegaUpgradeFraction(Scriptable::MegaUpgradeTypes type) const;
     static LargeNumber Discounted(const LargeNumber& price, float fraction);
     void SetText(Engine::UIText* t, const std::string& s);
-    bool IsEnoughCash(const LargeNumber& price) const;
-    // Every purchase of the panel runs through the session's purchases.
+    // Every purchase of the panel runs through the session's purchases; its button is green
+    // exactly when the purchase's own check says a press buys.
     Economy::DepartmentShop Shop() const;
     Economy::Quote Run(Economy::PurchaseAction& action);
+    bool CanBuy(const Economy::PurchaseAction& action) const;
+    // The tutorial's free level, bought on its step.
+    bool TutorialLevelFree() const;
     void RefreshIncome();
     Hospital::HospitalBuilding* Building() const;
     void StartCashCheck();
@@ -118,7 +120,9 @@ class Ui_Department : public UI_DepartmentBase {
     std::optional<Hospital::Json::UpgradableContent> upgradeContent;
     LargeNumber newLevelUnlockaValue = -1, newStaffHireCost = -1, employeeSalaryCost = -1,
                 waitingSeatCost = -1;
-    bool saveNeeded = false;
+    // The session's purchase count when the panel opened: anything bought since is saved
+    // (and reported) when it closes.
+    int64_t purchasesAtOpen = 0;
     // The tutorial's one free upgrade has been bought on this opening of the panel: the next
     // level is priced (and paid) again though the tutorial moves on only a moment later.
     bool tutorialUpgradeTaken = false;

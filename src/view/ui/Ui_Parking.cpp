@@ -70,8 +70,8 @@ Engine::Routine Ui_Parking::RefreshButtons() {
         if (ParkingPricing::Places(Shop()) < ParkingPricing::MaxPlaces(Shop()))
             UpdateButtons();
         else if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
-            btnAdvertisement->SetInteractable(TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK) ||
-                                              IsEnoughCash(nextAdvertisementCost));
+            btnAdvertisement->SetInteractable(CanBuy(
+                Economy::BuyAdvertising(Shop(), TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK))));
     }
 }
 
@@ -99,9 +99,9 @@ Economy::ParkingShop Ui_Parking::Shop() const {
     return {*sc->Session(), *sc->ParkingManager()};
 }
 
-bool Ui_Parking::IsEnoughCash(const LargeNumber& price) const {
+bool Ui_Parking::CanBuy(const Economy::PurchaseAction& action) const {
     GameSession* gm = Session(uiHolder);
-    return gm && gm->Wallet().CanPay(price);
+    return gm && action.Query(gm->Wallet()).CanBuy();
 }
 
 std::string Ui_Parking::TextOf(const std::string& field) const {
@@ -132,14 +132,15 @@ void Ui_Parking::UpdateParkingData() {
     UpdateButtons();
 }
 
-// The tutorial's first stage and first advert are free, whatever the cash.
+// The tutorial's first stage and first advert are free, whatever the cash; each button is green
+// when its purchase's own check says a press buys.
 void Ui_Parking::UpdateButtons() {
     if (btnParkingUnlock)
-        btnParkingUnlock->SetInteractable(TutorialAt(FTUEType::PARKING_UPGRADE_CLICK) ||
-                                          IsEnoughCash(nextParkingUnlockCost));
+        btnParkingUnlock->SetInteractable(CanBuy(
+            Economy::BuyParkingStage(Shop(), TutorialAt(FTUEType::PARKING_UPGRADE_CLICK))));
     if (btnAdvertisement && !Shop().parking.IsMaxUpgraded())
-        btnAdvertisement->SetInteractable(TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK) ||
-                                          IsEnoughCash(nextAdvertisementCost));
+        btnAdvertisement->SetInteractable(CanBuy(
+            Economy::BuyAdvertising(Shop(), TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK))));
 }
 
 void Ui_Parking::UpdateAdvertisementData() {
@@ -165,7 +166,7 @@ void Ui_Parking::UpdateAdvertisementData() {
     nextAdvertisementCost = ParkingPricing::NextAdvert(shop);
     const bool free = TutorialAt(FTUEType::ADVERTISEMENT_BUTTON_CLICK);
     SetText(txtAdvertisementCost, free ? std::string("FREE") : Money(nextAdvertisementCost));
-    if (btnAdvertisement) btnAdvertisement->SetInteractable(free || IsEnoughCash(nextAdvertisementCost));
+    if (btnAdvertisement) btnAdvertisement->SetInteractable(CanBuy(Economy::BuyAdvertising(shop, free)));
 }
 
 void Ui_Parking::CbOnParkingUpgradeDown() {
@@ -215,7 +216,6 @@ void Ui_Parking::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
     SessionEvents::OnFocusCameraReset.Raise();
     auto* sc = Context(uiHolder);
-    if (ShopReady()) sc->ParkingManager()->ParkingSlotHandler()->SaveParkingUnitData();
     if (auto* missions = sc ? sc->MissionManager() : nullptr)
         for (MissionEnum m : {MissionEnum::Get_set_go, MissionEnum::Welcome, MissionEnum::Spacious})
             missions->EvaluateMission(m);

@@ -49,7 +49,8 @@ class Ui_Parking : public UI_DepartmentBase {
     void ShowTutorialStep(FTUE::FTUEType step);
     bool ShopReady() const;
     Economy::ParkingShop Shop() const;
-    bool IsEnoughCash(const LargeNumber& price) const;
+    // A button is green only when its purchase's own check says a press buys.
+    bool CanBuy(const Economy::PurchaseAction& action) const;
     void UpdateParkingData();
     void UpdateAdvertisementData();
     void UpdateButtons();
