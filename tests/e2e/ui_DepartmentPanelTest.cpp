@@ -335,7 +335,7 @@ TEST_F(DepartmentPanelTest, EachButtonIsGreenExactlyWhenItsPurchaseWouldBuy) {
          },
          false},
     };
-    Score().AddCash(LargeNumber(1e12));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e12));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange(*ent);
@@ -359,7 +359,7 @@ TEST_F(DepartmentPanelTest, EachButtonIsGreenExactlyWhenItsPurchaseWouldBuy) {
 // Closing saves what was bought while the panel was open, and reports it, even when an autosave
 // already wrote it meanwhile (once, not twice); a panel that bought nothing writes nothing.
 TEST_F(DepartmentPanelTest, ClosingSavesAndReportsWhatWasBoughtWhileOpen) {
-    Score().AddCash(LargeNumber(1e6));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e6));
     OpenEnt();
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
     ASSERT_EQ(Level(), 2);

@@ -462,7 +462,7 @@ TEST_F(HospitalGameTest, TheRestoredLotsRecordHoldsTheLotAsItStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto ml = Game(3, 0);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
         ml.ParkingUnitSaveModel().parkingRevealIndex = c.stage;
         ml.ParkingUnitSaveModel().undergroundParkingSlots = c.underground;
         WriteLocal(ml);
