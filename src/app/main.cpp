@@ -152,6 +152,10 @@ int Simulate(const CommandLine& cl) {
     botOptions.takeShortTermOffers = active;
     botOptions.buyMegaUpgrades = active;
     botOptions.travel = active;
+    // While it saves for the next clinic, the passive player still spends up to 40 % of what
+    // comes in on upgrades that add at least 1 % to its income, as a player does between big
+    // purchases.
+    if (!active) botOptions.spareShare = 0.4;
     Management::Bot::PlayerBot bot(botOptions);
     Management::Bot::EconomyRecorder recorder;
     bot.OnPurchase([&recorder](double gain, double income) {

@@ -20,7 +20,7 @@ def check(ok, what):
     if not ok:
         failures.append(what)
 
-# The passive player: the City's cash and every department near the content plan's minute.
+# The passive player: the City's cash and every department near the content plan's minute ...
 p = json.load(open(f"{work}/passive/pacing.json"))
 plan = {"DENTIST": 3, "EYE_SPECILIST": 9, "GYNAECOLOGIST": 15, "PEDIATRICS": 22, "ORTHOPEDICS": 33,
         "RADIOLOGY": 45, "NURSING": 58, "SURGEON": 78, "VIROLOGY": 99, "BLOOD_BANK": 120,
@@ -32,6 +32,17 @@ for name, minute in plan.items():
     got = opened.get(name)
     check(got is not None and abs(got - minute) <= 0.25 * minute,
           f"passive: {name} at minute {got} (plan {minute}, within 25 %)")
+# ... and, in its first six hours, never more than a quarter of an hour without a purchase that
+# adds at least 1 % to its income (the minutes of economy.csv).
+last, longest = 0.0, 0.0
+for r in csv.DictReader(open(f"{work}/passive/economy.csv")):
+    m = float(r["minute"])
+    if m > 360:
+        break
+    if float(r["meaningful_purchases"] or 0) > 0:
+        longest, last = max(longest, m - last), m
+longest = max(longest, min(360.0, m) - last)
+check(longest <= 15, f"passive: longest stretch without a 1 % purchase in 6 h {longest:.0f} min (at most 15)")
 check(set(p) == {"departments", "destinations", "cash1e14Minute", "purchasesPer10Min",
                  "meaningfulPurchasesPer30Min", "longestDryStretchMinutes",
                  "recoveryMinutesAfterMove", "incomeBySource", "missionsDoneMinute"},

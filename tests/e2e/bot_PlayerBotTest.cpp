@@ -198,6 +198,44 @@ TEST_F(PlayerBotTest, ChoosesACheapNeedFirstThenTheSoonestPaybackAndSavesForABet
     }
 }
 
+// While it saves for something dear, the bot still spends its small change on an upgrade that
+// adds at least 1 % to the income, the soonest payback first, within the change and the cash.
+TEST(PlayerBotSpareChange, BuysAnUpgradeWorthOnePercentWithinItsChangeAndWaitsOtherwise) {
+    auto offer = [](const char* kind, double price, double gain) {
+        Offer o;
+        o.kind = kind;
+        o.price = price;
+        o.gainPerMin = gain;
+        return o;
+    };
+    const std::vector<Offer> saving = {offer("level", 50, 12), offer("doctor", 90, 30),
+                                       offer("seat", 5, 0), offer("department", 5000, 900)};
+    struct Case {
+        const char* name;
+        std::vector<Offer> offers;
+        double cash, budget, income;
+        std::string expected;  // empty: goes on saving
+    } cases[] = {
+        {"the soonest payback within the change", saving, 1000, 100, 1000, "doctor"},
+        {"the change covers only the cheaper one", saving, 1000, 60, 1000, "level"},
+        {"the cash limits it as well", saving, 60, 500, 1000, "level"},
+        {"a gain under 1 % of the income is not worth it", saving, 1000, 100, 1300, "doctor"},
+        {"nothing adds 1 %", saving, 1000, 100, 3100, ""},
+        {"no change set aside", saving, 1000, 0, 1000, ""},
+        {"exactly 1 % is worth it", {offer("level", 50, 10)}, 1000, 100, 1000, "level"},
+        {"a free offer is no purchase", {offer("level", 0, 10)}, 1000, 100, 1000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BotStrategy::ChooseWhileSaving(c.offers, c.cash, c.budget, c.income).kind, c.expected);
+    }
+    // The wait is the one the ordinary choice saves for: here the department, 2000 short.
+    EXPECT_DOUBLE_EQ(
+        BotStrategy::SavingMinutes({offer("level", 50, 1), offer("department", 3000, 1000)}, 1000, 1000),
+        2.0);
+    EXPECT_DOUBLE_EQ(BotStrategy::SavingMinutes({offer("level", 50, 12)}, 1000, 1000), 0.0);
+}
+
 }  // namespace
 
 namespace {

@@ -333,6 +333,12 @@ Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double 
     }
     if (need) return *need;
     // Otherwise the soonest payback, counting the wait until it is affordable.
+    const Offer* best = Soonest(offers, cash, incomePerMin);
+    if (!best || best->price > cash) return {};  // save up for it
+    return *best;
+}
+
+const Offer* BotStrategy::Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin) {
     const double earn = std::max(1e-9, incomePerMin);
     const Offer* best = nullptr;
     double bestTime = std::numeric_limits<double>::infinity();
@@ -345,8 +351,23 @@ Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double 
             best = &o;
         }
     }
-    if (!best || best->price > cash) return {};  // save up for it
-    return *best;
+    return best;
+}
+
+double BotStrategy::SavingMinutes(const std::vector<Offer>& offers, double cash, double incomePerMin) {
+    const Offer* best = Soonest(offers, cash, incomePerMin);
+    return best ? std::max(0.0, best->price - cash) / std::max(1e-9, incomePerMin) : 0;
+}
+
+Offer BotStrategy::ChooseWhileSaving(const std::vector<Offer>& offers, double cash, double budget,
+                                     double incomePerMin) {
+    const double spend = std::min(cash, budget);
+    const Offer* best = nullptr;
+    for (const Offer& o : offers) {
+        if (o.price <= 0 || o.price > spend || o.gainPerMin < kWorthShare * incomePerMin) continue;
+        if (!best || o.price / o.gainPerMin < best->price / best->gainPerMin) best = &o;
+    }
+    return best ? *best : Offer{};
 }
 
 }  // namespace Management::Bot

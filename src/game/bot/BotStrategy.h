@@ -72,6 +72,16 @@ class BotStrategy {
     // is blocked, otherwise what pays back soonest counting the wait to afford it. None (an
     // empty kind) when the best is to save.
     Offer Choose(const std::vector<Offer>& offers, double cash, double incomePerMin) const;
+    // What a purchase must add to the income to be worth a visit while saving: 1 %.
+    static constexpr double kWorthShare = 0.01;
+    // How long the saving Choose settles for lasts: the minutes until the offer it waits for
+    // is affordable (0 when it buys now or nothing is worth it).
+    static double SavingMinutes(const std::vector<Offer>& offers, double cash, double incomePerMin);
+    // While it saves, what a player still buys from the small change it lets itself spend: an
+    // upgrade that visibly adds to the income (at least kWorthShare of `incomePerMin`), within
+    // `budget` and the cash, the soonest payback first. None (an empty kind) if nothing is.
+    static Offer ChooseWhileSaving(const std::vector<Offer>& offers, double cash, double budget,
+                                   double incomePerMin);
 
     void AddSource(Source s) { sources.push_back(std::move(s)); }
 
@@ -83,6 +93,7 @@ class BotStrategy {
     };
 
   private:
+    static const Offer* Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin);
     void Builtins(const FlowModel& model, std::vector<Offer>& out) const;
     Arch::Core::GameContext& context;
     std::vector<Source> sources;

@@ -53,6 +53,8 @@ constexpr double kOpenSeconds = 0.7;  // the panels' open animation, and a littl
 constexpr double kPressSeconds = 0.25;
 constexpr int kCloseTries = 4;
 constexpr int kMaxScrolls = 60;
+// A player a couple of minutes away from what it saves for just waits for it.
+constexpr double kSpareWaitMinutes = 2;
 
 UiType ScreenType(Screen s) {
     switch (s) {
@@ -337,7 +339,22 @@ void PlayerBot::Think() {
     const FlowModel model = strategy->Model();
     const auto offers = strategy->Offers();
     const double income = measuredIncome > 0 ? measuredIncome : model.Income();
-    Offer choice = strategy->Choose(offers, gm->Wallet().Cash().ToDouble(), income);
+    const double cash = gm->Wallet().Cash().ToDouble();
+    Offer choice = strategy->Choose(offers, cash, income);
+    spare = Spare::None;
+    if (options.spareShare > 0) {
+        // Saving: a share of what comes in goes to the purse for small upgrades, each judged
+        // against the larger of the measured and the expected income (a quiet minute does not
+        // make an upgrade look bigger than it is).
+        const double now = Engine::Time::TimeSeconds();
+        if (choice.kind.empty() && purseAt >= 0)
+            purse += options.spareShare * income * (now - purseAt) / 60.0;
+        purseAt = now;
+        if (choice.kind.empty() && BotStrategy::SavingMinutes(offers, cash, income) >= kSpareWaitMinutes) {
+            choice = BotStrategy::ChooseWhileSaving(offers, cash, purse, std::max(income, model.Income()));
+            if (!choice.kind.empty()) spare = Spare::ToBuy;
+        }
+    }
     if (choice.kind.empty()) {
         After(options.thinkEverySeconds, Phase::Idle);
         return;
@@ -380,9 +397,36 @@ void PlayerBot::Buy() {
         Close();
         return;
     }
-    // Still the best thing to buy, and sold on this screen?
     GameSession* gm = controller->Session();
     const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
+    if (spare != Spare::None) {
+        // One upgrade from the purse, if it is still on sale at what the bot meant to pay.
+        const bool done = spare == Spare::Bought;
+        spare = Spare::None;
+        if (done) {
+            Close();
+            return;
+        }
+        const double cash = gm->Wallet().Cash().ToDouble();
+        const double worth = BotStrategy::kWorthShare * std::max(income, strategy->Model().Income());
+        const Offer* same = nullptr;
+        const auto offers = strategy->Offers();
+        for (const Offer& o : offers)
+            if (o.kind == current.kind && SameScreen(o, current) && o.price <= std::min(cash, purse) &&
+                o.gainPerMin >= worth)
+                same = &o;
+        if (!same || !input.TapButton(ButtonFor(*same))) {
+            Close();
+            return;
+        }
+        purse -= same->price;
+        ++bought[same->kind];
+        if (onPurchase) onPurchase(same->gainPerMin, income);
+        spare = Spare::Bought;
+        After(kPressSeconds, Phase::Buying);
+        return;
+    }
+    // Still the best thing to buy, and sold on this screen?
     Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income);
     if (choice.kind.empty() || !SameScreen(choice, current)) {
         Close();

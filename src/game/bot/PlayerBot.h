@@ -35,6 +35,9 @@ class PlayerBot {
         bool buyMegaUpgrades = false;
         // Moves the hospital to a later destination once it is affordable and pays more.
         bool travel = false;
+        // While it saves for something it cannot afford yet, the share of its income it still
+        // spends on upgrades that visibly add to the income (0: it only saves).
+        double spareShare = 0;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -114,6 +117,10 @@ class PlayerBot {
     double sampleAt = -1, sampleEarned = 0;
     int sampleTreated = 0;
     double measuredIncome = 0;
+    // The small change set aside while saving, and whether the visit is for one such upgrade.
+    enum class Spare { None, ToBuy, Bought };
+    double purse = 0, purseAt = -1;
+    Spare spare = Spare::None;
 };
 
 }  // namespace Management::Bot
