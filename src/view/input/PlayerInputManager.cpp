@@ -122,8 +122,11 @@ void PlayerInputManager::ResolveReferences() {
 
 void PlayerInputManager::OnEnable() {
     resetToken = SessionEvents::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
-    unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
-        [this](Hospital::DepartmentType type) {
+    // The state controller handed itself over before anything was enabled.
+    unlockSource = _stateController ? _stateController->HospitalManager() : nullptr;
+    if (!unlockSource) return;
+    unlockToken =
+        unlockSource->OnNewDepartmentUnlocked.Subscribe([this](Hospital::DepartmentType type) {
             FindCameraLimit(type);
             // The first view shows the first clinic whole, where the first payments happen.
             if (type == Hospital::DepartmentType::ENT && !framedFirstView) {
@@ -135,7 +138,8 @@ void PlayerInputManager::OnEnable() {
 
 void PlayerInputManager::OnDisable() {
     SessionEvents::OnFocusCameraReset.Unsubscribe(resetToken);
-    Hospital::HospitalManager::OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
+    if (unlockSource) unlockSource->OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
+    unlockSource = nullptr;
     resetToken = unlockToken = 0;
 }
 
