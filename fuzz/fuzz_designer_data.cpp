@@ -18,17 +18,17 @@
 #include "data/ParkingJsonModel.h"
 #include "data/PromoCodeList.h"
 #include "data/WaitingLobbyUnlockModel.h"
-#include "services/GameNotificationScriptable.h"
+#include "data/GameNotificationScriptable.h"
 #include "data/GameLoadProbability.h"
 #include "data/DoctorDataContainer.h"
 #include "data/PatientTypeScriptable.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 #include "data/PrestigeDataCollection.h"
 #include "view/ui/AdCountdownManager.h"
 #include "data/CarDataContainer.h"
 #include "data/CarMoverDataContainer.h"
-#include "sim/tutorial/FTUEDataContainer.h"
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/FTUEDataContainer.h"
+#include "data/GameAudioScriptable.h"
 
 namespace {
 
@@ -84,7 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto codes = Management::Scriptable::PromoCodeList::FromJson(owned, {}))
         (void)codes->PositionOf("KQFREEGOLD");
     std::vector<std::string> problems;
-    (void)Management::Scriptable::BoostersTypeContainer::Parse(owned, &problems);
+    const Management::Scriptable::DataProblems collect(problems);
+    if (auto boosters = Management::Scriptable::BoostersTypeContainer::FromJson(owned, collect)) {
+        (void)boosters->InvestorGemsRandomReward();
+        (void)boosters->InvestorPaymentForNextDepartment();
+    }
+    (void)Management::GameNotifications::GameNotificationScriptable::FromJson(owned, collect);
+    (void)Management::FTUE::FTUEDataContainer::FromJson(owned, collect);
     // The stored time of the campaign's daily countdown comes from the preferences file.
     (void)Management::UI::AdCountdownManager::ParseStoredTime(owned);
     {
@@ -103,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Management::Car::CarMoverDataContainer::LoadAsset(assets, "car_mover.json");
     (void)Management::Audio::GameAudioScriptable::FromJson(owned, assets);
     (void)Management::FTUE::FTUEDataContainer::LoadAsset(assets);
+    (void)Management::Scriptable::BoostersTypeContainer::LoadAsset(assets);
+    (void)Management::GameNotifications::GameNotificationScriptable::LoadAsset(assets);
+    (void)Management::Scriptable::PromoCodeList::LoadAsset(assets, {});
     (void)Management::CheckAllData(assets);
     return 0;
 }

@@ -1,10 +1,20 @@
 #include "data/DesignerData.h"
 
-#include <filesystem>
-
+#include "data/BoostersTypeContainer.h"
+#include "data/FTUEDataContainer.h"
+#include "data/GameAudioScriptable.h"
+#include "data/GameNotificationScriptable.h"
+#include "data/PromoCodeList.h"
 #include "platform/Log.h"
 
 namespace Management::Scriptable {
+
+namespace {
+template <class T>
+std::shared_ptr<T> Held(std::optional<T> loaded) {
+    return loaded ? std::make_shared<T>(std::move(*loaded)) : nullptr;
+}
+}  // namespace
 
 DesignerData DesignerData::Load(const std::string& assetsDir, const DataProblems& problems) {
     DesignerData data;
@@ -29,9 +39,14 @@ DesignerData DesignerData::Load(const std::string& assetsDir, const DataProblems
         assetsDir, Management::Car::CarMoverDataContainer::AssetFileName, problems);
     data.missionsScriptable = MissionsScriptable::LoadAsset(assetsDir, problems);
     data.megaUpgradeDataContainer = MegaUpgradeDataContainer::LoadAsset(assetsDir, problems);
-    std::error_code ec;
-    data.hasTutorialSteps =
-        std::filesystem::exists(assetsDir + "/data/" + TutorialStepsFileName, ec);
+    data.boostersTypeContainer = Held(BoostersTypeContainer::LoadAsset(assetsDir, problems));
+    data.ftueDataContainer =
+        Held(Management::FTUE::FTUEDataContainer::LoadAsset(assetsDir, problems));
+    data.promoCodeList = std::make_shared<PromoCodeList>(PromoCodeList::LoadAsset(assetsDir, problems));
+    data.gameNotificationScriptable = Held(
+        Management::GameNotifications::GameNotificationScriptable::LoadAsset(assetsDir, problems));
+    data.gameAudioScriptable = Held(Management::Audio::GameAudioScriptable::LoadAsset(
+        assetsDir, Management::Audio::GameAudioScriptable::AssetFileName, problems));
     return data;
 }
 
@@ -53,6 +68,20 @@ const Management::Car::CarMoverDataContainer* DesignerData::CarMoverData(
         return nullptr;
     }
     return carMoverDataContainer ? &*carMoverDataContainer : nullptr;
+}
+
+const Management::Audio::GameAudioScriptable* DesignerData::Sounds(
+    const std::string& fileName) const {
+    if (fileName != Management::Audio::GameAudioScriptable::AssetFileName) {
+        Engine::Log::Error("Game Error!! Sound table '" + fileName + "' is not designer data (use " +
+                           Management::Audio::GameAudioScriptable::AssetFileName + ")");
+        return nullptr;
+    }
+    return gameAudioScriptable.get();
+}
+
+const BoostersTypeContainer& DesignerData::BoosterTuning() const {
+    return boostersTypeContainer ? *boostersTypeContainer : BoostersTypeContainer::Defaults();
 }
 
 }  // namespace Management::Scriptable

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,14 @@
 #include "data/PatientTypeScriptable.h"
 #include "data/PrestigeDataCollection.h"
 
+namespace Management::FTUE { struct FTUEDataContainer; }
+namespace Management::GameNotifications { class GameNotificationScriptable; }
+namespace Management::Audio { class GameAudioScriptable; }
+
 namespace Management::Scriptable {
+
+class BoostersTypeContainer;
+struct PromoCodeList;
 
 // Every designer document the game reads, loaded together once from an assets folder and
 // handed to the parts that use them, so that the game and the data check read them the same
@@ -38,10 +46,19 @@ struct DesignerData {
     std::optional<Management::Scriptable::MissionsScriptable> missionsScriptable;
     // The upgrades sold for gems.
     std::optional<MegaUpgradeDataContainer> megaUpgradeDataContainer;
-    // The tutorial's step table is present (the tutorial is skipped without it).
-    bool hasTutorialSteps = false;
-
-    static constexpr const char* TutorialStepsFileName = "tutorial_steps.json";
+    // The documents of the screens and the flow, held by pointer so that this header does not
+    // bring in each of their headers (none when the document could not be read).
+    // The booster offers' timing, the investor's reward and the offers' icons and texts.
+    std::shared_ptr<BoostersTypeContainer> boostersTypeContainer;
+    // The tutorial's step table (the tutorial is skipped without it).
+    std::shared_ptr<Management::FTUE::FTUEDataContainer> ftueDataContainer;
+    // The codes a player may redeem; an empty list when the document cannot be read.
+    std::shared_ptr<PromoCodeList> promoCodeList;
+    // The text of each notification.
+    std::shared_ptr<Management::GameNotifications::GameNotificationScriptable>
+        gameNotificationScriptable;
+    // The clip of each sound effect (loaded with the table).
+    std::shared_ptr<Management::Audio::GameAudioScriptable> gameAudioScriptable;
 
     // Every problem found while loading is reported; a document that cannot be read stays none.
     static DesignerData Load(const std::string& assetsDir, const DataProblems& problems = {});
@@ -50,6 +67,10 @@ struct DesignerData {
     // documents are known (a different name is reported and gives none).
     const Management::Car::CarDataContainer* CarData(const std::string& fileName) const;
     const Management::Car::CarMoverDataContainer* CarMoverData(const std::string& fileName) const;
+    // The same for the sound table a scene's audio manager names.
+    const Management::Audio::GameAudioScriptable* Sounds(const std::string& fileName) const;
+    // The booster tuning; its defaults when the document could not be read.
+    const BoostersTypeContainer& BoosterTuning() const;
 
     bool IsComplete() const {
         return departmentUpgradeScriptable && hospitalJsonDataScriptable &&

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/AssetFiles.h"
+#include "platform/JsonLimits.h"
 
 namespace Management::Scriptable {
 
@@ -15,7 +16,8 @@ std::optional<size_t> PromoCodeList::PositionOf(const std::string& code) const {
 std::optional<PromoCodeList> PromoCodeList::FromJson(const std::string& text,
                                                      const DataProblems& problems) {
     const std::string name = AssetFiles::DisplayName(AssetFileName);
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j =
+        Engine::ParseJson(text, Engine::JsonLimits::Assets(), nullptr).value_or(nlohmann::json());
     if (!j.is_object() || !j.contains("Promocodes") || !j["Promocodes"].is_array()) {
         problems.Report(name + ": expected an object with a \"Promocodes\" list");
         return std::nullopt;

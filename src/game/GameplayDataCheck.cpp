@@ -1,6 +1,6 @@
 #include "game/GameplayDataCheck.h"
 #include "sim/progression/BoosterHandler.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/SceneProblems.h"
 #include "platform/World.h"
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/GameAudioScriptable.h"
 #include "types/GameProbabilityType.h"
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseEntity.h"
@@ -28,7 +28,8 @@
 #include "types/DoctorType.h"
 #include "types/PatientType.h"
 #include "platform/SceneLoader.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/FTUEDataContainer.h"
+#include "data/GameNotificationScriptable.h"
 #include "types/PrestigeLocationType.h"
 #include "types/NotificationType.h"
 #include "types/CarType.h"
@@ -59,7 +60,8 @@ std::string ValueOr(const json& object, const char* key, const char* fallback) {
 
 class GameplayChecker {
 public:
-    explicit GameplayChecker(std::string assets) : dir(std::move(assets)) {}
+    GameplayChecker(std::string assets, const Scriptable::DesignerData& loaded)
+        : dir(std::move(assets)), data(loaded) {}
 
     std::vector<std::string> Run() {
         // Each part guarded: whatever a document holds, the check reports it and goes on.
@@ -162,22 +164,21 @@ private:
         }
     }
 
+    // On the loaded tuning (its loader reports what it cannot read): every booster has its
+    // icon and its popup's title and message.
     void Boosters() {
-        json doc;
-        const std::string file = "data/boosters.json";
-        if (!Read(file, doc)) return;
-        std::vector<std::string> found;
-        auto parsed = Management::Scriptable::BoostersTypeContainer::Parse(doc.dump(), &found);
-        for (const auto& f : found) Problem(file + ": " + f);
-        if (!parsed) return;
+        if (!data.boostersTypeContainer) return;
+        const auto& parsed = *data.boostersTypeContainer;
+        const std::string file =
+            std::string("data/") + Scriptable::BoostersTypeContainer::AssetFileName;
         for (Management::BoosterType t : Management::BoosterHandler::kAll) {
             const std::string name = Engine::EnumName(t);
-            if (parsed->GetBoosterSpr(t).empty()) Problem(file + ": no icon for " + name);
-            const auto* c = parsed->GetPopupContent(t);
+            if (parsed.GetBoosterSpr(t).empty()) Problem(file + ": no icon for " + name);
+            const auto* c = parsed.GetPopupContent(t);
             if (!c || c->title.empty() || c->message.empty())
                 Problem(file + ": no popup title and message for " + name);
         }
-        if (const auto* c = parsed->GetPopupContent(Management::BoosterType::Investor);
+        if (const auto* c = parsed.GetPopupContent(Management::BoosterType::Investor);
             c && c->speedUpMessage.find("{0}") == std::string::npos)
             Problem(file + ": the investor's line must show the reward ({0})");
     }
@@ -274,20 +275,15 @@ private:
         }
     }
 
+    // On the loaded texts (the loader reports unknown types and empty messages): every
+    // notification has its text.
     void Notifications() {
-        json doc;
-        const std::string file = "data/game_notifications.json";
-        if (!Read(file, doc)) return;
-        const json* list = List(doc, file, "notificationDataArr");
-        if (!list) return;
+        if (!data.gameNotificationScriptable) return;
+        const std::string file =
+            std::string("data/") + GameNotifications::GameNotificationScriptable::AssetFileName;
         std::set<GameNotifications::NotificationType> seen;
-        for (size_t i = 0; i < list->size(); ++i) {
-            const json& e = (*list)[i];
-            const std::string where = file + " entry " + std::to_string(i);
-            if (auto t = Enum<GameNotifications::NotificationType>(e, "notificationType", where))
-                seen.insert(*t);
-            if (ValueOr(e, "message", std::string()).empty()) Problem(where + ": empty message");
-        }
+        for (const auto& d : data.gameNotificationScriptable->notificationDataArr)
+            seen.insert(d.notificationType);
         for (auto [type, name] : Engine::EnumTable<GameNotifications::NotificationType>::entries)
             if (!seen.count(type)) Problem(file + ": no message for " + std::string(name));
     }
@@ -380,9 +376,8 @@ private:
     void Sounds() {
         using Audio::AudioType;
         const std::string file = std::string("data/") + Audio::GameAudioScriptable::AssetFileName;
-        auto table = Audio::GameAudioScriptable::LoadAsset(
-            dir, Audio::GameAudioScriptable::AssetFileName, Scriptable::DataProblems(problems));
-        if (!table) return;
+        const auto& table = data.gameAudioScriptable;
+        if (!table) return;  // the loader reports it
         // The music has its own player; every effect needs an entry.
         for (int v = int(AudioType::UPGRADE_BTN_CLICKED); v <= int(AudioType::INVESTOR); ++v) {
             const bool listed = std::any_of(
@@ -394,8 +389,8 @@ private:
 
     void PromoCodes() {
         const std::string file = std::string("data/") + Scriptable::PromoCodeList::AssetFileName;
-        const auto codes =
-            Scriptable::PromoCodeList::LoadAsset(dir, Scriptable::DataProblems(problems));
+        if (!data.promoCodeList) return;
+        const auto& codes = *data.promoCodeList;
         if (codes.Promocodes.size() < 2)
             Problem(file + ": needs the cash code first and the City code second");
         std::set<std::string> seen;
@@ -459,15 +454,11 @@ private:
         Engine::Scene* Fresh() { return Engine::World::Get().CreateScene("DataCheck", 0); }
         std::string previous;
     };
-    // The tutorial's steps: every step present once, known names and actions, and the steps
-    // that name a following step point at one the table has.
+    // The tutorial's steps (the loader reports unknown names and actions and bad fields):
+    // every step present, and the steps that name a following step point at one the table has.
     void Tutorial() {
-        json doc;
-        const std::string file = "data/tutorial_steps.json";
-        if (!Read(file, doc)) return;
-        std::vector<std::string> found;
-        auto table = FTUE::FTUEDataContainer::Parse(doc, &found);
-        for (const auto& p : found) Problem(file + ": " + p);
+        const std::string file = std::string("data/") + FTUE::FTUEDataContainer::AssetFileName;
+        const auto& table = data.ftueDataContainer;
         if (!table) return;
         for (auto [type, name] : Engine::EnumTable<FTUE::FTUEType>::entries) {
             if (type == FTUE::FTUEType::NONE || type == FTUE::FTUEType::FTUE_FINISHED) continue;
@@ -484,13 +475,18 @@ private:
     }
 
     std::string dir;
+    const Scriptable::DesignerData& data;
     std::vector<std::string> problems;
 };
 
 }  // namespace
 
 std::vector<std::string> CheckGameplayData(const std::string& assetsDir) {
-    return GameplayChecker(assetsDir).Run();
+    std::vector<std::string> problems;
+    const auto data =
+        Scriptable::DesignerData::Load(assetsDir, Scriptable::DataProblems(problems));
+    for (auto& line : GameplayChecker(assetsDir, data).Run()) problems.push_back(std::move(line));
+    return problems;
 }
 
 std::vector<std::string> CheckAllData(const std::string& assetsDir) {
@@ -502,7 +498,7 @@ std::vector<std::string> CheckAllData(const std::string& assetsDir) {
         problems.insert(problems.end(), more.begin(), more.end());
     };
     append(DataCheck::Check(data, assetsDir));
-    append(CheckGameplayData(assetsDir));
+    append(GameplayChecker(assetsDir, data).Run());
     return problems;
 }
 

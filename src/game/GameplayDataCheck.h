@@ -10,7 +10,8 @@ namespace Management {
 // does: entry-level rules on the documents (which need the entries' positions and names as
 // written), and the scenes and prefabs built with the game's scene loader and component types,
 // so that an unknown component type or a reference path that leads nowhere is a line against
-// its file.
+// its file. The documents the catalogue holds (boosters, tutorial steps, promo codes,
+// notification texts, sounds) are checked as loaded: their loaders' lines come first.
 std::vector<std::string> CheckGameplayData(const std::string& assetsDir);
 // Everything `wardly data check` checks: the designer data loaded once with the game's loaders
 // (each loader's problem is a line), the department, staff, parking and admin tables on it, and

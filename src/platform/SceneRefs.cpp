@@ -1,5 +1,8 @@
 #include "platform/SceneRefs.h"
 
+#include <typeindex>
+
+#include "platform/ComponentRegistry.h"
 #include "platform/Scene.h"
 #include "platform/SceneProblems.h"
 #include "platform/Transform.h"
@@ -62,6 +65,11 @@ std::string SceneRefs::Owner() const {
 
 void SceneRefs::NotSet(std::string_view field) const {
     SceneProblems::Report("Game Error!! " + Owner() + ": " + std::string(field) + " is not set");
+}
+
+void SceneRefs::Lacks(std::string_view field, const std::string& path,
+                      const std::type_info& type) const {
+    Fault(field, path, "has no " + ComponentRegistry::NameOf(std::type_index(type)));
 }
 
 void SceneRefs::Fault(std::string_view field, const std::string& path,

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 
 namespace Engine {
@@ -30,7 +30,7 @@ public:
         GameObject* go = Object(field, path);
         if (!go) return nullptr;
         T* c = go->GetComponent<T>();
-        if (!c) Fault(field, path, "has no " + ComponentRegistry::NameOf<T>());
+        if (!c) Lacks(field, path, typeid(T));
         return c;
     }
 
@@ -50,6 +50,8 @@ public:
 
     // A reference the component cannot do without that the scene data does not name.
     void NotSet(std::string_view field) const;
+    // A reference that reached an object without the component it needs.
+    void Lacks(std::string_view field, const std::string& path, const std::type_info& type) const;
 
 private:
     void Fault(std::string_view field, const std::string& path, const std::string& why) const;

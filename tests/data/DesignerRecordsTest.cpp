@@ -9,6 +9,7 @@
 #include "data/DepartmentUpgradeDataScriptable.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/DesignerData.h"
+#include "data/PromoCodeList.h"
 #include "platform/Log.h"
 
 namespace {
@@ -257,7 +258,12 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
     EXPECT_FALSE(data.carMoverDataContainer.has_value());
     EXPECT_FALSE(data.missionsScriptable.has_value());
     EXPECT_FALSE(data.megaUpgradeDataContainer.has_value());
-    EXPECT_FALSE(data.hasTutorialSteps);
+    EXPECT_FALSE(data.boostersTypeContainer);
+    EXPECT_FALSE(data.ftueDataContainer);
+    ASSERT_TRUE(data.promoCodeList);
+    EXPECT_TRUE(data.promoCodeList->Promocodes.empty());
+    EXPECT_FALSE(data.gameNotificationScriptable);
+    EXPECT_FALSE(data.gameAudioScriptable);
     const std::string dir = "/nonexistent/wardly-assets/data/";
     EXPECT_EQ(ErrorTexts(),
               (std::vector<std::string>{
@@ -273,7 +279,12 @@ TEST(DesignerDataAssets, AMissingAssetsFolderIsReportedNotFatal) {
                   "Game Error!! Car mover data could not be read: cannot open " + dir +
                       "car_mover.json",
                   "data/missions.json: designer data file not found or unreadable",
-                  "Mega upgrade data not found: " + dir + "mega_upgrades.json"}));
+                  "Mega upgrade data not found: " + dir + "mega_upgrades.json",
+                  "data/boosters.json: designer data file not found or unreadable",
+                  "data/tutorial_steps.json: designer data file not found or unreadable",
+                  "data/promo_codes.json: designer data file not found or unreadable",
+                  "data/game_notifications.json: designer data file not found or unreadable",
+                  "data/game_audio.json: designer data file not found or unreadable"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "GameBootFixture.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/FTUEDataContainer.h"
 #include "game/bot/PlayerBot.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

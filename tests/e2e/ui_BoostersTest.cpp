@@ -22,7 +22,8 @@
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
 #include "sim/hospital/InvestorGuy.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
+#include "data/DesignerData.h"
 #include "sim/vehicles/Bus.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarSpawner.h"
@@ -52,7 +53,6 @@ class BoostersTest : public GameBootTest {
     void SetUp() override {
         GameBootTest::SetUp();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
-        Management::Scriptable::BoostersTypeContainer::ClearShared();
         Management::Services::Analytics::ClearSent();
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
@@ -66,7 +66,6 @@ class BoostersTest : public GameBootTest {
         building = Controller()->HospitalManager()->GetHospitalBuilding();
     }
     void TearDown() override {
-        Management::Scriptable::BoostersTypeContainer::ClearShared();
         GameBootTest::TearDown();
     }
     void Offer(BoosterType t) {
@@ -153,7 +152,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     Offer(BoosterType::Doctor_Time_Booster);
     ASSERT_EQ(hud->UiBoostersList().size(), 1u);
     EXPECT_TRUE(hud->HasStandbyTimer(BoosterType::Doctor_Time_Booster));
-    const double life = Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec();
+    const double life = Controller()->BoosterTuning().BoosterLifeTimeInSec();
     RunSeconds(life - 1);
     EXPECT_EQ(hud->UiBoostersList().size(), 1u);
     RunSeconds(1.5);
@@ -163,7 +162,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
     EXPECT_TRUE(hud->UiBoostersList().empty());
-    RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterWaitInSec() + 0.5);
+    RunSeconds(Controller()->BoosterTuning().BoosterWaitInSec() + 0.5);
     EXPECT_TRUE(Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));
 }
 
@@ -184,6 +183,17 @@ TEST_F(BoostersTest, OffersWhileAScreenIsOpenAreLinedUpAndExpiriesWaitForTheHud)
     EXPECT_TRUE(Handler().LineUpBooster().empty());
     EXPECT_TRUE(holder->TimeoutBoosterList().empty());
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
+}
+
+// The offer's popup shows the texts of the game's designer data as loaded at start.
+TEST_F(BoostersTest, TheOfferShowsTheTextsOfTheLoadedDesignerData) {
+    auto& tuning = *Controller()->MutableCatalogue()->boostersTypeContainer;
+    for (auto& c : tuning.boosterPopupContentList)
+        if (c.boosterType == BoosterType::Doctor_Time_Booster) c.title = "Doctor Dash";
+    Offer(BoosterType::Doctor_Time_Booster);
+    PopupTimeBooster* popup = TapOffer(BoosterType::Doctor_Time_Booster);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title(), "Doctor Dash");
 }
 
 TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp) {
@@ -304,7 +314,7 @@ TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
 }
 
 TEST_F(BoostersTest, TheInvestorLandsDancesAndATapOnTheFigurePaysTheReward) {
-    auto& tuning = Management::Scriptable::BoostersTypeContainer::MutableShared();
+    auto& tuning = *Controller()->MutableCatalogue()->boostersTypeContainer;
     tuning.investorGemsRewardProbability = 0;
     tuning.minInvestorPaymentForDepartmentInPer = 55;
     tuning.maxInvestorPaymentForDepartmentInPer = 56;
@@ -392,7 +402,7 @@ TEST_F(BoostersTest, AnInvestorDeclinedOrIgnoredLeavesWithoutPaying) {
         if (decline) {
             Press(TapOffer(BoosterType::Investor)->BtnDecline());
         } else {
-            RunSeconds(Management::Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec() + 1);
+            RunSeconds(Controller()->BoosterTuning().BoosterLifeTimeInSec() + 1);
         }
         EXPECT_FALSE(building->investorVFXhandler->IsBoosterActive()) << decline;
         EXPECT_EQ(building->investorGuy, nullptr) << decline;
@@ -422,7 +432,7 @@ TEST_F(BoostersTest, AboutFifteenInAHundredInvestorRewardsAreGems) {
 }
 
 TEST_F(BoostersTest, TheInvestorIsInvitedEveryPeriodAndTheCountWaitsWhileItIsHere) {
-    auto& tuning = Management::Scriptable::BoostersTypeContainer::Shared();
+    auto& tuning = Controller()->BoosterTuning();
     ASSERT_TRUE(Game()->Session().IsBoosterUpdateRunning());
     ASSERT_TRUE(RunUntil([&] { return Game()->Session().InvestorVisits() == 1; },
                          tuning.ShowInvestorBoosterEveryInSec() + 10));

@@ -8,6 +8,8 @@
 #include "GameBootFixture.h"
 #include "sim/ledger/Wallet.h"
 #include "services/GameNotificationHandler.h"
+#include "data/DesignerData.h"
+#include "data/GameNotificationScriptable.h"
 #include "base/LargeNumberUtils.h"
 #include "data/AdminDepartmentsScriptable.h"
 #include "platform/UIButton.h"
@@ -377,4 +379,24 @@ TEST_F(GrowthPanelsTest, TheHudOpensTheAdministratorShownAsHired) {
     (void)hud;
 }
 
+}  // namespace
+
+namespace {
+// A notice's row shows the text of the game's designer data as loaded at start.
+TEST_F(GrowthPanelsTest, ANoticeRowShowsTheTextOfTheLoadedDesignerData) {
+    auto* texts = Controller()->MutableCatalogue()->gameNotificationScriptable.get();
+    ASSERT_NE(texts, nullptr);
+    for (auto& d : texts->notificationDataArr)
+        if (d.notificationType == Notice::PARKING_FULL) d.message = "No room left in the lot.";
+    auto* notes = Game()->Session().GetGameNotificationHandler();
+    notes->ClearAllNotifications();
+    notes->AddNotification(DepartmentType::NONE, Notice::PARKING_FULL);
+    Frames(1);
+    auto* hud = holder->GetUI<Management::UI::UiHUD>(UiType::HUD);
+    auto* list = holder->GetUI<Management::UI::UINotificationHUDPanel>(UiType::Game_Notifications);
+    Press(hud->NotificationButton()->GetComponent<Management::UI::UI_Button>());
+    Frames(40);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->DescriptionText(), "No room left in the lot.");
+}
 }  // namespace

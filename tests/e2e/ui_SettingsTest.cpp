@@ -10,6 +10,9 @@
 #include "GameBootFixture.h"
 #include "sim/ledger/Wallet.h"
 #include "persistence/PromoCode.h"
+#include "data/DesignerData.h"
+#include "data/PromoCodeList.h"
+#include "data/GameAudioScriptable.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -217,6 +220,32 @@ TEST_F(SettingsTest, PromoCodesAreRefusedWithTheirReason) {
     for (const Case& c : cases) EXPECT_EQ(Apply(popup, c.code), c.status) << c.code;
     EXPECT_EQ(Cash(), cash);
     EXPECT_FALSE(Used().Is2TCoinPromocodeUsed());
+}
+
+// The codes are the game's designer data as loaded at start.
+TEST_F(SettingsTest, TheCodesAreThoseOfTheLoadedDesignerData) {
+    Start(true);
+    PopupPromocode* popup = OpenPromo();
+    ASSERT_NE(popup, nullptr);
+    auto& codes = *Controller()->MutableCatalogue()->promoCodeList;
+    codes.Promocodes[0] = "SPRINGCASH";
+    EXPECT_EQ(Apply(popup, "KQFREEGOLD"), "Failed : Invalid promo code");
+    EXPECT_EQ(Apply(popup, "SPRINGCASH"), "Success");
+}
+
+// The effects play the clips of the game's designer data as loaded at start.
+TEST_F(SettingsTest, EffectsPlayTheClipsOfTheLoadedDesignerData) {
+    using Management::Audio::AudioType;
+    Start(true);
+    ASSERT_NE(Audio(), nullptr);
+    const auto* loaded = Controller()->Sounds(Management::Audio::GameAudioScriptable::AssetFileName);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(Audio()->AudioScriptable(), nullptr);
+    ASSERT_NE(loaded->GetAudioClip(AudioType::CASH_IN), nullptr);
+    EXPECT_EQ(Audio()->AudioScriptable()->GetAudioClip(AudioType::CASH_IN),
+              loaded->GetAudioClip(AudioType::CASH_IN));
+    Audio()->PlaySound(AudioType::CASH_IN, 0);
+    EXPECT_NE(Audio()->gameObject()->Find("Sound CASH_IN"), nullptr);
 }
 
 TEST_F(SettingsTest, ASignedOutPlayerCannotRedeemEvenAValidCode) {

@@ -2,7 +2,7 @@
 
 #include "HospitalTestSupport.h"
 #include "platform/Log.h"
-#include "services/GameNotificationScriptable.h"
+#include "data/GameNotificationScriptable.h"
 
 using Management::GameNotifications::GameNotificationScriptable;
 using Management::GameNotifications::NotificationType;

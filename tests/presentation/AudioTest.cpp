@@ -19,9 +19,10 @@
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneProblems.h"
 #include "types/Config.h"
 #include "view/presentation/GameAudioManager.h"
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/GameAudioScriptable.h"
 #include "view/presentation/ScreenEffects.h"
 #include "view/ui/Ui_Setting.h"
 
@@ -157,6 +158,7 @@ class AudioManagerTest : public EngineTest {
         source->LoadFields(nlohmann::json{{"clip", "audio/music_loop.wav"}, {"loop", true}});
         auto* m = root->AddComponent<GameAudioManager>();
         m->ResolveReferences();
+        m->UseSounds(*GameAudioScriptable::LoadAsset(WARDLY_SOURCE_ASSETS));
         m->Initilize(nullptr);
         return m;
     }
@@ -193,6 +195,42 @@ TEST_F(AudioManagerTest, MusicAndEffectsPlayWithTheSwitchesOnAndStopAtOnceWhenTu
     Switch(Management::Config::SETTING_MUSIC, 1);
     EXPECT_TRUE(audio->BackgroundMusic()->isPlaying()) << "music restarts when turned on again";
     EXPECT_GT(Peak(MixFor(mixer, 22050)), 1000);
+}
+
+// The music player is a scene reference like any other: one that leads nowhere is a fault
+// line, and the effects still play.
+TEST_F(AudioManagerTest, AMissingMusicPlayerIsReportedAndTheEffectsStillPlay) {
+    struct Case {
+        const char* path;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Jukebox", "backgroundMusic './Jukebox' is not in the scene"},
+        {"", "backgroundMusic is not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto& world = Engine::World::Get();
+        Engine::GameObject* root = world.CreateObject("GameAudioManager", nullptr);
+        world.CreateObject("BackgroundMusic", root)->AddComponent<Engine::AudioSource>();
+        auto* m = root->AddComponent<GameAudioManager>();
+        m->LoadFields(nlohmann::json{{"backgroundMusic", c.path}});
+        Engine::SceneProblems problems;
+        m->ResolveReferences();
+        ASSERT_EQ(problems.Lines().size(), 1u);
+        const std::string line = problems.Lines()[0];
+        EXPECT_EQ(line.rfind("Game Error!! ", 0), 0u) << line;
+        EXPECT_NE(line.find("GameAudioManager 'GameAudioManager': " + std::string(c.fault)),
+                  std::string::npos)
+            << line;
+        m->UseSounds(*GameAudioScriptable::LoadAsset(WARDLY_SOURCE_ASSETS));
+        m->Initilize(nullptr);
+        EXPECT_EQ(m->BackgroundMusic(), nullptr);
+        m->UpdateMusic(true);
+        m->PlaySound(AudioType::CASH_IN, 0);
+        EXPECT_EQ(Effects(m), 1);
+        world.DestroyImmediate(root);
+    }
 }
 
 TEST_F(AudioManagerTest, SwitchesStoredOffAreReadAtStart) {

@@ -6,13 +6,15 @@
 #include <tuple>
 
 #include "platform/EngineFixture.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/DesignerData.h"
+#include "data/FTUEDataContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "sim/tutorial/FTUEManager.h"
 #include "sim/tutorial/IFTUEOverlay.h"
+#include "sim/ports/GameContext.h"
 
 using Management::FTUE::FTUEAnimationType;
 using Management::FTUE::FTUEDataContainer;
@@ -226,3 +228,39 @@ TEST(FTUEDataContainerTest, TheShippedTableIsCompleteAndBadEntriesAreReported) {
     EXPECT_EQ(problems.size(), 6u);
     EXPECT_FALSE(FTUEDataContainer::Parse(nlohmann::json::array(), &problems));
 }
+
+namespace {
+
+// A context holding only designer data.
+class CatalogueOnly : public Arch::Core::GameContext {
+public:
+    explicit CatalogueOnly(Management::Scriptable::DesignerData data) {
+        designerData = std::make_shared<Management::Scriptable::DesignerData>(std::move(data));
+    }
+    void RequestSave(bool) override {}
+};
+
+class FTUEStepsTest : public EngineTest {};
+
+// The steps are the table of the game's designer data; without one the tutorial has none.
+TEST_F(FTUEStepsTest, TheManagerTakesTheStepsOfTheContextsDesignerData) {
+    Management::Scriptable::DesignerData data;
+    data.ftueDataContainer = std::make_shared<FTUEDataContainer>();
+    data.ftueDataContainer->ftueDataList.push_back({});
+    data.ftueDataContainer->ftueDataList.back().ftueType = FTUEType::WELCOME_MESSAGE;
+    data.ftueDataContainer->ftueDataList.back().message = "From the designer data";
+    CatalogueOnly context(std::move(data));
+    auto* ftue = Engine::World::Get().CreateObject("FTUE")->AddComponent<FTUEManager>();
+    ftue->Initilize(&context);
+    ASSERT_NE(ftue->DataContainer(), nullptr);
+    ASSERT_NE(ftue->DataContainer()->GetFTUE(FTUEType::WELCOME_MESSAGE), nullptr);
+    EXPECT_EQ(ftue->DataContainer()->GetFTUE(FTUEType::WELCOME_MESSAGE)->Message(),
+              "From the designer data");
+
+    CatalogueOnly empty{Management::Scriptable::DesignerData{}};
+    auto* bare = Engine::World::Get().CreateObject("FTUE2")->AddComponent<FTUEManager>();
+    bare->Initilize(&empty);
+    EXPECT_EQ(bare->DataContainer(), nullptr);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "sim/ports/GameContext.h"
 
+#include "data/BoostersTypeContainer.h"
 #include "data/DesignerData.h"
 
 namespace Arch::Core {
@@ -58,6 +59,32 @@ const Management::Car::CarDataContainer* GameContext::CarData(const std::string&
 const Management::Car::CarMoverDataContainer* GameContext::CarMoverData(
     const std::string& fileName) const {
     return designerData ? designerData->CarMoverData(fileName) : nullptr;
+}
+
+const Management::FTUE::FTUEDataContainer* GameContext::TutorialSteps() const {
+    return designerData ? designerData->ftueDataContainer.get() : nullptr;
+}
+
+const Management::Scriptable::PromoCodeList* GameContext::PromoCodes() const {
+    return designerData ? designerData->promoCodeList.get() : nullptr;
+}
+
+const Management::GameNotifications::GameNotificationScriptable* GameContext::NotificationTexts()
+    const {
+    return designerData ? designerData->gameNotificationScriptable.get() : nullptr;
+}
+
+const Management::Audio::GameAudioScriptable* GameContext::Sounds(const std::string& fileName) const {
+    return designerData ? designerData->Sounds(fileName) : nullptr;
+}
+
+const Management::Scriptable::BoostersTypeContainer& GameContext::BoosterTuning() const {
+    return designerData ? designerData->BoosterTuning()
+                        : Management::Scriptable::BoostersTypeContainer::Defaults();
+}
+
+const Management::Scriptable::BoostersTypeContainer& BoosterTuningOf(const GameContext* ctx) {
+    return ctx ? ctx->BoosterTuning() : Management::Scriptable::BoostersTypeContainer::Defaults();
 }
 
 }  // namespace Arch::Core

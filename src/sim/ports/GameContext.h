@@ -14,9 +14,14 @@ namespace Management::Patient { class PatientTypeScriptable; }
 namespace Management::Car { class CarDataContainer; class CarMoverDataContainer; }
 namespace Management::Doctor { class DoctorDataContainer; }
 namespace Management::SaveLoad { class GameLoadProbability; }
+namespace Management::FTUE { struct FTUEDataContainer; }
+namespace Management::GameNotifications { class GameNotificationScriptable; }
+namespace Management::Audio { class GameAudioScriptable; }
 namespace Management::Scriptable {
 class MissionsScriptable;
 class MegaUpgradeDataContainer;
+class BoostersTypeContainer;
+struct PromoCodeList;
 struct DesignerData;
 }  // namespace Management::Scriptable
 
@@ -104,7 +109,16 @@ public:
     // The car and car-mover tables of that file name; none when the catalogue lacks them.
     const Management::Car::CarDataContainer* CarData(const std::string& fileName) const;
     const Management::Car::CarMoverDataContainer* CarMoverData(const std::string& fileName) const;
+    const Management::FTUE::FTUEDataContainer* TutorialSteps() const;
+    const Management::Scriptable::PromoCodeList* PromoCodes() const;
+    const Management::GameNotifications::GameNotificationScriptable* NotificationTexts() const;
+    // The sound table of that file name; none when the catalogue lacks it.
+    const Management::Audio::GameAudioScriptable* Sounds(const std::string& fileName) const;
     const Management::Scriptable::DesignerData* Catalogue() const { return designerData.get(); }
+    // Tests tune the loaded designer data through this.
+    Management::Scriptable::DesignerData* MutableCatalogue() { return designerData.get(); }
+    // The booster tuning of the catalogue; its defaults without one.
+    const Management::Scriptable::BoostersTypeContainer& BoosterTuning() const;
 
     State CurrState() const { return currentState; }
     SubStates CurrSubState() const { return currSubState; }
@@ -141,6 +155,9 @@ protected:
     State currentState = State::PREGAME;
     SubStates currSubState = SubStates::User_Login;
 };
+
+// The booster tuning of that context, or the defaults when there is none.
+const Management::Scriptable::BoostersTypeContainer& BoosterTuningOf(const GameContext* ctx);
 
 // The context while a game is in play; none otherwise.
 inline GameContext* GameInPlay(GameContext* ctx) { return ctx && ctx->InPlay() ? ctx : nullptr; }

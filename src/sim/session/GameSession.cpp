@@ -12,7 +12,7 @@
 #include "services/GameNotificationHandler.h"
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/progression/BoosterHandler.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "sim/ports/DepartmentDoctors.h"
 
@@ -89,7 +89,7 @@ void GameSession::SetBusOfPatientsOfferable(bool offerable) {
 }
 
 const Scriptable::BoostersTypeContainer& GameSession::BoosterContainer() const {
-    return Scriptable::BoostersTypeContainer::Shared();
+    return Arch::Core::BoosterTuningOf(context);
 }
 
 void GameSession::ResetBoosters() { boosterHandler = std::make_unique<BoosterHandler>(); }

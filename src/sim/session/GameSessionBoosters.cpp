@@ -6,7 +6,7 @@
 #include "sim/ledger/Wallet.h"
 #include "persistence/MasterLoader.h"
 #include "sim/progression/BoosterHandler.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"

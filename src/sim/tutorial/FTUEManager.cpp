@@ -1,5 +1,5 @@
 #include "sim/tutorial/FTUEManager.h"
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/FTUEDataContainer.h"
 #include "sim/ports/BoosterState.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "sim/ports/GameContext.h"
 #include "sim/ports/SavedGame.h"
 #include "sim/ports/SessionEvents.h"
@@ -81,9 +80,8 @@ Engine::Vector3 Coordinates(const std::string& item) {
 
 void FTUEManager::Initilize(Arch::Core::GameContext* _stateController) {
     refStateController = _stateController;
-    if (!ftueDataContainer)
-        if (auto loaded = FTUEDataContainer::LoadAsset(Engine::Paths::AssetsDir()))
-            ftueDataContainer = std::make_unique<FTUEDataContainer>(std::move(*loaded));
+    const FTUEDataContainer* steps = _stateController ? _stateController->TutorialSteps() : nullptr;
+    if (!ftueDataContainer && steps) ftueDataContainer = std::make_unique<FTUEDataContainer>(*steps);
 }
 
 void FTUEManager::OnDisable() {

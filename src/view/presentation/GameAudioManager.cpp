@@ -4,11 +4,11 @@
 
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneRefs.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "sim/ports/GameContext.h"
 #include "types/Config.h"
 #include "view/ui/Ui_Setting.h"
 
@@ -21,10 +21,15 @@ void GameAudioManager::LoadFields(const nlohmann::json& f) {
 }
 
 void GameAudioManager::ResolveReferences() {
-    if (Engine::GameObject* go = gameObject()->Find(backgroundMusicPath))
-        backgroundMusic = go->GetComponent<Engine::AudioSource>();
-    if (!backgroundMusic) Engine::Log::Error("GameAudioManager: no music player at '" +
-                                             backgroundMusicPath + "'");
+    // The music player is below the manager's own object ("BackgroundMusic" is
+    // "./BackgroundMusic" to the resolver).
+    const Engine::SceneRefs refs(*this);
+    backgroundMusic = nullptr;
+    if (backgroundMusicPath.empty()) {
+        refs.NotSet("backgroundMusic");
+        return;
+    }
+    backgroundMusic = refs.Get<Engine::AudioSource>("backgroundMusic", "./" + backgroundMusicPath);
 }
 
 void GameAudioManager::OnEnable() {
@@ -39,8 +44,9 @@ void GameAudioManager::OnDisable() {
 
 void GameAudioManager::Initilize(Arch::Core::GameContext* _stateController) {
     stateController = _stateController;
-    if (!gameAudioScriptable)
-        gameAudioScriptable = GameAudioScriptable::LoadAsset(Engine::Paths::AssetsDir(), scriptableFile);
+    if (!gameAudioScriptable && _stateController)
+        if (const GameAudioScriptable* table = _stateController->Sounds(scriptableFile))
+            gameAudioScriptable = *table;
     UpdateMusic(Engine::PlayerPrefs::GetInt(Config::SETTING_MUSIC, 1) == 1);
     playSound = Engine::PlayerPrefs::GetInt(Config::SETTING_SOUND, 1) == 1;
 }

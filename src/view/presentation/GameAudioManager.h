@@ -7,7 +7,7 @@
 #include "platform/Event.h"
 #include "sim/ports/iManagerBase.h"
 #include "types/AudioType.h"
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/GameAudioScriptable.h"
 
 namespace Engine {
 class AudioSource;
@@ -19,7 +19,9 @@ namespace Management::Audio {
 // switches. Each effect plays on a short-lived player of its own, so several can overlap.
 class GameAudioManager : public Engine::Component, public Arch::Core::iManagerBase {
   public:
+    // Takes the sound table of the context's designer data (unless one was handed over).
     void Initilize(Arch::Core::GameContext* _stateController) override;
+    void UseSounds(GameAudioScriptable table) { gameAudioScriptable = std::move(table); }
     void OnStateChange(Arch::Core::GameContext*) override {}
 
     // Plays one effect after `playDelay` seconds (nothing while sound is switched off).

@@ -10,11 +10,11 @@ namespace Management::UI {
 
 void PopupGeneric::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    contentParent = refs.Object(gameObject(), "contentParent");
-    headerText = refs.Get<Engine::UIText>(gameObject(), "txtHeader");
-    bodyText = refs.Get<Engine::UIText>(gameObject(), "txtBody");
-    btn1 = refs.Get<UI_Button>(gameObject(), "btn1");
-    btn2 = refs.Get<UI_Button>(gameObject(), "btn2");
+    contentParent = refs.Object(*this, "contentParent");
+    headerText = refs.Get<Engine::UIText>(*this, "txtHeader");
+    bodyText = refs.Get<Engine::UIText>(*this, "txtBody");
+    btn1 = refs.Get<UI_Button>(*this, "btn1");
+    btn2 = refs.Get<UI_Button>(*this, "btn2");
 }
 
 void PopupGeneric::Awake() {

@@ -39,18 +39,17 @@ void PopupMissions::LoadFields(const nlohmann::json& f) {
 
 void PopupMissions::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    contentParent = refs.Object(root, "contentParent");
-    txtTitle = refs.Get<Engine::UIText>(root, "txtTitle");
-    txtDescription = refs.Get<Engine::UIText>(root, "txtDescription");
-    txtReward = refs.Get<Engine::UIText>(root, "txtReward");
-    imgRewardType = refs.Get<Engine::UIImage>(root, "imgRewardType");
-    sliderProgress = refs.Get<UI_Slider>(root, "sliderProgress");
-    btnClaim = refs.Get<UI_Button>(root, "btnClaim");
-    vfxPlaceholder = refs.Object(root, "vfxPlaceholder");
-    if (refs.Has("txtProgress")) txtProgress = refs.Get<Engine::UIText>(root, "txtProgress");
-    if (refs.Has("rewardRow")) rewardRow = refs.Object(root, "rewardRow");
-    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(root, "btnClose");
+    contentParent = refs.Object(*this, "contentParent");
+    txtTitle = refs.Get<Engine::UIText>(*this, "txtTitle");
+    txtDescription = refs.Get<Engine::UIText>(*this, "txtDescription");
+    txtReward = refs.Get<Engine::UIText>(*this, "txtReward");
+    imgRewardType = refs.Get<Engine::UIImage>(*this, "imgRewardType");
+    sliderProgress = refs.Get<UI_Slider>(*this, "sliderProgress");
+    btnClaim = refs.Get<UI_Button>(*this, "btnClaim");
+    vfxPlaceholder = refs.Object(*this, "vfxPlaceholder");
+    if (refs.Has("txtProgress")) txtProgress = refs.Get<Engine::UIText>(*this, "txtProgress");
+    if (refs.Has("rewardRow")) rewardRow = refs.Object(*this, "rewardRow");
+    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void PopupMissions::Awake() {

@@ -1,8 +1,8 @@
 #include "view/ui/PopupPromocode.h"
 #include "persistence/MasterLoader.h"
+#include "data/PromoCodeList.h"
 
 #include "platform/GameObject.h"
-#include "platform/Paths.h"
 #include "platform/UIButton.h"
 #include "platform/UIInputField.h"
 #include "platform/UIText.h"
@@ -17,12 +17,10 @@ namespace Management::UI {
 
 void PopupPromocode::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    inputField = refs.Get<Engine::UIInputField>(root, "inputField");
-    txtConsoleOutput = refs.Get<Engine::UIText>(root, "txtConsoleOutput");
-    btnPromoApply = refs.Get<UI_Button>(root, "btnPromoApply");
-    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(root, "btnClose");
-    Promocodes = Scriptable::PromoCodeList::LoadAsset(Engine::Paths::AssetsDir(), {});
+    inputField = refs.Get<Engine::UIInputField>(*this, "inputField");
+    txtConsoleOutput = refs.Get<Engine::UIText>(*this, "txtConsoleOutput");
+    btnPromoApply = refs.Get<UI_Button>(*this, "btnPromoApply");
+    if (refs.Has("btnClose")) btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void PopupPromocode::Awake() {
@@ -60,7 +58,9 @@ void PopupPromocode::VeryfyPromocode(const std::string& code) {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
     GameSession* session = sc ? sc->Session() : nullptr;
     if (!session || !session->HasMasterLoader()) return;
-    Economy::RedeemPromoCode redeem(session->MasterLoader().PromoCode(), Promocodes, code,
+    const Scriptable::PromoCodeList none;  // no catalogue: every code is invalid
+    const Scriptable::PromoCodeList* codes = sc->PromoCodes();
+    Economy::RedeemPromoCode redeem(session->MasterLoader().PromoCode(), codes ? *codes : none, code,
                                     signedIn,
                                     session->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation());
     const Economy::Grant granted = session->Rewards().Run(redeem);

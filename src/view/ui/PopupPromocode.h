@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "data/PromoCodeList.h"
 #include "view/ui/PopUpCore.h"
 
 namespace Engine {
@@ -20,7 +19,6 @@ class UI_Button;
 class PopupPromocode : public PopUpCore {
   public:
     UI_Button* BackButton() const override { return btnClose; }
-    Scriptable::PromoCodeList Promocodes;
 
     void CbOnPromocodeApplyClicked();
     std::string ConsoleOutput() const;

@@ -20,11 +20,11 @@ void PopupSponsorCard::LoadFields(const nlohmann::json& f) {
 
 void PopupSponsorCard::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    contentParent = refs.Object(gameObject(), "contentParent");
-    txtSponsor = refs.Get<Engine::UIText>(gameObject(), "txtSponsor");
-    txtTagline = refs.Get<Engine::UIText>(gameObject(), "txtTagline");
-    txtCountdown = refs.Get<Engine::UIText>(gameObject(), "txtCountdown");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    contentParent = refs.Object(*this, "contentParent");
+    txtSponsor = refs.Get<Engine::UIText>(*this, "txtSponsor");
+    txtTagline = refs.Get<Engine::UIText>(*this, "txtTagline");
+    txtCountdown = refs.Get<Engine::UIText>(*this, "txtCountdown");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void PopupSponsorCard::Awake() {

@@ -1,5 +1,5 @@
 #include "view/ui/PopupTimeBooster.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 
 #include "base/LargeNumberUtils.h"
 #include "platform/GameObject.h"
@@ -17,14 +17,14 @@ namespace Management::UI {
 
 void PopupTimeBooster::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    contentParent = refs.Object(gameObject(), "contentParent");
-    txtTitle = refs.Get<Engine::UIText>(gameObject(), "txtTitle");
-    txtMessage = refs.Get<Engine::UIText>(gameObject(), "txtMessage");
-    imgIcon = refs.Get<Engine::UIImage>(gameObject(), "imgIcon");
-    txtSpeedUp = refs.Get<Engine::UIText>(gameObject(), "txtSpeedUp");
-    btnGet = refs.Get<UI_Button>(gameObject(), "btnGet");
-    btnDecline = refs.Get<UI_Button>(gameObject(), "btnDecline");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    contentParent = refs.Object(*this, "contentParent");
+    txtTitle = refs.Get<Engine::UIText>(*this, "txtTitle");
+    txtMessage = refs.Get<Engine::UIText>(*this, "txtMessage");
+    imgIcon = refs.Get<Engine::UIImage>(*this, "imgIcon");
+    txtSpeedUp = refs.Get<Engine::UIText>(*this, "txtSpeedUp");
+    btnGet = refs.Get<UI_Button>(*this, "btnGet");
+    btnDecline = refs.Get<UI_Button>(*this, "btnDecline");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void PopupTimeBooster::Awake() {
@@ -46,7 +46,8 @@ std::string Replace(std::string text, const std::string& value) {
 
 void PopupTimeBooster::UpdateContent(BoosterType type, GameSession* session) {
     boosterType = type;
-    const auto& content = Scriptable::BoostersTypeContainer::Shared();
+    const auto& content =
+        session ? session->BoosterContainer() : Scriptable::BoostersTypeContainer::Defaults();
     const auto* c = content.GetPopupContent(type);
     if (txtTitle) txtTitle->SetText(c ? c->title : Engine::EnumName(type));
     if (txtMessage) txtMessage->SetText(c ? c->message : "");

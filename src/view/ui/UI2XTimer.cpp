@@ -10,8 +10,8 @@ namespace Management::UI {
 void UI2XTimer::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 
 void UI2XTimer::ResolveReferences() {
-    txtTimer = refs.Get<Engine::UIText>(gameObject(), "txtTimer");
-    chip = refs.Has("chip") ? refs.Object(gameObject(), "chip") : nullptr;
+    txtTimer = refs.Get<Engine::UIText>(*this, "txtTimer");
+    chip = refs.Has("chip") ? refs.Object(*this, "chip") : nullptr;
 }
 
 void UI2XTimer::OnEnable() {

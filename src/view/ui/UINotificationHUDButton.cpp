@@ -12,7 +12,7 @@ void UINotificationHUDButton::LoadFields(const nlohmann::json& fields) {
 }
 
 void UINotificationHUDButton::ResolveReferences() {
-    txtNotificationCount = refs.Get<Engine::UIText>(gameObject(), "txtNotificationCount");
+    txtNotificationCount = refs.Get<Engine::UIText>(*this, "txtNotificationCount");
 }
 
 void UINotificationHUDButton::ShowNotification(int count) {

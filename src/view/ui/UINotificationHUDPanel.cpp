@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data/AdminDepartmentsScriptable.h"
+#include "data/GameNotificationScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/SceneLoader.h"
 #include "platform/UIAnimator.h"
 #include "platform/UIButton.h"
@@ -38,11 +38,10 @@ void UINotificationContentPanel::LoadFields(const nlohmann::json& fields) {
 }
 
 void UINotificationContentPanel::ResolveReferences() {
-    Engine::GameObject* root = gameObject();
-    txtDepartmentTitle = refs.Get<Engine::UIText>(root, "txtDepartmentTitle");
-    txtDescription = refs.Get<Engine::UIText>(root, "txtDescription");
-    imgDepartmentIcon = refs.Get<Engine::UIImage>(root, "imgDepartmentIcon");
-    button = refs.Get<UI_Button>(root, "button");
+    txtDepartmentTitle = refs.Get<Engine::UIText>(*this, "txtDepartmentTitle");
+    txtDescription = refs.Get<Engine::UIText>(*this, "txtDescription");
+    imgDepartmentIcon = refs.Get<Engine::UIImage>(*this, "imgDepartmentIcon");
+    button = refs.Get<UI_Button>(*this, "button");
 }
 
 void UINotificationContentPanel::Awake() {
@@ -81,9 +80,9 @@ void UINotificationHUDPanel::LoadFields(const nlohmann::json& f) {
 
 void UINotificationHUDPanel::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    notificationParent = refs.Object(gameObject(), "notificationParent");
-    btnClearAll = refs.Get<UI_Button>(gameObject(), "btnClearAll");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    notificationParent = refs.Object(*this, "notificationParent");
+    btnClearAll = refs.Get<UI_Button>(*this, "btnClearAll");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void UINotificationHUDPanel::Awake() {
@@ -93,9 +92,6 @@ void UINotificationHUDPanel::Awake() {
 
 void UINotificationHUDPanel::OnEnable() {
     UiCoreHolder::OnEnable();
-    if (!notificationScriptable)
-        notificationScriptable =
-            GameNotifications::GameNotificationScriptable::LoadAsset(Engine::Paths::AssetsDir());
     UpdateUI();
     if (anim && anim->HasClip("NotificationUI_open")) anim->Play("NotificationUI_open");
 }
@@ -119,8 +115,9 @@ NotificationTransferData UINotificationHUDPanel::Describe(Hospital::DepartmentTy
     NotificationTransferData data;
     data.departmentType = d;
     data.notificationType = t;
-    if (notificationScriptable) data.message = notificationScriptable->GetNotificationMessage(t);
     auto* sc = Context(uiHolder);
+    if (const auto* texts = sc ? sc->NotificationTexts() : nullptr)
+        data.message = texts->GetNotificationMessage(t);
     const auto* catalogue = sc ? sc->AdminDepartmentScriptable() : nullptr;
     if (!catalogue) return data;
     if (d == Hospital::DepartmentType::PHARMASY || d == Hospital::DepartmentType::CONSULTATION_FEES) {

@@ -6,7 +6,6 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "services/GameNotificationScriptable.h"
 #include "types/DepartmentType.h"
 #include "types/NotificationType.h"
 #include "view/ui/UiCoreHolder.h"
@@ -98,7 +97,6 @@ class UINotificationHUDPanel : public UiCoreHolder {
     Engine::GameObject* notificationParent = nullptr;
     std::string rowTemplate = "UINotificationRow";
     float rowHeight = 84.f;
-    std::optional<GameNotifications::GameNotificationScriptable> notificationScriptable;
     UI_Button *btnClearAll = nullptr, *btnClose = nullptr;
     std::vector<UINotificationContentPanel*> rows;
     Engine::RoutineHandle closing = 0;

@@ -10,8 +10,8 @@ void UIToggleButton::LoadFields(const nlohmann::json& fields) {
 }
 
 void UIToggleButton::ResolveReferences() {
-    button = refs.Get<UI_Button>(gameObject(), "button");
-    purchaseChecked = refs.Object(gameObject(), "purchaseChecked");
+    button = refs.Get<UI_Button>(*this, "button");
+    purchaseChecked = refs.Object(*this, "purchaseChecked");
 }
 
 void UIToggleButton::MarkAsPurchased(bool purchased) {

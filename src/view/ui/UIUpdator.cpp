@@ -12,8 +12,8 @@ void UIUpdator::LoadFields(const nlohmann::json& fields) {
 }
 
 void UIUpdator::ResolveReferences() {
-    imgDiagnsisComplete = refs.Get<Engine::UIImage>(gameObject(), "imgDiagnsisComplete");
-    imgDialogBG = refs.Object(gameObject(), "imgDialogBG");
+    imgDiagnsisComplete = refs.Get<Engine::UIImage>(*this, "imgDiagnsisComplete");
+    imgDialogBG = refs.Object(*this, "imgDialogBG");
 }
 
 void UIUpdator::Awake() {

@@ -38,12 +38,12 @@ void UI_AdCampaign::LoadFields(const nlohmann::json& f) {
 
 void UI_AdCampaign::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    sliderAdCampaign = refs.Get<Engine::UISlider>(gameObject(), "sliderAdCampaign");
-    txtMultiplyerTimerVal = refs.Get<Engine::UIText>(gameObject(), "txtMultiplyerTimerVal");
-    countdown = refs.Get<Engine::UIText>(gameObject(), "countdown");
-    adsWatchHighlightParent = refs.Object(gameObject(), "adsWatchHighlightParent");
-    btnGet = refs.Get<UI_Button>(gameObject(), "btnGet");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    sliderAdCampaign = refs.Get<Engine::UISlider>(*this, "sliderAdCampaign");
+    txtMultiplyerTimerVal = refs.Get<Engine::UIText>(*this, "txtMultiplyerTimerVal");
+    countdown = refs.Get<Engine::UIText>(*this, "countdown");
+    adsWatchHighlightParent = refs.Object(*this, "adsWatchHighlightParent");
+    btnGet = refs.Get<UI_Button>(*this, "btnGet");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void UI_AdCampaign::Awake() {

@@ -39,13 +39,12 @@ void UIAdminDepartmentContentPanel::LoadFields(const nlohmann::json& fields) {
 }
 
 void UIAdminDepartmentContentPanel::ResolveReferences() {
-    Engine::GameObject* root = gameObject();
-    txtDepartmentName = refs.Get<Engine::UIText>(root, "txtDepartmentName");
-    txtDepartmentDescription = refs.Get<Engine::UIText>(root, "txtDepartmentDescription");
-    txtBuyValue = refs.Get<Engine::UIText>(root, "txtBuyValue");
-    imgDepartmentIcon = refs.Get<Engine::UIImage>(root, "imgDepartmentIcon");
-    btnBuy = refs.Get<UI_Button>(root, "btnBuy");
-    alreadyPurchasedIcon = refs.Object(root, "alreadyPurchasedIcon");
+    txtDepartmentName = refs.Get<Engine::UIText>(*this, "txtDepartmentName");
+    txtDepartmentDescription = refs.Get<Engine::UIText>(*this, "txtDepartmentDescription");
+    txtBuyValue = refs.Get<Engine::UIText>(*this, "txtBuyValue");
+    imgDepartmentIcon = refs.Get<Engine::UIImage>(*this, "imgDepartmentIcon");
+    btnBuy = refs.Get<UI_Button>(*this, "btnBuy");
+    alreadyPurchasedIcon = refs.Object(*this, "alreadyPurchasedIcon");
 }
 
 void UIAdminDepartmentContentPanel::Awake() {
@@ -108,9 +107,9 @@ void UI_AdminDepartment::LoadFields(const nlohmann::json& f) {
 
 void UI_AdminDepartment::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    contextParent = refs.Object(gameObject(), "contextParent");
-    listScroll = refs.Get<Engine::UIScrollArea>(gameObject(), "closeScroll");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    contextParent = refs.Object(*this, "contextParent");
+    listScroll = refs.Get<Engine::UIScrollArea>(*this, "closeScroll");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void UI_AdminDepartment::Awake() {
@@ -275,10 +274,10 @@ void UI_AdminDepartment::FTUEEnableCloseButton(bool enable) {
 
 void Ui_HireAdmin::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    sliderHour = refs.Get<UI_Slider>(gameObject(), "sliderHour");
-    txtAdminHire = refs.Get<Engine::UIText>(gameObject(), "txtAdminHire");
-    btnBuyAdmin = refs.Get<UI_Button>(gameObject(), "btnBuyAdmin");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    sliderHour = refs.Get<UI_Slider>(*this, "sliderHour");
+    txtAdminHire = refs.Get<Engine::UIText>(*this, "txtAdminHire");
+    btnBuyAdmin = refs.Get<UI_Button>(*this, "btnBuyAdmin");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void Ui_HireAdmin::Awake() {

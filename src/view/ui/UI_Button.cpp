@@ -12,14 +12,14 @@ void UI_Button::LoadFields(const nlohmann::json& fields) {
 }
 
 void UI_Button::ResolveReferences() {
-    button = refs.Has("button") ? refs.Get<Engine::UIButton>(gameObject(), "button")
+    button = refs.Has("button") ? refs.Get<Engine::UIButton>(*this, "button")
                                 : GetComponent<Engine::UIButton>();
-    anim = refs.Has("anim") ? refs.Get<Engine::UIAnimator>(gameObject(), "anim")
+    anim = refs.Has("anim") ? refs.Get<Engine::UIAnimator>(*this, "anim")
                             : GetComponent<Engine::UIAnimator>();
-    highlighter = refs.Object(gameObject(), "highlighter");
-    spinner = refs.Object(gameObject(), "spinner");
-    txtButtnon = refs.Get<Engine::UIText>(gameObject(), "txtButtnon");
-    sparkleVFX = refs.Object(gameObject(), "sparkleVFX");
+    highlighter = refs.Object(*this, "highlighter");
+    spinner = refs.Object(*this, "spinner");
+    txtButtnon = refs.Get<Engine::UIText>(*this, "txtButtnon");
+    sparkleVFX = refs.Object(*this, "sparkleVFX");
 }
 
 bool UI_Button::interactable() const {

@@ -17,8 +17,8 @@ void UI_DepartmentBase::ResolveReferences() {
     infoPanels.clear();
     infoButtons.clear();
     for (int i = 0; i < tabCount; ++i) {
-        infoPanels.push_back(refs.Object(gameObject(), "infoPanels" + std::to_string(i)));
-        infoButtons.push_back(refs.Get<UI_Button>(gameObject(), "infoButtons" + std::to_string(i)));
+        infoPanels.push_back(refs.Object(*this, "infoPanels" + std::to_string(i)));
+        infoButtons.push_back(refs.Get<UI_Button>(*this, "infoButtons" + std::to_string(i)));
     }
 }
 

@@ -36,14 +36,13 @@ void UI_FTUE::LoadFields(const nlohmann::json& f) {
 
 void UI_FTUE::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    imgSpeechBubble = refs.Object(root, "imgSpeechBubble");
-    txtSpeechBubbleText = refs.Get<Engine::UIText>(root, "txtSpeechBubbleText");
-    imgDoctor = refs.Object(root, "imgDoctor");
-    imgHand = refs.Object(root, "imgHandRect");
-    tint = refs.Object(root, "tint");
-    btnTapToSkip = refs.Get<Engine::UIButton>(root, "btnTapToSkip");
-    tapHint = refs.Object(root, "txtTapHint");
+    imgSpeechBubble = refs.Object(*this, "imgSpeechBubble");
+    txtSpeechBubbleText = refs.Get<Engine::UIText>(*this, "txtSpeechBubbleText");
+    imgDoctor = refs.Object(*this, "imgDoctor");
+    imgHand = refs.Object(*this, "imgHandRect");
+    tint = refs.Object(*this, "tint");
+    btnTapToSkip = refs.Get<Engine::UIButton>(*this, "btnTapToSkip");
+    tapHint = refs.Object(*this, "txtTapHint");
     if (auto* r = imgDoctor ? imgDoctor->GetComponent<Engine::UIRect>() : nullptr)
         docDefaultPos = r->AnchoredPosition();
     if (auto* r = imgHand ? imgHand->GetComponent<Engine::UIRect>() : nullptr) {

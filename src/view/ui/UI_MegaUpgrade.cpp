@@ -36,17 +36,16 @@ constexpr const char* kMax = "MAX";
 void UIMegaUpgradePanel::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 
 void UIMegaUpgradePanel::ResolveReferences() {
-    Engine::GameObject* root = gameObject();
-    txtUpgradeLevelNumber = refs.Get<Engine::UIText>(root, "txtUpgradeLevelNumber");
-    txtUpgradeName = refs.Get<Engine::UIText>(root, "txtUpgradeName");
-    txtUpgradeDescription = refs.Get<Engine::UIText>(root, "txtUpgradeDescription");
-    txtUpgradePrice = refs.Get<Engine::UIText>(root, "txtUpgradePrice");
-    txtCurrentPercentage = refs.Get<Engine::UIText>(root, "txtCurrentPercentage");
-    imgIcon = refs.Get<Engine::UIImage>(root, "imgIcon");
-    backgroundImg = refs.Get<Engine::UIImage>(root, "backgroundImg");
-    badgeImg = refs.Get<Engine::UIImage>(root, "badgeImg");
-    btnBuy = refs.Get<UI_Button>(root, "btnBuy");
-    sliderUpgrade = refs.Get<UI_Slider>(root, "sliderUpgrade");
+    txtUpgradeLevelNumber = refs.Get<Engine::UIText>(*this, "txtUpgradeLevelNumber");
+    txtUpgradeName = refs.Get<Engine::UIText>(*this, "txtUpgradeName");
+    txtUpgradeDescription = refs.Get<Engine::UIText>(*this, "txtUpgradeDescription");
+    txtUpgradePrice = refs.Get<Engine::UIText>(*this, "txtUpgradePrice");
+    txtCurrentPercentage = refs.Get<Engine::UIText>(*this, "txtCurrentPercentage");
+    imgIcon = refs.Get<Engine::UIImage>(*this, "imgIcon");
+    backgroundImg = refs.Get<Engine::UIImage>(*this, "backgroundImg");
+    badgeImg = refs.Get<Engine::UIImage>(*this, "badgeImg");
+    btnBuy = refs.Get<UI_Button>(*this, "btnBuy");
+    sliderUpgrade = refs.Get<UI_Slider>(*this, "sliderUpgrade");
 }
 
 void UIMegaUpgradePanel::Awake() {
@@ -136,9 +135,9 @@ void UI_MegaUpgrade::LoadFields(const nlohmann::json& f) {
 
 void UI_MegaUpgrade::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    parentContainer = refs.Object(gameObject(), "parentContainer");
-    listScroll = refs.Get<Engine::UIScrollArea>(gameObject(), "closeScroll");
-    btnClose = refs.Get<UI_Button>(gameObject(), "btnClose");
+    parentContainer = refs.Object(*this, "parentContainer");
+    listScroll = refs.Get<Engine::UIScrollArea>(*this, "closeScroll");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void UI_MegaUpgrade::Awake() {

@@ -51,9 +51,9 @@ std::string Replace(std::string format, const std::string& key, const std::strin
 void UIPrestigeDestination::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 
 void UIPrestigeDestination::ResolveReferences() {
-    txtDestinationName = refs.Get<Engine::UIText>(gameObject(), "txtDestinationName");
-    imgDestination = refs.Get<Engine::UIImage>(gameObject(), "imgDestination");
-    txtMultiplyer = refs.Get<Engine::UIText>(gameObject(), "txtMultiplyer");
+    txtDestinationName = refs.Get<Engine::UIText>(*this, "txtDestinationName");
+    imgDestination = refs.Get<Engine::UIImage>(*this, "imgDestination");
+    txtMultiplyer = refs.Get<Engine::UIText>(*this, "txtMultiplyer");
 }
 
 void UIPrestigeDestination::UpdateUI(const Prestige::PrestigeDataCollection::PrestigeData& d) {
@@ -84,18 +84,17 @@ void UI_Prestige::LoadFields(const nlohmann::json& f) {
 
 void UI_Prestige::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    parentDestinationUI = refs.Object(root, "parentDestinationUI");
-    btnToggleTravel = refs.Get<UIToggleButton>(root, "btnToggleTravel");
-    txtPurchaseValue = refs.Get<Engine::UIText>(root, "txtPurchaseValue");
-    txtPurchased = refs.Has("txtPurchased") ? refs.Get<Engine::UIText>(root, "txtPurchased") : nullptr;
+    parentDestinationUI = refs.Object(*this, "parentDestinationUI");
+    btnToggleTravel = refs.Get<UIToggleButton>(*this, "btnToggleTravel");
+    txtPurchaseValue = refs.Get<Engine::UIText>(*this, "txtPurchaseValue");
+    txtPurchased = refs.Has("txtPurchased") ? refs.Get<Engine::UIText>(*this, "txtPurchased") : nullptr;
     txtTravelHint =
-        refs.Has("txtTravelHint") ? refs.Get<Engine::UIText>(root, "txtTravelHint") : nullptr;
-    btnNext = refs.Get<UI_Button>(root, "btnNext");
-    btnPrev = refs.Get<UI_Button>(root, "btnPrev");
-    btnClose = refs.Get<UI_Button>(root, "btnClose");
+        refs.Has("txtTravelHint") ? refs.Get<Engine::UIText>(*this, "txtTravelHint") : nullptr;
+    btnNext = refs.Get<UI_Button>(*this, "btnNext");
+    btnPrev = refs.Get<UI_Button>(*this, "btnPrev");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
     // The toggle's own button is the travel button.
-    if (btnToggleTravel && refs.Has("btnTravel")) btnTravel = refs.Get<UI_Button>(root, "btnTravel");
+    if (btnToggleTravel && refs.Has("btnTravel")) btnTravel = refs.Get<UI_Button>(*this, "btnTravel");
 }
 
 void UI_Prestige::Awake() {
@@ -317,13 +316,12 @@ std::string UI_Prestige::PurchasedText() const {
 
 void UIPopupTravelToDestination::ResolveReferences() {
     PopUpCore::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    contentParent = refs.Object(root, "contentParent");
-    txtDestinationName = refs.Get<Engine::UIText>(root, "txtDestinationName");
-    txtDestinationMultiplier = refs.Get<Engine::UIText>(root, "txtDestinationMultiplier");
-    imgDestination = refs.Get<Engine::UIImage>(root, "imgDestination");
-    btnOk = refs.Get<UI_Button>(root, "btnOk");
-    btnClose = refs.Has("btnClose") ? refs.Get<UI_Button>(root, "btnClose") : nullptr;
+    contentParent = refs.Object(*this, "contentParent");
+    txtDestinationName = refs.Get<Engine::UIText>(*this, "txtDestinationName");
+    txtDestinationMultiplier = refs.Get<Engine::UIText>(*this, "txtDestinationMultiplier");
+    imgDestination = refs.Get<Engine::UIImage>(*this, "imgDestination");
+    btnOk = refs.Get<UI_Button>(*this, "btnOk");
+    btnClose = refs.Has("btnClose") ? refs.Get<UI_Button>(*this, "btnClose") : nullptr;
     // The label's own text is the format the multiplier goes into.
     if (txtDestinationMultiplier && !txtDestinationMultiplier->text.empty())
         multiplierFormat = txtDestinationMultiplier->text;

@@ -30,17 +30,16 @@ std::string Seconds(float v) {
 
 void UI_Recepetion::ResolveReferences() {
     UI_DepartmentBase::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
-    sliderStaffHired = refs.Get<UI_Slider>(root, "sliderStaffHired");
-    sliderStaffSalaryHike = refs.Get<UI_Slider>(root, "sliderStaffSalaryHike");
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(*this, f); };
+    sliderStaffHired = refs.Get<UI_Slider>(*this, "sliderStaffHired");
+    sliderStaffSalaryHike = refs.Get<UI_Slider>(*this, "sliderStaffSalaryHike");
     txtStaffHired = text("txtStaffHired");
     txtTimePerPatient = text("txtTimePerPatient");
     txtStaffSalaryRequiredValue = text("txtStaffSalaryRequiredValue");
     txtHireEmployeeRequiredValue = text("txtHireEmployeeRequiredValue");
-    btnHireEmployee = refs.Get<UI_Button>(root, "btnHireEmployee");
-    btnStaffSalary = refs.Get<UI_Button>(root, "btnStaffSalary");
-    btnClose = refs.Get<UI_Button>(root, "btnClose");
+    btnHireEmployee = refs.Get<UI_Button>(*this, "btnHireEmployee");
+    btnStaffSalary = refs.Get<UI_Button>(*this, "btnStaffSalary");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void UI_Recepetion::Awake() {
@@ -87,7 +86,7 @@ bool UI_Recepetion::CanBuy(const Economy::PurchaseAction& action) const {
 }
 
 std::string UI_Recepetion::TextOf(const std::string& field) const {
-    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    auto* t = refs.Get<Engine::UIText>(*this, field);
     return t ? t->text : std::string();
 }
 

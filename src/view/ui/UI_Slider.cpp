@@ -14,9 +14,9 @@ void UI_Slider::LoadFields(const nlohmann::json& fields) {
 }
 
 void UI_Slider::ResolveReferences() {
-    slider = refs.Has("slider") ? refs.Get<Engine::UISlider>(gameObject(), "slider")
+    slider = refs.Has("slider") ? refs.Get<Engine::UISlider>(*this, "slider")
                                 : GetComponent<Engine::UISlider>();
-    imgBright = refs.Get<Engine::UIImage>(gameObject(), "imgBright");
+    imgBright = refs.Get<Engine::UIImage>(*this, "imgBright");
 }
 
 float UI_Slider::minValue() const {

@@ -12,10 +12,10 @@ namespace Management::UI {
 void UiBooster::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 
 void UiBooster::ResolveReferences() {
-    imgBooster = refs.Get<Engine::UIImage>(gameObject(), "imgBooster");
+    imgBooster = refs.Get<Engine::UIImage>(*this, "imgBooster");
     button = GetComponent<UI_Button>();
-    if (refs.Has("caption")) caption = refs.Object(gameObject(), "caption");
-    if (refs.Has("txtCaption")) txtCaption = refs.Get<Engine::UIText>(gameObject(), "txtCaption");
+    if (refs.Has("caption")) caption = refs.Object(*this, "caption");
+    if (refs.Has("txtCaption")) txtCaption = refs.Get<Engine::UIText>(*this, "txtCaption");
 }
 
 std::string UiBooster::CaptionFor(BoosterType type) {

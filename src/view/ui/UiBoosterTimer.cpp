@@ -13,8 +13,8 @@ namespace Management::UI {
 void UiBoosterTimer::LoadFields(const nlohmann::json& fields) { refs.Load(fields); }
 
 void UiBoosterTimer::ResolveReferences() {
-    txtTimer = refs.Get<Engine::UIText>(gameObject(), "txtTimer");
-    imgBooster = refs.Get<Engine::UIImage>(gameObject(), "imgBooster");
+    txtTimer = refs.Get<Engine::UIText>(*this, "txtTimer");
+    imgBooster = refs.Get<Engine::UIImage>(*this, "imgBooster");
 }
 
 void UiBoosterTimer::OnEnable() {

@@ -33,8 +33,8 @@ void UiCoreHolder::LoadFields(const nlohmann::json& f) {
 }
 
 void UiCoreHolder::ResolveReferences() {
-    if (refs.Has("anim")) anim = refs.Get<Engine::UIAnimator>(gameObject(), "anim");
-    closeScroll = refs.Get<Engine::UIScrollArea>(gameObject(), "closeScroll");
+    if (refs.Has("anim")) anim = refs.Get<Engine::UIAnimator>(*this, "anim");
+    closeScroll = refs.Get<Engine::UIScrollArea>(*this, "closeScroll");
 }
 
 void UiCoreHolder::ToggleUI(bool active) {

@@ -2,7 +2,7 @@
 #include "sim/ledger/Wallet.h"
 #include "view/ui/PopupContainer.h"
 #include "sim/progression/BoosterHandler.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -56,16 +56,16 @@ void UiHUD::LoadFields(const nlohmann::json& f) {
 
 void UiHUD::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    uiNotificationButton = refs.Get<UINotificationHUDButton>(gameObject(), "uiNotificationButton");
+    uiNotificationButton = refs.Get<UINotificationHUDButton>(*this, "uiNotificationButton");
     if (uiNotificationButton) uiNotificationButton->SetHUD(this);
-    if (refs.Has("boosterParentTrans")) boosterParentTrans = refs.Object(gameObject(), "boosterParentTrans");
+    if (refs.Has("boosterParentTrans")) boosterParentTrans = refs.Object(*this, "boosterParentTrans");
     if (refs.Has("boosterTimerParentTrans"))
-        boosterTimerParentTrans = refs.Object(gameObject(), "boosterTimerParentTrans");
-    if (refs.Has("btnMission")) btnMission = refs.Get<UI_Button>(gameObject(), "btnMission");
+        boosterTimerParentTrans = refs.Object(*this, "boosterTimerParentTrans");
+    if (refs.Has("btnMission")) btnMission = refs.Get<UI_Button>(*this, "btnMission");
     if (refs.Has("imgMissionIcon"))
-        imgMissionIcon = refs.Get<Engine::UIImage>(gameObject(), "imgMissionIcon");
+        imgMissionIcon = refs.Get<Engine::UIImage>(*this, "imgMissionIcon");
     if (refs.Has("missionProgressBar"))
-        missionProgressBar = refs.Get<Engine::UISlider>(gameObject(), "missionProgressBar");
+        missionProgressBar = refs.Get<Engine::UISlider>(*this, "missionProgressBar");
 }
 
 void UiHUD::Awake() {
@@ -83,7 +83,7 @@ void UiHUD::Awake() {
     };
     for (const Binding& b : bindings)
         if (refs.Has(b.field))
-            BindClick(refs.Get<UI_Button>(gameObject(), b.field),
+            BindClick(refs.Get<UI_Button>(*this, b.field),
                       [this, h = b.handler] { (this->*h)(); });
     if (uiNotificationButton)
         BindClick(uiNotificationButton->GetComponent<UI_Button>(),
@@ -162,6 +162,10 @@ void UiHUD::UpdateNotificationCount(int count) {
     if (uiNotificationButton) uiNotificationButton->ShowNotification(count);
 }
 
+const Scriptable::BoostersTypeContainer& UiHUD::BoosterTuning() const {
+    return Arch::Core::BoosterTuningOf(uiHolder ? uiHolder->GetStateController() : nullptr);
+}
+
 GameSession* UiHUD::Session() const {
     auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
     return sc ? sc->Session() : nullptr;
@@ -195,7 +199,7 @@ void UiHUD::CheckForLineupBoosters() {
 }
 
 UI_Button* UiHUD::AdCampaignButton() const {
-    return refs.Has("btnAdCampaign") ? refs.Get<UI_Button>(gameObject(), "btnAdCampaign") : nullptr;
+    return refs.Has("btnAdCampaign") ? refs.Get<UI_Button>(*this, "btnAdCampaign") : nullptr;
 }
 
 UiBooster* UiHUD::OfferOf(BoosterType type) const {
@@ -231,7 +235,7 @@ void UiHUD::AddBooster(BoosterType type) {
         offerBase = r->AnchoredPosition();
         offerBaseKnown = true;
     }
-    icon->UpdateBooster(type, Scriptable::BoostersTypeContainer::Shared().GetBoosterSpr(type),
+    icon->UpdateBooster(type, BoosterTuning().GetBoosterSpr(type),
                         [this](UiBooster* b) { CbOnBoosterCallbackClicked(b); });
     icon->SetCaption(UiBooster::CaptionFor(type));
     icon->SetInteractable(popupTimeBoosterInstance == nullptr);
@@ -351,7 +355,7 @@ Engine::Routine UiHUD::CreateTimerAtEndOfFrame(BoosterType type) {
         timerBaseKnown = true;
     }
     if (auto* chip = go ? go->GetComponent<UiBoosterTimer>() : nullptr)
-        chip->UpdateUI(type, Scriptable::BoostersTypeContainer::Shared().GetBoosterSpr(type));
+        chip->UpdateUI(type, BoosterTuning().GetBoosterSpr(type));
     LayOutTimers();
 }
 

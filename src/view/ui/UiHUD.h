@@ -10,6 +10,7 @@
 namespace Engine { class UIImage; class UISlider; }
 namespace Management { class GameSession; class MissionsManager; }
 namespace Management::Economy { class Wallet; }
+namespace Management::Scriptable { class BoostersTypeContainer; }
 
 namespace Management::UI {
 
@@ -68,6 +69,7 @@ class UiHUD : public UiCoreHolder {
   private:
     void Open(UiType type);
     GameSession* Session() const;
+    const Scriptable::BoostersTypeContainer& BoosterTuning() const;
     void ShowBoosterPopup(BoosterType type);
     void LayOutOffers();
     void LayOutTimers();

@@ -39,7 +39,7 @@
 #include "sim/actions/TravelPurchase.h"
 #include "view/ui/PopupSponsorCard.h"
 #include "services/AdvertisementManager.h"
-#include "sim/progression/BoostersTypeContainer.h"
+#include "data/BoostersTypeContainer.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/UiUtilities.h"
@@ -126,7 +126,7 @@ Engine::RoutineHandle UiHolder::InitilizeBoosterStandbyTimer(
 
 Engine::Routine UiHolder::BoosterStandbyTimer(BoosterType type,
                                               std::function<void(BoosterType)> onEnded) {
-    co_await Engine::Wait::Seconds(Scriptable::BoostersTypeContainer::Shared().BoosterLifeTimeInSec());
+    co_await Engine::Wait::Seconds(Arch::Core::BoosterTuningOf(stateController).BoosterLifeTimeInSec());
     auto* hud = GetUI<UiHUD>(UiType::HUD);
     if (hud && hud->gameObject()->activeInHierarchy()) {
         if (onEnded) onEnded(type);

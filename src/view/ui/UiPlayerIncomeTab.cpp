@@ -11,9 +11,9 @@ namespace Management::UI {
 
 void UiPlayerIncomeTab::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    txtPerMinIncome = refs.Get<Engine::UIText>(gameObject(), "txtPerMinIncome");
-    txtPlayerIncome = refs.Get<Engine::UIText>(gameObject(), "txtPlayerIncome");
-    txtDiamond = refs.Get<Engine::UIText>(gameObject(), "txtDiamond");
+    txtPerMinIncome = refs.Get<Engine::UIText>(*this, "txtPerMinIncome");
+    txtPlayerIncome = refs.Get<Engine::UIText>(*this, "txtPlayerIncome");
+    txtDiamond = refs.Get<Engine::UIText>(*this, "txtDiamond");
 }
 
 void UiPlayerIncomeTab::UpdatePlayerScore(const SaveLoad::PlayerScoreModel& model) {
@@ -40,10 +40,10 @@ std::string UiPlayerIncomeTab::PerMinIncomeText() const {
 }
 
 Engine::GameObject* UiPlayerIncomeTab::CoinPlaceholder() const {
-    return refs.Object(gameObject(), "coinPlaceholder");
+    return refs.Object(*this, "coinPlaceholder");
 }
 Engine::GameObject* UiPlayerIncomeTab::GemsPlaceholder() const {
-    return refs.Object(gameObject(), "gemsPlaceholder");
+    return refs.Object(*this, "gemsPlaceholder");
 }
 
 }  // namespace Management::UI

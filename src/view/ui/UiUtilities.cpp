@@ -12,11 +12,11 @@ namespace Management::UI {
 
 void UiUtilities::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    touchBlocker = refs.Object(gameObject(), "touchBlocker");
-    loadingIcon = refs.Object(gameObject(), "loadingIcon");
-    splashImage = refs.Object(gameObject(), "splashImage");
-    txtVersionNumber = refs.Get<Engine::UIText>(gameObject(), "txtVersionNumber");
-    if (refs.Has("loadingFill")) loadingFill = refs.Get<Engine::UIImage>(gameObject(), "loadingFill");
+    touchBlocker = refs.Object(*this, "touchBlocker");
+    loadingIcon = refs.Object(*this, "loadingIcon");
+    splashImage = refs.Object(*this, "splashImage");
+    txtVersionNumber = refs.Get<Engine::UIText>(*this, "txtVersionNumber");
+    if (refs.Has("loadingFill")) loadingFill = refs.Get<Engine::UIImage>(*this, "loadingFill");
 }
 
 float UiUtilities::ShownBarFill(float shown, float target, float dt) {

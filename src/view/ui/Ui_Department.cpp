@@ -62,9 +62,8 @@ const LargeNumber kNoPrice = LargeNumber(-1);
 
 void Ui_Department::ResolveReferences() {
     UI_DepartmentBase::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
-    imgCurrUpgradeIcon = refs.Get<Engine::UIImage>(root, "imgCurrUpgradeIcon");
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(*this, f); };
+    imgCurrUpgradeIcon = refs.Get<Engine::UIImage>(*this, "imgCurrUpgradeIcon");
     txtDepartmentTitle = text("txtDepartmentTitle");
     txtUpgradeTitle = text("txtUpgradeTitle");
     txtUpgradeDescription = text("txtUpgradeDescription");
@@ -82,18 +81,18 @@ void Ui_Department::ResolveReferences() {
     txtStaffSalaryMax = text("txtStaffSalaryMax");
     txtWaitingLobbyValue = text("txtWaitingLobbyValue");
     txtWaiitngSeatsMax = text("txtWaiitngSeatsMax");
-    sliderNextUpgrade = refs.Get<UI_Slider>(root, "sliderNextUpgrade");
-    sliderStaffHire = refs.Get<UI_Slider>(root, "sliderStaffHire");
-    sliderStaffSalaryHike = refs.Get<UI_Slider>(root, "sliderStaffSalaryHike");
-    sliderWaitingSeats = refs.Get<UI_Slider>(root, "sliderWaitingSeats");
-    btnDeaprtmentUpgrade = refs.Get<UI_Button>(root, "btnDeaprtmentUpgrade");
-    btnStaffHire = refs.Get<UI_Button>(root, "btnStaffHire");
-    btnStaffSalary = refs.Get<UI_Button>(root, "btnStaffSalary");
-    btnWaitingSeat = refs.Get<UI_Button>(root, "btnWaitingSeat");
-    btnClose = refs.Get<UI_Button>(root, "btnClose");
-    btnToggleWaitingChair = refs.Get<UIToggleButton>(root, "btnToggleWaitingChair");
-    maxWaitingSeatsIcon = refs.Object(root, "maxWaitingSeatsIcon");
-    vfxItemUnlocked = refs.Object(root, "vfxItemUnlocked");
+    sliderNextUpgrade = refs.Get<UI_Slider>(*this, "sliderNextUpgrade");
+    sliderStaffHire = refs.Get<UI_Slider>(*this, "sliderStaffHire");
+    sliderStaffSalaryHike = refs.Get<UI_Slider>(*this, "sliderStaffSalaryHike");
+    sliderWaitingSeats = refs.Get<UI_Slider>(*this, "sliderWaitingSeats");
+    btnDeaprtmentUpgrade = refs.Get<UI_Button>(*this, "btnDeaprtmentUpgrade");
+    btnStaffHire = refs.Get<UI_Button>(*this, "btnStaffHire");
+    btnStaffSalary = refs.Get<UI_Button>(*this, "btnStaffSalary");
+    btnWaitingSeat = refs.Get<UI_Button>(*this, "btnWaitingSeat");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
+    btnToggleWaitingChair = refs.Get<UIToggleButton>(*this, "btnToggleWaitingChair");
+    maxWaitingSeatsIcon = refs.Object(*this, "maxWaitingSeatsIcon");
+    vfxItemUnlocked = refs.Object(*this, "vfxItemUnlocked");
 }
 
 void Ui_Department::Awake() {
@@ -163,7 +162,7 @@ void Ui_Department::SetText(Engine::UIText* t, const std::string& s) {
 }
 
 std::string Ui_Department::TextOf(const std::string& field) const {
-    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    auto* t = refs.Get<Engine::UIText>(*this, field);
     return t ? t->text : std::string();
 }
 

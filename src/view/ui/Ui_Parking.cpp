@@ -24,18 +24,17 @@ using FTUE::FTUEType;
 
 void Ui_Parking::ResolveReferences() {
     UI_DepartmentBase::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(root, f); };
+    auto text = [&](const char* f) { return refs.Get<Engine::UIText>(*this, f); };
     txtParkingCost = text("txtParkingCost");
     txtParkingSpace = text("txtParkingSpace");
     txtAdvertisementCost = text("txtAdvertisementCost");
     txtCarEntryPerMin = text("txtCarEntryPerMin");
     txtPatientsPerMin = text("txtPatientsPerMin");
-    sliderParking = refs.Get<UI_Slider>(root, "sliderParking");
-    sliderAdvertisement = refs.Get<UI_Slider>(root, "sliderAdvertisement");
-    btnParkingUnlock = refs.Get<UI_Button>(root, "btnParkingUnlock");
-    btnAdvertisement = refs.Get<UI_Button>(root, "btnAdvertisement");
-    btnClose = refs.Get<UI_Button>(root, "btnClose");
+    sliderParking = refs.Get<UI_Slider>(*this, "sliderParking");
+    sliderAdvertisement = refs.Get<UI_Slider>(*this, "sliderAdvertisement");
+    btnParkingUnlock = refs.Get<UI_Button>(*this, "btnParkingUnlock");
+    btnAdvertisement = refs.Get<UI_Button>(*this, "btnAdvertisement");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
 }
 
 void Ui_Parking::Awake() {
@@ -105,7 +104,7 @@ bool Ui_Parking::CanBuy(const Economy::PurchaseAction& action) const {
 }
 
 std::string Ui_Parking::TextOf(const std::string& field) const {
-    auto* t = refs.Get<Engine::UIText>(gameObject(), field);
+    auto* t = refs.Get<Engine::UIText>(*this, field);
     return t ? t->text : std::string();
 }
 

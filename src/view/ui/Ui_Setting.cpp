@@ -31,18 +31,17 @@ void Ui_Setting::LoadFields(const nlohmann::json& f) {
 
 void Ui_Setting::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    btnMusic = refs.Get<UI_Button>(root, "btnMusic");
-    btnSound = refs.Get<UI_Button>(root, "btnSound");
-    btnRangeUpgrade = refs.Get<UI_Button>(root, "btnRangeUpgrade");
-    btnGoogleSave = refs.Get<UI_Button>(root, "btnGoogleSave");
-    txtStatus = refs.Get<Engine::UIText>(root, "txtStatus");
-    txtVersion = refs.Get<Engine::UIText>(root, "txtVersion");
-    txtReport = refs.Has("txtReport") ? refs.Get<Engine::UIText>(root, "txtReport") : nullptr;
-    btnReport = refs.Has("btnReport") ? refs.Get<UI_Button>(root, "btnReport") : nullptr;
+    btnMusic = refs.Get<UI_Button>(*this, "btnMusic");
+    btnSound = refs.Get<UI_Button>(*this, "btnSound");
+    btnRangeUpgrade = refs.Get<UI_Button>(*this, "btnRangeUpgrade");
+    btnGoogleSave = refs.Get<UI_Button>(*this, "btnGoogleSave");
+    txtStatus = refs.Get<Engine::UIText>(*this, "txtStatus");
+    txtVersion = refs.Get<Engine::UIText>(*this, "txtVersion");
+    txtReport = refs.Has("txtReport") ? refs.Get<Engine::UIText>(*this, "txtReport") : nullptr;
+    btnReport = refs.Has("btnReport") ? refs.Get<UI_Button>(*this, "btnReport") : nullptr;
     txtCloudSavingWarnings.clear();
     for (int i = 0; refs.Has("txtCloudSavingWarnings" + std::to_string(i)); ++i)
-        if (auto* t = refs.Get<Engine::UIText>(root, "txtCloudSavingWarnings" + std::to_string(i)))
+        if (auto* t = refs.Get<Engine::UIText>(*this, "txtCloudSavingWarnings" + std::to_string(i)))
             txtCloudSavingWarnings.push_back(t);
 }
 
@@ -70,7 +69,7 @@ void Ui_Setting::Awake() {
     };
     for (const Binding& b : bindings)
         if (refs.Has(b.field))
-            BindClick(refs.Get<UI_Button>(gameObject(), b.field),
+            BindClick(refs.Get<UI_Button>(*this, b.field),
                       [this, h = b.handler] { (this->*h)(); });
 }
 

@@ -51,15 +51,14 @@ void Ui_WelcomeBackScreen::LoadFields(const nlohmann::json& f) {
 
 void Ui_WelcomeBackScreen::ResolveReferences() {
     UiCoreHolder::ResolveReferences();
-    Engine::GameObject* root = gameObject();
-    btnDouble = refs.Get<UI_Button>(root, "btnDouble");
-    btn3XMultiplyCoins = refs.Get<UI_Button>(root, "btn3XMultiplyCoins");
-    btnClose = refs.Get<UI_Button>(root, "btnClose");
-    btnGetAdmin = refs.Get<UI_Button>(root, "btnGetAdmin");
-    sliderHour = refs.Get<UI_Slider>(root, "sliderHour");
-    txtIncome = refs.Get<Engine::UIText>(root, "txtIncome");
-    txtAway = refs.Get<Engine::UIText>(root, "txtAway");
-    coinVfxStartPlaceholder = refs.Object(root, "coinVfxStartPlaceholder");
+    btnDouble = refs.Get<UI_Button>(*this, "btnDouble");
+    btn3XMultiplyCoins = refs.Get<UI_Button>(*this, "btn3XMultiplyCoins");
+    btnClose = refs.Get<UI_Button>(*this, "btnClose");
+    btnGetAdmin = refs.Get<UI_Button>(*this, "btnGetAdmin");
+    sliderHour = refs.Get<UI_Slider>(*this, "sliderHour");
+    txtIncome = refs.Get<Engine::UIText>(*this, "txtIncome");
+    txtAway = refs.Get<Engine::UIText>(*this, "txtAway");
+    coinVfxStartPlaceholder = refs.Object(*this, "coinVfxStartPlaceholder");
 }
 
 void Ui_WelcomeBackScreen::Awake() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "types/NotificationType.h"
 
 namespace Management::GameNotifications {
@@ -25,8 +26,13 @@ class GameNotificationScriptable {
     std::string GetNotificationMessage(GameNotifications::NotificationType notificationType) const;
 
     static constexpr const char* AssetFileName = "game_notifications.json";
-    static std::optional<GameNotificationScriptable> LoadAsset(const std::string& assetsDir);
-    static std::optional<GameNotificationScriptable> FromJson(const std::string& text);
+    // Reads data/game_notifications.json; none (reported) when it is missing or not a JSON
+    // object. A record of an unknown type is reported and left out; an empty message is
+    // reported and kept.
+    static std::optional<GameNotificationScriptable> LoadAsset(const std::string& assetsDir,
+                                                               const Scriptable::DataProblems& problems = {});
+    static std::optional<GameNotificationScriptable> FromJson(const std::string& text,
+                                                              const Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::GameNotifications

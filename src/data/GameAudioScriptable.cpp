@@ -1,10 +1,9 @@
-#include "view/presentation/GameAudioScriptable.h"
+#include "data/GameAudioScriptable.h"
+
+#include <nlohmann/json.hpp>
+
 #include "platform/BoundedRead.h"
 #include "platform/JsonLimits.h"
-
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Management::Audio {
 
@@ -16,7 +15,8 @@ std::shared_ptr<const Engine::AudioClip> GameAudioScriptable::GetAudioClip(Audio
 
 std::optional<GameAudioScriptable> GameAudioScriptable::FromJson(
     const std::string& text, const std::string& assetsDir, const Scriptable::DataProblems& problems) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j =
+        Engine::ParseJson(text, Engine::JsonLimits::Assets(), nullptr).value_or(nlohmann::json());
     if (!j.is_object() || !j.contains("audioDataList") || !j["audioDataList"].is_array()) {
         problems.Report("data/" + std::string(AssetFileName) + ": no \"audioDataList\" list");
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataProblems.h"
 #include "types/BoosterType.h"
 
 namespace Management::Scriptable {
@@ -45,15 +46,18 @@ public:
     std::string GetBoosterSpr(BoosterType type) const;
     const BoosterPopupContent* GetPopupContent(BoosterType type) const;
 
-    // Parses the document; problems (unknown booster names, negative times) are added to
-    // `problems` and the entry is skipped or the default kept.
-    static std::optional<BoostersTypeContainer> Parse(const std::string& text,
-                                                      std::vector<std::string>* problems);
-    // The tuning of the assets folder, read once; defaults (with an error line) when unreadable.
-    static const BoostersTypeContainer& Shared();
-    static void ClearShared();
-    // Tests may tune the shared copy.
-    static BoostersTypeContainer& MutableShared();
+    // The tuning used when the document cannot be read.
+    static const BoostersTypeContainer& Defaults();
+
+    static constexpr const char* AssetFileName = "boosters.json";
+    // Reads the document; problems (a value of the wrong kind, a time not above 0, an unknown
+    // booster name, an entry that is not an object) are reported against the file and field,
+    // and the default kept or the entry left out. None when it is not a JSON object.
+    static std::optional<BoostersTypeContainer> FromJson(const std::string& text,
+                                                         const DataProblems& problems = {});
+    // Reads data/boosters.json; none (reported) when it is missing or not a document.
+    static std::optional<BoostersTypeContainer> LoadAsset(const std::string& assetsDir,
+                                                          const DataProblems& problems = {});
 };
 
 }  // namespace Management::Scriptable

@@ -1,9 +1,10 @@
-#include "sim/tutorial/FTUEDataContainer.h"
+#include "data/FTUEDataContainer.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/BoundedRead.h"
+#include "platform/JsonLimits.h"
 #include "platform/SceneLoader.h"
 
 namespace Management::FTUE {
@@ -92,11 +93,16 @@ std::optional<FTUEDataContainer> FTUEDataContainer::Parse(const nlohmann::json& 
         }
         if (ok) out.ftueDataList.push_back(std::move(d));
     }
-    if (auto it = doc.find("ftueHandlers"); it != doc.end() && it->is_array()) {
+    if (auto it = doc.find("ftueHandlers"); it != doc.end() && !it->is_array()) {
+        if (problems) problems->push_back("the tutorial table's ftueHandlers must be a list");
+    } else if (it != doc.end()) {
         index = 0;
         for (const auto& e : *it) {
             const std::string where = "tutorial handler " + std::to_string(index++);
-            if (!e.is_object()) continue;
+            if (!e.is_object()) {
+                if (problems) problems->push_back(where + " is not an object");
+                continue;
+            }
             FTUEHandler h;
             bool ok = ReadEnum(e, "ftueType", h.ftueType, where, problems);
             h.startTutorialFuncCallback = Engine::SceneFields::Strings(e, "start");
@@ -114,17 +120,34 @@ std::optional<FTUEDataContainer> FTUEDataContainer::Parse(const nlohmann::json& 
     return out;
 }
 
-std::optional<FTUEDataContainer> FTUEDataContainer::LoadAsset(const std::string& assetsDir) {
-    nlohmann::json doc;
-    std::string error;
-    if (!Engine::SceneLoader::ReadJsonFile(assetsDir + "/data/tutorial_steps.json", doc, &error)) {
-        Engine::Log::Error("Game Error!! Tutorial steps could not be read: " + error);
+std::optional<FTUEDataContainer> FTUEDataContainer::FromJson(const std::string& text,
+                                                             const Scriptable::DataProblems& problems) {
+    const std::string file = std::string("data/") + AssetFileName;
+    std::string parseError;
+    const std::optional<nlohmann::json> doc =
+        Engine::ParseJson(text, Engine::JsonLimits::Assets(), &parseError);
+    if (!doc) {
+        problems.Report(file + ": not a JSON document: " + parseError);
         return std::nullopt;
     }
-    std::vector<std::string> problems;
-    auto table = Parse(doc, &problems);
-    for (const auto& p : problems) Engine::Log::Error("Game Error!! " + p);
+    std::vector<std::string> found;
+    auto table = Parse(*doc, &found);
+    for (const auto& p : found) problems.Report(file + ": " + p);
     return table;
+}
+
+std::optional<FTUEDataContainer> FTUEDataContainer::LoadAsset(const std::string& assetsDir,
+                                                              const Scriptable::DataProblems& problems) {
+    const std::string path = assetsDir + "/data/" + AssetFileName;
+    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing
+                            ? std::string("data/") + AssetFileName +
+                                  ": designer data file not found or unreadable"
+                            : read.error);
+        return std::nullopt;
+    }
+    return FromJson(read.bytes, problems);
 }
 
 }  // namespace Management::FTUE

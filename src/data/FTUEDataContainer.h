@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/DataProblems.h"
 #include "platform/Math.h"
 #include "types/FTUEAnimationType.h"
 #include "types/FTUEType.h"
@@ -60,8 +61,13 @@ struct FTUEDataContainer {
     // to `problems` and the entry is left out. None when the document is not a table at all.
     static std::optional<FTUEDataContainer> Parse(const nlohmann::json& doc,
                                                   std::vector<std::string>* problems);
-    // Reads data/tutorial_steps.json; none (and an error line) when missing or malformed.
-    static std::optional<FTUEDataContainer> LoadAsset(const std::string& assetsDir);
+    static constexpr const char* AssetFileName = "tutorial_steps.json";
+    // The same over the document's text, each problem reported against the file.
+    static std::optional<FTUEDataContainer> FromJson(const std::string& text,
+                                                     const Scriptable::DataProblems& problems = {});
+    // Reads data/tutorial_steps.json; none (reported) when missing or malformed.
+    static std::optional<FTUEDataContainer> LoadAsset(const std::string& assetsDir,
+                                                      const Scriptable::DataProblems& problems = {});
 };
 
 }  // namespace Management::FTUE
