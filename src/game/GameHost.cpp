@@ -317,7 +317,8 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {
             const auto it = tallies.boosters.find(t);
-            const RunTallies::Counts c = it != tallies.boosters.end() ? it->second : RunTallies::Counts{};
+            const RunTallies::Counts c =
+                it != tallies.boosters.end() ? it->second : RunTallies::Counts{};
             boosters[Engine::EnumName(t)] = {{"offered", c.offered}, {"taken", c.taken},
                                              {"declined", c.declined}, {"expired", c.expired}};
         }

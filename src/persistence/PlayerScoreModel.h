@@ -95,7 +95,9 @@ class PlayerScoreModel {
 // values a test of the loader needs, a balance a test puts in front of a panel. Not for play:
 // there the wallet is the one way the money changes.
 struct ScoreSetUp {
-    static void SetTotalIncome(PlayerScoreModel& s, const LargeNumber& v) { s.SetTotalIncome({}, v); }
+    static void SetTotalIncome(PlayerScoreModel& s, const LargeNumber& v) {
+        s.SetTotalIncome({}, v);
+    }
     static void AddCash(PlayerScoreModel& s, const LargeNumber& v) { s.AddCash({}, v); }
     static void DeductCash(PlayerScoreModel& s, const LargeNumber& v) { s.DeductCash({}, v); }
     static void SetDiamondCount(PlayerScoreModel& s, int32_t v) { s.SetDiamondCount({}, v); }

@@ -274,7 +274,10 @@ TEST_F(BoostersTest, ASecondGameInTheProgramKeepsItsOwnFlagsAndTallies) {
         {"bus takes",
          [&](const GameHost& h) { return counts(h, BoosterType::Bus_of_Patients).taken; }, 1},
         {"doctor declines",
-         [&](const GameHost& h) { return counts(h, BoosterType::Doctor_Time_Booster).declined; }, 1},
+         [&](const GameHost& h) {
+             return counts(h, BoosterType::Doctor_Time_Booster).declined;
+         },
+         1},
         {"campaign takes", [](const GameHost& h) { return h.Tallies().campaignTakes; }, 1},
         {"bus in the scene",
          [](const GameHost& h) { return int(h.Flags().IS_BUS_IN_THE_SCENE); }, 1},

@@ -158,7 +158,8 @@ void CarBase::OnCarReachedDesignation() {
 void CarBase::GofromTheHospital() {
     if (IsParkedUnderground()) {
         gameObject()->SetActive(true);
-        Parking::ParkingManager* lot = stateController ? stateController->ParkingManager() : nullptr;
+        Parking::ParkingManager* lot =
+            stateController ? stateController->ParkingManager() : nullptr;
         if (lot) lot->CbOnCarGoingHomeBack.Raise();
     }
     if (!parkingSlot) {

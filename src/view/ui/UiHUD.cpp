@@ -40,7 +40,8 @@ namespace {
 // Counts one more of what became of a `type` offer in the run's tallies (none in a HUD shown
 // with no game, a test's).
 void Count(UiHolder* holder, BoosterType type, int RunTallies::Counts::*what) {
-    if (auto* sc = holder ? holder->GetStateController() : nullptr) ++(sc->Tallies().boosters[type].*what);
+    auto* sc = holder ? holder->GetStateController() : nullptr;
+    if (sc) ++(sc->Tallies().boosters[type].*what);
 }
 
 }  // namespace
