@@ -38,8 +38,8 @@ const CLINICS = [
     ['STERILIZATION', 'Sterilization', 'Sterile instruments and the ambulance bay.'],
 ];
 
-// The same eight stages for every clinic (maximum level 200).
-const STAGES = [
+// The stages every clinic shares up to level 100 (the passive player's whole game).
+const EARLY_STAGES = [
     {level: 1, income: 1, cost: 1.0, name: 'Basic Cabin',
      text: 'A simple {name} cabin with the bare essentials.'},
     {level: 10, income: 2, cost: 1.10, name: 'Trained Assistant',
@@ -52,11 +52,39 @@ const STAGES = [
      text: 'Specialists join the {name} team.'},
     {level: 100, income: 3, cost: 1.10, name: 'In-House Lab',
      text: 'Test results on the spot.'},
-    {level: 150, income: 4, cost: 1.10, name: 'Research Wing',
-     text: 'The department runs its own research.'},
-    {level: 200, income: 5, cost: 1.10, name: 'Centre of Excellence',
-     text: 'Known across the country for {name}.'},
 ];
+// Past level 100 a level adds less than 1 % to a clinic's pay (the pay grows by a constant a
+// level), so the late game moves on by stages: a doubling every LATE_STEP levels up to the
+// maximum level. The clinics that earn most late (the last few of the catalogue, each several
+// times the one before) have their late stages shifted against each other by LATE_OFFSETS
+// (from the last clinic backwards), so they reach them one after the other, about every four
+// to nine levels, instead of all in the same minute.
+const LATE_NAMES = [
+    ['Research Wing', 'The department runs its own research.'],
+    ['Teaching Ward', 'Students learn {name} at the bedside.'],
+    ['Day Clinic', 'Short visits are seen the same day.'],
+    ['Second Theatre', 'A second room doubles what the team can take on.'],
+    ['Specialist Fellows', 'Fellows from abroad join the {name} team.'],
+    ['Digital Records', 'Every file is at the doctor\'s fingertips.'],
+    ['Regional Centre', 'Patients are sent here from the whole region.'],
+    ['Clinical Trials', 'New treatments are tried here first.'],
+    ['Robot Assistants', 'Robots fetch, carry and sterilise around the clock.'],
+    ['National Referral', 'The hardest cases of the country come here.'],
+];
+const LATE_FIRST = 115, LATE_STEP = 18, LATE_OFFSETS = [0, 9, 4, 13];
+const LATE_INCOME = 2, MAX_LEVEL = 280, TOP_INCOME = 2;
+
+function stagesOf(j) {
+    const stages = [...EARLY_STAGES];
+    const shift = LATE_OFFSETS[(CLINICS.length - 1 - j) % LATE_OFFSETS.length];
+    for (let level = LATE_FIRST + shift, n = 0; level < MAX_LEVEL; level += LATE_STEP, ++n) {
+        const [name, text] = LATE_NAMES[n % LATE_NAMES.length];
+        stages.push({level, income: LATE_INCOME, cost: 1.10, name, text});
+    }
+    stages.push({level: MAX_LEVEL, income: TOP_INCOME, cost: 1.10, name: 'Centre of Excellence',
+                 text: 'Known across the country for {name}.'});
+    return stages;
+}
 
 const SALARY_GROWTH = 1.3;
 // The base amount of clinic j: 7x the one before up to Orthopedics, then 4.5x a clinic. Each
@@ -94,7 +122,7 @@ function clinicDocument(j) {
         waiting_lobby_multiply_by: 3,
         extra_waiting_chair_cost: 20 * b,
         description,
-        upgradable_contents: STAGES.map((s, k) => ({
+        upgradable_contents: stagesOf(j).map((s, k) => ({
             upgrade_name: s.name,
             upgrade_type: `TIER_${k + 1}`,
             level: s.level,
@@ -143,11 +171,11 @@ function icons(type, count) {
 }
 
 function holders() {
-    const clinics = CLINICS.map(([type, name]) => ({
+    const clinics = CLINICS.map(([type, name], j) => ({
         title: name,
         departmentType: type,
         textAssetFile: `departments/${type}.json`,
-        iconData: {icons: icons(type, STAGES.length)},
+        iconData: {icons: icons(type, stagesOf(j).length)},
     }));
     const counters = COUNTERS.map(([type, name]) => ({
         title: name,

@@ -51,7 +51,8 @@ check(len(p["purchasesPer10Min"]) == 48 and len(p["meaningfulPurchasesPer30Min"]
       "passive: a count for every ten minutes and every half hour")
 
 # The active player: London within the eight hours, every destination at least half an hour
-# after the one before, every mission done, a few purchases worth making every half hour.
+# after the one before, every mission done, a few purchases worth making every half hour and
+# never more than ten minutes without one.
 a = json.load(open(f"{work}/active/pacing.json"))
 reached = [d["name"] for d in a["destinations"]]
 minutes = [d["minute"] for d in a["destinations"]]
@@ -65,6 +66,10 @@ check(a["missionsDoneMinute"] is not None, f"active: every mission done by minut
 rec = a["recoveryMinutesAfterMove"]
 check(len(rec) == len(reached) - 1 and all(r is not None and r <= 30 for r in rec),
       f"active: income back within 30 minutes of every move {rec}")
+dry = a["longestDryStretchMinutes"]
+check(dry <= 10, f"active: at most {dry:.1f} minutes without a purchase worth 1 % of the income (10)")
+check(min(a["meaningfulPurchasesPer30Min"]) >= 3,
+      f"active: purchases worth 1 % every half hour {a['meaningfulPurchasesPer30Min']} (at least 3)")
 shares = a["incomeBySource"]
 check(abs(sum(shares.values()) - 1) < 0.01 and shares["investor"] > 0,
       f"active: income shares sum to 1 with the investor's part ({shares})")

@@ -161,7 +161,7 @@ const BreakCase kCases[] = {
          a.Edit("department_upgrades.json",
                 [](json& d) { Holder(d, "ENT")["iconData"]["icons"].erase(0); });
      },
-     "ENT has 7 icons for the 8 stages of data/departments/ENT.json"},
+     "ENT has 15 icons for the 16 stages of data/departments/ENT.json"},
     {"UnknownDocumentType",
      [](auto& a) {
          a.Edit("departments/DIETARY.json", [](json& d) { d["department_type"] = "DIETRY"; });
@@ -299,9 +299,9 @@ const BreakCase kCases[] = {
     {"MissionLevelAboveTheMaximum",
      [](auto& a) {
          a.Edit("missions.json",
-                [](json& d) { d["mission_list"][0]["mission_target_value"] = "250"; });
+                [](json& d) { d["mission_list"][0]["mission_target_value"] = "300"; });
      },
-     "data/missions.json mission 1 (ent_checklist): level 250 is above ENT's highest level 200"},
+     "data/missions.json mission 1 (ent_checklist): level 300 is above ENT's highest level 280"},
     {"MissionIdTwice",
      [](auto& a) {
          a.Edit("missions.json", [](json& d) { d["mission_list"][1]["mission_id"] = "ENT_CHECKLIST"; });

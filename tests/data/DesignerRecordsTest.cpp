@@ -222,8 +222,8 @@ TEST(DesignerDataAssets, LoadFromTheAssetsFolder) {
     const auto ent = upgrades.GetJsonModel<DepartmentUpgrades>(DepartmentType::ENT);
     ASSERT_TRUE(ent.has_value());
     EXPECT_EQ(ent->base_income, 10.0);
-    EXPECT_EQ(ent->upgradable_contents.size(), 8u);
-    EXPECT_EQ(upgrades.GetIconScriptable(DepartmentType::ENT)->Icons().size(), 8u);
+    EXPECT_EQ(ent->upgradable_contents.size(), 16u);
+    EXPECT_EQ(upgrades.GetIconScriptable(DepartmentType::ENT)->Icons().size(), 16u);
 
     const auto& hospital = *data.hospitalJsonDataScriptable;
     EXPECT_EQ(hospital.MultiplePatientSpawnProbability(), 60);

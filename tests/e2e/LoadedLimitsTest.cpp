@@ -20,9 +20,9 @@ TEST_F(LoadedLimitsTest, AnAbsurdLevelAndArrivalRateAreClampedAtLoad) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
     auto& loaded = Game()->Session().MasterLoader();
-    EXPECT_EQ(loaded.HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 200);
+    EXPECT_EQ(loaded.HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->CurrLevel(), 280);
     EXPECT_EQ(loaded.ParkingUnitSaveModel().patientsPerMin, 1);
-    EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved currLevel of ENT 2147483647 is outside 1 to 200"));
+    EXPECT_TRUE(Engine::Log::ContainsPrefix("Saved currLevel of ENT 2147483647 is outside 1 to 280"));
     // Old builds turned 1.2K into trillions within a minute.
     RunSeconds(60);
     EXPECT_LT(loaded.PlayerScoreModel().TotalIncome(), LargeNumber(1e9));

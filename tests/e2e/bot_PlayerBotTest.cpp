@@ -2,6 +2,8 @@
 // makes, the hospital stays consistent), never presses what a player could not, chooses as a
 // sensible player would, and its balance run writes a table and a plot.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <string>
 
@@ -15,6 +17,10 @@
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIScreen.h"
+#include "persistence/MasterLoader.h"
+#include "persistence/HospitalDepartentSave.h"
+#include "sim/hospital/Department.h"
+#include "data/DepartmentUpgrades.h"
 #include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
@@ -27,6 +33,7 @@
 namespace {
 
 using Management::Bot::BotStrategy;
+using Management::Hospital::DepartmentType;
 using Management::Bot::Offer;
 using Management::Bot::Screen;
 using Management::GestureInput;
@@ -196,6 +203,77 @@ TEST_F(PlayerBotTest, ChoosesACheapNeedFirstThenTheSoonestPaybackAndSavesForABet
         SCOPED_TRACE(c.name);
         EXPECT_EQ(strategy.Choose(c.offers, c.cash, c.income).kind, c.expected);
     }
+}
+
+// While it saves for a move, nothing bought here outlives the move: only what pays back before
+// it is bought, on its own or as the run of levels up to the next stage.
+TEST_F(PlayerBotTest, WhileSavingForAMoveBuysOnlyWhatPaysBackBeforeIt) {
+    BotStrategy strategy(*Controller());
+    auto offer = [](const char* kind, double price, double gain, double runPrice = 0,
+                    double runGain = 0, bool need = false) {
+        Offer o;
+        o.kind = kind;
+        o.price = price;
+        o.gainPerMin = gain;
+        o.runPrice = runPrice;
+        o.runGainPerMin = runGain;
+        o.need = need;
+        return o;
+    };
+    constexpr double kNoMove = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<Offer> offers;
+        double horizon;
+        std::string expected;  // empty: save up
+    } cases[] = {
+        {"no move ahead: a slow level is still worth it", {offer("level", 100, 1)}, kNoMove, "level"},
+        {"the move comes before it pays back", {offer("level", 100, 1)}, 30, ""},
+        {"it pays back just in time", {offer("level", 100, 1)}, 100, "level"},
+        {"a slow level on the way to a stage that pays", {offer("level", 100, 1, 300, 20)}, 30,
+         "level"},
+        {"a run that pays back after the move", {offer("level", 100, 1, 3000, 20)}, 30, ""},
+        {"a quick doctor instead of a slow level", {offer("level", 50, 1), offer("doctor", 90, 10)},
+         30, "doctor"},
+        {"a need is bought all the same", {offer("parking", 40, 0, 0, 0, true)}, 5, "parking"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(strategy.Choose(c.offers, 1000, 10, c.horizon).kind, c.expected);
+    }
+}
+
+// A level below a stage is also offered as the run of levels up to that stage: their prices
+// (each the stage's growth times the one before) and the pay at the stage. The level that
+// itself reaches the stage needs no run.
+TEST_F(PlayerBotTest, ALevelIsAlsoJudgedAsTheRunToTheNextStage) {
+    auto* building = Controller()->HospitalManager()->GetHospitalBuilding();
+    auto* ent = building->GetDepartment(DepartmentType::ENT);
+    ASSERT_NE(ent, nullptr);
+    const auto& json = *ent->DepartmentUpgradeJson();
+    auto& record = *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
+        DepartmentType::ENT);
+    BotStrategy strategy(*Controller());
+    auto entLevel = [&]() -> Offer {
+        for (const Offer& o : strategy.Offers())
+            if (o.kind == "level" && o.department == DepartmentType::ENT) return o;
+        return {};
+    };
+    // Stage 2 starts at level 25 with a growth of 1.10 a level.
+    ASSERT_EQ(json.upgradable_contents[2].level, 25);
+    const double growth = json.upgradable_contents[2].cost_multiplier;
+    record.SetCurrLevel(20);
+    const Offer below = entLevel();
+    ASSERT_EQ(below.kind, "level");
+    double prices = 0;
+    for (int n = 0; n < 5; ++n) prices += std::pow(growth, n);
+    EXPECT_NEAR(below.runPrice, below.price * prices, below.price * 1e-6);
+    EXPECT_GT(below.runGainPerMin, 5 * below.gainPerMin);  // the stage doubles the pay
+    record.SetCurrLevel(24);
+    const Offer reaching = entLevel();
+    ASSERT_EQ(reaching.kind, "level");
+    EXPECT_EQ(reaching.runPrice, 0);
+    EXPECT_EQ(reaching.runGainPerMin, 0);
 }
 
 // While it saves for something dear, the bot still spends its small change on an upgrade that

@@ -209,12 +209,12 @@ TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
     Back();
 
     // The last tier sells no level.
-    record.SetCurrLevel(200);
+    record.SetCurrLevel(280);
     OpenEnt();
     EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "MAX");
     EXPECT_FALSE(panel->BtnDeaprtmentUpgrade()->interactable());
     panel->CbOnBuyUpgradeDepartmentClicked(false);
-    EXPECT_EQ(Level(), 200);
+    EXPECT_EQ(Level(), 280);
 
     // Doctors up to every seat, then "MAX".
     Click(CenterOf(panel->InfoButtons()[1]));

@@ -127,7 +127,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     const auto& cards = screen->PrestigeDestinationArr();
     ASSERT_EQ(cards.size(), 5u);
     const char* names[] = {"Village", "City", "Metropolis", "New York", "London"};
-    const char* multipliers[] = {"X 1", "X 8", "X 64", "X 4096", "X 8388608"};
+    const char* multipliers[] = {"X 1", "X 8", "X 64", "X 4096", "X 268435456"};
     const char* pictures[] = {"destination_village", "destination_city", "destination_metropolis",
                               "destination_newyork", "destination_london"};
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -161,7 +161,7 @@ TEST_F(TravelTest, AnOldVillageSaveTravelsToTheCityByTapsKeepingGemsMissionsAndM
     EXPECT_EQ(screen->PurchaseValueText(),
               Management::LargeNumberUtils::ToMesureString(*LargeNumber::Parse("1e14"), true));
 
-    // On to London and one press past it: the last card stays; its 2.4e23 is out of reach.
+    // On to London and one press past it: the last card stays; its 3.2e24 is out of reach.
     for (int i = 0; i < 4; ++i) {
         Press(screen->BtnNext());
         Frames(60);
@@ -478,7 +478,7 @@ TEST_F(TravelTest, APlaceNotYetAvailableShowsComingSoonAndQuestionMarks) {
         text << in.rdbuf();
         std::string doc = text.str();
         const std::string london =
-            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 8388608, "unlockValue": "2.4e23"})";
+            R"({"name": "London", "prestigeLocationType": "LONDON", "sprDestination": "destination_london", "profitMultiplyer": 268435456, "unlockValue": "3.2e24"})";
         const size_t at = doc.find(london);
         ASSERT_NE(at, std::string::npos);
         doc.replace(at, london.size(),
@@ -516,7 +516,7 @@ struct PlaceCase {
 const PlaceCase kPlaces[] = {
     {PrestigeLocationType::VILLAGE, "Village", 1},     {PrestigeLocationType::CITY, "City", 8},
     {PrestigeLocationType::METROPOLIS, "Metropolis", 64}, {PrestigeLocationType::NEW_YORK, "NewYork", 4096},
-    {PrestigeLocationType::LONDON, "London", 8388608},
+    {PrestigeLocationType::LONDON, "London", 268435456},
 };
 
 TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {

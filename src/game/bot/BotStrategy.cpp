@@ -87,7 +87,7 @@ std::vector<BotStrategy::LevelStep> LevelSteps(const Hospital::Json::DepartmentU
     const auto& stages = json.upgradable_contents;
     if (stages.empty()) return steps;
     double spent = price;
-    for (int level = 1; level <= 200; ++level) {
+    for (int level = 1; level <= stages.back().level; ++level) {
         const int k = StageOf(json, level);
         double pay = json.base_income + json.constant_income * (level - 1);
         for (int i = 0; i <= k; ++i) pay *= std::max(1, stages[i].income_multiplyer);
@@ -221,7 +221,24 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
             Offer o{"level", Screen::Department, c.type, 0, 0,
                     gain([&](FlowModel& m) { m.clinics[i].pay *= ratio; m.clinics[i].feeFactor *= fee; }),
                     false, name + " level " + std::to_string(level + 1)};
-            add(o, Economy::BuyDepartmentLevel(shop, false).Query(wallet));
+            const auto q = Economy::BuyDepartmentLevel(shop, false).Query(wallet);
+            if (k2 == k && k + 1 < static_cast<int>(json.upgradable_contents.size()) && q.available) {
+                // The levels up to the next stage cost this price times the stage's growth for
+                // each one after it, and end at the next stage's pay.
+                const auto& next = json.upgradable_contents[k + 1];
+                const int steps = next.level - level;
+                double prices = 0, each = 1;
+                for (int n = 0; n < steps; ++n, each *= next.cost_multiplier) prices += each;
+                const double then = json.base_income + json.constant_income * (next.level - 1);
+                const double runRatio = then / std::max(1e-9, now) * std::max(1, next.income_multiplyer);
+                const double runFee = std::max(1, next.income_multiplyer) / c.feeFactor;
+                o.runPrice = D(q.price) * prices;
+                o.runGainPerMin = gain([&](FlowModel& m) {
+                    m.clinics[i].pay *= runRatio;
+                    m.clinics[i].feeFactor *= runFee;
+                });
+            }
+            add(o, q);
         }
         const bool leaving = noticed(c.type, Notice::DEPARTMENT_UPGRADE_NEEDED);
         add({"doctor", Screen::Department, c.type, 1, 0,
@@ -323,7 +340,8 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
     }
 }
 
-Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double incomePerMin) const {
+Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double incomePerMin,
+                          double horizonMinutes) const {
     // A need that costs little next to the cash comes first, cheapest first. Seats only keep
     // a few more patients waiting, so they must be cheaper still.
     const Offer* need = nullptr;
@@ -333,17 +351,24 @@ Offer BotStrategy::Choose(const std::vector<Offer>& offers, double cash, double 
     }
     if (need) return *need;
     // Otherwise the soonest payback, counting the wait until it is affordable.
-    const Offer* best = Soonest(offers, cash, incomePerMin);
+    const Offer* best = Soonest(offers, cash, incomePerMin, horizonMinutes);
     if (!best || best->price > cash) return {};  // save up for it
     return *best;
 }
 
-const Offer* BotStrategy::Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin) {
+const Offer* BotStrategy::Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin,
+                                  double horizonMinutes) {
     const double earn = std::max(1e-9, incomePerMin);
     const Offer* best = nullptr;
     double bestTime = std::numeric_limits<double>::infinity();
+    auto paysBeforeTheMove = [&](const Offer& o) {
+        if (!(horizonMinutes < std::numeric_limits<double>::infinity())) return true;
+        const bool alone = o.price / o.gainPerMin <= horizonMinutes;
+        const bool run = o.runGainPerMin > 0 && o.runPrice / o.runGainPerMin <= horizonMinutes;
+        return alone || run;
+    };
     for (const Offer& o : offers) {
-        if (o.gainPerMin <= 0) continue;
+        if (o.gainPerMin <= 0 || !paysBeforeTheMove(o)) continue;
         const double wait = std::max(0.0, o.price - cash) / earn;
         const double time = wait + o.price / o.gainPerMin;
         if (time < bestTime) {

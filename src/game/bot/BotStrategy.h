@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Offer {
     double gainPerMin = 0;      // extra income per minute it should bring
     bool need = false;          // unblocks the hospital (a full lot, line or lobby)
     std::string label;          // for the log
+    // A level that adds little on its own may lead to a stage that multiplies the pay: the
+    // levels up to the next stage, judged together (nothing past the last stage).
+    double runPrice = 0;
+    double runGainPerMin = 0;
 };
 
 // The hospital as the bot sees it: how many patients arrive, what the lot, the reception and
@@ -70,8 +75,12 @@ class BotStrategy {
     std::vector<Offer> Offers() const;
     // Among the offers, what a sensible player buys next: a cheap need first when the hospital
     // is blocked, otherwise what pays back soonest counting the wait to afford it. None (an
-    // empty kind) when the best is to save.
-    Offer Choose(const std::vector<Offer>& offers, double cash, double incomePerMin) const;
+    // empty kind) when the best is to save. While saving for a move `horizonMinutes` away,
+    // nothing bought here is kept after it, so only what pays back before the move is worth
+    // buying (on its own, or as the run of levels to the next stage): anything else only puts
+    // the move off.
+    Offer Choose(const std::vector<Offer>& offers, double cash, double incomePerMin,
+                 double horizonMinutes = std::numeric_limits<double>::infinity()) const;
     // What a purchase must add to the income to be worth a visit while saving: 1 %.
     static constexpr double kWorthShare = 0.01;
     // How long the saving Choose settles for lasts: the minutes until the offer it waits for
@@ -93,7 +102,10 @@ class BotStrategy {
     };
 
   private:
-    static const Offer* Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin);
+    // The soonest payback counting the wait to afford it, among what pays back within
+    // `horizonMinutes` (see Choose).
+    static const Offer* Soonest(const std::vector<Offer>& offers, double cash, double incomePerMin,
+                                double horizonMinutes = std::numeric_limits<double>::infinity());
     void Builtins(const FlowModel& model, std::vector<Offer>& out) const;
     Arch::Core::GameContext& context;
     std::vector<Source> sources;

@@ -2,6 +2,7 @@
 // more, it moves there by taps (the HUD's travel button, next until the card, travel) and plays
 // on in the new hospital.
 #include <cstdio>
+#include <limits>
 
 #include "game/StateController.h"
 #include "persistence/MasterLoader.h"
@@ -42,6 +43,25 @@ int PlayerBot::TravelTarget() const {
         if (travel.Target()->ProfitMultiplyer() > multiplier) best = i;
     }
     return best;
+}
+
+double PlayerBot::MinutesToNextMove(double incomePerMin) const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    GameSession* gm = controller ? controller->Session() : nullptr;
+    const auto* list = controller ? controller->PrestigeDataCollection() : nullptr;
+    if (!options.travel || !gm || !list || incomePerMin <= 0) return kNever;
+    const auto here = gm->MasterLoader().PlayerScoreModel().CurrentPrestigeLocation();
+    const auto* now = gm->PrestigeData();
+    const int multiplier = now ? now->ProfitMultiplyer() : 1;
+    // The nearest later place on offer that pays more.
+    for (int i = 0; i < static_cast<int>(list->PrestigeDataArr().size()); ++i) {
+        Economy::TravelToDestination travel(*gm, list, here, i);
+        if (!travel.Query(gm->Wallet()).available || travel.Target()->ProfitMultiplyer() <= multiplier)
+            continue;
+        const double missing = travel.Target()->UnlockValue().ToDouble() - gm->Wallet().Cash().ToDouble();
+        return std::max(0.0, missing) / incomePerMin;
+    }
+    return kNever;
 }
 
 bool PlayerBot::StartTravel() {

@@ -340,7 +340,7 @@ void PlayerBot::Think() {
     const auto offers = strategy->Offers();
     const double income = measuredIncome > 0 ? measuredIncome : model.Income();
     const double cash = gm->Wallet().Cash().ToDouble();
-    Offer choice = strategy->Choose(offers, cash, income);
+    Offer choice = strategy->Choose(offers, cash, income, MinutesToNextMove(income));
     spare = Spare::None;
     if (options.spareShare > 0) {
         // Saving: a share of what comes in goes to the purse for small upgrades, each judged
@@ -427,7 +427,8 @@ void PlayerBot::Buy() {
         return;
     }
     // Still the best thing to buy, and sold on this screen?
-    Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income);
+    Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income,
+                                    MinutesToNextMove(income));
     if (choice.kind.empty() || !SameScreen(choice, current)) {
         Close();
         return;

@@ -87,6 +87,9 @@ class PlayerBot {
     // Travelling (BotTravel.cpp): the destination worth moving to now (-1: none), the HUD's
     // travel button, and the screen's steps: next until its card, then travel.
     int TravelTarget() const;
+    // While it plays toward a move: the minutes until the cash holds the next destination's
+    // unlock value at this income; none (infinity) when it does not travel or has nowhere to go.
+    double MinutesToNextMove(double incomePerMin) const;
     bool StartTravel();
     void Travel();
 
