@@ -121,8 +121,11 @@ void PlayerInputManager::ResolveReferences() {
 }
 
 void PlayerInputManager::OnEnable() {
-    resetToken = SessionEvents::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
-    // The state controller handed itself over before anything was enabled.
+    // The state controller handed over the screens' holder and itself before anything was
+    // enabled.
+    resetSource = uiHolder;
+    if (resetSource)
+        resetToken = resetSource->OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
     unlockSource = _stateController ? _stateController->HospitalManager() : nullptr;
     if (!unlockSource) return;
     unlockToken =
@@ -137,7 +140,8 @@ void PlayerInputManager::OnEnable() {
 }
 
 void PlayerInputManager::OnDisable() {
-    SessionEvents::OnFocusCameraReset.Unsubscribe(resetToken);
+    if (resetSource) resetSource->OnFocusCameraReset.Unsubscribe(resetToken);
+    resetSource = nullptr;
     if (unlockSource) unlockSource->OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
     unlockSource = nullptr;
     resetToken = unlockToken = 0;

@@ -157,8 +157,10 @@ class PlayerInputManager : public Engine::Component {
 
     GestureInput* input = nullptr;
     Arch::Core::GameContext* _stateController = nullptr;
-    // The hospital whose unlocks frame the view (while enabled).
+    // The hospital whose unlocks frame the view, and the screens' holder whose panels reset the
+    // camera (while enabled).
     Hospital::HospitalManager* unlockSource = nullptr;
+    UI::UiHolder* resetSource = nullptr;
     UI::UiHolder* uiHolder = nullptr;
     std::string stateControllerPath, cameraPath;
     OrthoCamera* camera = nullptr;

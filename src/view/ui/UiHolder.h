@@ -96,6 +96,8 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     static constexpr int kPopupDepthBase = 500;
     int POPUP_DEPTH_LEVEL = kPopupDepthBase;
     void AddIntoPopupList(PopUpCore* popup);
+    // Raised when a panel that focused the camera on its building is left: the camera returns.
+    Engine::Event<> OnFocusCameraReset;
     void RemoveFromPopupList(PopUpCore* popup);
     bool IsPopupActive() const { return !activePopupList.empty(); }
     const std::vector<PopUpCore*>& ActivePopups() const { return activePopupList; }
