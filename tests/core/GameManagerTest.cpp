@@ -9,6 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Management::GameManager;
 using Management::Doctor::DoctorType;
 using Management::Hospital::DepartmentType;
@@ -86,7 +88,7 @@ TEST_F(GameManagerTest, ACloudCopyArrivingLateIsComparedBySaveCounterAlone) {
     auto copy = [](int attempt) {
         auto ml = std::make_unique<Management::SaveLoad::MasterLoader>(10);
         ml->PlayerGameConfig().SetSaveAttempt(attempt);
-        ml->PlayerScoreModel().SetDiamondCount(attempt * 10);
+        ScoreSetUp::SetDiamondCount(ml->PlayerScoreModel(), attempt * 10);
         return ml;
     };
     gm->Session().SetMasterLoader(copy(4));

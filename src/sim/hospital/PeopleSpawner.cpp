@@ -41,7 +41,7 @@ Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
 
 PeopleSpawner::PeopleSpawner(Engine::Component* o)
     : owner(o),
-      poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
+      poolStates(OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
           if (const PlaceSlot* slot = FindPlace(p))
               MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
       }) {}
@@ -79,6 +79,7 @@ const PeopleSpawner::PlaceSlot* PeopleSpawner::FindPlace(const PatientBase* pati
 
 void PeopleSpawner::AddToPool(PatientBase* patient) {
     if (FindPlace(patient)) return;
+    patient->ReportStatesTo(&OnPatientStateChanged);
     if ((patientPoolList.size() + 1) * 2 > poolPlace.size()) {
         // Grown to twice the size and filled again from the pool, in order.
         poolPlace.assign(std::max<size_t>(64, poolPlace.size() * 2), PlaceSlot{});
@@ -128,6 +129,8 @@ PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Trans
             return nullptr;
         }
     }
+    // Its changes are told from its first one (a new patient is pooled just after).
+    patient->ReportStatesTo(&OnPatientStateChanged);
     patient->Initilize(sc);
     patient->SetBaseCar(carBase);
     if (spawnTransform) {
