@@ -33,9 +33,10 @@ void BM_DrawFullHospitalFrame(benchmark::State& state) {
     game.FurnishHospital();
     int toReplace = kPatients;
     const Engine::EventToken retired =
-        PatientBase::OnPatientStateChanged.Subscribe([&toReplace](PatientBase*, auto s) {
-            if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
-        });
+        game.gm->Session().People().OnPatientStateChanged.Subscribe(
+            [&toReplace](PatientBase*, auto s) {
+                if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
+            });
     auto frame = [&] {
         game.host->Step(BenchGame::kFrame);
         for (; toReplace > 0; --toReplace) game.gm->Session().People().SpawnPatientAtPoint(game.arrival, game.sc);
@@ -81,7 +82,7 @@ void BM_DrawFullHospitalFrame(benchmark::State& state) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     TTF_Quit();
-    PatientBase::OnPatientStateChanged.Unsubscribe(retired);
+    game.gm->Session().People().OnPatientStateChanged.Unsubscribe(retired);
 }
 BENCHMARK(BM_DrawFullHospitalFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

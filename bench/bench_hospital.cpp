@@ -39,13 +39,14 @@ class FullHospital {
         game.gm->Session().MasterLoader().ParkingUnitSaveModel().patientsPerMin =
             1;  // arrivals come from here
         game.FurnishHospital();
-        retired = PatientBase::OnPatientStateChanged.Subscribe([this](PatientBase*, auto s) {
-            if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
-        });
+        retired = game.gm->Session().People().OnPatientStateChanged.Subscribe(
+            [this](PatientBase*, auto s) {
+                if (s == Management::Patient::PatientState::INACTIVE) ++toReplace;
+            });
         toReplace = target;
         for (int i = 0; i < 60 * 60; ++i) Frame();  // a minute to settle
     }
-    ~FullHospital() { PatientBase::OnPatientStateChanged.Unsubscribe(retired); }
+    ~FullHospital() { game.gm->Session().People().OnPatientStateChanged.Unsubscribe(retired); }
 
     void Frame() {
         game.host->Step(BenchGame::kFrame);

@@ -19,6 +19,7 @@
 
 #include "game/GameComponents.h"
 #include "game/GameManager.h"
+#include "game/HostedRun.h"
 #include "base/LargeNumberUtils.h"
 #include "game/StateController.h"
 #include "sim/actions/BoosterPurchases.h"
@@ -153,8 +154,14 @@ bool GameHost::Boot() {
                           Engine::WallClock::Format(Engine::WallClock::NowTicks()));
     Engine::Random::InitState(options.seedGiven ? options.seed
                                                 : static_cast<uint64_t>(Engine::WallClock::UtcNowTicks()));
-    GameManager::SkipTutorialForNewGames = options.noTutorial;
+    flags.SkipTutorialForNewGames = options.noTutorial;
     Engine::World::Get().Reset();
+    // The scenes this host loads find its flags and tallies on an object that outlives them.
+    auto* run = Engine::World::Get()
+                    .CreateObject("HostedRun", nullptr, Engine::World::Get().DontDestroyScene())
+                    ->AddComponent<HostedRun>();
+    run->flags = &flags;
+    run->tallies = &tallies;
     Engine::Application::ClearQuit();
     Engine::SceneManager::ReloadBuildList();
     Engine::SceneLoader::ClearPrefabCache();
@@ -313,13 +320,15 @@ nlohmann::json GameHost::Status(double wallSeconds) const {
         s["carSpawnAttempts"] = gm->Session().Fleet().CarSpawnAttempts();
         nlohmann::json boosters = nlohmann::json::object();
         for (BoosterType t : BoosterHandler::kAll) {
-            const auto& c = BoosterHandler::Tally()[t];
+            const auto it = tallies.boosters.find(t);
+            const RunTallies::Counts c =
+                it != tallies.boosters.end() ? it->second : RunTallies::Counts{};
             boosters[Engine::EnumName(t)] = {{"offered", c.offered}, {"taken", c.taken},
                                              {"declined", c.declined}, {"expired", c.expired}};
         }
         s["boosters"] = boosters;
         s["doubleIncomeSecondsLeft"] = gm->Session().DoubleIncomeSecondsLeft();
-        s["campaignTakes"] = Economy::TakeAdCampaign::TakesThisRun();
+        s["campaignTakes"] = tallies.campaignTakes;
         s["investorVisits"] = gm->Session().InvestorVisits();
         s["investorPaid"] = LargeNumberUtils::ToMesureString(gm->Session().InvestorPaid(), true);
         s["investorGems"] = gm->Session().InvestorGems();

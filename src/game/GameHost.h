@@ -8,6 +8,8 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/Event.h"
+#include "sim/ports/RunTallies.h"
+#include "types/SessionFlags.h"
 
 namespace Management {
 
@@ -90,6 +92,13 @@ public:
     // checks.
     uint64_t StateHash() const;
 
+    // The flags and tallies of this host's run: they outlive the scene reloads of the game it
+    // hosts (a travel, a cloud choice) and belong to this host alone.
+    SessionFlags& Flags() { return flags; }
+    const SessionFlags& Flags() const { return flags; }
+    RunTallies& Tallies() { return tallies; }
+    const RunTallies& Tallies() const { return tallies; }
+
     GameManager* FindGameManager() const;
     UI::UiHolder* FindUiHolder() const;
     nlohmann::json Status(double wallSeconds) const;
@@ -97,6 +106,8 @@ public:
 private:
     void AnswerLoginPopups();
     Options options;
+    SessionFlags flags;
+    RunTallies tallies;
     Engine::DataFolderLock folderLock;
     std::string bootError;
     std::string dataFolderProblem;

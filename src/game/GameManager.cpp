@@ -49,6 +49,14 @@ using Doctor::DoctorType;
 
 GameManager::GameManager() : session(this, *this) {}
 
+GameManager::~GameManager() = default;
+
+SessionFlags& GameManager::Flags() {
+    if (stateController) return stateController->Flags();
+    if (!unhostedFlags) unhostedFlags = std::make_unique<SessionFlags>();
+    return *unhostedFlags;
+}
+
 void GameManager::Initilize(Arch::Core::GameContext* _stateController) {
     session.ResetBoosters();
     // From here until the game is loaded nothing may be saved (the sign-in gate, the cloud).
@@ -117,7 +125,7 @@ void GameManager::OnStateChange(Arch::Core::GameContext* sc) {
             session.CalculateIncomePerMin();
             const bool tutorial = refFTUEManager && refFTUEManager->IsFTUERunning();
             if (!session.MasterLoader().PlayerScoreModel().TotalIncome().IsZero() && !tutorial &&
-                !TraveledToNewDestination && refUIHolder)
+                !Flags().TraveledToNewDestination && refUIHolder)
                 refUIHolder->ShowWelcomeScreen();
             if (!tutorial) {
                 carSpawnRoutine = StartRoutine(session.Fleet().InitiateCarSpawinning(sc));
@@ -283,9 +291,10 @@ void GameManager::LoadGameData() {
     if (local) ClampLoaded(*local, "local save");
     session.SetMasterLoader(local ? std::make_unique<SaveLoad::MasterLoader>(std::move(*local))
                                   : nullptr);
-    const bool skipCloud = SessionFlags::Get().SkipCloudReadOnce;
-    SessionFlags::Get().SkipCloudReadOnce = false;
-    cloudPending = !PLAY_OFFLINE && !TraveledToNewDestination && !skipCloud;
+    SessionFlags& flags = Flags();
+    const bool skipCloud = flags.SkipCloudReadOnce;
+    flags.SkipCloudReadOnce = false;
+    cloudPending = !flags.PLAY_OFFLINE && !flags.TraveledToNewDestination && !skipCloud;
     if (cloudPending) StartRoutine(ReadFromCloud());
     StartRoutine(PostLoadValidation());
 }
@@ -293,7 +302,7 @@ void GameManager::LoadGameData() {
 Engine::Routine GameManager::PostLoadValidation() {
     if (!session.HasMasterLoader()) {
         auto fresh = std::make_unique<SaveLoad::MasterLoader>(Engine::Random::Range(10, 15));
-        if (SkipTutorialForNewGames)
+        if (Flags().SkipTutorialForNewGames)
             fresh->PlayerGameConfig().SetFtueType(FTUE::FTUEType::FTUE_FINISHED);
         session.SetMasterLoader(std::move(fresh));
         Engine::Log::Info("New game created");
@@ -360,7 +369,7 @@ void GameManager::OnCloudAnswer(std::unique_ptr<SaveLoad::MasterLoader> cloud) {
         Engine::Log::Error("Game Error! The cloud saved game could not be written; the game in memory stays");
         return;
     }
-    SessionFlags::Get().SkipCloudReadOnce = true;
+    Flags().SkipCloudReadOnce = true;
     isPurposefullyRestarting = true;
     StartRoutine(RelaodScene());
 }

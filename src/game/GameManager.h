@@ -10,12 +10,12 @@
 #include "sim/session/GameSession.h"
 #include "sim/session/SessionHost.h"
 #include "sim/ports/iManagerBase.h"
-#include "types/SessionFlags.h"
 
 namespace Arch::Core { class StateController; }
 
 namespace Management {
 
+struct SessionFlags;
 namespace UI { class UiHolder; }
 namespace FTUE { class FTUEManager; }
 namespace Parking { class ParkingManager; }
@@ -27,6 +27,7 @@ namespace Hospital { class HospitalManager; }
 class GameManager : public Engine::Component, public Arch::Core::iManagerBase, private SessionHost {
   public:
     GameManager();
+    ~GameManager() override;
 
     GameSession& Session() { return session; }
     const GameSession& Session() const { return session; }
@@ -72,12 +73,9 @@ class GameManager : public Engine::Component, public Arch::Core::iManagerBase, p
     // Periodic routines of play.
     void InitiateBoosterUpdate();
 
-    // Process-wide members; they outlive a scene reload.
-    // (The flags themselves live in SessionFlags, reset in one call.)
-    static inline bool& TraveledToNewDestination = SessionFlags::Get().TraveledToNewDestination;
-    static inline bool& PLAY_OFFLINE = SessionFlags::Get().PLAY_OFFLINE;
-    static inline bool& SkipTutorialForNewGames = SessionFlags::Get().SkipTutorialForNewGames;
-    static inline bool& ScriptedPatientArrivals = SessionFlags::Get().ScriptedPatientArrivals;
+    // The run's flags (they outlive a scene reload): the host's, through the state controller;
+    // a manager with no state controller (a test's) keeps its own.
+    SessionFlags& Flags();
 
 protected:
     void OnEnable() override;
@@ -118,6 +116,7 @@ protected:
     FTUE::FTUEManager* refFTUEManager = nullptr;
     Parking::ParkingManager* refParkingManager = nullptr;
 
+    std::unique_ptr<SessionFlags> unhostedFlags;
     Engine::EventToken diagnosisToken = 0, helicopterToken = 0, addBoosterToken = 0;
     // Last: it runs its routines on this component and saves through it.
     GameSession session;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/GameManager.h"
+#include "types/SessionFlags.h"
 #include "persistence/MasterLoader.h"
 #include "sim/ledger/Wallet.h"
 #include "platform/Log.h"
@@ -48,7 +49,7 @@ void GameManager::TravelToAnotherDestination(Prestige::PrestigeLocationType newD
         // is rebuilt from the file just written.
         isPurposefullyRestarting = true;
         travelSaved = true;
-        TraveledToNewDestination = true;
+        Flags().TraveledToNewDestination = true;
         StartRoutine(RelaodScene());
     });
 }

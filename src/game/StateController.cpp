@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameManager.h"
+#include "game/HostedRun.h"
+#include "sim/ports/RunTallies.h"
+#include "types/SessionFlags.h"
+#include "platform/World.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InspectionAreaManger.h"
 #include "view/input/PlayerInputManager.h"
@@ -50,6 +54,18 @@ void Resolve(const std::map<std::string, std::string>& paths, const char* field,
 
 }  // namespace
 
+struct StateController::Unhosted {
+    Management::SessionFlags flags;
+    Management::RunTallies tallies;
+};
+
+StateController::StateController() : unhosted(std::make_unique<Unhosted>()) {
+    flags = &unhosted->flags;
+    tallies = &unhosted->tallies;
+}
+
+StateController::~StateController() = default;
+
 void StateController::LoadFields(const nlohmann::json& fields) {
     for (const char* key :
          {"playerInputManager", "gameManager", "carSpawner", "parkingManager", "hospitalManager",
@@ -84,6 +100,12 @@ void StateController::ResolveReferences() {
 }
 
 void StateController::BindSimulation() {
+    // The run's flags and tallies: the host's when it put them in the world, else the scene's own.
+    if (auto* run = Engine::World::Get().FindObjectOfType<Management::HostedRun>(true);
+        run && run->flags && run->tallies) {
+        flags = run->flags;
+        tallies = run->tallies;
+    }
     // The game in play and the ports the world is handed of it (none in a scene without one).
     if (gameManager) {
         Management::GameSession& game = gameManager->Session();
@@ -156,7 +178,7 @@ void StateController::Start() {
     if (uiHolder && uiHolder->GetUiUtilities()) uiHolder->GetUiUtilities()->ShowSplashScreen();
     GooglePlayServices* gps = GooglePlayServices::Instance();
     if (gps && gps->IsUserAuthenticated()) {
-        GameManager::PLAY_OFFLINE = false;
+        Flags().PLAY_OFFLINE = false;
         ChangeSubState(SubStates::PregameLoad);
     } else {
         ChangeSubState(SubStates::User_Login);
@@ -279,7 +301,7 @@ void StateController::CbInternetConnectionCallback(int, const std::any*) {
 
 void StateController::CbOnGoogleSigninCallback(bool success, const std::string&) {
     if (success) {
-        GameManager::PLAY_OFFLINE = false;
+        Flags().PLAY_OFFLINE = false;
         ChangeSubState(SubStates::PregameLoad);
         return;
     }
@@ -298,7 +320,7 @@ void StateController::CbOnGoogleLoggedinTryAgainCallback(int btnIndex, const std
     if (btnIndex == 0) {
         CheckForUserLogin();
     } else if (btnIndex == 1) {
-        GameManager::PLAY_OFFLINE = true;
+        Flags().PLAY_OFFLINE = true;
         ChangeSubState(SubStates::PregameLoad);
     }
 }

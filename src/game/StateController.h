@@ -33,6 +33,9 @@ namespace Arch::Core {
 // in registration order.
 class StateController : public Engine::Component, public GameContext {
 public:
+    StateController();
+    ~StateController() override;
+
     // Scene references (object paths in the scene data).
     Management::PlayerInputManager* PlayerInputManager() const { return playerInputManager; }
     Management::GameManager* GameManager() const { return gameManager; }
@@ -103,6 +106,10 @@ private:
     std::map<std::string, std::string> referencePaths;
     Engine::EventToken focusToken = 0;
     std::unique_ptr<Management::WorldEffects> screenEffects;
+    // The flags and tallies of a scene built with no host (a test's); a hosted scene uses the
+    // host's.
+    struct Unhosted;
+    std::unique_ptr<Unhosted> unhosted;
     int dispatchCount = 0;
 };
 

@@ -27,7 +27,7 @@ PlayerScoreModel& PlayerScoreModel::operator=(const PlayerScoreModel& other) {
     return *this;
 }
 
-void PlayerScoreModel::DeductDiamond(int diamonds) {
+void PlayerScoreModel::DeductDiamond(MoneyKey, int diamonds) {
     // Widened so that a negative argument cannot overflow.
     const int64_t left = std::max<int64_t>(0, int64_t{diamondCount} - diamonds);
     diamondCount = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));

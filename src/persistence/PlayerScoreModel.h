@@ -9,7 +9,20 @@
 #include "persistence/SaveCodec.h"
 #include "types/PrestigeLocationType.h"
 
+namespace Management::Economy { class Wallet; }
+
 namespace Management::SaveLoad {
+
+struct ScoreSetUp;
+
+// The key to a score's cash and gems: only the wallet makes one, so in play every change of
+// them goes through it (and its ledger). A saved game made outside play (the ones tests start
+// from) is set up through ScoreSetUp, the one other holder.
+class MoneyKey {
+    MoneyKey() = default;
+    friend class Management::Economy::Wallet;
+    friend struct ScoreSetUp;
+};
 
 // The player's score: cash, gems, the destination and mission progress.
 //
@@ -27,9 +40,9 @@ class PlayerScoreModel {
     PlayerScoreModel& operator=(PlayerScoreModel&&) noexcept = default;
 
     const LargeNumber& TotalIncome() const { return totalIncome; }
-    void SetTotalIncome(const LargeNumber& value) { totalIncome = value; }
+    void SetTotalIncome(MoneyKey, const LargeNumber& value) { totalIncome = value; }
     int32_t DiamondCount() const { return diamondCount; }
-    void SetDiamondCount(int32_t value) { diamondCount = value; }
+    void SetDiamondCount(MoneyKey, int32_t value) { diamondCount = value; }
     int32_t TotalPatientTreated() const { return totalPatientTreated; }
     int32_t AdCampaignAdsWatchCount() const { return adCampaignAdsWatchCount; }
     int64_t AdCampaignDateTime() const { return adCampaignDateTime; }
@@ -44,14 +57,14 @@ class PlayerScoreModel {
 
     void UpdatePatientTreatemtnCount(int count) { totalPatientTreated += count; }
     bool IsEnoughCash(const LargeNumber& value) const { return totalIncome >= value; }
-    void AddCash(const LargeNumber& value) { totalIncome += value; }
-    // No lower bound: callers check IsEnoughCash first.
-    void DeductCash(const LargeNumber& value) { totalIncome -= value; }
+    void AddCash(MoneyKey, const LargeNumber& value) { totalIncome += value; }
+    // No lower bound: the wallet checks IsEnoughCash first.
+    void DeductCash(MoneyKey, const LargeNumber& value) { totalIncome -= value; }
     void IncreaseAdWatchCount() { ++adCampaignAdsWatchCount; }
     void ResetAdWatchCount() { adCampaignAdsWatchCount = 0; }
     bool IsEnoughDiamond(int requiredDiamonds) const { return diamondCount >= requiredDiamonds; }
-    void AddDiamonds(int diamonds) { diamondCount += diamonds; }
-    void DeductDiamond(int diamonds);
+    void AddDiamonds(MoneyKey, int diamonds) { diamondCount += diamonds; }
+    void DeductDiamond(MoneyKey, int diamonds);
     bool IsFirstTimeGame() const { return totalIncome.IsZero() && totalPatientTreated == 0; }
     void UpdatePrestigeLocation(Prestige::PrestigeLocationType newLocation) {
         currentPrestigeLocationIndex = static_cast<int32_t>(newLocation);
@@ -76,6 +89,20 @@ class PlayerScoreModel {
     int32_t currentPrestigeLocationIndex = 0;
     std::shared_ptr<MissionList> completedMissionIds;
     std::optional<std::string> currentMissionId;
+};
+
+// Sets a saved game's cash and gems outside play: the saved games tests start from, the odd
+// values a test of the loader needs, a balance a test puts in front of a panel. Not for play:
+// there the wallet is the one way the money changes.
+struct ScoreSetUp {
+    static void SetTotalIncome(PlayerScoreModel& s, const LargeNumber& v) {
+        s.SetTotalIncome({}, v);
+    }
+    static void AddCash(PlayerScoreModel& s, const LargeNumber& v) { s.AddCash({}, v); }
+    static void DeductCash(PlayerScoreModel& s, const LargeNumber& v) { s.DeductCash({}, v); }
+    static void SetDiamondCount(PlayerScoreModel& s, int32_t v) { s.SetDiamondCount({}, v); }
+    static void AddDiamonds(PlayerScoreModel& s, int v) { s.AddDiamonds({}, v); }
+    static void DeductDiamond(PlayerScoreModel& s, int v) { s.DeductDiamond({}, v); }
 };
 
 }  // namespace Management::SaveLoad

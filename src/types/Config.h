@@ -1,12 +1,9 @@
 #pragma once
-#include "types/SessionFlags.h"
 
 namespace Management {
 
-// Shared constants and the running popup drawing-order counter.
+// Shared constants.
 struct Config {
-    // The running popup drawing-order counter (kept with the other process-wide flags).
-    static inline int& POPUP_DEPTH_LEVEL = SessionFlags::Get().POPUP_DEPTH_LEVEL;
     static constexpr const char* SETTING_MUSIC = "SETTING_MUSIC";
     static constexpr const char* SETTING_SOUND = "SETTING_SOUND";
     static constexpr const char* SETTING_RANGE_UPGRADE = "SETTING_RANGE_UPGRADE";

@@ -2,8 +2,9 @@
 
 namespace Management {
 
-// The flags that live for the whole process rather than for one scene (they survive a scene
-// reload): gathered here so that one call puts a fresh game's values back.
+// The flags that live for the whole run of the game rather than for one scene (they survive a
+// scene reload). The game's host keeps them and hands them to each scene it loads; a scene
+// built with no host (a test's) keeps its own.
 struct SessionFlags {
     bool PLAY_OFFLINE = false;
     bool TraveledToNewDestination = false;
@@ -14,14 +15,9 @@ struct SessionFlags {
     // The local file already holds the winner of a cloud choice made after the hospital was
     // built: the reload it asked for plays that file without asking the cloud again.
     bool SkipCloudReadOnce = false;
-    // The drawing order handed to the next popup that opens.
-    int POPUP_DEPTH_LEVEL = 500;
-
-    static SessionFlags& Get() {
-        static SessionFlags flags;
-        return flags;
-    }
-    static void Reset() { Get() = SessionFlags{}; }
+    // A bus is on its way to, or waiting at, the bus stand: the other cars leave by the first
+    // exit meanwhile.
+    bool IS_BUS_IN_THE_SCENE = false;
 };
 
 }  // namespace Management

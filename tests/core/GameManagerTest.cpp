@@ -12,6 +12,8 @@
 #include "persistence/PlayerScoreModel.h"
 #include "types/DoctorType.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Management::GameManager;
 using Management::Doctor::DoctorType;
 using Management::Hospital::DepartmentType;
@@ -89,7 +91,7 @@ TEST_F(GameManagerTest, ACloudCopyArrivingLateIsComparedBySaveCounterAlone) {
     auto copy = [](int attempt) {
         auto ml = std::make_unique<Management::SaveLoad::MasterLoader>(10);
         ml->PlayerGameConfig().SetSaveAttempt(attempt);
-        ml->PlayerScoreModel().SetDiamondCount(attempt * 10);
+        ScoreSetUp::SetDiamondCount(ml->PlayerScoreModel(), attempt * 10);
         return ml;
     };
     gm->Session().SetMasterLoader(copy(4));

@@ -43,7 +43,6 @@ protected:
         Engine::Paths::SetDataDir(dir);
         Engine::Paths::SetConfigDir(dir + "/config");
         Engine::Settings::Reload();
-        Management::SessionFlags::Reset();
         Engine::Http::SetResponder([this](const std::string&) {
             ++internetChecks;
             return internetUp;
@@ -63,6 +62,8 @@ protected:
     }
 
     static constexpr int64_t kStart = 639000000000000000LL;  // a fixed local time in 2025
+    // Runs on each new host before it boots (a test sets the run's flags here).
+    std::function<void(Management::GameHost&)> beforeBoot;
 
     Management::GameHost& Boot(bool offline = false, bool noTutorial = true) {
         auto o = Management::GameHost::Options::Headless(dir, 42);
@@ -71,6 +72,7 @@ protected:
         o.startTicks = startTicks;
         o.clockOffsetSeconds = clockOffsetSeconds;
         host = std::make_unique<Management::GameHost>(o);
+        if (beforeBoot) beforeBoot(*host);
         host->Boot();
         return *host;
     }
@@ -151,7 +153,7 @@ protected:
         ml.PlayerGameConfig().SetSaveAttempt(saveAttempt);
         ml.PlayerGameConfig().SetFtueType(Management::FTUE::FTUEType::FTUE_FINISHED);
         ml.PlayerGameConfig().SetLastPlayedTime(kStart);
-        ml.PlayerScoreModel().SetDiamondCount(gems);
+        Management::SaveLoad::ScoreSetUp::SetDiamondCount(ml.PlayerScoreModel(), gems);
         return ml;
     }
     void WriteLocal(const Management::SaveLoad::MasterLoader& ml) {

@@ -17,6 +17,8 @@
 #include "persistence/PlayerGameConfig.h"
 #include "persistence/PlayerScoreModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::GameManager;
 
@@ -45,7 +47,7 @@ TEST_F(GameBootTest, SignedInPlayerGoesStraightToPlayWithoutInternetCheck) {
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     EXPECT_EQ(StateLines(), kReturningPlayerStates);
     EXPECT_EQ(internetChecks, 0);
-    EXPECT_FALSE(GameManager::PLAY_OFFLINE);
+    EXPECT_FALSE(host->Flags().PLAY_OFFLINE);
     EXPECT_EQ(Game()->Session().MasterLoader().PlayerScoreModel().DiamondCount(), 7);
     EXPECT_EQ(Controller()->CurrState(), Arch::Core::State::INGAME);
 }
@@ -111,7 +113,7 @@ TEST_F(GameBootTest, FailedSignInOffersTryAgainAndPlayOffline) {
 
     OpenPopup(*host)->CbOnBtnClicked(1);  // "Play Offline"
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-    EXPECT_TRUE(GameManager::PLAY_OFFLINE);
+    EXPECT_TRUE(host->Flags().PLAY_OFFLINE);
     EXPECT_FALSE(std::filesystem::exists(dir + "/cloud"));  // no cloud read while offline
     auto lines = StateLines();
     ASSERT_GE(lines.size(), 8u);
@@ -119,11 +121,12 @@ TEST_F(GameBootTest, FailedSignInOffersTryAgainAndPlayOffline) {
 }
 
 TEST_F(GameBootTest, NextStartOverwritesTheOfflineFlagWhenSignedIn) {
-    GameManager::PLAY_OFFLINE = true;  // left over from an earlier scene
+    // Left over from an earlier scene of the run.
+    beforeBoot = [](Management::GameHost& h) { h.Flags().PLAY_OFFLINE = true; };
     SignedInBefore();
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
-    EXPECT_FALSE(GameManager::PLAY_OFFLINE);
+    EXPECT_FALSE(host->Flags().PLAY_OFFLINE);
 }
 
 // Which copy wins at load: the cloud one unless the local save counter is strictly higher.
@@ -235,7 +238,7 @@ TEST_F(GameBootTest, UnknownDestinationLoadsTheVillage) {
 TEST_F(GameBootTest, WelcomeBackOnlyForAGameWithCash) {
     SignedInBefore();
     auto g = Game(1, 0);
-    g.PlayerScoreModel().AddCash(LargeNumber(250));
+    ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(250));
     WriteLocal(g);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));

@@ -5,6 +5,8 @@
 #include "persistence/ParkingUnitSaveModel.h"
 #include "persistence/PlayerScoreModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 namespace {
 
 using Management::Hospital::DepartmentType;
@@ -16,7 +18,7 @@ TEST_F(LoadedLimitsTest, AnAbsurdLevelAndArrivalRateAreClampedAtLoad) {
     game.HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::ENT);
     game.HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->SetCurrLevel(INT32_MAX);
     game.ParkingUnitSaveModel().patientsPerMin = -4;
-    game.PlayerScoreModel().SetTotalIncome(LargeNumber(1200.0));
+    ScoreSetUp::SetTotalIncome(game.PlayerScoreModel(), LargeNumber(1200.0));
     WriteLocal(game);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));

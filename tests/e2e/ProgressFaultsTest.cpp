@@ -13,6 +13,8 @@
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "persistence/PlayerScoreModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::Hospital::DepartmentType;
 
@@ -34,7 +36,7 @@ std::string FileText(const std::string& path) {
 
 TEST_F(GameBootTest, FocusLostAtTheSignInGateLeavesTheSaveAndItsBackupAlone) {
     auto g = Game(7, 55);
-    g.PlayerScoreModel().AddCash(LargeNumber(123456));
+    ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(123456));
     WriteLocal(g);
     WriteLocal(g);  // the second write keeps the first as the backup
     const std::string save = FileText(dir + "/KEY_MASYER_LOADER.save");
@@ -70,7 +72,7 @@ TEST_F(GameBootTest, AWinningCloudCopyIsTheHospitalThatIsBuilt) {
     SignedInBefore();
     auto cloud = Game(3, 203);
     cloud.HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::DENTIST);
-    cloud.PlayerScoreModel().AddCash(LargeNumber(5000));
+    ScoreSetUp::AddCash(cloud.PlayerScoreModel(), LargeNumber(5000));
     WriteCloud(cloud);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
@@ -118,7 +120,7 @@ TEST_F(GameBootTest, ACloudCopyWinningAfterTheBuildRebuildsTheHospitalFromIt) {
 TEST_F(GameBootTest, ALongAbsenceInTheWindowNeverLosesCash) {
     SignedInBefore();
     auto g = Game(1, 0);
-    g.PlayerScoreModel().AddCash(LargeNumber(1000));
+    ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(1000));
     WriteLocal(g);
     Boot();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));

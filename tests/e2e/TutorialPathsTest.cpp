@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TutorialStrandTest,
 TEST_F(TutorialPathsTest, OffersKeepComingAfterTheTutorial) {
     Start(1280, 720);
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 1200));
-    auto& tally = Management::BoosterHandler::Tally();
+    auto& tally = host->Tallies().boosters;
     const int buses = tally[Management::BoosterType::Bus_of_Patients].offered;
     const int visits = Game()->Session().InvestorVisits();
     EXPECT_TRUE(Game()->Session().IsBoosterUpdateRunning());

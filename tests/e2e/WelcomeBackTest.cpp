@@ -17,6 +17,8 @@
 #include "platform/UIText.h"
 #include "persistence/PlayerScoreModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::UI::UiType;
 using Management::LargeNumberUtils;
@@ -29,7 +31,7 @@ protected:
     void BootReturning(int64_t offsetSeconds, int gems = 0) {
         SignedInBefore();
         auto g = Game(1, gems);
-        g.PlayerScoreModel().AddCash(LargeNumber(1000));
+        ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(1000));
         WriteLocal(g);
         clockOffsetSeconds = offsetSeconds;
         Boot();
@@ -138,7 +140,7 @@ TEST_F(WelcomeBackTest, ClockMovesOnOneFolderPayEachStretchOfTimeAwayOnce) {
         SCOPED_TRACE(c.what);
         SignedInBefore();
         auto g = Game(1, 0);
-        g.PlayerScoreModel().AddCash(LargeNumber(1000));
+        ScoreSetUp::AddCash(g.PlayerScoreModel(), LargeNumber(1000));
         WriteLocal(g);
         for (size_t i = 0; i < c.offsets.size(); ++i) {
             SCOPED_TRACE(i);
@@ -217,7 +219,6 @@ TEST_F(WelcomeBackTest, ThePlayerBotCollectsDoublingWhenItHasTheGems) {
             host.reset();
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
-            Management::SessionFlags::Reset();
         }
         Management::Bot::PlayerBot bot;
         BootReturning(36000, c.gems);

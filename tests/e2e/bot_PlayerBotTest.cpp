@@ -407,7 +407,7 @@ TEST_F(GameBootTest, ThePlayerBotPlaysOfflineWhenTheSignInFails) {
         GestureInput::Main().BeginFrame();
     });
     EXPECT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }, 60));
-    EXPECT_TRUE(Management::GameManager::PLAY_OFFLINE);
+    EXPECT_TRUE(host->Flags().PLAY_OFFLINE);
     EXPECT_GE(bot.Taps(), 1);
     GestureInput::Main().Reset();
 }

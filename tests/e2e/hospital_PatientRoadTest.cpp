@@ -67,12 +67,18 @@ class HospitalRoadTest : public GameBootTest {
     void SetUp() override {
         GameBootTest::SetUp();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
-        token = PatientBase::OnPatientStateChanged.Subscribe(
-            [this](PatientBase* p, S s) { Record(p, s); });
     }
     void TearDown() override {
-        PatientBase::OnPatientStateChanged.Unsubscribe(token);
+        if (watched) watched->OnPatientStateChanged.Unsubscribe(token);
         GameBootTest::TearDown();
+    }
+    // Boots the game and follows its patients from the first frame of the gameplay scene.
+    void BootAndWatch() {
+        Boot();
+        ASSERT_TRUE(RunUntil([&] { return Game() != nullptr; }));
+        watched = &Game()->Session().People();
+        token = watched->OnPatientStateChanged.Subscribe(
+            [this](PatientBase* p, S s) { Record(p, s); });
     }
     void Record(PatientBase* p, S s) {
         Visit& v = open[p];
@@ -99,10 +105,11 @@ class HospitalRoadTest : public GameBootTest {
     std::vector<Visit> done;
     std::vector<std::string> broken;
     Engine::EventToken token = 0;
+    Management::Hospital::PeopleSpawner* watched = nullptr;
 };
 
 TEST_F(HospitalRoadTest, ThirtyMinutesOfTheRealGameKeepEveryPatientOnTheRoad) {
-    Boot();
+    BootAndWatch();
     ASSERT_TRUE(RunUntil([&] { return InSubState(SubStates::IngameInit); }));
     auto* hospital = Controller()->HospitalManager();
     ASSERT_NE(hospital, nullptr);

@@ -14,6 +14,8 @@
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
 #include "sim/ledger/Wallet.h"
+#include "sim/actions/BoosterPurchases.h"
+#include "sim/ports/RunTallies.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -51,7 +53,6 @@ class BoostersTest : public GameBootTest {
     void SetUp() override {
         GameBootTest::SetUp();
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
-        BoosterHandler::Tally().clear();
         Management::Services::Analytics::ClearSent();
         Boot();
         ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
@@ -156,7 +157,7 @@ TEST_F(BoostersTest, AnOfferShowsOneIconAndOneTimerAndExpiresIntoACoolDown) {
     EXPECT_EQ(hud->UiBoostersList().size(), 1u);
     RunSeconds(1.5);
     EXPECT_TRUE(hud->UiBoostersList().empty());
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].expired, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Doctor_Time_Booster].expired, 1);
     EXPECT_FALSE(
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // cooling down
     Offer(BoosterType::Doctor_Time_Booster);
@@ -223,7 +224,7 @@ TEST_F(BoostersTest, TakingTheDoctorBoosterShowsAMinuteChipAndSpeedsTheDoctorsUp
     EXPECT_GT(ent->doctorList.front()->GetWorkTime(true), 1.f);
     EXPECT_FALSE(
         Game()->Session().CanAddBooster(BoosterType::Doctor_Time_Booster));  // its cool-down
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Doctor_Time_Booster].taken, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Doctor_Time_Booster].taken, 1);
 }
 
 TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
@@ -235,7 +236,7 @@ TEST_F(BoostersTest, DecliningStartsTheCoolDownAndIsReported) {
     EXPECT_FALSE(Game()->Session().IsCashierTimeBoosterRunning());
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Cashier_Time_Booster));
     EXPECT_EQ(Management::Services::Analytics::SentEvents().back(), "BOOSTER_POPUP_AD_VIEW_REJECT");
-    EXPECT_EQ(BoosterHandler::Tally()[BoosterType::Cashier_Time_Booster].declined, 1);
+    EXPECT_EQ(host->Tallies().boosters[BoosterType::Cashier_Time_Booster].declined, 1);
     EXPECT_FALSE(hud->HasStandbyTimer(BoosterType::Cashier_Time_Booster));
 }
 
@@ -243,23 +244,72 @@ TEST_F(BoostersTest, TakingTheBusSendsItAndLocksTheOfferUntilItSetsOff) {
     Offer(BoosterType::Bus_of_Patients);
     Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
     ASSERT_FALSE(Game()->Session().Fleet().BusPoolList().empty());
-    EXPECT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_TRUE(host->Flags().IS_BUS_IN_THE_SCENE);
     EXPECT_FALSE(Game()->Session().CanAddBooster(BoosterType::Bus_of_Patients));
     EXPECT_EQ(Game()->Session().Wallet().GetLedger().purchases.at(
                   Management::Economy::PurchaseKind::BOOSTER),
               1);
 }
 
+// Two games in one program, one after the other with a host each, keep their own run's flags
+// and tallies: the second starts from none of the first's, and its play changes none of them.
+TEST_F(BoostersTest, ASecondGameInTheProgramKeepsItsOwnFlagsAndTallies) {
+    using Management::GameHost;
+    auto counts = [](const GameHost& h, BoosterType t) {
+        const auto it = h.Tallies().boosters.find(t);
+        return it != h.Tallies().boosters.end() ? it->second : Management::RunTallies::Counts{};
+    };
+    auto takeCampaign = [this] {
+        Management::Economy::TakeAdCampaign take(Game()->Session(), 1, 2);
+        ASSERT_TRUE(Game()->Session().Purchases().Run(take).CanBuy());
+    };
+    struct Row {
+        const char* name;
+        std::function<int(const GameHost&)> read;
+        int inTheFirst;  // what the first game's play left
+    };
+    const Row rows[] = {
+        {"bus offers",
+         [&](const GameHost& h) { return counts(h, BoosterType::Bus_of_Patients).offered; }, 1},
+        {"bus takes",
+         [&](const GameHost& h) { return counts(h, BoosterType::Bus_of_Patients).taken; }, 1},
+        {"doctor declines",
+         [&](const GameHost& h) {
+             return counts(h, BoosterType::Doctor_Time_Booster).declined;
+         },
+         1},
+        {"campaign takes", [](const GameHost& h) { return h.Tallies().campaignTakes; }, 1},
+        {"bus in the scene",
+         [](const GameHost& h) { return int(h.Flags().IS_BUS_IN_THE_SCENE); }, 1},
+    };
+    Offer(BoosterType::Bus_of_Patients);
+    Press(TapOffer(BoosterType::Bus_of_Patients)->BtnGet());
+    Offer(BoosterType::Doctor_Time_Booster);
+    Press(TapOffer(BoosterType::Doctor_Time_Booster)->BtnDecline());
+    takeCampaign();
+    for (const Row& r : rows) EXPECT_EQ(r.read(*host), r.inTheFirst) << r.name;
+
+    host->Shutdown();
+    const std::unique_ptr<GameHost> first = std::move(host);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return InSubState(Arch::Core::SubStates::IngameInit); }));
+    for (const Row& r : rows) EXPECT_EQ(r.read(*host), 0) << r.name;
+    takeCampaign();
+    EXPECT_EQ(host->Tallies().campaignTakes, 1);
+    EXPECT_EQ(first->Tallies().campaignTakes, 1);
+    EXPECT_EQ(counts(*first, BoosterType::Bus_of_Patients).taken, 1);
+}
+
 TEST_F(BoostersTest, AReloadWhileTheBusIsOutDoesNotSendLaterCarsByTheBusExit) {
     Game()->Session().Fleet().ActivateBusOfPatientsBooster();
-    ASSERT_TRUE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    ASSERT_TRUE(host->Flags().IS_BUS_IN_THE_SCENE);
     Game()->StartRoutine(Game()->RelaodScene());
     ASSERT_TRUE(RunUntil([&] {
         auto* gm = Game();
         return gm && gm->Session().Fleet().BusPoolList().empty() &&
                InSubState(Arch::Core::SubStates::IngameInit);
     }, 30));
-    EXPECT_FALSE(Management::Car::Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_FALSE(host->Flags().IS_BUS_IN_THE_SCENE);
     auto* spawner = Controller()->CarSpawner();
     std::set<Engine::Transform*> exits;
     for (int i = 0; i < 60; ++i) exits.insert(spawner->GetRandomExitPoint());
@@ -416,15 +466,15 @@ TEST_F(BoostersTest, TheAutoplayBotTakesEveryBoosterTheInvestorAndTheCampaignByT
         bot.Tick();
         Management::GestureInput::Main().BeginFrame();
     });
-    const int takesBefore = Management::Economy::TakeAdCampaign::TakesThisRun();
+    const int takesBefore = host->Tallies().campaignTakes;
     Offer(BoosterType::Doctor_Time_Booster);
     Offer(BoosterType::Bus_of_Patients);
     LandInvestor();
     RunSeconds(20);
     for (BoosterType t : {BoosterType::Doctor_Time_Booster, BoosterType::Bus_of_Patients,
                           BoosterType::Investor})
-        EXPECT_EQ(BoosterHandler::Tally()[t].taken, 1) << Engine::EnumName(t);
-    EXPECT_GT(Management::Economy::TakeAdCampaign::TakesThisRun(), takesBefore);
+        EXPECT_EQ(host->Tallies().boosters[t].taken, 1) << Engine::EnumName(t);
+    EXPECT_GT(host->Tallies().campaignTakes, takesBefore);
     EXPECT_TRUE(Game()->Session().IsAdCampaignRunning());
     EXPECT_GT(bot.Taps(), 6);
     host->SetBeforeFrame(nullptr);

@@ -40,6 +40,8 @@
 #include "persistence/PlayerScoreModel.h"
 #include "persistence/MegaUpgradeSaveModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Engine::Vector2;
 using Engine::Vector3;
 using Management::GestureInput;
@@ -137,7 +139,7 @@ TEST_F(DepartmentPanelTest, ButtonsSellAtTheDesignedPricesAndClosingSavesOnlyAft
     Back();
     EXPECT_EQ(Saves(), 0);  // nothing bought, nothing saved
 
-    Score().AddCash(100000);
+    ScoreSetUp::AddCash(Score(), 100000);
     OpenEnt();
     EXPECT_EQ(panel->BtnDeaprtmentUpgrade()->Text(), "FREE");  // level 1 costs nothing
     LargeNumber cash = Score().TotalIncome();
@@ -184,8 +186,10 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
         ->SetCurrLevel(2);
     // 50 + 55 + 60.5 for levels 2 -> 5, at the data's own precision.
     using Management::Utils;
-    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.10f) +
-                           Utils::CalculateCostWithMultiplier(2, 50, 1.10f) + LargeNumber(1e-3));
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(50) +
+                                            Utils::CalculateCostWithMultiplier(1, 50, 1.10f) +
+                                            Utils::CalculateCostWithMultiplier(2, 50, 1.10f) +
+                                            LargeNumber(1e-3));
     OpenEnt();
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()), 120);  // held two seconds
     EXPECT_EQ(Level(), 5);
@@ -196,7 +200,7 @@ TEST_F(DepartmentPanelTest, HoldingTheLevelButtonWithCashForThreeLevelsBuysThree
 TEST_F(DepartmentPanelTest, EdgesOfThePanel) {
     auto& record = *Game()->Session().MasterLoader().HospitalDepartmentSaveModel().GetData(
         DepartmentType::ENT);
-    Score().AddCash(LargeNumber(1e12));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e12));
 
     // A full R&D discount makes a paid level free, never negative: twenty levels of 5 %.
     for (int i = 0; i < 20; ++i)
@@ -245,13 +249,13 @@ TEST_F(DepartmentPanelTest, AButtonDisabledForWantOfCashComesBackOnceTheCashIsTh
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
-    Score().SetTotalIncome(LargeNumber(0));
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(0));
     OpenEnt();
     Click(CenterOf(panel->InfoButtons()[2]));
     Click(CenterOf(panel->BtnStaffSalary()));  // too poor: the button goes grey
     EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
     EXPECT_TRUE(panel->IsCashCheckRunning());
-    Score().AddCash(LargeNumber(1e6));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e6));
     Frames(60);  // the check runs every 2 s
     EXPECT_FALSE(panel->BtnStaffSalary()->interactable());
     Frames(70);
@@ -270,7 +274,7 @@ TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
         .HospitalDepartmentSaveModel()
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
-    Score().SetTotalIncome(LargeNumber(62));  // the 50 of the next level, 12 to spare
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(62));  // the 50 of the next level, 12 to spare
     OpenEnt();
     ASSERT_TRUE(panel->BtnDeaprtmentUpgrade()->interactable());
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
@@ -297,11 +301,11 @@ TEST_F(DepartmentPanelTest, EveryBuyButtonFollowsTheCashBothWays) {
     expectAll(false, "after a purchase that left 12");
 
     // The cash grows past every price while the panel is open: green by the next check.
-    Score().SetTotalIncome(LargeNumber(1e6));
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(1e6));
     Frames(130);
     expectAll(true, "once the cash is there");
     // And shrinks below every price (spent elsewhere, a reloaded game): grey again.
-    Score().SetTotalIncome(LargeNumber(0));
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(0));
     Frames(130);
     expectAll(false, "once the cash is gone");
 }
@@ -335,7 +339,7 @@ TEST_F(DepartmentPanelTest, EachButtonIsGreenExactlyWhenItsPurchaseWouldBuy) {
          },
          false},
     };
-    Score().AddCash(LargeNumber(1e12));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e12));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange(*ent);
@@ -359,7 +363,7 @@ TEST_F(DepartmentPanelTest, EachButtonIsGreenExactlyWhenItsPurchaseWouldBuy) {
 // Closing saves what was bought while the panel was open, and reports it, even when an autosave
 // already wrote it meanwhile (once, not twice); a panel that bought nothing writes nothing.
 TEST_F(DepartmentPanelTest, ClosingSavesAndReportsWhatWasBoughtWhileOpen) {
-    Score().AddCash(LargeNumber(1e6));
+    ScoreSetUp::AddCash(Score(), LargeNumber(1e6));
     OpenEnt();
     Click(CenterOf(panel->BtnDeaprtmentUpgrade()));
     ASSERT_EQ(Level(), 2);
@@ -389,8 +393,9 @@ TEST_F(DepartmentPanelTest, HoldToRepeatStopsTheMomentTheCashRunsOut) {
         .GetData(DepartmentType::ENT)
         ->SetCurrLevel(2);
     using Management::Utils;
-    Score().SetTotalIncome(LargeNumber(50) + Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
-                           LargeNumber(1e-3));
+    ScoreSetUp::SetTotalIncome(Score(), LargeNumber(50) +
+                                            Utils::CalculateCostWithMultiplier(1, 50, 1.12f) +
+                                            LargeNumber(1e-3));
     OpenEnt();
     const Vector2 at = CenterOf(panel->BtnDeaprtmentUpgrade());
     InputRouter::Main().PointerDown(GestureInput::kMouse, at);
@@ -423,7 +428,7 @@ TEST_F(DepartmentPanelTest, ADepartmentWithoutItsRecordOrNoneAtAllSellsNothing) 
 
 // Every label of the open panel sits inside the screen at both window shapes, at a readable size.
 TEST_F(DepartmentPanelTest, ThePanelFitsLandscapeAndPortraitScreens) {
-    Score().AddCash(1000);
+    ScoreSetUp::AddCash(Score(), 1000);
     OpenEnt();
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
         Engine::UIScreen::SetSize(w, h);

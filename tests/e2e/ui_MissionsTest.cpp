@@ -30,6 +30,8 @@
 #include "persistence/PlayerScoreModel.h"
 #include "persistence/MegaUpgradeSaveModel.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Engine::Vector2;
 using Engine::Vector3;
 using Management::GestureInput;
@@ -86,7 +88,7 @@ TEST_F(MissionsTest, TheFirstMissionIsCompletedByTapsClaimedForCashAndTheSecondB
     EXPECT_NEAR(hud->MissionBarValue(), 0.2f, 1e-6);  // level 1 of 5
 
     // Raise ENT to level 5 on its panel, as a player does.
-    Score().AddCash(10000);
+    ScoreSetUp::AddCash(Score(), 10000);
     auto* ent = Controller()->HospitalManager()->GetHospitalBuilding()->GetDepartment(DepartmentType::ENT);
     if (!ent->GetComponent<Management::TapCollider>()) {
         auto* box = ent->gameObject()->AddComponent<Management::TapCollider>();
@@ -160,7 +162,7 @@ TEST_F(MissionsTest, ACountingMissionOfTwentyCompletesOnTheTwentiethAndKeepsCoun
         {"mission_id": "next", "mission_enum": "Dental_pain", "mission_target": "ATTEND_PATIENTS",
          "target_department": "DENTIST", "mission_target_value": "3", "reward": 1, "reward_type": "Gems"}]})");
     int completed = 0;
-    Engine::EventSubscription<> sub(MissionsManager::OnMissionCompleted, [&] { ++completed; });
+    Engine::EventSubscription<> sub(Missions().OnMissionCompleted, [&] { ++completed; });
     Missions().EvaluateMission(MissionEnum::Dental_pain);  // not the current one
     EXPECT_EQ(Missions().LocalSave().GetValue("next"), std::nullopt);
     for (int i = 0; i < 19; ++i) Missions().EvaluateMission(MissionEnum::Very_healthy_patients);
@@ -212,7 +214,7 @@ TEST_F(MissionsTest, AfterTheLastClaimThereIsNoMissionAndNothingCounts) {
     EXPECT_FALSE(Missions().IsCurrentMissionCompleted());
     // Reaching the City completes the travel mission when the journey is confirmed.
     int completed = 0;
-    Engine::EventSubscription<> sub(MissionsManager::OnMissionCompleted, [&] { ++completed; });
+    Engine::EventSubscription<> sub(Missions().OnMissionCompleted, [&] { ++completed; });
     Score().UpdatePrestigeLocation(Management::Prestige::PrestigeLocationType::CITY);
     Missions().EvaluateTravelMissions();
     EXPECT_EQ(completed, 1);

@@ -39,6 +39,8 @@
 #include "persistence/ParkingUnitSaveModel.h"
 #include "persistence/PromoCode.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Engine::Vector2;
 using Management::GestureInput;
 using Management::InputRouter;
@@ -427,7 +429,7 @@ TEST_F(TravelTest, AMoveThatCannotBeSavedIsUndoneAndTheHospitalPlaysOn) {
     EXPECT_GE(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Saved().PlayerGameConfig().TravelCount(), 0);
     EXPECT_EQ(building->GetUnlockedDepartments().size(), open);
-    EXPECT_FALSE(Management::SessionFlags::Get().TraveledToNewDestination);
+    EXPECT_FALSE(host->Flags().TraveledToNewDestination);
     EXPECT_TRUE(Game()->Session().Wallet().GetLedger().Agrees(Game()->Session().Wallet().Cash()));
     EXPECT_EQ(Analytics().find("PRESTIGE_LEVEL_CHANGE"), std::string::npos);  // nothing moved
     // The player is told the game could not be saved; the answer closes the notice.
@@ -529,7 +531,7 @@ TEST_F(TravelTest, EachPlaceLoadsItsSceneryAndMultipliesTheIncome) {
         std::filesystem::remove(dir + "/KEY_MASYER_LOADER.save");
         auto ml = Game(5, 0);
         ml.PlayerScoreModel().UpdatePrestigeLocation(c.place);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(1));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(1));
         WriteLocal(ml);
         StartPlaying();
         int sceneries = 0;

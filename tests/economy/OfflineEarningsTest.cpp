@@ -9,6 +9,8 @@
 #include "sim/ledger/Purchase.h"
 #include "sim/ledger/Wallet.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Management::Economy::DoubleOfflineEarnings;
 using Management::Economy::MoneySource;
 using Management::Economy::OfflineEarnings;
@@ -59,7 +61,7 @@ TEST_F(OfflineEarningsTest, TheAmountIsMinutesTimesIncomeCappedAndNeverNegative)
 }
 
 TEST_F(OfflineEarningsTest, CollectingPaysOnceThroughTheWalletAndAClockSetBackTakesNothing) {
-    score.AddCash(LargeNumber(500));
+    ScoreSetUp::AddCash(score, LargeNumber(500));
     wallet.OpenBook();
     OfflineEarnings offer;
     offer.Offer(-120, LargeNumber(100), 480);
@@ -79,12 +81,12 @@ TEST_F(OfflineEarningsTest, DoublingCostsGemsAndAppliesOnce) {
     Purchases purchases(wallet, {}, {});
     OfflineEarnings offer;
     offer.Offer(600, LargeNumber(100), 480);
-    score.SetDiamondCount(19);
+    ScoreSetUp::SetDiamondCount(score, 19);
     DoubleOfflineEarnings doubling(offer, 20);
     EXPECT_FALSE(purchases.Run(doubling).CanBuy());
     EXPECT_EQ(offer.Amount(), LargeNumber(48000));
 
-    score.SetDiamondCount(25);
+    ScoreSetUp::SetDiamondCount(score, 25);
     EXPECT_TRUE(purchases.Run(doubling).CanBuy());
     EXPECT_EQ(offer.Amount(), LargeNumber(96000));
     EXPECT_EQ(wallet.Gems(), 5);

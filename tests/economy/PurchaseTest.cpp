@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "e2e/GameBootFixture.h"
 #include "persistence/HospitalDepartentSave.h"
@@ -185,13 +186,13 @@ TEST_P(FailedPurchaseTest, APurchaseThatFailsAfterPaymentIsRefunded) {
         const FailedPurchaseCase& c;
     } failing(c);
     int raised = 0;
-    auto token = Management::Economy::Purchases::OnPurchased.Subscribe(
+    auto token = Game()->Session().Purchases().OnPurchased.Subscribe(
         [&](PurchaseKind) { ++raised; });
     const LargeNumber cash = Game()->Session().Wallet().Cash();
     const int32_t gems = Game()->Session().Wallet().Gems();
     ASSERT_TRUE(failing.Query(Game()->Session().Wallet()).CanBuy());
     const auto quote = Game()->Session().Purchases().Run(failing);
-    Management::Economy::Purchases::OnPurchased.Unsubscribe(token);
+    Game()->Session().Purchases().OnPurchased.Unsubscribe(token);
     EXPECT_FALSE(quote.CanBuy());
     EXPECT_EQ(Game()->Session().Wallet().Cash(), cash);
     EXPECT_EQ(Game()->Session().Wallet().Gems(), gems);
@@ -237,6 +238,79 @@ TEST(WalletTest, GemsNeverWrapAndNegativeAwardsStopAtZero) {
     }
     EXPECT_FALSE(wallet.Pay(LargeNumber(-1), PurchaseKind::BOOSTER));
     EXPECT_FALSE(wallet.PayGems(1, PurchaseKind::BOOSTER));
+}
+
+// Two games' ledgers in one program: what one's wallet and purchases raise reaches only
+// those who follow that game's.
+TEST(WalletTest, TwoGamesInOneProgramHearOnlyTheirOwnMoneyEvents) {
+    using Management::Economy::MoneySource;
+    using Management::SaveLoad::PlayerScoreModel;
+    struct Game {
+        PlayerScoreModel score;
+        Management::Economy::Wallet wallet{[this]() -> PlayerScoreModel& { return score; }};
+        Management::Economy::Purchases purchases{wallet, [] {}, [] {}};
+        int heard = 0;
+    };
+    struct Free : Management::Economy::PurchaseAction {
+        PurchaseKind Kind() const override { return PurchaseKind::BOOSTER; }
+        Management::Economy::Quote Query(const Management::Economy::Wallet& w) const override {
+            return Management::Economy::PricedQuote(w, LargeNumber(0));
+        }
+        void Apply(const Management::Economy::Quote&) override {}
+    };
+    struct Row {
+        const char* name;
+        std::function<Engine::EventToken(Game&)> follow;
+        std::function<void(Game&)> act;
+    } rows[] = {
+        {"wallet change", [](Game& g) { return g.wallet.OnChanged.Subscribe([&g] { ++g.heard; }); },
+         [](Game& g) { g.wallet.Earn(LargeNumber(5), MoneySource::REWARD); }},
+        {"purchase",
+         [](Game& g) {
+             return g.purchases.OnPurchased.Subscribe([&g](PurchaseKind) { ++g.heard; });
+         },
+         [](Game& g) {
+             Free free;
+             g.purchases.Run(free);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Game first, second;
+        r.follow(first);
+        r.follow(second);
+        r.act(second);
+        EXPECT_EQ(first.heard, 0);
+        EXPECT_EQ(second.heard, 1);
+    }
+}
+
+// Whether a score's money can be changed with no key, or a key made by anyone.
+template <class Score>
+concept CashMovesWithoutAKey = requires(Score& s) { s.AddCash(LargeNumber(1)); } ||
+                               requires(Score& s) { s.DeductCash(LargeNumber(1)); } ||
+                               requires(Score& s) { s.SetTotalIncome(LargeNumber(1)); } ||
+                               requires(Score& s) { s.SetDiamondCount(1); } ||
+                               requires(Score& s) { s.AddDiamonds(1); } ||
+                               requires(Score& s) { s.DeductDiamond(1); };
+template <class Key>
+concept AnyoneMakesTheKey = requires { Key{}; };
+
+// The score's cash and gems change only with the key that the wallet (and the named set-up of a
+// saved game outside play) makes: nothing else can reach them, by construction.
+TEST(WalletTest, OnlyTheWalletAndTheSavedGameSetUpChangeTheMoney) {
+    using Management::SaveLoad::MoneyKey;
+    using Management::SaveLoad::PlayerScoreModel;
+    static_assert(!CashMovesWithoutAKey<PlayerScoreModel>);
+    static_assert(!AnyoneMakesTheKey<MoneyKey>);
+    static_assert(!std::is_default_constructible_v<MoneyKey>);
+    PlayerScoreModel score;
+    Management::Economy::Wallet wallet([&]() -> PlayerScoreModel& { return score; });
+    wallet.Earn(LargeNumber(40), Management::Economy::MoneySource::REWARD);
+    ASSERT_TRUE(wallet.Pay(LargeNumber(15), PurchaseKind::BOOSTER));
+    Management::SaveLoad::ScoreSetUp::AddDiamonds(score, 3);
+    EXPECT_EQ(score.TotalIncome(), LargeNumber(25));
+    EXPECT_EQ(score.DiamondCount(), 3);
 }
 
 }  // namespace

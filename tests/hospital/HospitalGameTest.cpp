@@ -36,6 +36,8 @@
 #include "persistence/ParkingUnitSaveModel.h"
 #include "types/NotificationType.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using Arch::Core::SubStates;
 using Management::Hospital::Department;
 using Management::Hospital::DepartmentType;
@@ -54,7 +56,7 @@ class HospitalGameTest : public GameBootTest {
     void StartGame(bool returning = false) {
         if (returning) {
             auto ml = Game(3, 0);
-            ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+            ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
             configure(ml);
             WriteLocal(ml);
         }
@@ -411,7 +413,7 @@ TEST_F(HospitalGameTest, ARestoredLotIsFilledPlaceByPlaceWithTheCarProbability) 
             p.undergroundParkingSlots = c.underground;
         };
         auto ml = Game(3, 0);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
         configure(ml);
         WriteLocal(ml);
         Boot();
@@ -463,7 +465,7 @@ TEST_F(HospitalGameTest, TheRestoredLotsRecordHoldsTheLotAsItStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto ml = Game(3, 0);
-        ml.PlayerScoreModel().SetTotalIncome(LargeNumber(500));
+        ScoreSetUp::SetTotalIncome(ml.PlayerScoreModel(), LargeNumber(500));
         ml.ParkingUnitSaveModel().parkingRevealIndex = c.stage;
         ml.ParkingUnitSaveModel().undergroundParkingSlots = c.underground;
         WriteLocal(ml);

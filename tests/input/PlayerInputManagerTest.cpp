@@ -246,7 +246,7 @@ TEST_F(CameraTest, FocusZoomsInOnTheBuildingAndTheResetReturnsAndZoomsOut) {
     EXPECT_NEAR(cam->orthographicSize, 8.f, 1e-4);
     Press(1.5, {640, 360}, {300, 0});  // no panning while focused
     EXPECT_NEAR(pim->PositionFinal().x, 10.f, 1e-4);
-    SessionEvents::OnFocusCameraReset.Raise();
+    pim->ResetCamera();  // what a panel's close asks for
     EXPECT_TRUE(pim->IsCameraFocusing());
     StepSeconds(1.1);
     EXPECT_NEAR(cam->orthographicSize, 10.f, 1e-4);

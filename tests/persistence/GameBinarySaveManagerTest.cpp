@@ -13,6 +13,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 
 namespace {
 
@@ -30,7 +32,7 @@ class SaveStoreTest : public TempFolderTest {
     // Saves a game that is told apart by its gem count; returns the callback's results.
     std::vector<bool> SaveWithGems(int gems) {
         MasterLoader m = MakeFullyPopulated();
-        m.PlayerScoreModel().SetDiamondCount(gems);
+        ScoreSetUp::SetDiamondCount(m.PlayerScoreModel(), gems);
         std::vector<bool> results;
         GameBinarySaveManager::SaveGame(&m, kKey, [&](bool ok) { results.push_back(ok); });
         return results;
@@ -230,7 +232,7 @@ TEST_F(SaveStoreTest, AFileChangedSinceOurLastWriteIsCheckedInFullBeforeItBecome
         {"a sound save by another writer",
          [](const std::string&) {
              MasterLoader other = MakeFullyPopulated();
-             other.PlayerScoreModel().SetDiamondCount(40);
+             ScoreSetUp::SetDiamondCount(other.PlayerScoreModel(), 40);
              return Arch::Save::SerializeToText(other);
          },
          40, false},

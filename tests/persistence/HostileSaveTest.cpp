@@ -18,6 +18,8 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 
 namespace {
 
@@ -33,7 +35,7 @@ class HostileSaveTest : public TempFolderTest {
 
     void SaveWithGems(int gems) {
         MasterLoader m = MakeFullyPopulated();
-        m.PlayerScoreModel().SetDiamondCount(gems);
+        ScoreSetUp::SetDiamondCount(m.PlayerScoreModel(), gems);
         GameBinarySaveManager::SaveGame(&m, kKey, nullptr);
     }
     static std::optional<int> GemsIn(const std::string& path) {

@@ -19,6 +19,8 @@
 #include "persistence/KEYS.h"
 #include "platform/Log.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 namespace {
 
 using namespace SaveTest;
@@ -31,7 +33,7 @@ const std::string kKey = KEYS::KEY_MASYER_LOADER;
     Engine::Log::SetQuiet(true);
     MasterLoader game = MakeFullyPopulated();
     for (int32_t n = 1;; ++n) {
-        game.PlayerScoreModel().SetDiamondCount(n);
+        ScoreSetUp::SetDiamondCount(game.PlayerScoreModel(), n);
         int32_t started = n;
         if (::write(out, &started, sizeof started) != sizeof started) ::_exit(2);
         bool saved = false;

@@ -10,6 +10,8 @@
 #include "persistence/SaveLimits.h"
 #include "persistence/SaveSerializer.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 namespace {
 
 using namespace SaveTest;
@@ -62,7 +64,8 @@ const ClampCase kCases[] = {
      [](MasterLoader& m) { return m.PlayerGameConfig().SaveAttempt(); }, INT32_MAX - 1},
     {"saveAttempt", [](MasterLoader& m) { m.PlayerGameConfig().SetSaveAttempt(-9); },
      [](MasterLoader& m) { return m.PlayerGameConfig().SaveAttempt(); }, 0},
-    {"diamondCount", [](MasterLoader& m) { m.PlayerScoreModel().SetDiamondCount(-40); },
+    {"diamondCount",
+     [](MasterLoader& m) { ScoreSetUp::SetDiamondCount(m.PlayerScoreModel(), -40); },
      [](MasterLoader& m) { return m.PlayerScoreModel().DiamondCount(); }, 0},
     {"lastPlayedTime", [](MasterLoader& m) { m.PlayerGameConfig().SetLastPlayedTime(-5); },
      [](MasterLoader& m) { return m.PlayerGameConfig().LastPlayedTime(); }, 0},

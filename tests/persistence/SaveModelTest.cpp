@@ -7,6 +7,8 @@
 #include "persistence/MasterLoader.h"
 #include "platform/Log.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 namespace {
 
 using namespace SaveTest;
@@ -24,27 +26,28 @@ const ModelCase kModelCases[] = {
          m.HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::DENTIST);
      },
      [](MasterLoader& m) { EXPECT_TRUE(m.IsFirstTimeGame()); }},
-    {"any cash ends the first-time game", [](MasterLoader& m) { m.PlayerScoreModel().AddCash(1); },
+    {"any cash ends the first-time game",
+     [](MasterLoader& m) { ScoreSetUp::AddCash(m.PlayerScoreModel(), 1); },
      [](MasterLoader& m) { EXPECT_FALSE(m.IsFirstTimeGame()); }},
     {"a treated patient ends the first-time game",
      [](MasterLoader& m) { m.PlayerScoreModel().UpdatePatientTreatemtnCount(1); },
      [](MasterLoader& m) { EXPECT_FALSE(m.IsFirstTimeGame()); }},
     {"DeductDiamond stops at zero",
      [](MasterLoader& m) {
-         m.PlayerScoreModel().AddDiamonds(3);
-         m.PlayerScoreModel().DeductDiamond(5);
+         ScoreSetUp::AddDiamonds(m.PlayerScoreModel(), 3);
+         ScoreSetUp::DeductDiamond(m.PlayerScoreModel(), 5);
      },
      [](MasterLoader& m) { EXPECT_EQ(m.PlayerScoreModel().DiamondCount(), 0); }},
     {"DeductDiamond with a huge count does not overflow",
      [](MasterLoader& m) {
-         m.PlayerScoreModel().AddDiamonds(3);
-         m.PlayerScoreModel().DeductDiamond(INT32_MIN + 1);
+         ScoreSetUp::AddDiamonds(m.PlayerScoreModel(), 3);
+         ScoreSetUp::DeductDiamond(m.PlayerScoreModel(), INT32_MIN + 1);
      },
      [](MasterLoader& m) { EXPECT_EQ(m.PlayerScoreModel().DiamondCount(), INT32_MAX); }},
     {"DeductCash can go below zero",
      [](MasterLoader& m) {
-         m.PlayerScoreModel().AddCash(100);
-         m.PlayerScoreModel().DeductCash(250);
+         ScoreSetUp::AddCash(m.PlayerScoreModel(), 100);
+         ScoreSetUp::DeductCash(m.PlayerScoreModel(), 250);
      },
      [](MasterLoader& m) {
          EXPECT_TRUE(m.PlayerScoreModel().TotalIncome() == LargeNumber(-150));
@@ -125,7 +128,7 @@ TEST(SaveModel, LazyGettersCreateAndKeepMissingRecords) {
     EXPECT_EQ(m.ParkingUnitSaveModel().patientsPerMin, 10);
     m.ParkingUnitSaveModel().parkingRevealIndex = 2;
     EXPECT_EQ(m.ParkingUnitSaveModel().parkingRevealIndex, 2);  // stored, not recreated
-    m.PlayerScoreModel().AddDiamonds(4);
+    ScoreSetUp::AddDiamonds(m.PlayerScoreModel(), 4);
     EXPECT_EQ(m.PlayerScoreModel().DiamondCount(), 4);
     EXPECT_TRUE(m.HospitalDepartmentSaveModel().HospitalDepartmentData().empty());
     EXPECT_EQ(&m.PromoCode(), &m.PromoCode());
@@ -156,7 +159,7 @@ TEST(SaveModel, CopiesOfASavedGameDoNotShareTheMissionList) {
 TEST(SaveModel, TravelKeepsGemsMissionsAndSettingsAndResetsTheHospital) {
     MasterLoader m = MakeFullyPopulated();
     for (int i = 0; i < 10; ++i) m.PlayerScoreModel().SetMissionComplete("m" + std::to_string(i));
-    m.PlayerScoreModel().SetDiamondCount(3);
+    ScoreSetUp::SetDiamondCount(m.PlayerScoreModel(), 3);
     m.PlayerScoreModel().SetAdCampaignDateTime(123);
     const auto missions = m.PlayerScoreModel().CompletedMissionIds();
     const auto configBefore = m.PlayerGameConfig();

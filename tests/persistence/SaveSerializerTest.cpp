@@ -7,6 +7,8 @@
 #include "persistence/SaveSerializer.h"
 #include "platform/Log.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 namespace {
 
 using namespace SaveTest;
@@ -102,7 +104,7 @@ TEST(SaveSerializer, LargeNumbersComeBackBitForBit) {
     for (const char* text : values) {
         SCOPED_TRACE(text);
         MasterLoader m(10);
-        m.PlayerScoreModel().SetTotalIncome(Big(text));
+        ScoreSetUp::SetTotalIncome(m.PlayerScoreModel(), Big(text));
         m.HospitalDepartmentSaveModel().UnlockDepartment(DepartmentType::ENT);
         m.HospitalDepartmentSaveModel().GetData(DepartmentType::ENT)->SetTotalInvestment(Big(text));
         MasterLoader back = RoundTrip(m);

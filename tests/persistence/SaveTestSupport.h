@@ -69,8 +69,8 @@ inline bool SameBits(const LargeNumber& a, const LargeNumber& b) {
 inline MasterLoader MakeFullyPopulated() {
     MasterLoader m(12);
     auto& score = m.PlayerScoreModel();
-    score.SetTotalIncome(Big("4.56789e400"));
-    score.SetDiamondCount(37);
+    Management::SaveLoad::ScoreSetUp::SetTotalIncome(score, Big("4.56789e400"));
+    Management::SaveLoad::ScoreSetUp::SetDiamondCount(score, 37);
     score.UpdatePatientTreatemtnCount(1234);
     for (int i = 0; i < 3; ++i) score.IncreaseAdWatchCount();
     score.SetAdCampaignDateTime(638400000000000123LL);

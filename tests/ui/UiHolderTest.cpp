@@ -22,6 +22,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 
+using Management::SaveLoad::ScoreSetUp;
+
 using namespace Management::UI;
 using Engine::GameObject;
 using nlohmann::json;
@@ -33,7 +35,6 @@ class HolderTest : public WidgetTest {
   protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        Management::Config::POPUP_DEPTH_LEVEL = 500;
         Engine::PlayerPrefs::DeleteKey(Management::Config::SETTING_RANGE_UPGRADE);
         auto screen = [](const std::string& name, const std::string& type, Arr extra = {},
                          Arr children = {}) {
@@ -81,7 +82,6 @@ class HolderTest : public WidgetTest {
         holder->ShowUi(UiType::HUD, false, false, false, false);
     }
     void TearDown() override {
-        Management::Config::POPUP_DEPTH_LEVEL = 500;
         WidgetTest::TearDown();
     }
     bool Shown(const std::string& name) { return root->Find(name)->activeSelf(); }
@@ -231,7 +231,7 @@ TEST_F(HolderTest, PopupsStackAboveEachOtherAndTheCounterComesBack) {
     EXPECT_TRUE(holder->IsPopupActive());  // until the end of the frame
     Step();
     EXPECT_FALSE(holder->IsPopupActive());
-    EXPECT_EQ(Management::Config::POPUP_DEPTH_LEVEL, 500);
+    EXPECT_EQ(holder->POPUP_DEPTH_LEVEL, 500);
 }
 
 TEST_F(HolderTest, AOneButtonPopupCentresItAndASecondErrorRequestOpensNothing) {
@@ -286,7 +286,7 @@ TEST_F(HolderTest, AGameButtonShowsItsHighlightAndSparkleOnlyWhileItCanBePressed
 
 TEST_F(HolderTest, HeaderShowsTheShortNumberFormAndTheNotificationButtonHidesAtZero) {
     Management::SaveLoad::PlayerScoreModel score;
-    score.AddCash(1500);
+    ScoreSetUp::AddCash(score, 1500);
     holder->PlayerIncomeTab()->UpdatePlayerScore(score);
     EXPECT_EQ(holder->PlayerIncomeTab()->PlayerIncomeText(), "1.5K");
     EXPECT_EQ(holder->PlayerIncomeTab()->DiamondText(), "0");

@@ -325,7 +325,7 @@ TEST_F(VehicleFlowTest, TheBusLetsTenPassengersOutOverTwentySecondsThenLeaves) {
     auto& boosters = gm->Session().GetBoosterHandler().BoosterUnlockDictonary();
     gm->Session().Fleet().ActivateBusOfPatientsBooster();
     CarBase* bus = gm->Session().Fleet().BusPoolList().at(0);
-    EXPECT_TRUE(Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_TRUE(sc->Flags().IS_BUS_IN_THE_SCENE);
     EXPECT_FALSE(boosters[Management::BoosterType::Bus_of_Patients]);
     EXPECT_EQ(bus->Spawn_Point(), CarBase::SpawnPoint::SPAWN_POINT_1);
     // While it is in, every car leaving takes exit 0.
@@ -343,7 +343,7 @@ TEST_F(VehicleFlowTest, TheBusLetsTenPassengersOutOverTwentySecondsThenLeaves) {
     ASSERT_EQ(times.size(), 10u);
     EXPECT_NEAR(times.front(), 2, 0.05);
     EXPECT_NEAR(times.back(), 20, 0.05);
-    EXPECT_FALSE(Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_FALSE(sc->Flags().IS_BUS_IN_THE_SCENE);
     EXPECT_TRUE(boosters[Management::BoosterType::Bus_of_Patients]);
     EXPECT_EQ(handler->BusParkingSlot()->CarBase(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return bus->IsInactive(); }, 40));
@@ -373,7 +373,7 @@ TEST_F(VehicleFlowTest, ACarLeavingWhileTheBusStandsTakesExitZero) {
                    !car->GetCarMover()->IsTakingReverse();
         },
         40));
-    EXPECT_TRUE(Bus::IS_BUS_IN_THE_SCENE);
+    EXPECT_TRUE(sc->Flags().IS_BUS_IN_THE_SCENE);
     EXPECT_LT(Vector3::Distance(car->MovePositions().back(), spawner->exitPoints[0]->position()),
               0.5f);
 }

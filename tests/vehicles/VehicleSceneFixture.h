@@ -20,6 +20,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Tween.h"
 #include "sim/vehicles/Bus.h"
+#include "types/SessionFlags.h"
 #include "sim/vehicles/CarBase.h"
 #include "sim/vehicles/CarMover.h"
 #include "data/CarMoverDataContainer.h"
@@ -82,7 +83,6 @@ class VehicleSceneTest : public EngineTest {
         Engine::Paths::SetAssetsDir(WARDLY_SOURCE_ASSETS);
         Management::RegisterGameComponents();
         Engine::SceneLoader::ClearPrefabCache();
-        Management::Car::Bus::IS_BUS_IN_THE_SCENE = false;
         Engine::Http::SetResponder([](const std::string&) { return false; });
         // The cut-down scene leaves the controller's other references unset on purpose.
         Engine::Log::SetSink([](const Engine::LogLine& line) {
@@ -95,7 +95,6 @@ class VehicleSceneTest : public EngineTest {
     }
     void TearDown() override {
         Engine::Http::SetResponder(nullptr);
-        Management::Car::Bus::IS_BUS_IN_THE_SCENE = false;
         EngineTest::TearDown();
         Engine::Log::SetSink(nullptr);
         Engine::Log::SetQuiet(false);

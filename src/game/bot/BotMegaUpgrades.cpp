@@ -8,6 +8,7 @@
 #include "data/HospitalJsonDataScriptable.h"
 #include "data/PatientTypeScriptable.h"
 #include "game/StateController.h"
+#include "sim/ports/RunTallies.h"
 #include "persistence/HospitalDepartentSave.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -137,7 +138,7 @@ std::vector<BotMegaUpgrades::Pick> BotMegaUpgrades::Rank(Arch::Core::GameContext
                 // Five more passengers a bus, at the rate buses have come, each paying what an
                 // average patient does.
                 const double buses =
-                    BoosterHandler::Tally()[BoosterType::Bus_of_Patients].taken / minutes;
+                    context.Tallies().boosters[BoosterType::Bus_of_Patients].taken / minutes;
                 const double perPatient = base / std::max(1.0, model.arrivalsPerMin);
                 value = buses * 5 * perPatient;
                 break;

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/WallClock.h"
 #include "sim/ports/GameContext.h"
+#include "sim/ports/RunTallies.h"
 #include "sim/session/GameSession.h"
 #include "sim/ledger/Wallet.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -46,7 +47,7 @@ Quote TakeBooster::Query(const Wallet& wallet) const {
 }
 
 void TakeBooster::Apply(const Quote&) {
-    ++BoosterHandler::Tally()[type].taken;
+    if (auto* ctx = session.Context()) ++ctx->Tallies().boosters[type].taken;
     switch (type) {
         case BoosterType::Bus_of_Patients:
             session.Fleet().ActivateBusOfPatientsBooster();
@@ -75,7 +76,7 @@ void TakeAdCampaign::Apply(const Quote&) {
     auto& score = session.MasterLoader().PlayerScoreModel();
     score.IncreaseAdWatchCount();
     takeCount = score.AdCampaignAdsWatchCount();
-    ++TakesThisRun();
+    if (auto* ctx = session.Context()) ++ctx->Tallies().campaignTakes;
     session.ScheduleAdCampaign(kMinutesPerTake);
     // The saved end moves on from now, or from the saved end while that is still ahead.
     const int64_t now = Engine::WallClock::NowTicks();

@@ -49,12 +49,6 @@ public:
     int TakeCount() const { return takeCount; }
     int GemsPaid() const { return gemsPaid; }
 
-    // How many takes the program has seen, for the run's summary.
-    static int& TakesThisRun() {
-        static int takes = 0;
-        return takes;
-    }
-
 private:
     GameSession& session;
     int minGems, maxGems;

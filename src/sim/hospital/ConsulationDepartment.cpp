@@ -13,7 +13,6 @@
 namespace Management::Hospital {
 
 void ConsulationDepartment::Initilize(PaymentCallbackKey) {
-    paymentCallbackKey = PaymentCallbackKey::CONSULTATION_CALLKBACK;
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (!refStateController) return;
     if (Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController))

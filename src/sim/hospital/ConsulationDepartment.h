@@ -11,7 +11,7 @@ namespace Management::Hospital {
 // to a department. One monitor per cashier place lights up as cashiers are hired.
 class ConsulationDepartment : public PaymentDepartment {
   public:
-    static inline PaymentCallbackKey paymentCallbackKey =
+    static constexpr PaymentCallbackKey paymentCallbackKey =
         PaymentCallbackKey::CONSULTATION_CALLKBACK;
     static PaymentCallbackKey PaymentCBKey() { return paymentCallbackKey; }
 

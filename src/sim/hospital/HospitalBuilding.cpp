@@ -67,7 +67,8 @@ void HospitalBuilding::UnlockDepartment(DepartmentType type, std::function<void(
     department->LoadUpgradeContent(1);
     department->CalculateDepartmentIncome(1);
     if (cb) cb(true);
-    HospitalManager::OnNewDepartmentUnlocked.Raise(type);
+    if (HospitalManager* hospital = stateController ? stateController->HospitalManager() : nullptr)
+        hospital->OnNewDepartmentUnlocked.Raise(type);
 }
 
 std::vector<Department*> HospitalBuilding::GetUnlockedDepartments() const {

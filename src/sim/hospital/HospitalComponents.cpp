@@ -35,10 +35,9 @@ class FreeRomePointManager : public Engine::Component {};
 }  // namespace
 
 void RegisterHospitalComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     using Engine::ComponentRegistry;
+    // The names are the program's, registered once: a second call finds them taken.
+    if (ComponentRegistry::Has("HospitalManager")) return;
     ComponentRegistry::Register<HospitalManager>("HospitalManager");
     ComponentRegistry::Register<InspectionAreaManger>("InspectionAreaManger");
     ComponentRegistry::Register<HospitalBuilding>("HospitalBuilding");

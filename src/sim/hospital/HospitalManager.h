@@ -103,8 +103,8 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
     void PreloadsInPharmacyQueue(PatientList& patients, PatientList& used);
     void PreloadInspectAndReturnHome(PatientList& patients, PatientList& used);
 
-    // Raised after every unlock.
-    static inline Engine::Event<DepartmentType> OnNewDepartmentUnlocked;
+    // Raised after every unlock of this hospital's departments.
+    Engine::Event<DepartmentType> OnNewDepartmentUnlocked;
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;

@@ -26,7 +26,7 @@ HospitalBuilding* PeopleSpawner::Building(Arch::Core::GameContext* sc) {
 
 PeopleSpawner::PeopleSpawner(Engine::Component* o)
     : owner(o),
-      poolStates(PatientBase::OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
+      poolStates(OnPatientStateChanged, [this](PatientBase* p, Patient::PatientState s) {
           if (const PlaceSlot* slot = FindPlace(p))
               MarkFree(slot->place, s == Patient::PatientState::INACTIVE);
       }) {}
@@ -64,6 +64,7 @@ const PeopleSpawner::PlaceSlot* PeopleSpawner::FindPlace(const PatientBase* pati
 
 void PeopleSpawner::AddToPool(PatientBase* patient) {
     if (FindPlace(patient)) return;
+    patient->ReportStatesTo(&OnPatientStateChanged);
     if ((patientPoolList.size() + 1) * 2 > poolPlace.size()) {
         // Grown to twice the size and filled again from the pool, in order.
         poolPlace.assign(std::max<size_t>(64, poolPlace.size() * 2), PlaceSlot{});
@@ -113,6 +114,8 @@ PatientBase* PeopleSpawner::SpawnNewPatient(Car::CarBase* carBase, Engine::Trans
             return nullptr;
         }
     }
+    // Its changes are told from its first one (a new patient is pooled just after).
+    patient->ReportStatesTo(&OnPatientStateChanged);
     patient->Initilize(sc);
     patient->SetBaseCar(carBase);
     if (spawnTransform) {

@@ -40,6 +40,10 @@ public:
     ~PeopleSpawner() override;
     void Bind(Arch::Core::GameContext* ctx) { context = ctx; }
 
+    // Raised after every state change of a pooled patient has been stored, before its entry
+    // action runs.
+    Engine::Event<Patient::PatientBase*, Patient::PatientState> OnPatientStateChanged;
+
     // PatientArrivals
     void LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) override;
     void LetOutOnFoot(Engine::Transform* spawnTransform) override;

@@ -30,7 +30,6 @@ namespace Management::Hospital {
 using GameNotifications::NotificationType;
 
 void PharmacyDepartment::Initilize(PaymentCallbackKey) {
-    paymentCallbackKey = PaymentCallbackKey::PHARMACY_CALLBACK;
     PaymentDepartment::Initilize(paymentCallbackKey);
     if (refStateController) {
         if (Arch::Core::GameContext* gm = Arch::Core::GameInPlay(refStateController))

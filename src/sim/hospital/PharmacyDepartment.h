@@ -21,7 +21,7 @@ class IWorkProgressView;
 // hospital's income.
 class PharmacyDepartment : public PaymentDepartment {
   public:
-    static inline PaymentCallbackKey paymentCallbackKey = PaymentCallbackKey::PHARMACY_CALLBACK;
+    static constexpr PaymentCallbackKey paymentCallbackKey = PaymentCallbackKey::PHARMACY_CALLBACK;
     static PaymentCallbackKey PaymentCBKey() { return paymentCallbackKey; }
 
     float autoMoneyGenerateTimeInSec = 30;

@@ -58,7 +58,8 @@ public:
     // Saves once if anything was bought since the last batch ended; true when it did.
     bool EndBatch();
 
-    static inline Engine::Event<PurchaseKind> OnPurchased;
+    // Raised after every purchase carried out.
+    Engine::Event<PurchaseKind> OnPurchased;
 
 private:
     Quote RunOnce(PurchaseAction& action);

@@ -40,7 +40,8 @@ public:
     // The grant the reward was decided on; nothing changed when !CanGrant().
     Grant Run(RewardAction& action);
 
-    static inline Engine::Event<MoneySource> OnRewarded;
+    // Raised after every reward given.
+    Engine::Event<MoneySource> OnRewarded;
 
 private:
     Wallet& wallet;

@@ -46,7 +46,7 @@ bool Wallet::CanPay(const LargeNumber& price) const {
 bool Wallet::CanPayGems(int64_t gems) const { return gems >= 0 && Gems() >= gems; }
 
 void Wallet::Earn(const LargeNumber& amount, MoneySource source) {
-    score().AddCash(amount);
+    score().AddCash(SaveLoad::MoneyKey{}, amount);
     ledger.earned[source] += amount;
     ++ledger.earnings[source];
     OnChanged.Raise();
@@ -54,7 +54,7 @@ void Wallet::Earn(const LargeNumber& amount, MoneySource source) {
 
 bool Wallet::Pay(const LargeNumber& price, PurchaseKind kind) {
     if (!CanPay(price)) return false;
-    score().DeductCash(price);
+    score().DeductCash(SaveLoad::MoneyKey{}, price);
     ledger.spent[kind] += price;
     ++ledger.purchases[kind];
     OnChanged.Raise();
@@ -62,7 +62,7 @@ bool Wallet::Pay(const LargeNumber& price, PurchaseKind kind) {
 }
 
 void Wallet::Refund(const LargeNumber& price, PurchaseKind kind) {
-    score().AddCash(price);
+    score().AddCash(SaveLoad::MoneyKey{}, price);
     ledger.spent[kind] -= price;
     --ledger.purchases[kind];
     OnChanged.Raise();
@@ -75,14 +75,14 @@ void Wallet::EarnGems(int64_t gems, MoneySource source) {
     const int64_t after = std::clamp<int64_t>(
         gems > 0 ? (gems > INT64_MAX - now ? INT64_MAX : now + gems) : now + gems, 0,
         std::numeric_limits<int32_t>::max());
-    score().SetDiamondCount(static_cast<int32_t>(after));
+    score().SetDiamondCount(SaveLoad::MoneyKey{}, static_cast<int32_t>(after));
     ledger.gemsEarned[source] += after - now;
     OnChanged.Raise();
 }
 
 bool Wallet::PayGems(int64_t gems, PurchaseKind kind) {
     if (!CanPayGems(gems)) return false;
-    score().SetDiamondCount(static_cast<int32_t>(Gems() - gems));
+    score().SetDiamondCount(SaveLoad::MoneyKey{}, static_cast<int32_t>(Gems() - gems));
     ledger.gemsSpent[kind] += gems;
     ++ledger.purchases[kind];
     OnChanged.Raise();
@@ -90,7 +90,7 @@ bool Wallet::PayGems(int64_t gems, PurchaseKind kind) {
 }
 
 void Wallet::RefundGems(int64_t gems, PurchaseKind kind) {
-    score().SetDiamondCount(static_cast<int32_t>(std::min<int64_t>(
+    score().SetDiamondCount(SaveLoad::MoneyKey{}, static_cast<int32_t>(std::min<int64_t>(
         Gems() + gems, std::numeric_limits<int32_t>::max())));
     ledger.gemsSpent[kind] -= gems;
     --ledger.purchases[kind];

@@ -61,7 +61,7 @@ public:
     void OpenBook();
 
     // Raised after every change of cash or gems (the header refreshes on it).
-    static inline Engine::Event<> OnChanged;
+    Engine::Event<> OnChanged;
 
 private:
     ScoreSource score;

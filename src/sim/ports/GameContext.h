@@ -35,6 +35,8 @@ class BoosterState;
 class TutorialGate;
 class MissionProgress;
 class HospitalRates;
+struct SessionFlags;
+struct RunTallies;
 namespace Economy { class Rewards; }
 namespace Hospital { class PeopleSpawner; }
 namespace Car { class VehicleFleet; }
@@ -87,6 +89,10 @@ public:
     Management::MissionsManager* MissionManager() const { return missionManager; }
     // Effects and sounds; none in a game without a screen.
     Management::WorldEffects* Effects() const { return effects; }
+    // The flags and tallies of the whole run, kept by the game's host (or by the context itself
+    // when the scene has none); always there.
+    Management::SessionFlags& Flags() const { return *flags; }
+    Management::RunTallies& Tallies() const { return *tallies; }
 
     // Designer data (the catalogue loaded once at start).
     const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
@@ -143,6 +149,8 @@ protected:
     Management::FTUE::FTUEManager* ftueManager = nullptr;
     Management::MissionsManager* missionManager = nullptr;
     Management::WorldEffects* effects = nullptr;
+    Management::SessionFlags* flags = nullptr;
+    Management::RunTallies* tallies = nullptr;
 
     std::shared_ptr<Management::Scriptable::DesignerData> designerData;
 

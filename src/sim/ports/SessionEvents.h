@@ -12,7 +12,6 @@ struct SessionEvents {
     static inline Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
     static inline Engine::Event<int64_t> On2XTimerUpdate;
     static inline Engine::Event<> OnPlayerIncomeUpdated;
-    static inline Engine::Event<> OnFocusCameraReset;
     static inline Engine::Event<bool> OnDoctorBoosterActivated;
     static inline Engine::Event<bool> OnCashierBoosterActivated;
     // An offer of a booster is to be made (the investor, the bus, the time boosters).

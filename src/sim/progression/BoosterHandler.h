@@ -67,16 +67,6 @@ public:
     std::vector<BoosterType>& RunningBoosters() { return runningBoosters; }
     std::map<BoosterType, bool>& BoosterUnlockDictonary() { return boosterUnlockDictonary; }
 
-    // What became of the offers in this run of the program (the run's summary reports it; it
-    // survives a scene reload, unlike the rest).
-    struct Counts {
-        int offered = 0, taken = 0, declined = 0, expired = 0;
-    };
-    static std::map<BoosterType, Counts>& Tally() {
-        static std::map<BoosterType, Counts> tally;
-        return tally;
-    }
-
 private:
     bool CanAddTimeBooster(BoosterType t) const {
         if (IsBoosterRunning(t) || IsLinedUp(t)) return false;

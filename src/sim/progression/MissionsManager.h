@@ -73,9 +73,9 @@ public:
     void UseMissions(const Scriptable::MissionsScriptable* list) { overrideList = list; }
 
     // Raised when the current mission's goal is reached (the HUD changes its icon).
-    static inline Engine::Event<> OnMissionCompleted;
+    Engine::Event<> OnMissionCompleted;
     // Raised when the current mission or its progress may have changed (the HUD's bar follows).
-    static inline Engine::Event<> OnMissionProgress;
+    Engine::Event<> OnMissionProgress;
 
 private:
     SaveLoad::PlayerScoreModel* Score() const;

@@ -6,10 +6,9 @@
 namespace Management::FTUE {
 
 void RegisterTutorialComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     using Engine::ComponentRegistry;
+    // The names are the program's, registered once: a second call finds them taken.
+    if (ComponentRegistry::Has("FTUEManager")) return;
     ComponentRegistry::Register<FTUEManager>("FTUEManager");
 }
 

@@ -5,6 +5,7 @@
 #include "sim/ports/BoosterState.h"
 #include "sim/ports/MegaUpgradeValues.h"
 #include "sim/ports/GameContext.h"
+#include "types/SessionFlags.h"
 #include "platform/SceneLoader.h"
 #include "sim/ports/WorldEffects.h"
 #include "sim/vehicles/CarSpawner.h"
@@ -37,13 +38,13 @@ int Bus::GetMegaUpgradePatientCount() const {
 void Bus::GofromTheHospital() {
     BoosterState* boosters = stateController ? stateController->Boosters() : nullptr;
     CarBase::OnReverseTaken();
-    IS_BUS_IN_THE_SCENE = false;
+    if (stateController) stateController->Flags().IS_BUS_IN_THE_SCENE = false;
     if (boosters) boosters->SetBusOfPatientsOfferable(true);
 }
 
 void Bus::OnDestroy() {
     // Buses are pooled and never destroyed in play: this is their scene going.
-    IS_BUS_IN_THE_SCENE = false;
+    if (stateController) stateController->Flags().IS_BUS_IN_THE_SCENE = false;
 }
 
 void Bus::CalculatePositionsToGoBack() {

@@ -9,10 +9,9 @@ namespace Management::Car {
 // one after another and drives away.
 class Bus : public CarBase {
   public:
-    // Set while a bus is at or driving to the stand. It lives as long as the program, but a bus
-    // lives only as long as its scene: a scene that goes while a bus is out takes the flag with
-    // it, or every later car would leave by the bus exit.
-    static inline bool IS_BUS_IN_THE_SCENE = false;
+    // While a bus is at or driving to the stand the run's IS_BUS_IN_THE_SCENE flag is set. The
+    // flag outlives the scene, but a bus lives only as long as its scene: a scene that goes
+    // while a bus is out takes the flag with it, or every later car would leave by the bus exit.
 
     int32_t patientsToSpawnFromBus = 10;
     float spawnDelayInSec = 2;

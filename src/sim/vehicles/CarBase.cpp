@@ -4,6 +4,7 @@
 #include "sim/ports/PatientArrivals.h"
 #include "sim/ports/TutorialGate.h"
 #include "sim/ports/GameContext.h"
+#include "types/SessionFlags.h"
 #include "data/HospitalJsonDataScriptable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -87,7 +88,8 @@ void CarBase::SetParkingInUnderground(bool isUnderground) {
 
 void CarBase::SetParkingArea(Parking::ParkingArea area) {
     parkingAreaType = area;
-    if (area == Parking::ParkingArea::Bus_Stand) Bus::IS_BUS_IN_THE_SCENE = true;
+    if (area == Parking::ParkingArea::Bus_Stand && stateController)
+        stateController->Flags().IS_BUS_IN_THE_SCENE = true;
 }
 
 void CarBase::MoveCarToDestination(std::vector<Vector3> points) {
@@ -158,7 +160,9 @@ void CarBase::OnCarReachedDesignation() {
 void CarBase::GofromTheHospital() {
     if (IsParkedUnderground()) {
         gameObject()->SetActive(true);
-        CbOnCarGoingHomeBack.Raise();
+        Parking::ParkingManager* lot =
+            stateController ? stateController->ParkingManager() : nullptr;
+        if (lot) lot->CbOnCarGoingHomeBack.Raise();
     }
     if (!parkingSlot) {
         // Nowhere to leave from: the car simply goes back to the pool.

@@ -50,9 +50,6 @@ class CarBase : public Engine::Component {
         FTUE_SPAWN_POINT2 = 4,
     };
 
-    // Raised when a car parked underground sets off home.
-    static inline Engine::Event<> CbOnCarGoingHomeBack;
-
     Parking::ParkingSlot* ParkingSlot() const { return parkingSlot; }
     void SetParkingSlot(Parking::ParkingSlot* slot) { parkingSlot = slot; }
     SpawnPoint Spawn_Point() const { return spawnPoint; }

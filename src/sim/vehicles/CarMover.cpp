@@ -45,7 +45,9 @@ void CarMover::UseDesignerData(const Arch::Core::GameContext& context) {
 
 Engine::Routine CarMover::OnUpdate(std::function<void()> onDestination) {
     isMoving = true;
-    driveOrder = ++nextDriveOrder;
+    Arch::Core::GameContext* sc = carBase ? carBase->GetStateController() : nullptr;
+    Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr;
+    driveOrder = fleet ? fleet->TakeDriveOrder() : 0;
     heldFor = driveOnFor = 0;
     ForwardDrive drive = StartForward();
     for (;;) {

@@ -131,10 +131,11 @@ class CarMover : public Engine::Component {
     // wait, and only for one another).
     bool MustGiveWay() const;
 
-    uint64_t driveOrder = 0;  // when the current forward drive started, among all drives
+    // When the current forward drive started, among the drives of its fleet (0: a car of no
+    // fleet, which gives way to none).
+    uint64_t driveOrder = 0;
     float heldFor = 0;
     float driveOnFor = 0;  // after the longest hold: drives on without giving way this long
-    static inline uint64_t nextDriveOrder = 0;
 
     Engine::EventToken entryGateToken = 0, exitGateToken = 0;
 };

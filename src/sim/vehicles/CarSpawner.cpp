@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/ports/GameContext.h"
+#include "types/SessionFlags.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -26,7 +27,7 @@ Engine::Transform* CarSpawner::GetTransformBySpawnPoint(CarBase::SpawnPoint spaw
 
 void CarSpawner::Initilize(Arch::Core::GameContext* _stateController) {
     stateController = _stateController;
-    Bus::IS_BUS_IN_THE_SCENE = false;
+    if (stateController) stateController->Flags().IS_BUS_IN_THE_SCENE = false;
 }
 
 int CarSpawner::GetRandomIndex(int length) {
@@ -35,7 +36,7 @@ int CarSpawner::GetRandomIndex(int length) {
 
 Engine::Transform* CarSpawner::GetRandomExitPoint() const {
     if (exitPoints.empty()) return nullptr;
-    if (Bus::IS_BUS_IN_THE_SCENE) return exitPoints[0];
+    if (stateController && stateController->Flags().IS_BUS_IN_THE_SCENE) return exitPoints[0];
     return exitPoints[GetRandomIndex(static_cast<int>(exitPoints.size()))];
 }
 

@@ -35,6 +35,9 @@ class ParkingManager : public Engine::Component, public Arch::Core::iManagerBase
     std::vector<Engine::GameObject*> parkingRevealerArr;
     Car::OutsideParkingCarQueue* outsideparkingQueue = nullptr;
 
+    // Raised when a car of this lot parked underground sets off home.
+    Engine::Event<> CbOnCarGoingHomeBack;
+
     // The cars parked by a restore, and how many places were examined.
     struct RestoredCars {
         int carCount = 0;

@@ -6,16 +6,24 @@
 
 namespace Management::Parking {
 
-// A screen label that follows the number of unlocked parking places.
+class ParkingSlotHandler;
+
+// A screen label that follows the number of unlocked places of one lot (`parkingSlotHandler`,
+// an object path in the scene data).
 class ParkingSlotCountUIUpdater : public Engine::Component {
   public:
     std::string txtParkingSlot;
+
+    void LoadFields(const nlohmann::json& fields) override;
+    void ResolveReferences() override;
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    std::string handlerPath;
+    ParkingSlotHandler* handler = nullptr;
     Engine::EventToken countToken = 0;
 };
 

@@ -31,8 +31,8 @@ class ParkingSlotHandler : public Engine::Component {
     ParkingRevealIndex currParkingRvealIndex = ParkingRevealIndex::PARKING_1;
     Arch::Core::GameContext* refStateController = nullptr;
 
-    // The number of unlocked places, raised whenever it changes.
-    static inline Engine::Event<int> CbOnParkingCountUpdate;
+    // The number of this lot's unlocked places, raised whenever it changes.
+    Engine::Event<int> CbOnParkingCountUpdate;
 
     Parking::UndergroundParking* UndergroundParking() const { return undergroundParking; }
     ParkingSlot* BusParkingSlot() const { return busParkingSlot; }

@@ -67,13 +67,13 @@ void UndergroundParking::ResolveReferences() {
 }
 
 void UndergroundParking::OnEnable() {
-    if (goingHomeToken) return;
+    if (goingHomeToken || !parkingManager) return;
     goingHomeToken =
-        Car::CarBase::CbOnCarGoingHomeBack.Subscribe([this] { CbOnCarGoingBackHome(); });
+        parkingManager->CbOnCarGoingHomeBack.Subscribe([this] { CbOnCarGoingBackHome(); });
 }
 
 void UndergroundParking::OnDestroy() {
-    Car::CarBase::CbOnCarGoingHomeBack.Unsubscribe(goingHomeToken);
+    if (parkingManager) parkingManager->CbOnCarGoingHomeBack.Unsubscribe(goingHomeToken);
     goingHomeToken = 0;
 }
 

@@ -28,10 +28,9 @@
 namespace Management::Car {
 
 void RegisterVehicleComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     using Engine::ComponentRegistry;
+    // The names are the program's, registered once: a second call finds them taken.
+    if (ComponentRegistry::Has("ParkingManager")) return;
     ComponentRegistry::Register<Parking::ParkingManager>("ParkingManager");
     ComponentRegistry::Register<CarSpawner>("CarSpawner");
     ComponentRegistry::Register<Car>("Car");

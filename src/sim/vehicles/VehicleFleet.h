@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -54,8 +55,12 @@ public:
     void OverrideBusSpawnPoint(CarBase* bus);
     const std::vector<CarBase*>& CarPoolList() const { return carPoolList; }
     const std::vector<CarBase*>& BusPoolList() const { return busPoolList; }
+    // The next number of the order in which the fleet's cars start their forward drives (who
+    // gives way to whom at a crossing).
+    uint64_t TakeDriveOrder() { return ++nextDriveOrder; }
 
 private:
+    uint64_t nextDriveOrder = 0;
     SavedGame& saved;
     Arch::Core::GameContext* context = nullptr;
     PatientArrivals* arrivals = nullptr;

@@ -121,9 +121,15 @@ void PlayerInputManager::ResolveReferences() {
 }
 
 void PlayerInputManager::OnEnable() {
-    resetToken = SessionEvents::OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
-    unlockToken = Hospital::HospitalManager::OnNewDepartmentUnlocked.Subscribe(
-        [this](Hospital::DepartmentType type) {
+    // The state controller handed over the screens' holder and itself before anything was
+    // enabled.
+    resetSource = uiHolder;
+    if (resetSource)
+        resetToken = resetSource->OnFocusCameraReset.Subscribe([this] { ResetCamera(); });
+    unlockSource = _stateController ? _stateController->HospitalManager() : nullptr;
+    if (!unlockSource) return;
+    unlockToken =
+        unlockSource->OnNewDepartmentUnlocked.Subscribe([this](Hospital::DepartmentType type) {
             FindCameraLimit(type);
             // The first view shows the first clinic whole, where the first payments happen.
             if (type == Hospital::DepartmentType::ENT && !framedFirstView) {
@@ -134,8 +140,10 @@ void PlayerInputManager::OnEnable() {
 }
 
 void PlayerInputManager::OnDisable() {
-    SessionEvents::OnFocusCameraReset.Unsubscribe(resetToken);
-    Hospital::HospitalManager::OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
+    if (resetSource) resetSource->OnFocusCameraReset.Unsubscribe(resetToken);
+    resetSource = nullptr;
+    if (unlockSource) unlockSource->OnNewDepartmentUnlocked.Unsubscribe(unlockToken);
+    unlockSource = nullptr;
     resetToken = unlockToken = 0;
 }
 

@@ -25,6 +25,9 @@ class OrthoCamera;
 namespace UI {
 class UiHolder;
 }
+namespace Hospital {
+class HospitalManager;
+}
 
 // Taps, drags and pinches on the hospital, and the camera that eases towards a target kept
 // inside the rectangle of the unlocked departments. A short tap opens what it hits, a long press
@@ -154,6 +157,10 @@ class PlayerInputManager : public Engine::Component {
 
     GestureInput* input = nullptr;
     Arch::Core::GameContext* _stateController = nullptr;
+    // The hospital whose unlocks frame the view, and the screens' holder whose panels reset the
+    // camera (while enabled).
+    Hospital::HospitalManager* unlockSource = nullptr;
+    UI::UiHolder* resetSource = nullptr;
     UI::UiHolder* uiHolder = nullptr;
     std::string stateControllerPath, cameraPath;
     OrthoCamera* camera = nullptr;

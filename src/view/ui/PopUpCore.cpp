@@ -24,13 +24,18 @@ void PopUpCore::ResolveReferences() {
 }
 
 void PopUpCore::OnEnable() {
-    // Becoming visible adds one and takes the new value, so the first popup draws at 501.
-    sortOrder = ++Config::POPUP_DEPTH_LEVEL;
+    // The screens' holder counts the popups up: becoming visible adds one and takes the new
+    // value, so the first popup draws at 501. A popup is enabled before it is handed its
+    // holder, so it finds the holder of the scene itself; with none it draws at the first place.
+    depthHolder = uiHolder ? uiHolder : Engine::World::Get().FindObjectOfType<UiHolder>(true);
+    sortOrder = depthHolder ? ++depthHolder->POPUP_DEPTH_LEVEL : UiHolder::kPopupDepthBase + 1;
     if (canvas) canvas->sortOrder = sortOrder;
 }
 
 void PopUpCore::OnDisable() {
-    --Config::POPUP_DEPTH_LEVEL;
+    // A popup goes before its holder (both in the scene's teardown, or the popup alone).
+    if (depthHolder) --depthHolder->POPUP_DEPTH_LEVEL;
+    depthHolder = nullptr;
 }
 
 void PopUpCore::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void*) {

@@ -50,6 +50,8 @@ class PopUpCore : public Engine::Component {
 
     WidgetRefs refs;
     UiHolder* uiHolder = nullptr;
+    // The holder whose popup count this one's drawing place was taken from (while enabled).
+    UiHolder* depthHolder = nullptr;
     ResultCallback cbOnResult;
     int sortOrder = 0;
     bool closing = false;

@@ -59,15 +59,30 @@ void PopupMissions::Awake() {
         btnClose->Button()->OnClick.Subscribe([this] { CbOnBtnClicked(kClose); });
 }
 
+void PopupMissions::Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback,
+                              void* uiCamera) {
+    PopUpCore::Initilize(_uiHolder, std::move(onResultCallback), uiCamera);
+    FollowMissions();
+}
+
 void PopupMissions::OnEnable() {
     PopUpCore::OnEnable();
-    progressToken = MissionsManager::OnMissionProgress.Subscribe([this] {
+    FollowMissions();
+}
+
+void PopupMissions::FollowMissions() {
+    MissionsManager* missions = Missions();
+    if (!missions || missions == followed || !isActiveAndEnabled()) return;
+    if (followed) followed->OnMissionProgress.Unsubscribe(progressToken);
+    followed = missions;
+    progressToken = missions->OnMissionProgress.Subscribe([this] {
         if (uiHolder && !closing) UpdateMissionData();
     });
 }
 
 void PopupMissions::OnDisable() {
-    MissionsManager::OnMissionProgress.Unsubscribe(progressToken);
+    if (followed) followed->OnMissionProgress.Unsubscribe(progressToken);
+    followed = nullptr;
     progressToken = 0;
     PopUpCore::OnDisable();
 }

@@ -39,6 +39,7 @@ class PopupMissions : public PopUpCore {
     // The reward as a plain decimal number, the shortest text of the double (500, 2.5).
     static std::string RewardNumber(double reward);
 
+    void Initilize(UiHolder* _uiHolder, ResultCallback onResultCallback, void* uiCamera) override;
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
 
@@ -67,6 +68,9 @@ class PopupMissions : public PopUpCore {
     UI_Button* btnClaim = nullptr;
     UI_Button* btnClose = nullptr;
     Engine::GameObject* vfxPlaceholder = nullptr;
+    // Follows the missions of its holder's game while open (from when it is handed the holder).
+    void FollowMissions();
+    MissionsManager* followed = nullptr;
     Engine::EventToken progressToken = 0;
 };
 

@@ -252,7 +252,7 @@ void UI_AdminDepartment::CbUnlockeFuncCallback(bool isUnlockd) {
 
 void UI_AdminDepartment::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    SessionEvents::OnFocusCameraReset.Raise();
+    ResetFocusCamera();
     if (GameSession* gm = Session(uiHolder)) gm->Purchases().EndBatch();
     UiCoreHolder::CbOnBackBtnClicked();
     auto* sc = Context(uiHolder);

@@ -250,7 +250,7 @@ Engine::Routine UI_Recepetion::CheckForEnoughCash() {
 
 void UI_Recepetion::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    SessionEvents::OnFocusCameraReset.Raise();
+    ResetFocusCamera();
     const bool tutorialClose = TutorialAt(FTUE::FTUEType::CLOSE_RECEPTION_UI);
     UI_DepartmentBase::CbOnBackBtnClicked();
     if (GameSession* gm = Session(uiHolder); gm && gm->Purchases().Made() != purchasesAtOpen) {

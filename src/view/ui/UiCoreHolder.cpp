@@ -153,4 +153,8 @@ void UiCoreHolder::BindPressRelease(UI_Button* button, std::function<void()> pre
     button->Button()->OnRelease.Subscribe(std::move(release));
 }
 
+void UiCoreHolder::ResetFocusCamera() const {
+    if (uiHolder) uiHolder->OnFocusCameraReset.Raise();
+}
+
 }  // namespace Management::UI

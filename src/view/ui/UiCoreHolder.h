@@ -55,6 +55,8 @@ class UiCoreHolder : public Engine::Component {
     void ResolveReferences() override;
 
   protected:
+    // Asks the camera back from the building this panel focused on (through the holder).
+    void ResetFocusCamera() const;
     void OnEnable() override;
     void OnDisable() override;
     // Binds a widget button's click to a handler for as long as the screen exists.

@@ -18,6 +18,7 @@
 #include "services/AdvertisementManager.h"
 #include "services/Analytics.h"
 #include "sim/ports/GameContext.h"
+#include "sim/ports/RunTallies.h"
 #include "sim/session/GameSession.h"
 #include "sim/actions/BoosterPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
@@ -33,6 +34,17 @@
 #include "view/ui/UiHolder.h"
 
 namespace Management::UI {
+
+namespace {
+
+// Counts one more of what became of a `type` offer in the run's tallies (none in a HUD shown
+// with no game, a test's).
+void Count(UiHolder* holder, BoosterType type, int RunTallies::Counts::*what) {
+    auto* sc = holder ? holder->GetStateController() : nullptr;
+    if (sc) ++(sc->Tallies().boosters[type].*what);
+}
+
+}  // namespace
 
 void UiHUD::LoadFields(const nlohmann::json& f) {
     UiCoreHolder::LoadFields(f);
@@ -85,10 +97,17 @@ void UiHUD::OnEnable() {
     CheckForTimeoutBoosters();
     CheckForLineupBoosters();
     UpdateMissionIcon();
-    missionCompletedToken = MissionsManager::OnMissionCompleted.Subscribe([this] { UpdateMissionIcon(); });
-    missionProgressToken = MissionsManager::OnMissionProgress.Subscribe([this] { UpdateMissionIcon(); });
+    auto* context = uiHolder ? uiHolder->GetStateController() : nullptr;
+    followedMissions = context ? context->MissionManager() : nullptr;
+    if (followedMissions) {
+        missionCompletedToken =
+            followedMissions->OnMissionCompleted.Subscribe([this] { UpdateMissionIcon(); });
+        missionProgressToken =
+            followedMissions->OnMissionProgress.Subscribe([this] { UpdateMissionIcon(); });
+    }
     // Cash only moves an earning mission's bar; other missions ignore the wallet.
-    walletToken = Economy::Wallet::OnChanged.Subscribe([this] {
+    if (GameSession* s = Session()) followedWallet = &s->Wallet();
+    if (followedWallet) walletToken = followedWallet->OnChanged.Subscribe([this] {
         auto* sc = uiHolder ? uiHolder->GetStateController() : nullptr;
         const MissionsManager* missions = sc ? sc->MissionManager() : nullptr;
         const auto* m = missions ? missions->CurrentMission() : nullptr;
@@ -97,9 +116,13 @@ void UiHUD::OnEnable() {
 }
 
 void UiHUD::OnDisable() {
-    MissionsManager::OnMissionCompleted.Unsubscribe(missionCompletedToken);
-    MissionsManager::OnMissionProgress.Unsubscribe(missionProgressToken);
-    Economy::Wallet::OnChanged.Unsubscribe(walletToken);
+    if (followedMissions) {
+        followedMissions->OnMissionCompleted.Unsubscribe(missionCompletedToken);
+        followedMissions->OnMissionProgress.Unsubscribe(missionProgressToken);
+    }
+    followedMissions = nullptr;
+    if (followedWallet) followedWallet->OnChanged.Unsubscribe(walletToken);
+    followedWallet = nullptr;
     missionCompletedToken = missionProgressToken = walletToken = 0;
     UiCoreHolder::OnDisable();
 }
@@ -218,7 +241,7 @@ void UiHUD::AddBooster(BoosterType type) {
     icon->SetCaption(UiBooster::CaptionFor(type));
     icon->SetInteractable(popupTimeBoosterInstance == nullptr);
     uiBoostersList.push_back(icon);
-    ++BoosterHandler::Tally()[type].offered;
+    Count(uiHolder, type, &RunTallies::Counts::offered);
     LayOutOffers();
     if (!HasStandbyTimer(type) && uiHolder)
         standbyTimers[type] = uiHolder->InitilizeBoosterStandbyTimer(
@@ -277,7 +300,7 @@ void UiHUD::PopupCallbackTimeBooster(int result, BoosterType type) {
             CbOnBoosterAdFinished(true, type);
         }
     } else if (result == PopupTimeBooster::kDecline) {
-        ++BoosterHandler::Tally()[type].declined;
+        Count(uiHolder, type, &RunTallies::Counts::declined);
         if (s) s->StartWaitTimerForBooster(type);
         Services::AnalyticsManager::CustomEvent(Services::EventStrings::BOOSTER_POPUP_AD_VIEW_REJECT,
                                                 {{"BOOSTER_TYPE", Engine::EnumName(type)}});
@@ -340,7 +363,7 @@ Engine::Routine UiHUD::CreateTimerAtEndOfFrame(BoosterType type) {
 void UiHUD::OnStandbyBoosterTimerEnded(BoosterType type) {
     const bool wasOffered = OfferOf(type) != nullptr;
     RemoveBoosterFromNotification(type);
-    if (wasOffered) ++BoosterHandler::Tally()[type].expired;
+    if (wasOffered) Count(uiHolder, type, &RunTallies::Counts::expired);
     if (GameSession* s = Session()) s->RemoveStandbyBooster(type);
     standbyTimers.erase(type);
     if (type == BoosterType::Investor) SendBackInvestor();

@@ -8,7 +8,8 @@
 #include "view/ui/UiCoreHolder.h"
 
 namespace Engine { class UIImage; class UISlider; }
-namespace Management { class GameSession; }
+namespace Management { class GameSession; class MissionsManager; }
+namespace Management::Economy { class Wallet; }
 namespace Management::Scriptable { class BoostersTypeContainer; }
 
 namespace Management::UI {
@@ -98,6 +99,9 @@ class UiHUD : public UiCoreHolder {
     Engine::UISlider* missionProgressBar = nullptr;
     std::string missionCompletedSpr = "gift";
     Engine::EventToken missionCompletedToken = 0, missionProgressToken = 0, walletToken = 0;
+    // The wallet followed while shown (the game in play's).
+    Economy::Wallet* followedWallet = nullptr;
+    MissionsManager* followedMissions = nullptr;
 };
 
 }  // namespace Management::UI

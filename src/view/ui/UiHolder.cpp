@@ -82,6 +82,7 @@ void UiHolder::ResolveReferences() {
 
 void UiHolder::Initilize(Arch::Core::GameContext* _stateController) {
     stateController = _stateController;
+    FollowSession();
     uiElements.clear();
     for (Engine::GameObject* child : gameObject()->children()) {
         auto* screen = child->GetComponent<UiCoreHolder>();
@@ -152,8 +153,7 @@ void UiHolder::OnEnable() {
         [this](bool rewarded, std::function<void(bool)> onDone) {
             PresentSponsorCard(rewarded, std::move(onDone));
         });
-    // The header follows the wallet: every payment, purchase and award.
-    walletToken = Economy::Wallet::OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
+    FollowSession();
     // The campaign doubles the income per minute while it runs.
     campaignToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t) {
         if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
@@ -162,22 +162,36 @@ void UiHolder::OnEnable() {
         [this] { OnDeviceBackButtonClicked(); });
     Engine::InAppReview::SetPresenter(
         [this](std::function<void(bool)> answered) { return ShowReviewPrompt(std::move(answered)); });
-    purchaseToken = Economy::Purchases::OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
+}
+
+void UiHolder::FollowSession() {
+    GameSession* s = stateController ? stateController->Session() : nullptr;
+    if (!s || s == followed || !isActiveAndEnabled()) return;
+    UnfollowSession();
+    followed = s;
+    // The header follows the wallet: every payment, purchase and award.
+    walletToken = s->Wallet().OnChanged.Subscribe([this] { ReloadPlayerScoreInHeaderUI(); });
+    purchaseToken = s->Purchases().OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
         if (kind == Economy::PurchaseKind::DEPARTMENT_UNLOCK) departmentBoughtSinceReview = true;
     });
+}
+
+void UiHolder::UnfollowSession() {
+    if (!followed) return;
+    followed->Wallet().OnChanged.Unsubscribe(walletToken);
+    followed->Purchases().OnPurchased.Unsubscribe(purchaseToken);
+    walletToken = purchaseToken = 0;
+    followed = nullptr;
 }
 
 void UiHolder::OnDisable() {
     Services::AdvertisementManager::SetCardPresenter(nullptr);
     PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
     backToken = 0;
-    Economy::Wallet::OnChanged.Unsubscribe(walletToken);
-    walletToken = 0;
     SessionEvents::On2XTimerUpdate.Unsubscribe(campaignToken);
     campaignToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
-    Economy::Purchases::OnPurchased.Unsubscribe(purchaseToken);
-    purchaseToken = 0;
+    UnfollowSession();
 }
 
 void UiHolder::AskForReviewAfterPurchases() {
@@ -554,8 +568,8 @@ void UiHolder::ShowWelcomeScreen() {
 }
 
 void UiHolder::AfterTraveledToNewDestination() {
-    if (!SessionFlags::Get().TraveledToNewDestination) return;
-    SessionFlags::Get().TraveledToNewDestination = false;
+    if (!stateController || !stateController->Flags().TraveledToNewDestination) return;
+    stateController->Flags().TraveledToNewDestination = false;
     GameSession* session = stateController ? stateController->Session() : nullptr;
     const auto* destination = session ? session->PrestigeData() : nullptr;
     if (!destination) {

@@ -15,7 +15,7 @@
 
 namespace Management::vfx { class FloatingVFXHandler; }
 namespace Management::Audio { class GameAudioManager; }
-namespace Management { class PlayerInputManager; }
+namespace Management { class PlayerInputManager; class GameSession; }
 namespace Management::Hospital {
 class Department;
 class PaymentDepartment;
@@ -92,7 +92,12 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool IsUIOpenedDuringFTUE() const;
     void ShowHireAdmingUi() { ShowUi(UiType::Hire_Admin, false, true, false, false); }
 
+    // The drawing place of the popup opened last (each popup on screen adds one to the base).
+    static constexpr int kPopupDepthBase = 500;
+    int POPUP_DEPTH_LEVEL = kPopupDepthBase;
     void AddIntoPopupList(PopUpCore* popup);
+    // Raised when a panel that focused the camera on its building is left: the camera returns.
+    Engine::Event<> OnFocusCameraReset;
     void RemoveFromPopupList(PopUpCore* popup);
     bool IsPopupActive() const { return !activePopupList.empty(); }
     const std::vector<PopUpCore*>& ActivePopups() const { return activePopupList; }
@@ -198,6 +203,11 @@ class UiHolder : public Engine::Component, public Arch::Core::iManagerBase {
     bool welcomeScreenRequested = false;
     int notificationCount = 0;
     Engine::EventToken backToken = 0;
+    // The game in play whose wallet and purchases the holder follows (while enabled and handed
+    // one); none before.
+    void FollowSession();
+    void UnfollowSession();
+    GameSession* followed = nullptr;
     Engine::EventToken walletToken = 0;
     Engine::EventToken purchaseToken = 0;
     // A department was bought since the last review question: the next return to the HUD asks.

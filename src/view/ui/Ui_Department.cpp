@@ -533,7 +533,7 @@ Engine::Routine Ui_Department::CheckForEnoughCash() {
 
 void Ui_Department::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    SessionEvents::OnFocusCameraReset.Raise();
+    ResetFocusCamera();
     if (department && hospitalDepartmentData && refGameManager &&
         refGameManager->Purchases().Made() != purchasesAtOpen) {
         Services::Analytics::SendEvent(

@@ -214,7 +214,7 @@ void Ui_Parking::CbOnAdvertisingClicked(bool isContinousUpgrade) {
 
 void Ui_Parking::CbOnBackBtnClicked() {
     if (isAnimationPlaying || IsClosing() || CloseHeldByTutorial()) return;
-    SessionEvents::OnFocusCameraReset.Raise();
+    ResetFocusCamera();
     auto* sc = Context(uiHolder);
     if (auto* missions = sc ? sc->MissionManager() : nullptr)
         for (MissionEnum m : {MissionEnum::Get_set_go, MissionEnum::Welcome, MissionEnum::Spacious})

@@ -73,7 +73,7 @@ void PatientBase::ChangeState(PatientState state, StateData data) {
     if (showStateLog)
         Engine::Log::Info("N: " + gameObject()->name() + " State: " + Engine::EnumName(state));
     patientState = state;
-    if (OnPatientStateChanged.HasListeners()) OnPatientStateChanged.Raise(this, state);
+    if (stateChanges && stateChanges->HasListeners()) stateChanges->Raise(this, state);
     switch (state) {
         case PatientState::INITILIZE:
             if (!gameObject()->activeSelf()) gameObject()->SetActive(true);

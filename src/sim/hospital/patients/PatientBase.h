@@ -63,8 +63,10 @@ class PatientBase : public Hospital::Core::BaseEntity {
 
     // Designer switch: every state change writes a diagnostic line.
     bool showStateLog = false;
-    // Raised after every state change has been stored, before its entry action runs.
-    static inline Engine::Event<PatientBase*, PatientState> OnPatientStateChanged;
+    // Where every state change is told, once stored and before its entry action runs: the
+    // event of the spawner whose pool holds this patient (from its first taking into use).
+    using StateEvent = Engine::Event<PatientBase*, PatientState>;
+    void ReportStatesTo(StateEvent* event) { stateChanges = event; }
 
     // ---- taken into use ----
     virtual void Initilize(Arch::Core::GameContext* stateController);
@@ -174,6 +176,7 @@ class PatientBase : public Hospital::Core::BaseEntity {
     Pathfind::InHospitalPathFinder* refInHospitalPathFinder = nullptr;
     Parking::ParkingManager* refParkingManager = nullptr;
     TutorialGate* refFTUEManager = nullptr;
+    StateEvent* stateChanges = nullptr;
     // Whether a game is in play (its ports are set).
     bool InPlay() const;
     MoodState moodState = MoodState::NORMAL;

@@ -8,10 +8,9 @@
 namespace Management::Patient {
 
 void RegisterPatientComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     using Engine::ComponentRegistry;
+    // The names are the program's, registered once: a second call finds them taken.
+    if (ComponentRegistry::Has("HumanPatient")) return;
     ComponentRegistry::Register<HumanPatient>("HumanPatient");
     ComponentRegistry::Register<PatientExpressionBox>("PatientExpressionBox");
     ComponentRegistry::Register<ScriptedPatientArrivals>("ScriptedPatientArrivals");

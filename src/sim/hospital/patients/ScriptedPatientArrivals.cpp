@@ -17,7 +17,7 @@
 namespace Management::Patient {
 
 void ScriptedPatientArrivals::Begin(Arch::Core::GameContext* sc) {
-    if (!SessionFlags::Get().ScriptedPatientArrivals || IsRunning()) return;
+    if (!sc || !sc->Flags().ScriptedPatientArrivals || IsRunning()) return;
     if (arrivalPoints.empty()) {
         Engine::Log::Error("Game Error!! Scripted patient arrivals have no arrival point");
         return;
@@ -36,7 +36,7 @@ Engine::Routine ScriptedPatientArrivals::Arrive(Arch::Core::GameContext* sc) {
         if (!gm) co_return;
         const int r = gm->SavedGame()->MasterLoader().ParkingUnitSaveModel().patientsPerMin;
         co_await Engine::Wait::Seconds(r > 0 ? 60 / r + 1 : 1);
-        if (!SessionFlags::Get().ScriptedPatientArrivals) co_return;
+        if (!gm->Flags().ScriptedPatientArrivals) co_return;
         Engine::Transform* at =
             arrivalPoints[Engine::Random::Range(0, static_cast<int>(arrivalPoints.size()))];
         if (gm->People()->SpawnPatientAtPoint(at, sc)) ++arrivals;

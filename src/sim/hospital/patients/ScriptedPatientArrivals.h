@@ -12,7 +12,7 @@ class GameContext;
 namespace Management::Patient {
 
 // Patients who arrive on foot at the pace of the car spawn loop, one every (60 div rate) + 1
-// seconds, at a random one of its points. It runs only while SessionFlags::Get().ScriptedPatientArrivals
+// seconds, at a random one of its points. It runs only while the run's ScriptedPatientArrivals flag
 // is on, so that the hospital runs without cars.
 class ScriptedPatientArrivals : public Engine::Component {
   public:
