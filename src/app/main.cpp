@@ -152,6 +152,7 @@ int Simulate(const CommandLine& cl) {
     botOptions.takeShortTermOffers = active;
     botOptions.buyMegaUpgrades = active;
     botOptions.travel = active;
+    botOptions.buyRunsToStage = active;
     // While it saves for the next clinic, the passive player still spends up to 40 % of what
     // comes in on upgrades that add at least 1 % to its income, as a player does between big
     // purchases.
@@ -415,6 +416,7 @@ int main(int argc, char** argv) {
     botOptions.takeShortTermOffers = true;
     botOptions.buyMegaUpgrades = true;
     botOptions.travel = true;
+    botOptions.buyRunsToStage = true;
     Management::Bot::PlayerBot bot(botOptions);
     if (cl.autoplay)
         host.SetBeforeFrame([&bot, headless] {

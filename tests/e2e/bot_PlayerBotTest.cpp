@@ -271,12 +271,67 @@ TEST_F(PlayerBotTest, ALevelIsAlsoJudgedAsTheRunToTheNextStage) {
     double prices = 0;
     for (int n = 0; n < 5; ++n) prices += std::pow(growth, n);
     EXPECT_NEAR(below.runPrice, below.price * prices, below.price * 1e-6);
+    EXPECT_EQ(below.runLevels, 5);
     EXPECT_GT(below.runGainPerMin, 5 * below.gainPerMin);  // the stage doubles the pay
     record.SetCurrLevel(24);
     const Offer reaching = entLevel();
     ASSERT_EQ(reaching.kind, "level");
     EXPECT_EQ(reaching.runPrice, 0);
     EXPECT_EQ(reaching.runGainPerMin, 0);
+    EXPECT_EQ(reaching.runLevels, 0);
+}
+
+// About to buy something, the active player buys instead a clinic's whole run of levels to its
+// next stage when the cash covers the run and the run pays back sooner than what it chose (and
+// before the move), the soonest run first. Saving, or for a need, it keeps to its choice.
+TEST(PlayerBotRunToStage, BuysTheRunToAStageWhenItIsAffordableAndPaysBackSooner) {
+    auto offer = [](const char* kind, DepartmentType department, double price, double gain,
+                    double runPrice = 0, double runGain = 0, int runLevels = 0) {
+        Offer o;
+        o.kind = kind;
+        o.department = department;
+        o.price = price;
+        o.gainPerMin = gain;
+        o.runPrice = runPrice;
+        o.runGainPerMin = runGain;
+        o.runLevels = runLevels;
+        return o;
+    };
+    const auto ent = DepartmentType::ENT, dentist = DepartmentType::DENTIST;
+    // ENT's level pays back in 10 min alone; its run of 12 levels in 2 min.
+    const Offer entLevel = offer("level", ent, 10, 1, 200, 100, 12);
+    const Offer chosen = offer("level", dentist, 20, 4);  // 5 min
+    Offer need = offer("parking", DepartmentType::NONE, 40, 0);
+    need.need = true;
+    constexpr double kNoMove = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<Offer> offers;
+        Offer chosen;
+        double cash, horizon;
+        DepartmentType expected;  // NONE: keeps to its choice
+    } cases[] = {
+        {"the run pays back sooner and is affordable", {entLevel, chosen}, chosen, 200, kNoMove, ent},
+        {"the cash does not cover the whole run", {entLevel, chosen}, chosen, 199, kNoMove,
+         DepartmentType::NONE},
+        {"the run pays back later than the choice",
+         {offer("level", ent, 10, 1, 600, 100, 12), chosen}, chosen, 1000, kNoMove, DepartmentType::NONE},
+        {"the soonest of two runs",
+         {entLevel, offer("level", dentist, 20, 4, 100, 100, 5)}, chosen, 1000, kNoMove, dentist},
+        {"the move comes before the run pays back", {entLevel, chosen}, chosen, 1000, 1.5,
+         DepartmentType::NONE},
+        {"the run pays back before the move", {entLevel, chosen}, chosen, 1000, 3, ent},
+        {"saving: nothing chosen", {entLevel, chosen}, Offer{}, 1000, kNoMove, DepartmentType::NONE},
+        {"a need comes first", {entLevel, need}, need, 1000, kNoMove, DepartmentType::NONE},
+        {"the level that reaches the stage is no run", {offer("level", ent, 10, 100, 0, 0, 0), chosen},
+         chosen, 1000, kNoMove, DepartmentType::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Offer run = BotStrategy::ChooseRun(c.offers, c.chosen, c.cash, c.horizon);
+        EXPECT_EQ(run.department, c.expected);
+        EXPECT_EQ(run.kind, c.expected == DepartmentType::NONE ? "" : "level");
+    }
 }
 
 // While it saves for something dear, the bot still spends its small change on an upgrade that

@@ -236,6 +236,7 @@ void BotStrategy::Builtins(const FlowModel& model, std::vector<Offer>& out) cons
                 const double runRatio = then / std::max(1e-9, now) * std::max(1, next.income_multiplyer);
                 const double runFee = std::max(1, next.income_multiplyer) / c.feeFactor;
                 o.runPrice = D(q.price) * prices;
+                o.runLevels = steps;
                 o.runGainPerMin = gain([&](FlowModel& m) {
                     m.clinics[i].pay *= runRatio;
                     m.clinics[i].feeFactor *= runFee;
@@ -394,6 +395,24 @@ Offer BotStrategy::ChooseWhileSaving(const std::vector<Offer>& offers, double ca
     for (const Offer& o : offers) {
         if (o.price <= 0 || o.price > spend || o.gainPerMin < kWorthShare * incomePerMin) continue;
         if (!best || o.price / o.gainPerMin < best->price / best->gainPerMin) best = &o;
+    }
+    return best ? *best : Offer{};
+}
+
+Offer BotStrategy::ChooseRun(const std::vector<Offer>& offers, const Offer& chosen, double cash,
+                             double incomePerMin, double horizonMinutes) {
+    if (chosen.kind.empty() || chosen.need || chosen.gainPerMin <= 0) return {};
+    for (const Offer& o : offers)
+        if (o.gainPerMin >= kWorthShare * incomePerMin) return {};
+    double bestTime = std::min(horizonMinutes, chosen.price / chosen.gainPerMin);
+    const Offer* best = nullptr;
+    for (const Offer& o : offers) {
+        if (o.kind != "level" || o.runLevels < 2 || o.runGainPerMin <= 0 || o.runPrice > cash) continue;
+        const double time = o.runPrice / o.runGainPerMin;
+        if (time < bestTime) {
+            bestTime = time;
+            best = &o;
+        }
     }
     return best ? *best : Offer{};
 }

@@ -28,6 +28,7 @@ struct Offer {
     // levels up to the next stage, judged together (nothing past the last stage).
     double runPrice = 0;
     double runGainPerMin = 0;
+    int runLevels = 0;  // how many levels the run holds, the stage's own last
 };
 
 // The hospital as the bot sees it: how many patients arrive, what the lot, the reception and
@@ -91,6 +92,14 @@ class BotStrategy {
     // `budget` and the cash, the soonest payback first. None (an empty kind) if nothing is.
     static Offer ChooseWhileSaving(const std::vector<Offer>& offers, double cash, double budget,
                                    double incomePerMin);
+    // When the bot is about to buy `chosen` (it is not saving) and that adds less than
+    // kWorthShare of `incomePerMin`, the run of levels to a clinic's next stage a player would
+    // buy at once instead: the whole run affordable now, paying back sooner than `chosen` on its
+    // own and before the move `horizonMinutes` away, the soonest first. None (an empty kind) if
+    // no run is.
+    static Offer ChooseRun(const std::vector<Offer>& offers, const Offer& chosen, double cash,
+                           double incomePerMin,
+                           double horizonMinutes = std::numeric_limits<double>::infinity());
 
     void AddSource(Source s) { sources.push_back(std::move(s)); }
 

@@ -57,6 +57,8 @@ constexpr int kCloseTries = 4;
 constexpr int kMaxScrolls = 60;
 // A player a couple of minutes away from what it saves for just waits for it.
 constexpr double kSpareWaitMinutes = 2;
+// A player who has bought nothing that shows for this long looks for the stage to push.
+constexpr double kRestlessMinutes = 5;
 
 UiType ScreenType(Screen s) {
     switch (s) {
@@ -85,10 +87,22 @@ bool PlayerBot::Bind() {
         strategy->SetMeasuredStay(stay);
         for (const auto& s : extraSources) strategy->AddSource(s);
         if (options.playMissions) strategy->AddSource(SteerTowardMission);
+        // The income it measured was the old hospital's: the new one is judged by its own,
+        // the model's until a minute of it has been measured.
+        measuredIncome = 0;
+        sampleAt = -1;
+        purse = 0;
+        purseAt = -1;
+        runLeft = 0;
         phase = Phase::Idle;
     }
     holder = Engine::World::Get().FindObjectOfType<UI::UiHolder>();
     return holder != nullptr;
+}
+
+void PlayerBot::NotePurchase(double gainPerMin, double incomePerMin) {
+    if (gainPerMin >= BotStrategy::kWorthShare * incomePerMin) lastWorthAt = Engine::Time::TimeSeconds();
+    if (onPurchase) onPurchase(gainPerMin, incomePerMin);
 }
 
 void PlayerBot::After(double seconds, Phase next) {
@@ -145,7 +159,7 @@ void PlayerBot::Tick() {
         const double income = measuredIncome > 0 ? measuredIncome : strategy->Model().Income();
         const int levels = mega.Bought();
         const bool busy = mega.Step(input, *controller, *holder, *strategy, income);
-        if (mega.Bought() > levels && onPurchase) onPurchase(mega.Target().gainPerMin, income);
+        if (mega.Bought() > levels) NotePurchase(mega.Target().gainPerMin, income);
         if (busy) return;
     }
     switch (phase) {
@@ -357,6 +371,16 @@ void PlayerBot::Think() {
             if (!choice.kind.empty()) spare = Spare::ToBuy;
         }
     }
+    runLeft = 0;
+    const bool restless = lastWorthAt >= 0 && Engine::Time::TimeSeconds() - lastWorthAt >= kRestlessMinutes * 60;
+    if (options.buyRunsToStage && spare == Spare::None && restless) {
+        const Offer run = BotStrategy::ChooseRun(offers, choice, cash, std::max(income, model.Income()),
+                                                 MinutesToNextMove(income));
+        if (!run.kind.empty()) {
+            choice = run;
+            runLeft = run.runLevels;
+        }
+    }
     if (choice.kind.empty()) {
         After(options.thinkEverySeconds, Phase::Idle);
         return;
@@ -366,7 +390,7 @@ void PlayerBot::Think() {
     char line[256];
     std::snprintf(line, sizeof line, "Bot: goes for %s at %.4g (+%.4g/min, model %.4g/min)%s",
                   current.label.c_str(), current.price, current.gainPerMin, model.Income(),
-                  current.need ? ", a need" : "");
+                  current.need ? ", a need" : runLeft > 0 ? ", the run to its next stage" : "");
     Engine::Log::Info(line);
     auto* building = controller->HospitalManager()->GetHospitalBuilding();
     Engine::Component* target = nullptr;
@@ -423,10 +447,29 @@ void PlayerBot::Buy() {
         }
         purse -= same->price;
         ++bought[same->kind];
-        if (onPurchase) onPurchase(same->gainPerMin, income);
+        NotePurchase(same->gainPerMin, income);
         spare = Spare::Bought;
         After(kPressSeconds, Phase::Buying);
         return;
+    }
+    if (runLeft > 0) {
+        // The next level of the run, while the cash still covers it; each tap counts for what
+        // that level adds on its own (the last, the stage's, for the most).
+        const double cash = gm->Wallet().Cash().ToDouble();
+        const auto offers = strategy->Offers();
+        const Offer* next = nullptr;
+        for (const Offer& o : offers)
+            if (o.kind == "level" && SameScreen(o, current) && o.price <= cash) next = &o;
+        if (next && input.TapButton(ButtonFor(*next))) {
+            current = *next;
+            --runLeft;
+            ++buysThisVisit;
+            ++bought[current.kind];
+            NotePurchase(current.gainPerMin, income);
+            After(kPressSeconds, Phase::Buying);
+            return;
+        }
+        runLeft = 0;
     }
     // Still the best thing to buy, and sold on this screen?
     Offer choice = strategy->Choose(strategy->Offers(), gm->Wallet().Cash().ToDouble(), income,
@@ -463,7 +506,7 @@ void PlayerBot::Buy() {
     }
     ++buysThisVisit;
     ++bought[current.kind];
-    if (onPurchase) onPurchase(current.gainPerMin, income);
+    NotePurchase(current.gainPerMin, income);
     After(kPressSeconds, Phase::Buying);
 }
 

@@ -38,6 +38,10 @@ class PlayerBot {
         // While it saves for something it cannot afford yet, the share of its income it still
         // spends on upgrades that visibly add to the income (0: it only saves).
         double spareShare = 0;
+        // When nothing it bought for a while added visibly to the income, and a clinic's levels
+        // up to its next stage are affordable at once and pay back sooner than what it was
+        // going to buy, buys them one after another in one visit.
+        bool buyRunsToStage = false;
     };
     PlayerBot() : PlayerBot(Options{}) {}
     explicit PlayerBot(Options options) : options(options) {}
@@ -69,6 +73,9 @@ class PlayerBot {
     UI::UI_Button* CloseButton() const;
     bool SameScreen(const Offer& a, const Offer& b) const;
     void After(double seconds, Phase next);
+    // Every purchase (cash or gems) goes through here: it tells the listener, and remembers
+    // when the last one that visibly added to the income was made.
+    void NotePurchase(double gainPerMin, double incomePerMin);
     void Measure();
     void AnswerSignIn();
     void AnswerPopup();
@@ -124,6 +131,9 @@ class PlayerBot {
     enum class Spare { None, ToBuy, Bought };
     double purse = 0, purseAt = -1;
     Spare spare = Spare::None;
+    // The taps left in the run of levels the visit is for (0: the visit is not for a run).
+    int runLeft = 0;
+    double lastWorthAt = -1;  // game seconds of the last purchase worth kWorthShare, none yet
 };
 
 }  // namespace Management::Bot
