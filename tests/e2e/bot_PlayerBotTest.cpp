@@ -281,9 +281,10 @@ TEST_F(PlayerBotTest, ALevelIsAlsoJudgedAsTheRunToTheNextStage) {
     EXPECT_EQ(reaching.runLevels, 0);
 }
 
-// About to buy something, the active player buys instead a clinic's whole run of levels to its
-// next stage when the cash covers the run and the run pays back sooner than what it chose (and
-// before the move), the soonest run first. Saving, or for a need, it keeps to its choice.
+// About to buy something when nothing on offer adds 1 % to the income, the active player buys
+// instead a clinic's whole run of levels to its next stage when the cash covers the run and the
+// run pays back sooner than what it chose (and before the move), the soonest run first. Saving,
+// or for a need, it keeps to its choice.
 TEST(PlayerBotRunToStage, BuysTheRunToAStageWhenItIsAffordableAndPaysBackSooner) {
     auto offer = [](const char* kind, DepartmentType department, double price, double gain,
                     double runPrice = 0, double runGain = 0, int runLevels = 0) {
@@ -323,12 +324,16 @@ TEST(PlayerBotRunToStage, BuysTheRunToAStageWhenItIsAffordableAndPaysBackSooner)
         {"the run pays back before the move", {entLevel, chosen}, chosen, 1000, 3, ent},
         {"saving: nothing chosen", {entLevel, chosen}, Offer{}, 1000, kNoMove, DepartmentType::NONE},
         {"a need comes first", {entLevel, need}, need, 1000, kNoMove, DepartmentType::NONE},
-        {"the level that reaches the stage is no run", {offer("level", ent, 10, 100, 0, 0, 0), chosen},
+        {"the level that reaches the stage is no run", {offer("level", ent, 10, 5, 0, 0, 0), chosen},
          chosen, 1000, kNoMove, DepartmentType::NONE},
+        {"an offer that adds 1 % is bought as it comes",
+         {entLevel, chosen, offer("doctor", ent, 500, 10)}, chosen, 1000, kNoMove, DepartmentType::NONE},
+        {"just under 1 % leaves the run", {entLevel, chosen, offer("doctor", ent, 500, 9.9)}, chosen,
+         1000, kNoMove, ent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Offer run = BotStrategy::ChooseRun(c.offers, c.chosen, c.cash, c.horizon);
+        const Offer run = BotStrategy::ChooseRun(c.offers, c.chosen, c.cash, 1000, c.horizon);
         EXPECT_EQ(run.department, c.expected);
         EXPECT_EQ(run.kind, c.expected == DepartmentType::NONE ? "" : "level");
     }
