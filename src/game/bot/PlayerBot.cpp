@@ -58,7 +58,7 @@ constexpr int kMaxScrolls = 60;
 // A player a couple of minutes away from what it saves for just waits for it.
 constexpr double kSpareWaitMinutes = 2;
 // A player who has bought nothing that shows for this long looks for the stage to push.
-constexpr double kRestlessMinutes = 5.5;
+constexpr double kRestlessMinutes = 7;
 
 UiType ScreenType(Screen s) {
     switch (s) {
