@@ -70,7 +70,7 @@ void GameManager::OnEnable() {
     helicopterToken =
         Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
     addBoosterToken =
-        SessionEvents::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+        session.Events().AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
     Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
         return session.HasMasterLoader() ? &session.MasterLoader() : nullptr;
     };
@@ -79,7 +79,7 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() {
     Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
     Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
-    SessionEvents::AddBooster.Unsubscribe(addBoosterToken);
+    session.Events().AddBooster.Unsubscribe(addBoosterToken);
     Services::GooglePlayServices::LiveGame = nullptr;
     if (cloudRead) cloudRead->closed = true;  // a late answer must not reach a manager gone
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when

@@ -74,7 +74,9 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     bool speedBoosterParticle = false;
     // Whether a game is in play (its ports are set).
     bool InPlay() const;
-    Engine::EventToken boosterToken = 0;
+    // Hears the booster of the game it is handed, once it is both enabled and handed one.
+    void FollowGame();
+    Engine::EventFollower<bool> boosterActivated;
 };
 
 }  // namespace Management::Doctor
