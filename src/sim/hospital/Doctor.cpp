@@ -96,7 +96,7 @@ Engine::Routine Doctor::StartTreatment() {
 void Doctor::OnDiagnosisOver() {
     currentPatientCount = std::max(0, currentPatientCount - 1);
     if (department) department->MissionAttendPatients();
-    Cb_OnDiagnosisOver.Raise(doctorType);
+    if (diagnoses) diagnoses->Raise(doctorType);
 }
 
 void Doctor::OnDoctorBoosterActivated(bool isActivated) {
