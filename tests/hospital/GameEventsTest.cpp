@@ -7,6 +7,10 @@
 #include "platform/UIText.h"
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "sim/vehicles/Car.h"
+#include "sim/vehicles/CarMover.h"
+#include "sim/vehicles/ParkingManager.h"
+#include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "view/ui/UI2XTimer.h"
 #include "view/ui/UiBoosterTimer.h"
 #include "view/ui/UiHolder.h"
@@ -40,15 +44,15 @@ class GameEventsTest : public EngineTest {
     }
 };
 
-// Two games in one program: what one game's session raises reaches only the doctors, cashiers,
-// counters and timers of that game, however they were handed it (a doctor and a cashier are
-// enabled before they are handed theirs).
+// Two games in one program: what one game raises reaches only the doctors, cashiers, timers and
+// cars of that game, however they were handed it (a doctor, a cashier and a car are enabled
+// before they are handed theirs).
 TEST_F(GameEventsTest, TwoGamesInOneProgramHearOnlyTheirOwnSessionEvents) {
     struct Row {
         const char* name;
         // Puts a listener of the game in the world; what it gives tells whether it heard.
         std::function<std::function<bool()>(GameEventsOnly&)> listen;
-        std::function<void(SessionEvents&)> raise;
+        std::function<void(GameEventsOnly&)> raise;
     };
     const Row rows[] = {
         {"doctor booster",
@@ -57,28 +61,45 @@ TEST_F(GameEventsTest, TwoGamesInOneProgramHearOnlyTheirOwnSessionEvents) {
              doctor->InitStateController(&game);
              return [doctor] { return doctor->IsSpeedParticlePlaying(); };
          },
-         [](SessionEvents& e) { e.OnDoctorBoosterActivated.Raise(true); }},
+         [](GameEventsOnly& g) { g.gameEvents.OnDoctorBoosterActivated.Raise(true); }},
         {"cashier booster",
          [&](GameEventsOnly& game) -> std::function<bool()> {
              auto* cashier = Object("Cashier")->AddComponent<Management::Hospital::Cashier>();
              cashier->InitStateController(&game);
              return [cashier] { return cashier->IsSpeedParticlePlaying(); };
          },
-         [](SessionEvents& e) { e.OnCashierBoosterActivated.Raise(true); }},
+         [](GameEventsOnly& g) { g.gameEvents.OnCashierBoosterActivated.Raise(true); }},
         {"campaign timer",
          [&](GameEventsOnly& game) -> std::function<bool()> {
              auto* timer = TimerShownIn<Management::UI::UI2XTimer>(game);
              return [timer] { return timer->ChipShown(); };
          },
-         [](SessionEvents& e) { e.On2XTimerUpdate.Raise(int64_t{90}); }},
+         [](GameEventsOnly& g) { g.gameEvents.On2XTimerUpdate.Raise(int64_t{90}); }},
         {"booster timer",
          [&](GameEventsOnly& game) -> std::function<bool()> {
              auto* timer = TimerShownIn<Management::UI::UiBoosterTimer>(game);
              timer->UpdateUI(BoosterType::Doctor_Time_Booster, "");
              return [timer] { return timer->TimerText() == "00:42"; };
          },
-         [](SessionEvents& e) {
-             e.OnTimeBoosterUpdate.Raise(BoosterType::Doctor_Time_Booster, int64_t{42});
+         [](GameEventsOnly& g) {
+             g.gameEvents.OnTimeBoosterUpdate.Raise(BoosterType::Doctor_Time_Booster, int64_t{42});
+         }},
+        {"entry gate move",
+         [&](GameEventsOnly& game) -> std::function<bool()> {
+             auto* lot = Object("Lot")->AddComponent<Management::Parking::ParkingManager>();
+             lot->waypointPathFinder =
+                 Object("Roads")->AddComponent<Management::Pathfind::SpawnPointToParkingPathFinder>();
+             game.UseLot(lot);
+             Engine::GameObject* go = Object("Car");
+             go->AddComponent<Management::Car::CarMover>();
+             auto* car = go->AddComponent<Management::Car::Car>();
+             go->transform().localPosition = {3, 0, -21};
+             car->PlugInStateController(&game);
+             return [go] { return go->transform().position().x == 10; };
+         },
+         [](GameEventsOnly& g) {
+             g.ParkingManager()->WaypointPathFinder()->OnEntryGatePositionUpdated.Raise(
+                 Engine::Vector3{3, 0, -21}, Engine::Vector3{10, 0, -21});
          }},
     };
     for (const Row& r : rows) {
@@ -86,7 +107,7 @@ TEST_F(GameEventsTest, TwoGamesInOneProgramHearOnlyTheirOwnSessionEvents) {
         GameEventsOnly first, second;
         const auto firstHeard = r.listen(first);
         const auto secondHeard = r.listen(second);
-        r.raise(second.gameEvents);
+        r.raise(second);
         EXPECT_FALSE(firstHeard());
         EXPECT_TRUE(secondHeard());
         Engine::World::Get().Reset();

@@ -38,12 +38,13 @@ inline Management::Patient::HumanPatient* MakePatient(const std::string& name,
     return go->AddComponent<Management::Patient::HumanPatient>();
 }
 
-// A context that is no game in play but carries a game's events: a department or line handed
-// it asks its booster offers there.
+// A context that is no game in play but carries a game's events (and, when given, its parking
+// lot): a department or line handed it asks its booster offers there.
 class GameEventsOnly : public Arch::Core::GameContext {
   public:
     GameEventsOnly() { events = &gameEvents; }
     void RequestSave(bool) override {}
+    void UseLot(Management::Parking::ParkingManager* lot) { parkingManager = lot; }
     Management::SessionEvents gameEvents;
 };
 
