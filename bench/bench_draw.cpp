@@ -19,6 +19,7 @@
 #include "platform/UIScreen.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "view/input/OrthoCamera.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace {
 

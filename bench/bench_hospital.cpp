@@ -27,6 +27,7 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "sim/tutorial/FTUEManager.h"
+#include "persistence/PlayerGameConfig.h"
 
 namespace Management {
 

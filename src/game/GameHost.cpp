@@ -54,6 +54,10 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "sim/vehicles/CarBase.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management {
 

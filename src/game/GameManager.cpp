@@ -31,6 +31,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiUtilities.h"
 #include "sim/vehicles/ParkingManager.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

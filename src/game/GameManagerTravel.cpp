@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

@@ -1,5 +1,13 @@
 #include "persistence/MasterLoader.h"
 
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/PromoCode.h"
+#include "types/PrestigeLocationType.h"
+
 namespace Management::SaveLoad {
 namespace {
 
@@ -7,20 +15,47 @@ namespace {
 constexpr int kDefaultPatientsPerMin = 10;
 
 template <class T, class... Args>
-T& GetOrCreate(std::optional<T>& slot, Args&&... args) {
+T& GetOrCreate(RecordSlot<T>& slot, Args&&... args) {
     if (!slot) slot.emplace(std::forward<Args>(args)...);
     return *slot;
 }
 
 }  // namespace
 
-MasterLoader::MasterLoader(int patientPerMin)
-    : playerScoreModel(std::in_place),
-      playerGameConfig(std::in_place),
-      hospitalDepartmentSaveModel(std::in_place),
-      parkingUnitSaveModel(std::in_place, patientPerMin),
-      megaUpgradeSaveModel(std::in_place),
-      promoCode(std::in_place) {}
+MasterLoader::MasterLoader() = default;
+MasterLoader::MasterLoader(const MasterLoader&) = default;
+MasterLoader::MasterLoader(MasterLoader&&) noexcept = default;
+MasterLoader& MasterLoader::operator=(const MasterLoader&) = default;
+MasterLoader& MasterLoader::operator=(MasterLoader&&) noexcept = default;
+MasterLoader::~MasterLoader() = default;
+
+MasterLoader::MasterLoader(int patientPerMin) {
+    playerScoreModel.emplace();
+    playerGameConfig.emplace();
+    hospitalDepartmentSaveModel.emplace();
+    parkingUnitSaveModel.emplace(patientPerMin);
+    megaUpgradeSaveModel.emplace();
+    promoCode.emplace();
+}
+
+void MasterLoader::SetPlayerScoreModel(::Management::SaveLoad::PlayerScoreModel value) {
+    playerScoreModel = std::move(value);
+}
+void MasterLoader::SetPlayerGameConfig(::Management::SaveLoad::PlayerGameConfig value) {
+    playerGameConfig = std::move(value);
+}
+void MasterLoader::SetHospitalDepartmentSaveModel(
+    ::Management::SaveLoad::HospitalDepartmentSaveModel value) {
+    hospitalDepartmentSaveModel = std::move(value);
+}
+void MasterLoader::SetParkingUnitSaveModel(::Management::SaveLoad::ParkingUnitSaveModel value) {
+    parkingUnitSaveModel = std::move(value);
+}
+void MasterLoader::SetMegaUpgradeSaveModel(::Management::SaveLoad::MegaUpgradeSaveModel value) {
+    megaUpgradeSaveModel = std::move(value);
+}
+
+bool MasterLoader::IsFirstTimeGame() { return PlayerScoreModel().IsFirstTimeGame(); }
 
 PlayerScoreModel& MasterLoader::PlayerScoreModel() {
     return GetOrCreate(playerScoreModel);

@@ -1,51 +1,83 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "persistence/HospitalDepartmentSaveModel.h"
-#include "persistence/MegaUpgradeSaveModel.h"
-#include "persistence/ParkingUnitSaveModel.h"
-#include "persistence/PlayerGameConfig.h"
-#include "persistence/PlayerScoreModel.h"
-#include "persistence/PromoCode.h"
+#include "types/TypesFwd.h"
 #include "persistence/SaveCodec.h"
-#include "types/PrestigeLocationType.h"
 
 namespace Management::SaveLoad {
+
+class PlayerScoreModel;
+class PlayerGameConfig;
+class HospitalDepartmentSaveModel;
+class ParkingUnitSaveModel;
+class MegaUpgradeSaveModel;
+class PromoCode;
+
+// One record of the saved game, present or missing, copied with the game. It is held on the heap
+// so that this header names the records without carrying their definitions: whoever reads a
+// record includes that record's header. Its members are used only where the record is complete.
+template <class Record>
+class RecordSlot {
+  public:
+    RecordSlot() = default;
+    RecordSlot(const RecordSlot& other)
+        : record(other.record ? std::make_unique<Record>(*other.record) : nullptr) {}
+    RecordSlot(RecordSlot&&) noexcept = default;
+    RecordSlot& operator=(const RecordSlot& other) {
+        if (this != &other) record = other.record ? std::make_unique<Record>(*other.record) : nullptr;
+        return *this;
+    }
+    RecordSlot& operator=(RecordSlot&&) noexcept = default;
+    RecordSlot& operator=(Record value) {
+        emplace(std::move(value));
+        return *this;
+    }
+    ~RecordSlot() = default;
+
+    template <class... Args>
+    Record& emplace(Args&&... args) {
+        record = std::make_unique<Record>(std::forward<Args>(args)...);
+        return *record;
+    }
+    explicit operator bool() const { return record != nullptr; }
+    Record& operator*() const { return *record; }
+    Record* operator->() const { return record.get(); }
+
+  private:
+    std::unique_ptr<Record> record;
+};
 
 // The saved game: everything the player owns, written and read as one unit. Each getter creates
 // its record when it is missing, so a graph read from an older or partial save is never short
 // of a record.
 class MasterLoader {
   public:
-    MasterLoader() = default;  // every record missing; the getters fill them in on first use
+    MasterLoader();  // every record missing; the getters fill them in on first use
     explicit MasterLoader(int patientPerMin);
+    MasterLoader(const MasterLoader&);
+    MasterLoader(MasterLoader&&) noexcept;
+    MasterLoader& operator=(const MasterLoader&);
+    MasterLoader& operator=(MasterLoader&&) noexcept;
+    ~MasterLoader();
 
     ::Management::SaveLoad::PlayerScoreModel& PlayerScoreModel();
-    void SetPlayerScoreModel(::Management::SaveLoad::PlayerScoreModel value) {
-        playerScoreModel = std::move(value);
-    }
+    void SetPlayerScoreModel(::Management::SaveLoad::PlayerScoreModel value);
     ::Management::SaveLoad::PlayerGameConfig& PlayerGameConfig();
-    void SetPlayerGameConfig(::Management::SaveLoad::PlayerGameConfig value) {
-        playerGameConfig = std::move(value);
-    }
+    void SetPlayerGameConfig(::Management::SaveLoad::PlayerGameConfig value);
     ::Management::SaveLoad::HospitalDepartmentSaveModel& HospitalDepartmentSaveModel();
-    void SetHospitalDepartmentSaveModel(::Management::SaveLoad::HospitalDepartmentSaveModel value) {
-        hospitalDepartmentSaveModel = std::move(value);
-    }
+    void SetHospitalDepartmentSaveModel(::Management::SaveLoad::HospitalDepartmentSaveModel value);
     ::Management::SaveLoad::ParkingUnitSaveModel& ParkingUnitSaveModel();
-    void SetParkingUnitSaveModel(::Management::SaveLoad::ParkingUnitSaveModel value) {
-        parkingUnitSaveModel = std::move(value);
-    }
+    void SetParkingUnitSaveModel(::Management::SaveLoad::ParkingUnitSaveModel value);
     ::Management::SaveLoad::MegaUpgradeSaveModel& MegaUpgradeSaveModel();
-    void SetMegaUpgradeSaveModel(::Management::SaveLoad::MegaUpgradeSaveModel value) {
-        megaUpgradeSaveModel = std::move(value);
-    }
+    void SetMegaUpgradeSaveModel(::Management::SaveLoad::MegaUpgradeSaveModel value);
     ::Management::SaveLoad::PromoCode& PromoCode();
 
-    bool IsFirstTimeGame() { return PlayerScoreModel().IsFirstTimeGame(); }
+    bool IsFirstTimeGame();
 
     // The data side of travelling: gems, completed missions (the same list) and the current
     // mission carry over, the score, parking and departments start again; the configuration,
@@ -54,12 +86,12 @@ class MasterLoader {
 
   private:
     friend struct Arch::Save::SaveFieldAccess;
-    std::optional<::Management::SaveLoad::PlayerScoreModel> playerScoreModel;
-    std::optional<::Management::SaveLoad::PlayerGameConfig> playerGameConfig;
-    std::optional<::Management::SaveLoad::HospitalDepartmentSaveModel> hospitalDepartmentSaveModel;
-    std::optional<::Management::SaveLoad::ParkingUnitSaveModel> parkingUnitSaveModel;
-    std::optional<::Management::SaveLoad::MegaUpgradeSaveModel> megaUpgradeSaveModel;
-    std::optional<::Management::SaveLoad::PromoCode> promoCode;
+    RecordSlot<::Management::SaveLoad::PlayerScoreModel> playerScoreModel;
+    RecordSlot<::Management::SaveLoad::PlayerGameConfig> playerGameConfig;
+    RecordSlot<::Management::SaveLoad::HospitalDepartmentSaveModel> hospitalDepartmentSaveModel;
+    RecordSlot<::Management::SaveLoad::ParkingUnitSaveModel> parkingUnitSaveModel;
+    RecordSlot<::Management::SaveLoad::MegaUpgradeSaveModel> megaUpgradeSaveModel;
+    RecordSlot<::Management::SaveLoad::PromoCode> promoCode;
 };
 
 }  // namespace Management::SaveLoad

@@ -5,6 +5,13 @@
 
 #include "persistence/FieldReader.h"
 #include "persistence/MasterLoader.h"
+
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/PromoCode.h"
 #include "persistence/SaveLimits.h"
 #include "base/EnumNames.h"
 #include "platform/Log.h"
@@ -210,12 +217,12 @@ struct SaveFieldAccess {
 
     // A record missing from the graph stays missing: the getters create it on first use.
     template <class Record>
-    static void WriteRecord(json& out, const char* key, const std::optional<Record>& record) {
+    static void WriteRecord(json& out, const char* key, const RecordSlot<Record>& record) {
         if (record) out[key] = Write(*record);
     }
 
     template <class Record, class... Extra>
-    static void ReadRecord(FieldReader& parent, const char* key, std::optional<Record>& slot,
+    static void ReadRecord(FieldReader& parent, const char* key, RecordSlot<Record>& slot,
                            Record initial, Extra... extra) {
         const json* object = parent.Object(key);
         if (!object) return;

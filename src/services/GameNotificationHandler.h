@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "types/DepartmentType.h"
-#include "types/NotificationType.h"
+#include "types/TypesFwd.h"
+
 
 namespace Management::GameNotifications {
 

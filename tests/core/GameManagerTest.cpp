@@ -8,6 +8,9 @@
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "types/DoctorType.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

@@ -6,6 +6,9 @@
 #include "sim/actions/DepartmentPurchases.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Arch::Core::SubStates;
 

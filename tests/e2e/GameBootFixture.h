@@ -30,6 +30,8 @@
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
 #include "view/ui/UI_Button.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 // Boots the real game headless in a fresh data folder, with platform services answering on the
 // next frame, a manual wall clock and a fixed seed.

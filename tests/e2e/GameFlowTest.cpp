@@ -13,6 +13,9 @@
 #include "services/GooglePlayServices.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

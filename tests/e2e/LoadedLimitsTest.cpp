@@ -1,6 +1,9 @@
 // A saved game edited to absurd values starts with them clamped to what play can reach.
 #include "GameBootFixture.h"
 #include "persistence/HospitalDepartentSave.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

@@ -8,6 +8,8 @@
 #include "GameBootFixture.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "sim/hospital/HospitalManager.h"
 #include "view/ui/PopupGeneric.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

@@ -24,6 +24,9 @@
 #include "view/input/TapCollider.h"
 #include "view/ui/UI_FTUE.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Arch::Core::SubStates;
 using Management::FTUE::FTUEType;

@@ -19,6 +19,9 @@
 #include "base/LargeNumberUtils.h"
 #include "sim/ledger/Wallet.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Arch::Core::SubStates;
 using Management::FTUE::FTUEType;

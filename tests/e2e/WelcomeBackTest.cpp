@@ -15,6 +15,7 @@
 #include "view/ui/Ui_WelcomeBackScreen.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

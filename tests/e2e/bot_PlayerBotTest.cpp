@@ -29,6 +29,9 @@
 #include "view/input/GestureInput.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace {
 

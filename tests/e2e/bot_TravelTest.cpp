@@ -11,6 +11,8 @@
 #include "sim/hospital/HospitalManager.h"
 #include "view/input/GestureInput.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace {
 

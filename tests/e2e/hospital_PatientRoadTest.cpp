@@ -12,6 +12,8 @@
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/patients/PatientBase.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Arch::Core::SubStates;
 using Management::Hospital::DepartmentType;

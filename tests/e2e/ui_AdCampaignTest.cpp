@@ -18,6 +18,7 @@
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Engine::WallClock;
 using Management::UI::UI_AdCampaign;

@@ -35,6 +35,10 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/Ui_Department.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/MegaUpgradeSaveModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

@@ -43,6 +43,9 @@
 #include "view/ui/UiPlayerIncomeTab.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
 
 using Engine::Vector2;
 using Engine::Vector3;

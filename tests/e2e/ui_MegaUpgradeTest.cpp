@@ -41,6 +41,8 @@
 #include "view/ui/Ui_Department.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
 
 using Engine::Vector2;
 using Management::GestureInput;

@@ -25,6 +25,10 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/MegaUpgradeSaveModel.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

@@ -30,6 +30,8 @@
 #include "view/ui/ReviewPrompt.h"
 #include "view/input/GestureInput.h"
 #include "view/input/InputRouter.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 using Management::UI::PopupPromocode;
 using Management::UI::Ui_Setting;

@@ -33,6 +33,11 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PromoCode.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

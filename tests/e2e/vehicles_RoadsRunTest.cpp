@@ -19,6 +19,7 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 using Management::Car::CarBase;
 using State = CarBase::CarState;

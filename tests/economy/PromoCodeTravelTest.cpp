@@ -10,6 +10,7 @@
 #include "sim/actions/TravelPurchase.h"
 #include "sim/session/GameSession.h"
 #include "sim/session/SessionHost.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalInvariants.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "HospitalTestSupport.h"
 #include "sim/hospital/DepartmentDoctorSeat.h"
 #include "sim/hospital/HospitalManager.h"
+#include "sim/hospital/DepartmentQueueHelper.h"
 
 using Management::Hospital::BaseDepartment;
 using Management::Hospital::HospitalManager;

@@ -32,6 +32,9 @@
 #include <cmath>
 #include "platform/GameObject.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 using Management::SaveLoad::ScoreSetUp;
 

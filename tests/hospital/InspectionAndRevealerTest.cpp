@@ -4,6 +4,7 @@
 #include "sim/hospital/InspectionAreaManger.h"
 #include "sim/vehicles/ParkingRevealer.h"
 #include "platform/Log.h"
+#include "sim/hospital/InspectionArea.h"
 
 using Management::Hospital::InspectionBase;
 using Management::Hospital::Revealer::ConditionalRevealer;

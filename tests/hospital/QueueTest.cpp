@@ -5,6 +5,8 @@
 #include "sim/hospital/Cashier.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/QueueBase.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
+#include "types/BoosterType.h"
 
 using HospitalTest::MakePatient;
 using Management::Hospital::PaymentCallbackKey;

@@ -17,6 +17,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "persistence/PlayerScoreModel.h"
+#include "types/PrestigeLocationType.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PromoCode.h"
 
 namespace SaveTest {
 // A saved record of some other type than the game: what a wrong-kind file on disk decodes to.

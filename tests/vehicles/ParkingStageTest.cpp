@@ -8,6 +8,7 @@
 #include "services/Analytics.h"
 #include "sim/vehicles/ParkingCountDisplayBoard.h"
 #include "sim/vehicles/ParkingTransformUpdater.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 using namespace VehicleTest;
 using Engine::Vector3;

@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "sim/vehicles/InHospitalPathFinder.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "sim/vehicles/PathPoint.h"
+#include "types/DepartmentType.h"
 
 using Engine::Vector3;
 using Management::Hospital::DepartmentType;

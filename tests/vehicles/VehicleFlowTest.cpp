@@ -8,6 +8,9 @@
 #include "services/GameNotificationHandler.h"
 #include "sim/progression/BoosterHandler.h"
 #include "platform/Random.h"
+#include "persistence/MegaUpgradeSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 using namespace VehicleTest;
 using Engine::Vector3;

@@ -36,6 +36,7 @@
 #include "sim/hospital/PeopleSpawner.h"
 #include "sim/ports/PatientArrivals.h"
 #include "data/MegaUpgradeDataContainer.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace VehicleTest {
 

@@ -29,6 +29,7 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Bot {
 

@@ -17,6 +17,8 @@
 #include "view/ui/PopupMissions.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Bot {
 

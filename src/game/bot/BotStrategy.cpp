@@ -26,6 +26,9 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Bot {
 

@@ -18,6 +18,7 @@
 #include "view/ui/UI_Prestige.h"
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Bot {
 

@@ -20,6 +20,7 @@
 #include "sim/progression/MissionsManager.h"
 #include "data/MissionsScriptable.h"
 #include "platform/World.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Bot {
 

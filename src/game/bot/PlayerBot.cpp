@@ -42,6 +42,8 @@
 #include "view/ui/UiHolder.h"
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_Parking.h"
+#include "persistence/PlayerScoreModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Bot {
 

@@ -4,6 +4,7 @@
 #include "data/DepartmentsDataForUI.h"
 #include "sim/session/GameSession.h"
 #include "sim/hospital/HospitalManager.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

@@ -16,6 +16,7 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Economy {
 

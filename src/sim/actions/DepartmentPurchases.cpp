@@ -8,6 +8,8 @@
 #include "sim/session/GameSession.h"
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalBuilding.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

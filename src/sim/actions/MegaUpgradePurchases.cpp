@@ -8,6 +8,7 @@
 #include "base/EnumNames.h"
 #include "services/Analytics.h"
 #include "sim/session/GameSession.h"
+#include "persistence/MegaUpgradeSaveModel.h"
 
 namespace Management::Economy {
 

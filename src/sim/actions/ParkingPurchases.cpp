@@ -9,6 +9,8 @@
 #include "sim/session/GameSession.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
+#include "types/DepartmentType.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

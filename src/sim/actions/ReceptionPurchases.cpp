@@ -12,6 +12,8 @@
 #include "sim/hospital/ConsulationDepartment.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/NotificationType.h"
 
 namespace Management::Economy {
 

@@ -5,6 +5,7 @@
 
 #include "sim/session/GameSession.h"
 #include "sim/ledger/Wallet.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::Economy {
 

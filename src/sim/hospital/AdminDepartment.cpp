@@ -10,6 +10,8 @@
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "types/State.h"
+#include "types/NotificationType.h"
 
 namespace Management::Hospital {
 

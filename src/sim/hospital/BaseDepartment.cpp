@@ -9,8 +9,11 @@
 #include "sim/ports/GameContext.h"
 #include "sim/ports/SessionEvents.h"
 #include "sim/ports/WorldEffects.h"
+#include "types/UiType.h"
 
 namespace Management::Hospital {
+
+BaseDepartment::BaseDepartment() : uiType(UI::UiType::NONE) {}
 
 namespace {
 

@@ -3,20 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/UpgradableContent.h"
 #include "types/BoosterType.h"
 #include "types/DepartmentType.h"
-#include "sim/hospital/UnlockItems.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"
-#include "types/UiType.h"
 
 namespace Arch::Core {
 class GameContext;
 }
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Management::Hospital {
+
+// Scene objects that become visible with one upgrade step of a department.
+class UnlockItems {
+  public:
+    std::vector<Engine::GameObject*> objectList;
+};
 
 // Common to every clickable building part: its type and panel, its upgrade data and the work
 // time of its staff.
@@ -25,10 +34,12 @@ class BaseDepartment : public Engine::Component {
     using UpgradableContent = Json::UpgradableContent;
     using DepartmentUpgrades = Json::DepartmentUpgrades;
 
+    BaseDepartment();
+
     DepartmentType departmentType = DepartmentType::NONE;
     bool isDiagnosisCabin = true;
     std::vector<UnlockItems> upgradeUnlockList;
-    UI::UiType uiType = UI::UiType::NONE;
+    UI::UiType uiType;  // NONE until the scene names the panel
     float initialWorkTime = 10;
     float reduceWorkTimeByPercent = 2;
     float maxCanReduceWorkTimeByPercent = 500;

@@ -17,6 +17,9 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/FTUEType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Hospital {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sim/hospital/PaymentDepartment.h"
+#include "types/PaymentCallbackKey.h"
 
 namespace Management::Hospital {
 

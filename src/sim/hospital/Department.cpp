@@ -21,6 +21,9 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "sim/hospital/DepartmentQueueHelper.h"
+#include "types/MissionEnum.h"
 
 namespace Management::Hospital {
 
@@ -99,6 +102,7 @@ void Department::PatientWaitingQueue::InitPatient(PatientBase* patient) {
 }
 
 Department::Department() = default;
+Department::~Department() = default;
 
 bool Department::IsUnlocked() const {
     return gameObject()->activeSelf();

@@ -5,21 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "base/LargeNumber.h"
 #include "sim/hospital/BaseDepartment.h"
-#include "sim/hospital/DepartmentQueueHelper.h"
 #include "types/DoctorType.h"
 #include "sim/hospital/HandOverDictionary.h"
 #include "sim/hospital/InspectionBase.h"
-#include "types/PatientActionDuringTreatment.h"
 #include "sim/hospital/StaffPosition.h"
 #include "sim/hospital/WaitingLobby.h"
-#include "persistence/DoctorEntity.h"
-#include "platform/Routine.h"
-#include "types/MissionEnum.h"
 
-namespace Management {
-}
+
+namespace Engine { class Routine; }
+namespace Management::SaveLoad { class DoctorEntity; }
 namespace Management::Doctor {
 class Doctor;
 }
@@ -30,6 +27,7 @@ class PatientBase;
 namespace Management::Hospital {
 
 class DepartmentDoctorSeat;
+class DepartmentQueueHelper;
 namespace Core {
 class EntityAnimator;
 }
@@ -68,6 +66,7 @@ class Department : public BaseDepartment {
     };
 
     Department();
+    ~Department() override;
 
     // The missions of the clinic kind: after each treated patient, and when its panel closes.
     std::vector<MissionEnum> attendPatientMissions;

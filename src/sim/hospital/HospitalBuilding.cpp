@@ -23,6 +23,10 @@
 #include "sim/vehicles/HelicopterAnimator.h"
 #include "sim/vehicles/Helicopter.h"
 #include "sim/vehicles/VehicleFleet.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "types/State.h"
+#include "types/PaymentCallbackKey.h"
+#include "types/AudioType.h"
 
 namespace Management::Hospital {
 

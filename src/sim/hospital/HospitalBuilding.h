@@ -5,8 +5,6 @@
 
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
-#include "persistence/DoctorEntity.h"
-#include "persistence/HospitalDepartentSave.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Transform.h"
@@ -14,8 +12,10 @@
 namespace Arch::Core {
 class GameContext;
 }
-namespace Management {
-}
+namespace Management::SaveLoad {
+class DoctorEntity;
+class HospitalDepartentSave;
+}  // namespace Management::SaveLoad
 namespace Management::Pathfind {
 class InHospitalPathFinder;
 }

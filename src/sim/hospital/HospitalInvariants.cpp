@@ -12,6 +12,8 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "sim/hospital/DepartmentQueueHelper.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
 namespace Management::Hospital {
 

@@ -7,7 +7,6 @@
 
 #include "base/LargeNumber.h"
 #include "sim/ports/iManagerBase.h"
-#include "sim/ports/AddQueueResult.h"
 #include "types/DepartmentType.h"
 #include "types/DoctorType.h"
 #include "platform/Component.h"
@@ -28,6 +27,7 @@ struct DepartmentsDataForUI;
 
 namespace Management::Hospital {
 
+class AddQueueResult;
 class Department;
 class HospitalBuilding;
 class PaymentDepartment;

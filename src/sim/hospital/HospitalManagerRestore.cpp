@@ -8,6 +8,7 @@
 #include "sim/hospital/Department.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/patients/PatientBase.h"
+#include "types/PatientActionDuringTreatment.h"
 
 namespace Management::Hospital {
 

@@ -1,21 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "sim/hospital/InspectionAreaPoint.h"
 #include "sim/hospital/InspectionBase.h"
 #include "platform/Component.h"
-#include "base/EnumNames.h"
 
 namespace Management::Hospital {
 
 // One hospital-wide inspection rectangle; its own transform is the anchor.
 class InspectionArea : public Engine::Component {
   public:
-    enum class InspectionAreaPoint : int32_t {
-        IN_FRONT_GATE_HOSPITAL = 0,
-        BESIDE_LOBBY = 1,
-        DEPARTMENT_SEARCH_AREA = 2,
-        PHARMACY_QUEUE_IS_FULL = 3,
-    };
+    using InspectionAreaPoint = Hospital::InspectionAreaPoint;
 
     InspectionAreaPoint InspectinoPoint() const { return areaPoint; }
     InspectionBase& GetInspectionBase() { return inspectionBase; }
@@ -33,10 +28,3 @@ class InspectionArea : public Engine::Component {
 };
 
 }  // namespace Management::Hospital
-
-#define WARDLY_IAP(X) \
-    WARDLY_ENUM_ENTRY(Management::Hospital::InspectionArea::InspectionAreaPoint, X)
-WARDLY_ENUM_TABLE(Management::Hospital::InspectionArea::InspectionAreaPoint,
-                  WARDLY_IAP(IN_FRONT_GATE_HOSPITAL), WARDLY_IAP(BESIDE_LOBBY),
-                  WARDLY_IAP(DEPARTMENT_SEARCH_AREA), WARDLY_IAP(PHARMACY_QUEUE_IS_FULL))
-#undef WARDLY_IAP

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "sim/hospital/InspectionArea.h"
 
 namespace Management::Hospital {
 

@@ -2,10 +2,13 @@
 #include <vector>
 
 #include "sim/ports/iManagerBase.h"
-#include "sim/hospital/InspectionArea.h"
+#include "sim/hospital/InspectionAreaPoint.h"
+#include "platform/Math.h"
 #include "platform/Component.h"
 
 namespace Management::Hospital {
+
+class InspectionArea;
 
 // The hospital-wide inspection areas where turned-away patients stand before leaving.
 class InspectionAreaManger : public Engine::Component, public Arch::Core::iManagerBase {
@@ -17,7 +20,7 @@ class InspectionAreaManger : public Engine::Component, public Arch::Core::iManag
 
     // A random spot of the first area of that kind; the origin (and an error line) when the
     // scene has none.
-    Engine::Vector3 GetRandomPositionFromArea(InspectionArea::InspectionAreaPoint areaPoint) const;
+    Engine::Vector3 GetRandomPositionFromArea(InspectionAreaPoint areaPoint) const;
     const std::vector<InspectionArea*>& Areas() const { return inspectionArea; }
 
   private:

@@ -6,13 +6,20 @@
 #include "persistence/MasterLoader.h"
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/Cashier.h"
+#include "sim/hospital/PaymentDepartmentQueueHelper.h"
+#include "types/PaymentProcessStatus.h"
+#include "sim/ports/AddQueueResult.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::Hospital {
+
+PaymentDepartment::PaymentDepartment() : paymentProsessStatus(PaymentProcessStatus::NONE) {}
+PaymentDepartment::~PaymentDepartment() = default;
 
 void PaymentDepartment::Initilize(PaymentCallbackKey) {
     cashierqueueHelperDict.clear();

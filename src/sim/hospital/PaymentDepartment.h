@@ -5,11 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/ports/AddQueueResult.h"
+#include "types/TypesFwd.h"
 #include "sim/hospital/BaseDepartment.h"
-#include "types/PaymentCallbackKey.h"
-#include "sim/hospital/PaymentDepartmentQueueHelper.h"
-#include "types/PaymentProcessStatus.h"
 #include "sim/hospital/StaffPosition.h"
 
 namespace Management::Patient {
@@ -18,8 +15,10 @@ class PatientBase;
 
 namespace Management::Hospital {
 
+class AddQueueResult;
 class Cashier;
 class HospitalManager;
+class PaymentDepartmentQueueHelper;
 
 // A counter where patients pay: a row of cashier places, each cashier with its own line.
 // Patients join the shortest line; the front member of a line is served for the cashier's work
@@ -37,13 +36,16 @@ class PaymentDepartment : public BaseDepartment {
     };
     using CashierLine = std::pair<Cashier*, std::unique_ptr<PaymentDepartmentQueueHelper>>;
 
+    PaymentDepartment();
+    ~PaymentDepartment() override;
+
     HospitalManager* hospitalManager = nullptr;
     Engine::Transform* patientPosTrans = nullptr;
     Engine::Transform* cashierPosTrans = nullptr;
     float queueDistance = 10;
     std::string cashierTemplate;  // prefab name
     int queueLength = 10;
-    PaymentProcessStatus paymentProsessStatus = PaymentProcessStatus::NONE;
+    PaymentProcessStatus paymentProsessStatus;  // NONE until a payment starts
     std::vector<CashierPositions> cashierPositions;
     std::vector<PatientQueuePositions> patientQueuePositions;
 

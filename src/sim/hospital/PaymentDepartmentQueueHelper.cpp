@@ -1,6 +1,7 @@
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
 #include "sim/hospital/patients/PatientBase.h"
+#include "types/BoosterType.h"
 
 namespace Management::Hospital {
 

@@ -1,43 +1,28 @@
 #include "sim/hospital/PeopleSpawner.h"
 
 #include "data/GameLoadProbability.h"
-#include "data/DoctorDataContainer.h"
 #include "data/PatientTypeScriptable.h"
 
 #include <algorithm>
 
 #include "sim/ports/GameContext.h"
-#include "sim/ports/DepartmentDoctors.h"
-#include "sim/vehicles/VehicleFleet.h"
-#include "sim/hospital/Cashier.h"
-#include "sim/hospital/ConsulationDepartment.h"
-#include "sim/hospital/Department.h"
-#include "sim/hospital/Doctor.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
-#include "sim/hospital/PaymentDepartment.h"
-#include "sim/hospital/PharmacyDepartment.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "sim/vehicles/CarBase.h"
-#include "sim/vehicles/ParkingManager.h"
-#include "sim/vehicles/ParkingSlot.h"
 
 namespace Management::Hospital {
 
 using Patient::PatientBase;
 
-namespace {
-
-Hospital::HospitalBuilding* Building(Arch::Core::GameContext* sc) {
+HospitalBuilding* PeopleSpawner::Building(Arch::Core::GameContext* sc) {
     auto* hm = sc ? sc->HospitalManager() : nullptr;
     return hm ? hm->GetHospitalBuilding() : nullptr;
 }
-
-}  // namespace
 
 PeopleSpawner::PeopleSpawner(Engine::Component* o)
     : owner(o),
@@ -156,97 +141,6 @@ PatientBase* PeopleSpawner::SpawnPatientAtPoint(Engine::Transform* spawnTransfor
     return SpawnPatient(nullptr, spawnTransform, sc);
 }
 
-Doctor::Doctor* PeopleSpawner::SpawnDoctor(Hospital::DepartmentType departmentType,
-                                           Arch::Core::GameContext* sc) {
-    return SpawnDoctor(WhichDoctor(departmentType), sc);
-}
-
-bool PeopleSpawner::CanSpawnDoctor(Hospital::DepartmentType type,
-                                   Arch::Core::GameContext* sc) const {
-    auto* hm = sc ? sc->HospitalManager() : nullptr;
-    const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
-    if (!doctors || doctors->CanIgnoreDoctorSpawnning(type)) return false;
-    const auto* data = doctors->GetDoctorData(WhichDoctor(type));
-    if (!data || !Engine::SceneLoader::Prefab(data->doctorTemplate)) return false;
-    Hospital::HospitalBuilding* building = Building(sc);
-    Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
-    return department && department->HasFreeDoctorPosition();
-}
-
-Doctor::Doctor* PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType,
-                                           Arch::Core::GameContext* sc) {
-    const Hospital::DepartmentType type = WhichDepartment(doctorType);
-    auto* hm = sc ? sc->HospitalManager() : nullptr;
-    const auto* doctors = hm ? hm->DoctorDataScriptable() : nullptr;
-    if (doctors && doctors->CanIgnoreDoctorSpawnning(type)) return nullptr;
-    Hospital::HospitalBuilding* building = Building(sc);
-    Hospital::Department* department = building ? building->GetDepartment(type) : nullptr;
-    if (!department) {
-        Engine::Log::Error("Department not set for : " + Engine::EnumName(type));
-        return nullptr;
-    }
-    const auto* data = doctors ? doctors->GetDoctorData(doctorType) : nullptr;
-    if (!data) {
-        Engine::Log::Error("Game Error!! No doctor template for " + Engine::EnumName(doctorType));
-        return nullptr;
-    }
-    Engine::Transform* place = department->GrabTheDoctorPosition();
-    if (!place) {
-        Engine::Log::Error("Game Error!! No free doctor place at " + Engine::EnumName(type));
-        return nullptr;
-    }
-    Engine::GameObject* go =
-        Engine::SceneLoader::InstantiatePrefab(data->doctorTemplate, place->gameObject());
-    auto* doctor = go ? go->GetComponent<Doctor::Doctor>() : nullptr;
-    if (!doctor) {
-        Engine::Log::Error("Game Error!! Doctor template '" + data->doctorTemplate +
-                           "' has no doctor on it");
-        return nullptr;
-    }
-    doctor->ReportDiagnosesTo(&Cb_OnDiagnosisOver);
-    doctor->InitStateController(sc);
-    doctor->Initilize(department, doctorType);
-    department->AddDoctor(doctor);
-    return doctor;
-}
-
-Hospital::Cashier* PeopleSpawner::SpawnCashierInPaymentDepartment(
-    Hospital::PaymentDepartment* paymentDepartment, Hospital::PaymentCallbackKey paymentKey) {
-    if (!paymentDepartment) return nullptr;
-    Engine::Transform* place = paymentDepartment->GrabThePosition();
-    if (!place) {
-        Engine::Log::Error("Game Error!! No free cashier place at " +
-                           Engine::EnumName(paymentDepartment->departmentType));
-        return nullptr;
-    }
-    Engine::GameObject* go = Engine::SceneLoader::InstantiatePrefab(
-        paymentDepartment->cashierTemplate, place->gameObject());
-    auto* cashier = go ? go->GetComponent<Hospital::Cashier>() : nullptr;
-    if (!cashier) {
-        Engine::Log::Error("Game Error!! Cashier template '" + paymentDepartment->cashierTemplate +
-                           "' has no cashier on it");
-        return nullptr;
-    }
-    cashier->InitStateController(context);
-    cashier->Initilize(paymentDepartment);
-    paymentDepartment->AddCashier(cashier, paymentKey);
-    return cashier;
-}
-
-void PeopleSpawner::SpawnCashierInConsulationDepartment(Arch::Core::GameContext* sc) {
-    Hospital::HospitalBuilding* building = Building(sc);
-    if (building)
-        SpawnCashierInPaymentDepartment(building->ConsultationDepartments(),
-                                        Hospital::ConsulationDepartment::PaymentCBKey());
-}
-
-void PeopleSpawner::SpawnCashierInPharmacyDepartment(Arch::Core::GameContext* sc) {
-    Hospital::HospitalBuilding* building = Building(sc);
-    if (building)
-        SpawnCashierInPaymentDepartment(building->PharmacyDepartments(),
-                                        Hospital::PharmacyDepartment::PaymentCBKey());
-}
-
 bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityType) {
     // A table set on the spawner wins over the designer data's.
     const SaveLoad::GameLoadProbability* table = gameLoadProbability ? gameLoadProbability.get()
@@ -255,43 +149,6 @@ bool PeopleSpawner::IsProbabilityTrue(SaveLoad::GameProbabilityType probabilityT
     const auto* record = table ? table->Find(probabilityType) : nullptr;
     if (!record) return false;
     return Engine::Random::Range(0, 100) <= record->percentage;
-}
-
-void PeopleSpawner::ExamineAndLoadGame(Arch::Core::GameContext* sc) {
-    core::GameLoadDictionary dictonary;
-    Parking::ParkingManager* parking = sc ? sc->ParkingManager() : nullptr;
-    if (parking) {
-        auto restored = parking->ExamineAndLoadGame(sc);
-        dictonary.CarCount = restored.carCount;
-        for (Car::CarBase* car : restored.carList) {
-            Engine::Transform* at =
-                car && car->ParkingSlot() ? car->ParkingSlot()->ActorSpawnPoint() : nullptr;
-            dictonary.CarList.push_back({car, at});
-        }
-    }
-    SpawnsPatientsInArray(sc, dictonary);
-    if (auto* hm = sc ? sc->HospitalManager() : nullptr) {
-        hm->PreloadsDoctorWithPatients(dictonary.PatientList, dictonary.UsedPatientList);
-        hm->PreloadsInTheWaitingLobby(dictonary.PatientList, dictonary.UsedPatientList);
-        hm->PreloadsInConsulationFeesQueue(dictonary.PatientList, dictonary.UsedPatientList);
-        hm->PreloadsInPharmacyQueue(dictonary.PatientList, dictonary.UsedPatientList);
-        hm->PreloadInspectAndReturnHome(dictonary.PatientList, dictonary.UsedPatientList);
-        // The doctors left without a restored patient call in those restored waiting.
-        if (auto* building = hm->GetHospitalBuilding())
-            for (Hospital::Department* d : building->GetUnlockedDepartments())
-                d->CallInWaitingPatients();
-    }
-    std::vector<Car::CarBase*> cars;
-    for (const auto& parked : dictonary.CarList) cars.push_back(parked.car);
-    if (Car::VehicleFleet* fleet = sc ? sc->Fleet() : nullptr)
-        fleet->PreloadInactiveUndergroundCars(sc, cars);
-}
-
-void PeopleSpawner::SpawnsPatientsInArray(Arch::Core::GameContext* sc,
-                                        core::GameLoadDictionary& dictonary) {
-    for (const auto& parked : dictonary.CarList)
-        if (PatientBase* p = SpawnNewPatient(parked.car, parked.actorSpawnPoint, sc))
-            dictonary.PatientList.push_back(p);
 }
 
 void PeopleSpawner::LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) {

@@ -8,15 +8,11 @@
 
 #include "platform/Event.h"
 
-#include "sim/ports/GameLoadDictionary.h"
-#include "types/DepartmentType.h"
-#include "types/DoctorType.h"
-#include "types/PatientState.h"
 #include "sim/ports/PatientArrivals.h"
-#include "types/GameProbabilityType.h"
-#include "types/PaymentCallbackKey.h"
+#include "types/TypesFwd.h"
 
 namespace Management::SaveLoad { class GameLoadProbability; }
+namespace Management::core { struct GameLoadDictionary; }
 
 namespace Management::Doctor { class Doctor; }
 namespace Engine { class Transform; }
@@ -32,6 +28,7 @@ namespace Car { class CarBase; }
 namespace Management::Hospital {
 
 class Cashier;
+class HospitalBuilding;
 class PaymentDepartment;
 
 // The hospital's people: patients from the pool, doctors and cashiers, and the restore of a
@@ -82,6 +79,9 @@ public:
     void SetGameLoadProbability(SaveLoad::GameLoadProbability probability);
 
 private:
+    // The building of the context's hospital; none without one.
+    static HospitalBuilding* Building(Arch::Core::GameContext* sc);
+
     Engine::Component* owner = nullptr;
     Arch::Core::GameContext* context = nullptr;
     // Every patient ever created in this scene, in creation order (the pool).

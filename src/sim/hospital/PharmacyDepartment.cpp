@@ -21,6 +21,9 @@
 #include "platform/SceneRefs.h"
 #include "sim/ports/WorldEffects.h"
 #include "services/Analytics.h"
+#include "types/AudioType.h"
+#include "types/MegaUpgradeTypes.h"
+#include "types/NotificationType.h"
 
 namespace Management::Hospital {
 

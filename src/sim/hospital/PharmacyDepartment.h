@@ -7,6 +7,7 @@
 #include "sim/hospital/PaymentDepartment.h"
 #include "platform/Routine.h"
 #include "types/MissionEnum.h"
+#include "types/PaymentCallbackKey.h"
 
 namespace Management::Hospital {
 

@@ -6,6 +6,7 @@
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "platform/GameObject.h"
+#include "types/BoosterType.h"
 
 namespace Management::Hospital {
 

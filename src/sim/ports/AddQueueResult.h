@@ -2,7 +2,8 @@
 #include <functional>
 
 #include "platform/Math.h"
-#include "platform/Transform.h"
+
+namespace Engine { class Transform; }
 
 namespace Management::Hospital {
 

@@ -4,6 +4,8 @@
 
 #include "base/EnumNames.h"
 #include "platform/Log.h"
+#include "types/DepartmentType.h"
+#include "types/DoctorType.h"
 
 namespace Management::Hospital {
 

@@ -1,6 +1,5 @@
 #pragma once
-#include "types/DepartmentType.h"
-#include "types/DoctorType.h"
+#include "types/TypesFwd.h"
 
 namespace Management::Hospital {
 

@@ -2,8 +2,12 @@
 
 #include "data/BoostersTypeContainer.h"
 #include "data/DesignerData.h"
+#include "types/State.h"
 
 namespace Arch::Core {
+
+GameContext::GameContext() : currentState(State::PREGAME), currSubState(SubStates::User_Login) {}
+GameContext::~GameContext() = default;
 
 const Management::Hospital::Scriptable::DepartmentUpgradeDataScriptable*
 GameContext::DepartmentUpgradeScriptable() const {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "types/State.h"
+#include "types/TypesFwd.h"
 
 namespace Management::Hospital::Scriptable {
 class DepartmentUpgradeDataScriptable;
@@ -57,7 +57,7 @@ namespace Arch::Core {
 // uses only the managers and ports of the layers under it (the others are only declared here).
 class GameContext {
 public:
-    virtual ~GameContext() = default;
+    virtual ~GameContext();
 
     // The game in play as a whole: for the screens and the game's flow, above the simulation.
     Management::GameSession* Session() const { return session; }
@@ -132,6 +132,8 @@ public:
     virtual void RequestSubState(SubStates) {}
 
 protected:
+    GameContext();  // before the game: PREGAME, at the sign-in
+
     Management::GameSession* session = nullptr;
     Management::SavedGame* savedGame = nullptr;
     Management::IncomeSink* income = nullptr;
@@ -156,8 +158,8 @@ protected:
 
     std::shared_ptr<Management::Scriptable::DesignerData> designerData;
 
-    State currentState = State::PREGAME;
-    SubStates currSubState = SubStates::User_Login;
+    State currentState;
+    SubStates currSubState;
 };
 
 // The booster tuning of that context, or the defaults when there is none.

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
+#include "types/TypesFwd.h"
 
-#include "types/MegaUpgradeTypes.h"
 
 namespace Management {
 

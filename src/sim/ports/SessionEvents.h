@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "types/TypesFwd.h"
 #include "platform/Event.h"
-#include "types/BoosterType.h"
 
 namespace Management {
 

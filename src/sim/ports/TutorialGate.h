@@ -1,5 +1,5 @@
 #pragma once
-#include "types/FTUEType.h"
+#include "types/TypesFwd.h"
 
 namespace Management {
 

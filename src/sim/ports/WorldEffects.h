@@ -1,7 +1,7 @@
 #pragma once
+#include "types/TypesFwd.h"
 #include "base/LargeNumber.h"
 #include "platform/Math.h"
-#include "types/AudioType.h"
 
 namespace Engine { class GameObject; }
 

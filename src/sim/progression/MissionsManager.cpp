@@ -16,6 +16,10 @@
 #include "persistence/MasterLoader.h"
 #include "sim/ledger/Reward.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "persistence/PlayerScoreModel.h"
+#include "types/State.h"
 
 namespace Management {
 

@@ -15,6 +15,7 @@
 #include "data/BoostersTypeContainer.h"
 #include "sim/vehicles/VehicleFleet.h"
 #include "sim/ports/DepartmentDoctors.h"
+#include "sim/session/SessionHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,8 @@
 #include "sim/ports/GameContext.h"
 #include "sim/ports/WorldEffects.h"
 #include "sim/hospital/HospitalManager.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 
@@ -45,6 +48,12 @@ GameSession::GameSession(Engine::Component* o, SessionHost& h)
       fleet(std::make_unique<Car::VehicleFleet>(*this)) {}
 
 GameSession::~GameSession() = default;
+
+void GameSession::TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
+    host.TravelToAnotherDestination(newDestination);
+}
+
+void GameSession::SaveAfterChange(bool isIntentionalSave) { host.SaveAfterChange(isIntentionalSave); }
 
 SaveLoad::MasterLoader& GameSession::MasterLoader() {
     if (!masterLoader) SetMasterLoader(std::make_unique<SaveLoad::MasterLoader>(10));

@@ -5,23 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "base/LargeNumber.h"
-#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include "sim/session/SessionHost.h"
 #include "sim/ports/BoosterState.h"
 #include "sim/ports/HospitalRates.h"
 #include "sim/ports/IncomeSink.h"
 #include "sim/ports/MegaUpgradeValues.h"
 #include "sim/ports/SavedGame.h"
 #include "sim/ports/SessionEvents.h"
-#include "types/BoosterType.h"
-#include "types/DepartmentType.h"
-#include "types/DoctorType.h"
-#include "types/MegaUpgradeTypes.h"
-#include "types/PaymentCallbackKey.h"
-#include "types/PrestigeLocationType.h"
 
 namespace Management::Doctor { class Doctor; }
 namespace Engine { class Component; class GameObject; class Transform; }
@@ -30,6 +23,7 @@ namespace Arch::Core { class GameContext; }
 namespace Management {
 
 class BoosterHandler;
+class SessionHost;
 namespace SaveLoad { class MasterLoader; }
 namespace GameNotifications { class GameNotificationHandler; }
 namespace Scriptable { class BoostersTypeContainer; class MegaUpgradeDataContainer; }
@@ -75,9 +69,7 @@ public:
 
     // Moves the hospital to another destination: the saved game starts over there and the game
     // restarts in it. The game's flow does it (it reloads the scene).
-    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination) {
-        host.TravelToAnotherDestination(newDestination);
-    }
+    void TravelToAnotherDestination(Prestige::PrestigeLocationType newDestination);
     // This load's offer of the earnings made while the game was closed.
     Economy::OfflineEarnings& OfflineEarnings() { return *offlineEarnings; }
     const Economy::OfflineEarnings& OfflineEarnings() const { return *offlineEarnings; }
@@ -200,7 +192,7 @@ public:
 
   private:
     // Asks the game's flow to write the saved game (the end of a purchase batch, gems).
-    void SaveAfterChange(bool isIntentionalSave) { host.SaveAfterChange(isIntentionalSave); }
+    void SaveAfterChange(bool isIntentionalSave);
 
     // First, so it is gone last: the session's own parts unsubscribe as they go.
     SessionEvents events;

@@ -16,6 +16,8 @@
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/HospitalManager.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
+#include "persistence/PlayerGameConfig.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management {
 

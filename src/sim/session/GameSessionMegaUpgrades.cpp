@@ -3,6 +3,7 @@
 #include "data/MegaUpgradeDataContainer.h"
 #include "persistence/MasterLoader.h"
 #include "sim/session/GameSession.h"
+#include "persistence/MegaUpgradeSaveModel.h"
 
 namespace Management {
 

@@ -17,6 +17,8 @@
 #include "sim/tutorial/IFTUEOverlay.h"
 #include "sim/vehicles/CarBase.h"
 #include "types/BoosterType.h"
+#include "persistence/PlayerGameConfig.h"
+#include "types/State.h"
 
 namespace Management::FTUE {
 

@@ -11,6 +11,8 @@
 #include "sim/vehicles/CarSpawner.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "types/AudioType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Car {
 

@@ -16,6 +16,8 @@
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/UndergroundParking.h"
 #include "sim/vehicles/VehicleFleet.h"
+#include "types/FTUEType.h"
+#include "types/MegaUpgradeTypes.h"
 
 namespace Management::Car {
 

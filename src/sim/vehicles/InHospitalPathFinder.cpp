@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "base/EnumNames.h"
+#include "sim/vehicles/PathPoint.h"
 
 namespace Management::Pathfind {
 

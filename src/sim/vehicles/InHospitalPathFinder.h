@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "types/DepartmentType.h"
-#include "sim/vehicles/PathPoint.h"
 #include "sim/vehicles/WaypointPathFinder.h"
+#include "types/TypesFwd.h"
 
 namespace Management::Pathfind {
+
+class PathPoint;
 
 // The walking route inside the hospital: one ordered chain of path points, entry 0 being the
 // exit door. Walks are cut out of it between the points that serve two departments.

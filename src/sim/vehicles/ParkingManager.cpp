@@ -19,6 +19,8 @@
 #include "sim/vehicles/ParkingSlot.h"
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/State.h"
 
 namespace Management::Parking {
 

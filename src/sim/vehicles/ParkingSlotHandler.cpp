@@ -18,6 +18,8 @@
 #include "sim/vehicles/ParkingUnit.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/State.h"
 
 namespace Management::Parking {
 

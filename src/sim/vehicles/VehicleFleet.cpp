@@ -19,6 +19,10 @@
 #include "sim/vehicles/ParkingSlotHandler.h"
 #include "sim/vehicles/SpawnPointToParkingPathFinder.h"
 #include "sim/vehicles/UndergroundParking.h"
+#include "persistence/ParkingUnitSaveModel.h"
+#include "types/FTUEType.h"
+#include "types/DepartmentType.h"
+#include "types/NotificationType.h"
 
 namespace Management::Car {
 

@@ -12,6 +12,7 @@
 #include "sim/actions/PromoCodeRedeem.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::UI {
 

@@ -22,6 +22,7 @@
 #include "view/ui/UI2XTimer.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::UI {
 

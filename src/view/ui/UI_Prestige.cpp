@@ -24,6 +24,7 @@
 #include "view/ui/UIToggleButton.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UiHolder.h"
+#include "persistence/PlayerScoreModel.h"
 
 namespace Management::UI {
 

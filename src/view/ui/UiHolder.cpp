@@ -48,6 +48,9 @@
 #include "view/ui/Ui_Department.h"
 #include "view/ui/Ui_WelcomeBackScreen.h"
 #include "view/ui/UI_FTUE.h"
+#include "persistence/PlayerScoreModel.h"
+#include "persistence/PromoCode.h"
+#include "types/State.h"
 
 namespace Management::UI {
 

@@ -25,6 +25,7 @@
 #include "view/ui/UI_Slider.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiPlayerIncomeTab.h"
+#include "persistence/HospitalDepartmentSaveModel.h"
 
 namespace Management::UI {
 

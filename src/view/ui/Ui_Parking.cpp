@@ -15,6 +15,7 @@
 #include "view/ui/PanelSupport.h"
 #include "view/ui/UI_Button.h"
 #include "view/ui/UI_Slider.h"
+#include "types/AudioType.h"
 
 namespace Management::UI {
 

@@ -1,14 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "types/TypesFwd.h"
 #include "sim/hospital/BaseEntity.h"
 #include "sim/hospital/HandOverDictionary.h"
-#include "sim/hospital/InspectionArea.h"
-#include "types/PaymentCallbackKey.h"
 #include "types/PatientState.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -27,6 +27,7 @@ namespace Management::Pathfind {
 class InHospitalPathFinder;
 }
 namespace Management::Hospital {
+enum class InspectionAreaPoint : int32_t;
 class Department;
 class HospitalBuilding;
 class HospitalManager;
@@ -47,7 +48,7 @@ class PatientBase : public Hospital::Core::BaseEntity {
     using PatientState = Management::Patient::PatientState;
     using MoodState = Hospital::Core::BaseEntity::MoodState;
     using Points = std::vector<Engine::Vector3>;
-    using AreaPoint = Hospital::InspectionArea::InspectionAreaPoint;
+    using AreaPoint = Hospital::InspectionAreaPoint;
     // The argument of a state's entry action.
     using StateData = std::variant<std::monostate, bool, int, Points, Hospital::HandOverDictionary>;
 

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
+#include "persistence/ParkingUnitSaveModel.h"
 
 namespace Management::Patient {
 
