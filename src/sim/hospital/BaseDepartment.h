@@ -6,7 +6,6 @@
 #include "types/TypesFwd.h"
 #include "data/DepartmentUpgrades.h"
 #include "data/UpgradableContent.h"
-#include "types/BoosterType.h"
 #include "types/DepartmentType.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"

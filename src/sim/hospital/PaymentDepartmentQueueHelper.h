@@ -1,5 +1,5 @@
 #pragma once
-#include "types/BoosterType.h"
+#include "types/TypesFwd.h"
 #include "types/PaymentCallbackKey.h"
 #include "types/PaymentProcessStatus.h"
 #include "sim/hospital/QueueBase.h"
