@@ -11,7 +11,6 @@
 
 #include "game/StateController.h"
 #include "data/JsonReader.h"
-#include "sim/hospital/DoctorEvents.h"
 #include "persistence/KEYS.h"
 #include "persistence/SaveLimits.h"
 #include "data/DepartmentUpgrades.h"
@@ -31,7 +30,6 @@
 #include "view/ui/UiHUD.h"
 #include "view/ui/UiHolder.h"
 #include "view/ui/UiUtilities.h"
-#include "sim/vehicles/HelicopterEvents.h"
 #include "sim/vehicles/ParkingManager.h"
 #include "persistence/PlayerGameConfig.h"
 #include "persistence/PlayerScoreModel.h"
@@ -67,21 +65,21 @@ void GameManager::Initilize(Arch::Core::GameContext* _stateController) {
 }
 
 void GameManager::OnEnable() {
-    diagnosisToken = Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
+    diagnosisToken = session.People().Cb_OnDiagnosisOver.Subscribe(
         [this](DoctorType t) { session.OnDiagnosisOver(t); });
     helicopterToken =
-        Car::HelicopterEvents::OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
+        session.Fleet().OnHelicopterlanded.Subscribe([this] { OnHelicopterlanded(); });
     addBoosterToken =
-        SessionEvents::AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
+        session.Events().AddBooster.Subscribe([this](BoosterType t) { CbOnAddBooster(t); });
     Services::GooglePlayServices::LiveGame = [this]() -> const SaveLoad::MasterLoader* {
         return session.HasMasterLoader() ? &session.MasterLoader() : nullptr;
     };
 }
 
 void GameManager::OnDisable() {
-    Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
-    Car::HelicopterEvents::OnHelicopterlanded.Unsubscribe(helicopterToken);
-    SessionEvents::AddBooster.Unsubscribe(addBoosterToken);
+    session.People().Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
+    session.Fleet().OnHelicopterlanded.Unsubscribe(helicopterToken);
+    session.Events().AddBooster.Unsubscribe(addBoosterToken);
     Services::GooglePlayServices::LiveGame = nullptr;
     if (cloudRead) cloudRead->closed = true;  // a late answer must not reach a manager gone
     // The save of a scene teardown (quit, travel): not while the tutorial runs, and not when

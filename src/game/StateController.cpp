@@ -118,6 +118,7 @@ void StateController::BindSimulation() {
         rewards = &game.Rewards();
         people = &game.People();
         fleet = &game.Fleet();
+        events = &game.Events();
     }
     tutorial = ftueManager;
     missions = missionManager;

@@ -74,4 +74,25 @@ private:
     EventToken token_ = 0;
 };
 
+// A subscription to one event of whichever owner a listener is handed: following another owner's
+// event drops the first; following the same one again keeps it.
+template <class... Args>
+class EventFollower {
+public:
+    void Follow(Event<Args...>* ev, typename Event<Args...>::Handler h) {
+        if (ev == followed_) return;
+        sub_ = ev ? EventSubscription<Args...>(*ev, std::move(h)) : EventSubscription<Args...>();
+        followed_ = ev;
+    }
+    void Reset() {
+        sub_.Reset();
+        followed_ = nullptr;
+    }
+    Event<Args...>* Followed() const { return followed_; }
+
+private:
+    Event<Args...>* followed_ = nullptr;
+    EventSubscription<Args...> sub_;
+};
+
 }  // namespace Engine

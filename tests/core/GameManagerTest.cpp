@@ -41,10 +41,10 @@ protected:
 
 TEST_F(GameManagerTest, IncomeIsAddedUnguardedAndRaisesTheIncomeEvent) {
     int raised = 0;
-    auto token = Management::SessionEvents::OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
+    auto token = gm->Session().Events().OnPlayerIncomeUpdated.Subscribe([&] { ++raised; });
     gm->Session().AddIntoTotalIncome(LargeNumber(100));
     gm->Session().AddIntoTotalIncome(LargeNumber(-30));  // nothing guards a negative amount
-    Management::SessionEvents::OnPlayerIncomeUpdated.Unsubscribe(token);
+    gm->Session().Events().OnPlayerIncomeUpdated.Unsubscribe(token);
     EXPECT_EQ(gm->Session().MasterLoader().PlayerScoreModel().TotalIncome(), LargeNumber(70));
     EXPECT_EQ(raised, 2);
 }

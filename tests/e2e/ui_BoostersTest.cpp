@@ -69,7 +69,7 @@ class BoostersTest : public GameBootTest {
         GameBootTest::TearDown();
     }
     void Offer(BoosterType t) {
-        Management::SessionEvents::AddBooster.Raise(t);
+        Controller()->Events()->AddBooster.Raise(t);
     }
     PopupTimeBooster* TapOffer(BoosterType t) {
         auto* icon = hud->OfferOf(t);

@@ -1,6 +1,5 @@
 #include "HospitalTestSupport.h"
 #include "data/DoctorDataContainer.h"
-#include "sim/hospital/DoctorEvents.h"
 #include "platform/Time.h"
 
 namespace {
@@ -11,11 +10,12 @@ class DoctorTimingTest : public ClinicTest {
     void SetUp() override {
         ClinicTest::SetUp();
         doctor = Hire();
-        token = Management::Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
+        doctor->ReportDiagnosesTo(&diagnoses);
+        token = diagnoses.Subscribe(
             [this](Management::Doctor::DoctorType) { endedAt = Engine::Time::TimeMicros(); });
     }
     void TearDown() override {
-        Management::Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(token);
+        diagnoses.Unsubscribe(token);
         ClinicTest::TearDown();
     }
     // Seats a patient with the doctor and starts the treatment, as the patient does on arrival.
@@ -31,6 +31,7 @@ class DoctorTimingTest : public ClinicTest {
     }
     double Lasted() const { return (endedAt - startedAt) / 1e6; }
 
+    Engine::Event<Management::Doctor::DoctorType> diagnoses;
     Management::Doctor::Doctor* doctor = nullptr;
     Engine::EventToken token = 0;
     int64_t startedAt = 0, endedAt = -1;

@@ -13,6 +13,8 @@
 #include "sim/hospital/Doctor.h"
 #include "sim/hospital/EntityAnimator.h"
 #include "sim/hospital/patients/HumanPatient.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SessionEvents.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
@@ -35,6 +37,16 @@ inline Management::Patient::HumanPatient* MakePatient(const std::string& name,
     go->transform().SetPosition(at);
     return go->AddComponent<Management::Patient::HumanPatient>();
 }
+
+// A context that is no game in play but carries a game's events (and, when given, its parking
+// lot): a department or line handed it asks its booster offers there.
+class GameEventsOnly : public Arch::Core::GameContext {
+  public:
+    GameEventsOnly() { events = &gameEvents; }
+    void RequestSave(bool) override {}
+    void UseLot(Management::Parking::ParkingManager* lot) { parkingManager = lot; }
+    Management::SessionEvents gameEvents;
+};
 
 }  // namespace HospitalTest
 

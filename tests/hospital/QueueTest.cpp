@@ -83,11 +83,12 @@ class CounterTest : public EngineTest {
         counter->queueDistance = 1;
         counter->queueLength = 10;
         counter->Initilize(PaymentCallbackKey::CONSULTATION_CALLKBACK);
-        boosterToken = Management::SessionEvents::AddBooster.Subscribe(
+        counter->LoadDepartment(&game);
+        boosterToken = game.gameEvents.AddBooster.Subscribe(
             [this](Management::BoosterType t) { boosters.push_back(t); });
     }
     void TearDown() override {
-        Management::SessionEvents::AddBooster.Unsubscribe(boosterToken);
+        game.gameEvents.AddBooster.Unsubscribe(boosterToken);
         Engine::Tween::KillAll();
         EngineTest::TearDown();
     }
@@ -102,6 +103,7 @@ class CounterTest : public EngineTest {
         for (int i = 0; i < n; ++i)
             counter->AddToQueue(MakePatient("P" + std::to_string(joined++)));
     }
+    HospitalTest::GameEventsOnly game;
     PaymentDepartment* counter = nullptr;
     std::vector<Management::BoosterType> boosters;
     Engine::EventToken boosterToken = 0;

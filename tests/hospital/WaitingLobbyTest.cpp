@@ -12,11 +12,12 @@ class LobbyTest : public ClinicTest {
   protected:
     void SetUp() override {
         ClinicTest::SetUp();
-        token = Management::SessionEvents::AddBooster.Subscribe(
+        dept->refStateController = &game;
+        token = game.gameEvents.AddBooster.Subscribe(
             [this](Management::BoosterType) { ++boosterOffers; });
     }
     void TearDown() override {
-        Management::SessionEvents::AddBooster.Unsubscribe(token);
+        game.gameEvents.AddBooster.Unsubscribe(token);
         ClinicTest::TearDown();
     }
     WaitingLobby& Lobby() { return dept->GetWaitingLobby(); }
@@ -32,6 +33,7 @@ class LobbyTest : public ClinicTest {
         // Only the open seats count: drop the ones closed above.
         std::erase_if(Lobby().seatTrans, [](auto* t) { return !t->gameObject()->activeSelf(); });
     }
+    HospitalTest::GameEventsOnly game;
     int boosterOffers = 0;
     Engine::EventToken token = 0;
 };

@@ -34,6 +34,9 @@ class CarMoverTest : public EngineTest {
         mover = go->AddComponent<CarMover>();
         mover->carMoverDataContainer = &tuning;
         car = go->AddComponent<Car>();
+        // The roads of the car's game: the lone car follows their gates.
+        roads = Engine::World::Get().CreateObject("Roads")->AddComponent<SpawnPointToParkingPathFinder>();
+        mover->FollowGatesOf(roads);
     }
     Engine::Transform* Slot(Vector3 at, float yaw) {
         auto* go = Engine::World::Get().CreateObject("Slot");
@@ -56,6 +59,7 @@ class CarMoverTest : public EngineTest {
     }
 
     CarMoverDataContainer tuning;
+    SpawnPointToParkingPathFinder* roads = nullptr;
     CarMover* mover = nullptr;
     Car* car = nullptr;
     int arrivals = 0;
@@ -249,7 +253,7 @@ TEST_F(CarMoverTest, AnEntryGateMoveTakesAlongCarsOnItsOldLine) {
                  {11.5f, 12, 20, 20}, {-2.5f, -2, -10, -10},  {5, 12, 20, 5}};
     for (auto c : cases) {
         car->transform().localPosition = {c.carX, 0, -21};
-        SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Raise(Vector3{c.oldGate, 0, -21},
+        roads->OnEntryGatePositionUpdated.Raise(Vector3{c.oldGate, 0, -21},
                                                                         Vector3{c.newGate, 0, -21});
         EXPECT_EQ(car->transform().position().x, c.expectedX) << c.carX;
         EXPECT_EQ(car->transform().position().z, -21);
@@ -259,7 +263,7 @@ TEST_F(CarMoverTest, AnEntryGateMoveTakesAlongCarsOnItsOldLine) {
 TEST_F(CarMoverTest, AnExitGateMoveTakesAlongOnlyCarsDrivingHome) {
     car->transform().localPosition = {3.2f, 0, -21};
     car->ChangeState(CarBase::CarState::STANDING_IN_QUEUE);
-    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
+    roads->OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
                                                                    Vector3{10, 0, -21});
     EXPECT_EQ(car->transform().position().x, 3.2f);
 
@@ -270,7 +274,7 @@ TEST_F(CarMoverTest, AnExitGateMoveTakesAlongOnlyCarsDrivingHome) {
     ASSERT_EQ(car->Car_State(), CarBase::CarState::MOVING_TOWARDS_HOME);
     EXPECT_FALSE(mover->IsTakingReverse());
     car->transform().localPosition = {3.2f, 0, -21};
-    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
+    roads->OnExitGatePositionUpdated.Raise(Vector3{3, 0, -21},
                                                                    Vector3{10, 0, -21});
     EXPECT_EQ(car->transform().position().x, 10);
 }
@@ -280,7 +284,7 @@ TEST_F(CarMoverTest, AnInactiveCarNoLongerFollowsTheGates) {
     car->SetAsInactive();
     EXPECT_TRUE(car->IsInactive());
     EXPECT_FALSE(car->gameObject()->activeSelf());
-    SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Raise(Vector3{3, 0, -21},
+    roads->OnEntryGatePositionUpdated.Raise(Vector3{3, 0, -21},
                                                                     Vector3{10, 0, -21});
     EXPECT_EQ(car->transform().position().x, 3);
 }

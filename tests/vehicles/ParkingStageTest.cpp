@@ -110,15 +110,12 @@ TEST_F(ParkingStageTest, APurchaseAtFullSizeChangesNothingButStillPlacesTheGates
     const auto before = Snapshot(scene, handler, roads);
     roads->entryGate->SetPosition({0, 0, -21});  // knocked out of place
     int entryEvents = 0;
-    auto token =
-        Management::Pathfind::SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Subscribe(
-            [&](Vector3, Vector3) { ++entryEvents; });
+    auto token = roads->OnEntryGatePositionUpdated.Subscribe([&](Vector3, Vector3) { ++entryEvents; });
     EXPECT_FALSE(handler->UnlockGroundedParking());
     handler->UnlockNewParkingSlot(false);
     EXPECT_EQ(Snapshot(scene, handler, roads), before);
     EXPECT_EQ(entryEvents, 1);
-    Management::Pathfind::SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Unsubscribe(
-        token);
+    roads->OnEntryGatePositionUpdated.Unsubscribe(token);
 }
 
 TEST_F(ParkingStageTest, UndergroundPlacesGrowByTenUpToTheTablesMaximum) {

@@ -111,11 +111,11 @@ TEST_F(PathFinderTest, GatesMoveForTheirStageAndEveryStageRaisesBothEvents) {
     roads->newPositionsForEntryWaypoints = {{ParkingRevealIndex::PARKING_2, {-10, 0}}};
     roads->newPositionsForExitWaypoints = {{ParkingRevealIndex::PARKING_3, {10, 0}}};
     std::vector<std::pair<Vector3, Vector3>> entryMoves, exitMoves;
-    auto t1 = SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Subscribe(
+    auto t1 = roads->OnEntryGatePositionUpdated.Subscribe(
         [&](Vector3 o, Vector3 n) {
             entryMoves.push_back({o, n});
         });
-    auto t2 = SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Subscribe(
+    auto t2 = roads->OnExitGatePositionUpdated.Subscribe(
         [&](Vector3 o, Vector3 n) {
             exitMoves.push_back({o, n});
         });
@@ -132,8 +132,8 @@ TEST_F(PathFinderTest, GatesMoveForTheirStageAndEveryStageRaisesBothEvents) {
     EXPECT_EQ(entryMoves[1].first, Vector3(-3, 0, -21));
     EXPECT_EQ(entryMoves[1].second, Vector3(-10, 0, -21));
     EXPECT_EQ(roads->exitGate->position(), Vector3(3, 0, -21));
-    SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Unsubscribe(t1);
-    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Unsubscribe(t2);
+    roads->OnEntryGatePositionUpdated.Unsubscribe(t1);
+    roads->OnExitGatePositionUpdated.Unsubscribe(t2);
 }
 
 TEST_F(PathFinderTest, WalkToTheBusPointGoesAcrossThenAlong) {

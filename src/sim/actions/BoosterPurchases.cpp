@@ -57,13 +57,13 @@ void TakeBooster::Apply(const Quote&) {
             return;
         case BoosterType::Doctor_Time_Booster:
             session.ScheduleBooster(type);
-            if (SessionEvents::OnDoctorBoosterActivated.HasListeners())
-                SessionEvents::OnDoctorBoosterActivated.Raise(true);
+            if (session.Events().OnDoctorBoosterActivated.HasListeners())
+                session.Events().OnDoctorBoosterActivated.Raise(true);
             return;
         case BoosterType::Cashier_Time_Booster:
             session.ScheduleBooster(type);
-            if (SessionEvents::OnCashierBoosterActivated.HasListeners())
-                SessionEvents::OnCashierBoosterActivated.Raise(true);
+            if (session.Events().OnCashierBoosterActivated.HasListeners())
+                session.Events().OnCashierBoosterActivated.Raise(true);
             return;
     }
 }

@@ -20,16 +20,19 @@ using GameNotifications::NotificationType;
 void AdminDepartment::LoadDepartment(Arch::Core::GameContext* sc) {
     refStateController = sc;
     adminDepartmentScriptable = sc ? sc->AdminDepartmentScriptable() : nullptr;
+    FollowGame();
     OnPlayerIncomeUpdated();
 }
 
-void AdminDepartment::OnEnable() {
-    incomeToken = SessionEvents::OnPlayerIncomeUpdated.Subscribe([this] { OnPlayerIncomeUpdated(); });
-}
+void AdminDepartment::OnEnable() { FollowGame(); }
 
-void AdminDepartment::OnDisable() {
-    SessionEvents::OnPlayerIncomeUpdated.Unsubscribe(incomeToken);
-    incomeToken = 0;
+void AdminDepartment::OnDisable() { incomeUpdated.Reset(); }
+
+void AdminDepartment::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    SessionEvents* events = refStateController ? refStateController->Events() : nullptr;
+    incomeUpdated.Follow(events ? &events->OnPlayerIncomeUpdated : nullptr,
+                         [this] { OnPlayerIncomeUpdated(); });
 }
 
 void AdminDepartment::ShowMark(bool show) {

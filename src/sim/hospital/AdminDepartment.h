@@ -30,7 +30,9 @@ class AdminDepartment : public BaseDepartment {
   private:
     void ShowMark(bool show);
     std::string markPath;
-    Engine::EventToken incomeToken = 0;
+    // Hears the income of the game it is loaded for, once it is both enabled and loaded.
+    void FollowGame();
+    Engine::EventFollower<> incomeUpdated;
 };
 
 }  // namespace Management::Hospital

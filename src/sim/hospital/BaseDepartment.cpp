@@ -7,6 +7,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/SceneRefs.h"
 #include "sim/ports/GameContext.h"
+#include "sim/ports/SessionEvents.h"
 #include "sim/ports/WorldEffects.h"
 #include "types/UiType.h"
 
@@ -59,6 +60,11 @@ std::optional<BaseDepartment::UpgradableContent> BaseDepartment::GetUpgradeConte
     const int index = GetUpgradeContentIndexFromLevel(level);
     if (index < 0) return std::nullopt;
     return departmentUpgradeJson->upgradable_contents[index];
+}
+
+void BaseDepartment::OfferBooster(BoosterType type) const {
+    if (SessionEvents* events = refStateController ? refStateController->Events() : nullptr)
+        events->AddBooster.Raise(type);
 }
 
 void BaseDepartment::UpgradeDepartmentAssetsWhileGameLoad() {

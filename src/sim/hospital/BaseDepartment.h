@@ -62,6 +62,9 @@ class BaseDepartment : public Engine::Component {
     virtual void LoadDepartment(Arch::Core::GameContext* stateController) {
         refStateController = stateController;
     }
+    // Asks the game this department is part of to offer that booster (its lines are filling up);
+    // nothing in a scene without a game.
+    void OfferBooster(BoosterType type) const;
     virtual void LoadUpgradeContent(const std::optional<UpgradableContent>& content) {
         upgradeContent = content;
     }

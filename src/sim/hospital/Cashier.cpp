@@ -32,14 +32,22 @@ void Cashier::Awake() {
 }
 
 void Cashier::OnEnable() {
-    boosterToken = SessionEvents::OnCashierBoosterActivated.Subscribe(
-        [this](bool on) { OnCashierBoosterActivated(on); });
+    FollowGame();
     ResetUI();
 }
 
-void Cashier::OnDisable() {
-    SessionEvents::OnCashierBoosterActivated.Unsubscribe(boosterToken);
-    boosterToken = 0;
+void Cashier::OnDisable() { boosterActivated.Reset(); }
+
+void Cashier::InitStateController(Arch::Core::GameContext* sc) {
+    BaseEntity::InitStateController(sc);
+    FollowGame();
+}
+
+void Cashier::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    SessionEvents* events = refStateController ? refStateController->Events() : nullptr;
+    boosterActivated.Follow(events ? &events->OnCashierBoosterActivated : nullptr,
+                            [this](bool on) { OnCashierBoosterActivated(on); });
 }
 
 Arch::Core::GameContext* Cashier::Game() const {

@@ -40,6 +40,7 @@ class Cashier : public Core::BaseEntity, public Core::IHospitalStaffEntity {
     bool IsServing() const { return IsRoutineRunning(paymentRoutine); }
 
     void Initilize(PaymentDepartment* department) { paymentDepartment = department; }
+    void InitStateController(Arch::Core::GameContext* stateController) override;
     void UpdateImageAmount(float amount) override;
     void ResetUI() override;
     float GetWorkTime(bool considerBooster) override;
@@ -66,7 +67,9 @@ class Cashier : public Core::BaseEntity, public Core::IHospitalStaffEntity {
     PaymentProcessStatus paymentProsessStatus = PaymentProcessStatus::NONE;
     bool speedBoosterParticle = false;
     Engine::RoutineHandle paymentRoutine = 0;
-    Engine::EventToken boosterToken = 0;
+    // Hears the booster of the game it is handed, once it is both enabled and handed one.
+    void FollowGame();
+    Engine::EventFollower<bool> boosterActivated;
 };
 
 }  // namespace Management::Hospital

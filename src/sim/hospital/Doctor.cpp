@@ -21,18 +21,22 @@ void Doctor::Awake() {
 }
 
 void Doctor::OnEnable() {
-    boosterToken = SessionEvents::OnDoctorBoosterActivated.Subscribe(
-        [this](bool on) { OnDoctorBoosterActivated(on); });
+    FollowGame();
     ResetUI();
 }
 
-void Doctor::OnDisable() {
-    SessionEvents::OnDoctorBoosterActivated.Unsubscribe(boosterToken);
-    boosterToken = 0;
-}
+void Doctor::OnDisable() { boosterActivated.Reset(); }
 
 void Doctor::InitStateController(Arch::Core::GameContext* sc) {
     BaseEntity::InitStateController(sc);
+    FollowGame();
+}
+
+void Doctor::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    SessionEvents* events = refStateController ? refStateController->Events() : nullptr;
+    boosterActivated.Follow(events ? &events->OnDoctorBoosterActivated : nullptr,
+                            [this](bool on) { OnDoctorBoosterActivated(on); });
 }
 
 void Doctor::Loadvars() {
@@ -92,7 +96,7 @@ Engine::Routine Doctor::StartTreatment() {
 void Doctor::OnDiagnosisOver() {
     currentPatientCount = std::max(0, currentPatientCount - 1);
     if (department) department->MissionAttendPatients();
-    Cb_OnDiagnosisOver.Raise(doctorType);
+    if (diagnoses) diagnoses->Raise(doctorType);
 }
 
 void Doctor::OnDoctorBoosterActivated(bool isActivated) {

@@ -1,6 +1,5 @@
 #pragma once
 #include "sim/hospital/BaseEntity.h"
-#include "sim/hospital/DoctorEvents.h"
 #include "types/DoctorType.h"
 #include "sim/hospital/IHospitalStaffEntity.h"
 #include "persistence/DoctorEntity.h"
@@ -53,8 +52,8 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     virtual void OnDiagnosisOver();
     void OnDoctorBoosterActivated(bool isActivated);
 
-    // Raised after every finished treatment.
-    static inline Engine::Event<DoctorType>& Cb_OnDiagnosisOver = DoctorEvents::Cb_OnDiagnosisOver;
+    // Where it tells each finished treatment: the diagnosis event of the spawner that made it.
+    void ReportDiagnosesTo(Engine::Event<DoctorType>* event) { diagnoses = event; }
 
   protected:
     void Awake() override;
@@ -74,7 +73,10 @@ class Doctor : public Hospital::Core::BaseEntity, public Hospital::Core::IHospit
     bool speedBoosterParticle = false;
     // Whether a game is in play (its ports are set).
     bool InPlay() const;
-    Engine::EventToken boosterToken = 0;
+    // Hears the booster of the game it is handed, once it is both enabled and handed one.
+    void FollowGame();
+    Engine::EventFollower<bool> boosterActivated;
+    Engine::Event<DoctorType>* diagnoses = nullptr;
 };
 
 }  // namespace Management::Doctor

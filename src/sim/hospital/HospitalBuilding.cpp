@@ -21,7 +21,8 @@
 #include "sim/ports/WorldEffects.h"
 #include "sim/hospital/InvestorBoosterHanlder.h"
 #include "sim/vehicles/HelicopterAnimator.h"
-#include "sim/vehicles/HelicopterEvents.h"
+#include "sim/vehicles/Helicopter.h"
+#include "sim/vehicles/VehicleFleet.h"
 #include "persistence/HospitalDepartmentSaveModel.h"
 #include "types/State.h"
 #include "types/PaymentCallbackKey.h"
@@ -257,12 +258,16 @@ void HospitalBuilding::ResolveReferences() {
 
 void HospitalBuilding::InviteInvestor() {
     if (InPlay()) stateController->Boosters()->SetUpdateInvestorBoosterTimer(false);
+    Car::VehicleFleet* fleet = stateController ? stateController->Fleet() : nullptr;
+    Engine::Event<>* landed = fleet ? &fleet->OnHelicopterlanded : nullptr;
     if (investorAnimator) {
+        if (auto* helicopter = investorAnimator->GetComponent<Car::Helicopter>())
+            helicopter->ReportLandingTo(landed);
         investorAnimator->Play("HelicoptorIncomingAnimation");
         return;
     }
     // A scene without a helicopter: the investor is simply there.
-    Car::HelicopterEvents::OnHelicopterlanded.Raise();
+    if (landed) landed->Raise();
 }
 
 void HospitalBuilding::InstantiateInvestorGuy() {

@@ -12,7 +12,7 @@
 #include "sim/ports/TutorialGate.h"
 #include "sim/ports/GameContext.h"
 #include "sim/hospital/Department.h"
-#include "sim/hospital/DoctorEvents.h"
+#include "sim/hospital/PeopleSpawner.h"
 #include "sim/hospital/HospitalBuilding.h"
 #include "sim/hospital/PaymentDepartment.h"
 #include "sim/ports/AddQueueResult.h"
@@ -37,6 +37,7 @@ void HospitalManager::SetDesignerData(std::optional<Patient::PatientTypeScriptab
 
 void HospitalManager::Initilize(Arch::Core::GameContext* sc) {
     stateController = sc;
+    FollowGame();
     if (hospitalBuilding) hospitalBuilding->refHospitalManager = this;
     // Tables set on the manager win over the designer data's.
     if (sc) {
@@ -59,14 +60,15 @@ void HospitalManager::OnStateChange(Arch::Core::GameContext* sc) {
         scriptedArrivals->Begin(sc);
 }
 
-void HospitalManager::OnEnable() {
-    diagnosisToken = Doctor::DoctorEvents::Cb_OnDiagnosisOver.Subscribe(
-        [this](Doctor::DoctorType t) { CbOnDiagnosisComplated(t); });
-}
+void HospitalManager::OnEnable() { FollowGame(); }
 
-void HospitalManager::OnDisable() {
-    Doctor::DoctorEvents::Cb_OnDiagnosisOver.Unsubscribe(diagnosisToken);
-    diagnosisToken = 0;
+void HospitalManager::OnDisable() { diagnosisOver.Reset(); }
+
+void HospitalManager::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    Hospital::PeopleSpawner* people = stateController ? stateController->People() : nullptr;
+    diagnosisOver.Follow(people ? &people->Cb_OnDiagnosisOver : nullptr,
+                         [this](Doctor::DoctorType t) { CbOnDiagnosisComplated(t); });
 }
 
 // ---- departments ----

@@ -121,7 +121,9 @@ class HospitalManager : public Engine::Component, public Arch::Core::iManagerBas
     std::unique_ptr<Doctor::DoctorDataContainer> doctorDataContainer;
     Patient::ScriptedPatientArrivals* scriptedArrivals = nullptr;
     std::string buildingPath, arrivalsPath;
-    Engine::EventToken diagnosisToken = 0;
+    // Hears the treatments of the game it is handed, once it is both enabled and handed one.
+    void FollowGame();
+    Engine::EventFollower<Doctor::DoctorType> diagnosisOver;
 };
 
 }  // namespace Management::Hospital

@@ -58,6 +58,7 @@ void PaymentDepartment::AddCashier(Cashier* cashier, PaymentCallbackKey key) {
             ProceedFurtherPayment(l, t);
         };
         line->CbOnQueueRearrange() = [this](PaymentDepartmentQueueHelper* l) { QueueRearrange(l); };
+        line->CbOnOfferBooster() = [this](BoosterType type) { OfferBooster(type); };
         cashierqueueHelperDict.emplace_back(cashier, std::move(line));
         UnlockAsset(static_cast<int>(i));
         return;

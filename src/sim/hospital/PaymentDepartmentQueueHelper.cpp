@@ -1,6 +1,5 @@
 #include "sim/hospital/PaymentDepartmentQueueHelper.h"
 
-#include "sim/ports/SessionEvents.h"
 #include "sim/hospital/patients/PatientBase.h"
 #include "types/BoosterType.h"
 
@@ -31,7 +30,7 @@ AddQueueResult PaymentDepartmentQueueHelper::AddToQueue(PatientBase* patient) {
 
 void PaymentDepartmentQueueHelper::AnalyzeForPaymentTimerBooster() {
     if (maxQueueLength / 2 < GetPatientWaitCount())
-        SessionEvents::AddBooster.Raise(BoosterType::Cashier_Time_Booster);
+        if (OnOfferBooster) OnOfferBooster(BoosterType::Cashier_Time_Booster);
 }
 
 void PaymentDepartmentQueueHelper::FuncCallbackFromPatient(Engine::Transform* patientTransform) {

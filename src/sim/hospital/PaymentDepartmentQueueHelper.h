@@ -1,4 +1,5 @@
 #pragma once
+#include "types/TypesFwd.h"
 #include "types/PaymentCallbackKey.h"
 #include "types/PaymentProcessStatus.h"
 #include "sim/hospital/QueueBase.h"
@@ -25,6 +26,8 @@ class PaymentDepartmentQueueHelper : public QueueBase {
     std::function<void(PaymentDepartmentQueueHelper*)>& CbOnQueueRearrange() {
         return OnQueueRearrange;
     }
+    // Where the line asks for a booster offer (its counter's game).
+    std::function<void(BoosterType)>& CbOnOfferBooster() { return OnOfferBooster; }
 
     AddQueueResult AddToQueue(PatientBase* patient) override;
     void FuncCallbackFromPatient(Engine::Transform* patientTransform) override;
@@ -40,6 +43,7 @@ class PaymentDepartmentQueueHelper : public QueueBase {
     std::function<void(PatientBase*)> OnProceedPayment;
     std::function<void(PaymentDepartmentQueueHelper*, Engine::Transform*)> OnProceedFurtherPayment;
     std::function<void(PaymentDepartmentQueueHelper*)> OnQueueRearrange;
+    std::function<void(BoosterType)> OnOfferBooster;
 };
 
 }  // namespace Management::Hospital

@@ -43,6 +43,8 @@ public:
     // Raised after every state change of a pooled patient has been stored, before its entry
     // action runs.
     Engine::Event<Patient::PatientBase*, Patient::PatientState> OnPatientStateChanged;
+    // Raised after every finished treatment of a doctor this spawner made.
+    Engine::Event<Doctor::DoctorType> Cb_OnDiagnosisOver;
 
     // PatientArrivals
     void LetOut(Car::CarBase* car, Engine::Transform* spawnTransform) override;

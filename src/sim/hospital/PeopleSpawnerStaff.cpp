@@ -65,6 +65,7 @@ Doctor::Doctor* PeopleSpawner::SpawnDoctor(Doctor::DoctorType doctorType,
                            "' has no doctor on it");
         return nullptr;
     }
+    doctor->ReportDiagnosesTo(&Cb_OnDiagnosisOver);
     doctor->InitStateController(sc);
     doctor->Initilize(department, doctorType);
     department->AddDoctor(doctor);

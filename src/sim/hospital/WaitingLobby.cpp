@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "sim/ports/SessionEvents.h"
 #include "sim/hospital/BaseDepartment.h"
 #include "sim/hospital/WaitingLobbySeats.h"
 #include "sim/hospital/patients/PatientBase.h"
@@ -91,7 +90,7 @@ std::optional<HandOverDictionary> WaitingLobby::AddIntoWaitingQueue(PatientBase*
 
 void WaitingLobby::AnalyzeIfDocorSpeedUpRequired() {
     if (static_cast<int>(seatTrans.size()) / 2 < static_cast<int>(waitingSeatQueue.size()))
-        SessionEvents::AddBooster.Raise(BoosterType::Doctor_Time_Booster);
+        if (department) department->OfferBooster(BoosterType::Doctor_Time_Booster);
 }
 
 WaitingLobby::PatientBase* WaitingLobby::GetPatient() {

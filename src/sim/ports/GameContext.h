@@ -34,6 +34,7 @@ class MegaUpgradeValues;
 class BoosterState;
 class TutorialGate;
 class MissionProgress;
+struct SessionEvents;
 class HospitalRates;
 struct SessionFlags;
 struct RunTallies;
@@ -73,6 +74,8 @@ public:
     Management::Economy::Rewards* Rewards() const { return rewards; }
     Management::Hospital::PeopleSpawner* People() const { return people; }
     Management::Car::VehicleFleet* Fleet() const { return fleet; }
+    // The changes of the game in play its world and screens follow; none in a scene without one.
+    Management::SessionEvents* Events() const { return events; }
     // The tutorial's gate; none in a scene without a tutorial.
     Management::TutorialGate* Tutorial() const { return tutorial; }
     // The notice list of the game in play; none before the game is loaded.
@@ -141,6 +144,7 @@ protected:
     Management::Economy::Rewards* rewards = nullptr;
     Management::Hospital::PeopleSpawner* people = nullptr;
     Management::Car::VehicleFleet* fleet = nullptr;
+    Management::SessionEvents* events = nullptr;
     Management::TutorialGate* tutorial = nullptr;
     Management::Car::CarSpawner* carSpawner = nullptr;
     Management::Parking::ParkingManager* parkingManager = nullptr;

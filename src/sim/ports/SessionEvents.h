@@ -6,16 +6,17 @@
 
 namespace Management {
 
-// The changes of the game in play that the world and the screens follow. Process-wide: they
-// outlive a scene reload.
+// The changes of one game in play that its world and its screens follow. The game's session owns
+// them; the world reaches them through its context (`GameContext::Events()`), so a second game in
+// the same program has its own.
 struct SessionEvents {
-    static inline Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
-    static inline Engine::Event<int64_t> On2XTimerUpdate;
-    static inline Engine::Event<> OnPlayerIncomeUpdated;
-    static inline Engine::Event<bool> OnDoctorBoosterActivated;
-    static inline Engine::Event<bool> OnCashierBoosterActivated;
+    Engine::Event<BoosterType, int64_t> OnTimeBoosterUpdate;
+    Engine::Event<int64_t> On2XTimerUpdate;
+    Engine::Event<> OnPlayerIncomeUpdated;
+    Engine::Event<bool> OnDoctorBoosterActivated;
+    Engine::Event<bool> OnCashierBoosterActivated;
     // An offer of a booster is to be made (the investor, the bus, the time boosters).
-    static inline Engine::Event<BoosterType> AddBooster;
+    Engine::Event<BoosterType> AddBooster;
 };
 
 }  // namespace Management

@@ -267,8 +267,8 @@ Economy::Grant MissionsManager::ClaimCurrentMission() {
                           std::to_string(static_cast<int>(Engine::Time::TimeSeconds() / 60)) +
                           " min of play; next: " +
                           (currentMissionID.empty() ? std::string("none") : currentMissionID));
-    if (g.CanGrant() && SessionEvents::OnPlayerIncomeUpdated.HasListeners())
-        SessionEvents::OnPlayerIncomeUpdated.Raise();
+    if (g.CanGrant() && gm->Events() && gm->Events()->OnPlayerIncomeUpdated.HasListeners())
+        gm->Events()->OnPlayerIncomeUpdated.Raise();
     return g;
 }
 

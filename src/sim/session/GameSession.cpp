@@ -134,7 +134,7 @@ void GameSession::OnDiagnosisOver(DoctorType) {
 
 void GameSession::AddIntoTotalIncome(const LargeNumber& paymentAmount, Economy::MoneySource source) {
     wallet->Earn(paymentAmount, source);
-    if (SessionEvents::OnPlayerIncomeUpdated.HasListeners()) SessionEvents::OnPlayerIncomeUpdated.Raise();
+    if (events.OnPlayerIncomeUpdated.HasListeners()) events.OnPlayerIncomeUpdated.Raise();
 }
 
 void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
@@ -156,7 +156,7 @@ void GameSession::AddIntoTotalIncomeWithHUDVfx(const LargeNumber& paymentAmount,
 
 bool GameSession::CollectOfflineEarnings() {
     if (!offlineEarnings->Collect(*wallet)) return false;
-    if (SessionEvents::OnPlayerIncomeUpdated.HasListeners()) SessionEvents::OnPlayerIncomeUpdated.Raise();
+    if (events.OnPlayerIncomeUpdated.HasListeners()) events.OnPlayerIncomeUpdated.Raise();
     // A doubling bought with gems is saved with it (and goes to the cloud), else a local save.
     if (!purchases->EndBatch()) SaveAfterChange(false);
     return true;

@@ -177,7 +177,9 @@ public:
     Car::VehicleFleet& Fleet() { return *fleet; }
     const Car::VehicleFleet& Fleet() const { return *fleet; }
 
-    // The session's events are SessionEvents (they outlive a scene reload).
+    // The changes of this game its world and screens follow (booster timers, the campaign timer,
+    // income, booster offers); handed to the world as the context's `Events()`.
+    SessionEvents& Events() { return events; }
 
     // ---- set up by the host ----
     // Binds the session to the game's context and reads its staff tables.
@@ -192,6 +194,8 @@ public:
     // Asks the game's flow to write the saved game (the end of a purchase batch, gems).
     void SaveAfterChange(bool isIntentionalSave);
 
+    // First, so it is gone last: the session's own parts unsubscribe as they go.
+    SessionEvents events;
     std::unique_ptr<SaveLoad::MasterLoader> masterLoader;
     bool isAdCampaignRunning = false;
     int adCampaignMultiplyer = 2;

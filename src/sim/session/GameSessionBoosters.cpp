@@ -54,13 +54,13 @@ Engine::Routine GameSession::StartDoctorBoosterTimer(BoosterType type) {
     if (boosterHandler) boosterHandler->SetBoosterFlag(type, true);
     int64_t remaining = end - Engine::WallClock::NowTicks();
     while (remaining > 0) {
-        SessionEvents::OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
+        events.OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
         co_await Engine::Wait::Seconds(1);
         remaining = end - Engine::WallClock::NowTicks();
     }
-    SessionEvents::OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
-    if (type == BoosterType::Cashier_Time_Booster) SessionEvents::OnCashierBoosterActivated.Raise(false);
-    if (type == BoosterType::Doctor_Time_Booster) SessionEvents::OnDoctorBoosterActivated.Raise(false);
+    events.OnTimeBoosterUpdate.Raise(type, SecondsLeft(remaining));
+    if (type == BoosterType::Cashier_Time_Booster) events.OnCashierBoosterActivated.Raise(false);
+    if (type == BoosterType::Doctor_Time_Booster) events.OnDoctorBoosterActivated.Raise(false);
     if (boosterHandler) boosterHandler->SetBoosterFlag(type, false);
     StartWaitTimerForBooster(type);
 }
@@ -95,7 +95,7 @@ Engine::Routine GameSession::InitiateBoosterRoutine() {
         busCounter += Engine::Time::deltaTime();
         if (busCounter > busPeriod) {
             busCounter = 0;
-            SessionEvents::AddBooster.Raise(BoosterType::Bus_of_Patients);
+            events.AddBooster.Raise(BoosterType::Bus_of_Patients);
         }
         if (!updateInvestorBoosterTimer) continue;
         investorCounter += Engine::Time::deltaTime();
@@ -115,7 +115,7 @@ void GameSession::OnHelicopterlanded() {
     if (!building) return;
     building->InstantiateInvestorGuy();
     ++investorVisits;
-    SessionEvents::AddBooster.Raise(BoosterType::Investor);
+    events.AddBooster.Raise(BoosterType::Investor);
 }
 
 Hospital::InvestorReward GameSession::GetInvestorAmount() {
@@ -172,7 +172,7 @@ Engine::Routine GameSession::StartAdCampaign(double totalMinutes) {
     OnCampaignChanged();
     int64_t remaining = target2XTimer - Engine::WallClock::NowTicks();
     while (remaining > 0) {
-        SessionEvents::On2XTimerUpdate.Raise(SecondsLeft(remaining));
+        events.On2XTimerUpdate.Raise(SecondsLeft(remaining));
         co_await Engine::Wait::Seconds(1);
         remaining = target2XTimer - Engine::WallClock::NowTicks();
     }
@@ -180,13 +180,13 @@ Engine::Routine GameSession::StartAdCampaign(double totalMinutes) {
     isAdCampaignRunning = false;
     adCampaignRoutine = 0;
     OnCampaignChanged();
-    SessionEvents::On2XTimerUpdate.Raise(SecondsLeft(remaining));
+    events.On2XTimerUpdate.Raise(SecondsLeft(remaining));
 }
 
 void GameSession::OnCampaignChanged() {
     // Income per minute includes the campaign's multiplier.
     CalculateIncomePerMin();
-    if (SessionEvents::OnPlayerIncomeUpdated.HasListeners()) SessionEvents::OnPlayerIncomeUpdated.Raise();
+    if (events.OnPlayerIncomeUpdated.HasListeners()) events.OnPlayerIncomeUpdated.Raise();
 }
 
 void GameSession::CheckFor2XTimer() {

@@ -452,7 +452,8 @@ void FTUEManager::OnFTUEFinished() {
     }
     Engine::Log::Info("Tutorial finished");
     if (refStateController) refStateController->RequestSave(true);
-    SessionEvents::AddBooster.Raise(BoosterType::Bus_of_Patients);
+    if (SessionEvents* events = refStateController ? refStateController->Events() : nullptr)
+        events->AddBooster.Raise(BoosterType::Bus_of_Patients);
     // From here on the offers come as in any game: buses and investors on their periods, the
     // doctor and cashier boosters when lines fill up.
     if (s) s->Boosters()->ScheduleBoosterUpdate();

@@ -43,8 +43,11 @@ void CarBase::PlugInStateController(Arch::Core::GameContext* controller) {
 }
 
 void CarBase::TuneMover() {
-    if (carMover && stateController && stateController->Catalogue())
-        carMover->UseDesignerData(*stateController);
+    if (!carMover) return;
+    if (stateController && stateController->Catalogue()) carMover->UseDesignerData(*stateController);
+    // The car follows the gates of its game's roads.
+    Parking::ParkingManager* lot = stateController ? stateController->ParkingManager() : nullptr;
+    carMover->FollowGatesOf(lot ? lot->WaypointPathFinder() : nullptr);
 }
 
 void CarBase::ChangeState(CarState state, std::optional<bool> data) {

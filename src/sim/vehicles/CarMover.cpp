@@ -287,19 +287,20 @@ void CarMover::OnExitGatePositionUpdtaed(const Vector3& oldPosition, const Vecto
     FollowGate(oldPosition, newPosition);
 }
 
-void CarMover::OnEnable() {
-    using Pathfind::SpawnPointToParkingPathFinder;
-    entryGateToken = SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Subscribe(
-        [this](Vector3 o, Vector3 n) { OnEntryGatePositionUpdated(o, n); });
-    exitGateToken = SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Subscribe(
-        [this](Vector3 o, Vector3 n) { OnExitGatePositionUpdtaed(o, n); });
+void CarMover::FollowGatesOf(Pathfind::SpawnPointToParkingPathFinder* roads) {
+    gateRoads = roads;
+    if (!isActiveAndEnabled()) return;
+    entryGateMoves.Follow(roads ? &roads->OnEntryGatePositionUpdated : nullptr,
+                          [this](Vector3 o, Vector3 n) { OnEntryGatePositionUpdated(o, n); });
+    exitGateMoves.Follow(roads ? &roads->OnExitGatePositionUpdated : nullptr,
+                         [this](Vector3 o, Vector3 n) { OnExitGatePositionUpdtaed(o, n); });
 }
 
+void CarMover::OnEnable() { FollowGatesOf(gateRoads); }
+
 void CarMover::OnDisable() {
-    using Pathfind::SpawnPointToParkingPathFinder;
-    SpawnPointToParkingPathFinder::OnEntryGatePositionUpdated.Unsubscribe(entryGateToken);
-    SpawnPointToParkingPathFinder::OnExitGatePositionUpdated.Unsubscribe(exitGateToken);
-    entryGateToken = exitGateToken = 0;
+    entryGateMoves.Reset();
+    exitGateMoves.Reset();
 }
 
 }  // namespace Management::Car

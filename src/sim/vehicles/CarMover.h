@@ -16,6 +16,9 @@ struct DesignerData;
 namespace Arch::Core {
 class GameContext;
 }
+namespace Management::Pathfind {
+class SpawnPointToParkingPathFinder;
+}
 
 namespace Management::Car {
 
@@ -61,6 +64,8 @@ class CarMover : public Engine::Component {
     // The vehicle's points changed: a running drive looks them up again.
     void OnPathChanged() { ++pathVersion; }
     void Initilize(CarBase* _carBase) { carBase = _carBase; }
+    // The roads whose gate moves this car follows while it is enabled (its game's); none: no gate.
+    void FollowGatesOf(Pathfind::SpawnPointToParkingPathFinder* roads);
     // Takes the tuning document the vehicle's data names from the loaded designer data (kept
     // as a copy: a pooled vehicle may outlive the scene that loaded it). Tuning set directly
     // stays.
@@ -142,7 +147,8 @@ class CarMover : public Engine::Component {
     float heldFor = 0;
     float driveOnFor = 0;  // after the longest hold: drives on without giving way this long
 
-    Engine::EventToken entryGateToken = 0, exitGateToken = 0;
+    Pathfind::SpawnPointToParkingPathFinder* gateRoads = nullptr;
+    Engine::EventFollower<Engine::Vector3, Engine::Vector3> entryGateMoves, exitGateMoves;
 };
 
 }  // namespace Management::Car

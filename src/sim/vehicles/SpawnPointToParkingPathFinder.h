@@ -25,9 +25,10 @@ class SpawnPointToParkingPathFinder : public WaypointPathFinder {
     std::vector<WaypointPositionUpdate> newPositionsForEntryWaypoints;
     std::vector<WaypointPositionUpdate> newPositionsForExitWaypoints;
 
-    // (old position, new position) of a gate, raised at every stage update.
-    static inline Engine::Event<Engine::Vector3, Engine::Vector3> OnEntryGatePositionUpdated;
-    static inline Engine::Event<Engine::Vector3, Engine::Vector3> OnExitGatePositionUpdated;
+    // (old position, new position) of a gate, raised at every stage update; heard by the cars
+    // driving these roads.
+    Engine::Event<Engine::Vector3, Engine::Vector3> OnEntryGatePositionUpdated;
+    Engine::Event<Engine::Vector3, Engine::Vector3> OnExitGatePositionUpdated;
 
     Engine::Transform* BusStand() const { return busStand; }
     Engine::Transform* BusStandExit() const { return busStandExit; }

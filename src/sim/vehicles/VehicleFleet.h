@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Routine.h"
 #include "types/CarType.h"
 
@@ -22,6 +23,9 @@ class CarBase;
 class VehicleFleet {
 public:
     explicit VehicleFleet(SavedGame& saved) : saved(saved) {}
+
+    // Raised when the investor's helicopter has landed.
+    Engine::Event<> OnHelicopterlanded;
 
     // The game's context and where the vehicles' passengers go (the hospital's people).
     void Bind(Arch::Core::GameContext* ctx, PatientArrivals* patientArrivals) {

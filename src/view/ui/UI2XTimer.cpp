@@ -3,7 +3,9 @@
 #include "base/CountdownText.h"
 #include "platform/GameObject.h"
 #include "platform/UIText.h"
-#include "sim/session/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SessionEvents.h"
+#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -14,13 +16,17 @@ void UI2XTimer::ResolveReferences() {
     chip = refs.Has("chip") ? refs.Object(*this, "chip") : nullptr;
 }
 
-void UI2XTimer::OnEnable() {
-    token = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
-}
+void UI2XTimer::OnEnable() { FollowGame(); }
 
-void UI2XTimer::OnDisable() {
-    SessionEvents::On2XTimerUpdate.Unsubscribe(token);
-    token = 0;
+void UI2XTimer::OnDisable() { timerUpdate.Reset(); }
+
+void UI2XTimer::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    auto* holder = GetComponentInParent<UiHolder>();
+    auto* sc = holder ? holder->GetStateController() : nullptr;
+    SessionEvents* events = sc ? sc->Events() : nullptr;
+    timerUpdate.Follow(events ? &events->On2XTimerUpdate : nullptr,
+                       [this](int64_t r) { On2XTimerUpdate(r); });
 }
 
 std::string UI2XTimer::Format(int64_t seconds) {

@@ -17,6 +17,8 @@ class UI2XTimer : public Engine::Component {
     static std::string Format(int64_t seconds);  // "mm:ss", or "hh:mm:ss" from an hour on
     std::string TimerText() const;
     bool ChipShown() const;
+    // Hears the campaign timer of the game its screens' holder is handed (when it is enabled).
+    void FollowGame();
 
     void LoadFields(const nlohmann::json& fields) override;
     void ResolveReferences() override;
@@ -30,7 +32,7 @@ class UI2XTimer : public Engine::Component {
     WidgetRefs refs;
     Engine::UIText* txtTimer = nullptr;
     Engine::GameObject* chip = nullptr;
-    Engine::EventToken token = 0;
+    Engine::EventFollower<int64_t> timerUpdate;
 };
 
 }  // namespace Management::UI

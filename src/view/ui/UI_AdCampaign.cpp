@@ -63,7 +63,10 @@ int UI_AdCampaign::Count() const {
 void UI_AdCampaign::OnEnable() {
     UiCoreHolder::OnEnable();
     UpdateAdWatchSlider();
-    timerToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t r) { On2XTimerUpdate(r); });
+    auto* context = uiHolder ? uiHolder->GetStateController() : nullptr;
+    if (GameSession* game = context ? context->Session() : nullptr)
+        timerUpdate.Follow(&game->Events().On2XTimerUpdate,
+                           [this](int64_t r) { On2XTimerUpdate(r); });
     videoToken = Services::AdvertisementManager::videoAdLoadedCallback.Subscribe([this](bool) {
         if (btnGet) btnGet->ToggleSpinner(false, true);
     });
@@ -78,9 +81,9 @@ void UI_AdCampaign::OnEnable() {
 }
 
 void UI_AdCampaign::OnDisable() {
-    SessionEvents::On2XTimerUpdate.Unsubscribe(timerToken);
+    timerUpdate.Reset();
     Services::AdvertisementManager::videoAdLoadedCallback.Unsubscribe(videoToken);
-    timerToken = videoToken = 0;
+    videoToken = 0;
     UiCoreHolder::OnDisable();
 }
 

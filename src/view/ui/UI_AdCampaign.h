@@ -59,7 +59,8 @@ class UI_AdCampaign : public UiCoreHolder {
     std::string adWatchSprite = "check";
     Engine::UIColor dehighlightedTextColor = {1, 1, 1, 1};
     Engine::UIColor highlightedTextColor = {0, 0, 0, 1};
-    Engine::EventToken timerToken = 0, videoToken = 0;
+    Engine::EventToken videoToken = 0;
+    Engine::EventFollower<int64_t> timerUpdate;
 };
 
 }  // namespace Management::UI

@@ -6,7 +6,9 @@
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "sim/session/GameSession.h"
+#include "sim/ports/GameContext.h"
+#include "sim/ports/SessionEvents.h"
+#include "view/ui/UiHolder.h"
 
 namespace Management::UI {
 
@@ -17,14 +19,17 @@ void UiBoosterTimer::ResolveReferences() {
     imgBooster = refs.Get<Engine::UIImage>(*this, "imgBooster");
 }
 
-void UiBoosterTimer::OnEnable() {
-    token = SessionEvents::OnTimeBoosterUpdate.Subscribe(
-        [this](BoosterType t, int64_t remaining) { OnTimeBoosterUpdate(t, remaining); });
-}
+void UiBoosterTimer::OnEnable() { FollowGame(); }
 
-void UiBoosterTimer::OnDisable() {
-    SessionEvents::OnTimeBoosterUpdate.Unsubscribe(token);
-    token = 0;
+void UiBoosterTimer::OnDisable() { boosterUpdate.Reset(); }
+
+void UiBoosterTimer::FollowGame() {
+    if (!isActiveAndEnabled()) return;
+    auto* holder = GetComponentInParent<UiHolder>();
+    auto* sc = holder ? holder->GetStateController() : nullptr;
+    SessionEvents* events = sc ? sc->Events() : nullptr;
+    boosterUpdate.Follow(events ? &events->OnTimeBoosterUpdate : nullptr,
+                         [this](BoosterType t, int64_t remaining) { OnTimeBoosterUpdate(t, remaining); });
 }
 
 void UiBoosterTimer::UpdateUI(BoosterType type, const std::string& sprite) {

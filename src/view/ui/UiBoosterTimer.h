@@ -18,6 +18,8 @@ class UiBoosterTimer : public Engine::Component {
     BoosterType GetBoosterType() const { return boosterType; }
     void UpdateUI(BoosterType type, const std::string& sprite);
     std::string TimerText() const;
+    // Hears the booster timers of the game its screens' holder is handed (when it is enabled).
+    void FollowGame();
     static std::string Format(int64_t seconds);  // "mm:ss" (two digits each)
 
     void LoadFields(const nlohmann::json& fields) override;
@@ -33,7 +35,7 @@ class UiBoosterTimer : public Engine::Component {
     Engine::UIText* txtTimer = nullptr;
     Engine::UIImage* imgBooster = nullptr;
     BoosterType boosterType = BoosterType::Doctor_Time_Booster;
-    Engine::EventToken token = 0;
+    Engine::EventFollower<BoosterType, int64_t> boosterUpdate;
     bool removed = false;
 };
 

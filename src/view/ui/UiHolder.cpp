@@ -6,6 +6,8 @@
 #include "view/ui/UI_Button.h"
 #include "platform/UIButton.h"
 #include "view/ui/UI_Prestige.h"
+#include "view/ui/UI2XTimer.h"
+#include "view/ui/UiBoosterTimer.h"
 
 #include "sim/ledger/Wallet.h"
 
@@ -154,10 +156,6 @@ void UiHolder::OnEnable() {
             PresentSponsorCard(rewarded, std::move(onDone));
         });
     FollowSession();
-    // The campaign doubles the income per minute while it runs.
-    campaignToken = SessionEvents::On2XTimerUpdate.Subscribe([this](int64_t) {
-        if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
-    });
     backToken = PlayerInputManager::OnDeviceBackButtonClicked.Subscribe(
         [this] { OnDeviceBackButtonClicked(); });
     Engine::InAppReview::SetPresenter(
@@ -174,13 +172,25 @@ void UiHolder::FollowSession() {
     purchaseToken = s->Purchases().OnPurchased.Subscribe([this](Economy::PurchaseKind kind) {
         if (kind == Economy::PurchaseKind::DEPARTMENT_UNLOCK) departmentBoughtSinceReview = true;
     });
+    // The campaign doubles the income per minute while it runs.
+    campaignToken = s->Events().On2XTimerUpdate.Subscribe([this](int64_t) {
+        if (refUiPlayerIncomeTab) refUiPlayerIncomeTab->UpdateIncomePerMin();
+    });
+    // The timers on the screens were enabled before this holder was handed its game.
+    std::vector<UI2XTimer*> campaignTimers;
+    gameObject()->GetComponentsInChildren(campaignTimers);
+    for (UI2XTimer* t : campaignTimers) t->FollowGame();
+    std::vector<UiBoosterTimer*> boosterTimers;
+    gameObject()->GetComponentsInChildren(boosterTimers);
+    for (UiBoosterTimer* t : boosterTimers) t->FollowGame();
 }
 
 void UiHolder::UnfollowSession() {
     if (!followed) return;
     followed->Wallet().OnChanged.Unsubscribe(walletToken);
     followed->Purchases().OnPurchased.Unsubscribe(purchaseToken);
-    walletToken = purchaseToken = 0;
+    followed->Events().On2XTimerUpdate.Unsubscribe(campaignToken);
+    walletToken = purchaseToken = campaignToken = 0;
     followed = nullptr;
 }
 
@@ -188,8 +198,6 @@ void UiHolder::OnDisable() {
     Services::AdvertisementManager::SetCardPresenter(nullptr);
     PlayerInputManager::OnDeviceBackButtonClicked.Unsubscribe(backToken);
     backToken = 0;
-    SessionEvents::On2XTimerUpdate.Unsubscribe(campaignToken);
-    campaignToken = 0;
     Engine::InAppReview::SetPresenter(nullptr);
     UnfollowSession();
 }
