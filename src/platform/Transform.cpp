@@ -74,10 +74,14 @@ void Transform::LocalChanged(bool shape) {
         Invalidate();
         return;
     }
-    // A move alone leaves the world rotation and scale as they were, if they were current.
-    const bool kept = valid_ || shapeKept_;
-    Invalidate();
-    shapeKept_ = kept;
+    // A move alone leaves the world rotation and scale as they were, if they were current. Not
+    // current (already invalid), they stay as they are marked.
+    if (!valid_) return;
+    valid_ = false;
+    shapeKept_ = true;
+    if (!childValid_) return;
+    childValid_ = false;
+    for (GameObject* ch : owner_->children()) ch->transform().Invalidate();
 }
 
 void Transform::SetPosition(const Vector3& world) {
