@@ -42,17 +42,25 @@ void Transform::Recompute(const Transform* par) const {
         // what walking them gives.
         world_.position =
             par->passThrough_ ? localPosition + Vector3{} : par->TransformPoint(localPosition);
-        world_.rotation = up.rotation * localRotation;
-        world_.scale = Scale(up.scale, localScale);
+        if (!shapeKept_) {
+            world_.rotation = up.rotation * localRotation;
+            world_.scale = Scale(up.scale, localScale);
+        }
         passThrough_ = zeroOffset && par->passThrough_;
     } else {
-        world_ = {localPosition, localRotation, localScale};
+        world_.position = localPosition;
+        if (!shapeKept_) {
+            world_.rotation = localRotation;
+            world_.scale = localScale;
+        }
         passThrough_ = zeroOffset;
     }
+    shapeKept_ = false;
     valid_ = true;
 }
 
 void Transform::Invalidate() {
+    shapeKept_ = false;  // the parent moved, or a shape changed: everything is worked out again
     if (!valid_) return;  // nor are the descendants
     valid_ = false;
     if (!childValid_) return;
@@ -61,9 +69,19 @@ void Transform::Invalidate() {
 }
 
 void Transform::LocalChanged(bool shape) {
-    if (shape)
+    if (shape) {
         translationOnly_ = localRotation == Quaternion::Identity() && localScale == Vector3::One();
-    Invalidate();
+        Invalidate();
+        return;
+    }
+    // A move alone leaves the world rotation and scale as they were, if they were current. Not
+    // current (already invalid), they stay as they are marked.
+    if (!valid_) return;
+    valid_ = false;
+    shapeKept_ = true;
+    if (!childValid_) return;
+    childValid_ = false;
+    for (GameObject* ch : owner_->children()) ch->transform().Invalidate();
 }
 
 void Transform::SetPosition(const Vector3& world) {

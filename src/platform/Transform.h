@@ -117,6 +117,10 @@ private:
     // rotation, unit scale), so a point passes through the chain as `point + 0` one way and
     // unchanged the other, without walking it. Kept only while valid_.
     mutable bool passThrough_ = false;
+    // Only the local position changed since the world pose was last worked out (nothing above
+    // moved): the world rotation and scale in world_ are still current, and only the position
+    // is worked out again.
+    mutable bool shapeKept_ = false;
     mutable Pose world_;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
@@ -150,6 +151,82 @@ TEST_F(TransformTest, APoseWrittenAtOnceIsThePoseWrittenInTwo) {
         EXPECT_TRUE(SameBits(child->transform().position(), WalkUp(child, {})));
         Engine::World::Get().Destroy(parent ? parent : once);
         if (!parent) Engine::World::Get().Destroy(twice);
+    }
+}
+
+// The world rotation and scale are kept through moves of the object itself and worked out
+// again for anything else: each case is a list of movements (of the object, of its parent, of
+// the level above, a change of parent), with or without a read between them, and at each read
+// the world rotation and scale must be the chain's product, bit for bit.
+TEST_F(TransformTest, AMoveKeepsTheWorldTurnAndScaleOnlyWhileNothingElseChanged) {
+    enum Step { MoveSelf, SetSelf, TurnSelf, MoveParent, TurnParent, ScaleParent, TurnTop,
+                Reparent, Read };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"moves alone", {MoveSelf, Read, MoveSelf, SetSelf, Read, SetSelf, MoveSelf}},
+        {"a move, then the parent turns unread", {Read, MoveSelf, TurnParent, Read}},
+        {"two moves, then the parent turns", {Read, MoveSelf, SetSelf, TurnParent, MoveSelf}},
+        {"a move, then the parent scales", {Read, SetSelf, ScaleParent, Read, MoveSelf}},
+        {"a move, then the top turns", {Read, MoveSelf, TurnTop, MoveSelf, Read, TurnTop}},
+        {"a move, then a turn of its own", {Read, MoveSelf, TurnSelf, MoveSelf, Read}},
+        {"a move, then another parent", {Read, MoveSelf, Reparent, MoveSelf, Reparent}},
+        {"the parent moves between moves", {Read, MoveSelf, MoveParent, MoveSelf, TurnParent}},
+    };
+    auto bits = [](const Quaternion& q) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                       std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    // The chain's rotation and scale from the top down, as worked out from the local values.
+    auto chainTurn = [](const GameObject* go) {
+        std::vector<const GameObject*> levels;
+        for (; go; go = go->parent()) levels.push_back(go);
+        Quaternion r = levels.back()->transform().localRotation;
+        for (auto it = levels.rbegin() + 1; it != levels.rend(); ++it)
+            r = r * (*it)->transform().localRotation;
+        return r;
+    };
+    auto chainScale = [](const GameObject* go) {
+        std::vector<const GameObject*> levels;
+        for (; go; go = go->parent()) levels.push_back(go);
+        Vector3 s = levels.back()->transform().localScale;
+        for (auto it = levels.rbegin() + 1; it != levels.rend(); ++it) {
+            const Vector3& l = (*it)->transform().localScale;
+            s = {s.x * l.x, s.y * l.y, s.z * l.z};
+        }
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* top = Make("Top", nullptr, {1, 0, 2}, 15);
+        GameObject* parent = Make("Parent", top, {0, 0, 3}, -40);
+        GameObject* other = Make("Other", top, {5, 0, 0}, 120);
+        other->transform().localScale = {0.5f, 2, 1};
+        GameObject* self = Make("Self", parent, {1, 0, 0}, 10);
+        float n = 1;
+        for (size_t at = 0; at < c.steps.size(); ++at) {
+            const Step step = c.steps[at];
+            n += 1;
+            switch (step) {
+                case MoveSelf: self->transform().localPosition = {n, 0, -n}; break;
+                case SetSelf: self->transform().SetPosition({0.5f * n, 1, n}); break;
+                case TurnSelf: self->transform().localRotation = Quaternion::Euler(0, 7 * n, 0); break;
+                case MoveParent: parent->transform().localPosition = {0, n, 0}; break;
+                case TurnParent: parent->transform().localRotation = Quaternion::Euler(0, 11 * n, 0); break;
+                case ScaleParent: parent->transform().localScale = {n, 1, 0.25f}; break;
+                case TurnTop: top->transform().localRotation = Quaternion::Euler(3 * n, 0, 0); break;
+                case Reparent: self->SetParent(self->parent() == parent ? other : parent, false); break;
+                case Read: (void)self->transform().position(); break;
+            }
+            // Checked where the case reads, and at its end: a check reads the pose itself.
+            if (step != Read && at + 1 < c.steps.size()) continue;
+            SCOPED_TRACE(at);
+            EXPECT_EQ(bits(self->transform().rotation()), bits(chainTurn(self)));
+            EXPECT_TRUE(SameBits(self->transform().lossyScale(), chainScale(self)));
+            EXPECT_TRUE(SameBits(self->transform().position(), WalkUp(self, {})));
+        }
+        Engine::World::Get().Destroy(top);
     }
 }
 

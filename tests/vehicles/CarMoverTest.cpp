@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "sim/vehicles/Car.h"
 #include "sim/vehicles/CarMover.h"
 #include "sim/vehicles/ParkingSlot.h"
@@ -132,6 +135,53 @@ TEST_F(CarMoverTest, ADriveFollowsPointsGivenWhileItRuns) {
         }
         EXPECT_EQ(arrivals, 1) << c.what;
         EXPECT_LT(closest, tuning.cornorDistanceCheck) << c.what;
+    }
+}
+
+// On a straight the drive keeps the facing it worked out while the rotation stays the same bits;
+// whatever turns the car meanwhile (a hand on its rotation, a zero of the other sign, a turn of
+// the object it hangs under) must steer the very next frame along the new facing.
+TEST_F(CarMoverTest, ACarTurnedFromOutsideDrivesOnAlongItsNewFacingAtOnce) {
+    using Engine::Quaternion;
+    struct Case {
+        const char* what;
+        Quaternion own;      // set on the car itself
+        float parentYaw;     // a turn of the object above it (0: none)
+    } cases[] = {
+        {"the same rotation again", Quaternion::Identity(), 0},
+        {"a zero of the other sign", {-0.f, 0, -0.f, 1}, 0},
+        {"a quarter turn of its own", Quaternion::Euler(0, 90, 0), 0},
+        {"a slight turn of its own", Quaternion::Euler(0, 0.5f, 0), 0},
+        {"a turn of the object above", Quaternion::Identity(), -60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::GameObject* above = Engine::World::Get().CreateObject("Above");
+        car->gameObject()->SetParent(above, false);
+        car->transform().localPosition = Vector3{};
+        car->transform().localRotation = Quaternion::Identity();
+        arrivals = 0;
+        Drive({{0, 0, 40}}, nullptr);
+        for (int i = 0; i < 20; ++i) Frame();  // on the straight: the facing is kept
+        if (c.parentYaw != 0) above->transform().localRotation = Quaternion::Euler(0, c.parentYaw, 0);
+        else car->transform().localRotation = c.own;
+        // Each frame moves the car along the facing it had when the frame began.
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 from = car->transform().position();
+            const Vector3 facing = car->transform().rotation() * Vector3::Forward();
+            Frame();
+            const Vector3 want = from + facing * (Engine::Time::deltaTime() * tuning.moveSpeed);
+            const Vector3 got = car->transform().position();
+            EXPECT_NEAR(got.x, want.x, 1e-5f) << "frame " << i;
+            EXPECT_NEAR(got.z, want.z, 1e-5f) << "frame " << i;
+            if (c.parentYaw == 0) {  // no level above that turns: the very same bits
+                EXPECT_EQ(std::bit_cast<uint32_t>(got.x), std::bit_cast<uint32_t>(want.x));
+                EXPECT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(want.z));
+            }
+        }
+        mover->StopAllRoutines();
+        car->gameObject()->SetParent(nullptr, false);
+        Engine::World::Get().Destroy(above);
     }
 }
 

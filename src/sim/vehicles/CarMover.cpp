@@ -1,6 +1,7 @@
 #include "sim/vehicles/CarMover.h"
 
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "sim/ports/GameContext.h"
@@ -21,6 +22,12 @@ using Engine::Vector3;
 namespace {
 const std::vector<Vector3> kNoPoints;
 const CarMoverDataContainer kDefaultTuning;
+
+// Bit for bit, so that -0 and +0 (which turn a facing into different zeros) count as different
+// and a NaN as itself.
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
 }  // namespace
 
 const std::vector<Vector3>& CarMover::waypoints() const {
@@ -102,7 +109,12 @@ void CarMover::StepForward(ForwardDrive& drive) {
     const float dt = Engine::Time::deltaTime();
     Vector3 pos = t.position();
     Quaternion rot = t.rotation();
-    const Vector3 facing = rot * Vector3::Forward();
+    if (!drive.faced || !SameBits(rot, drive.facedRotation)) {
+        drive.faced = true;
+        drive.facedRotation = rot;
+        drive.facing = rot * Vector3::Forward();
+    }
+    const Vector3 facing = drive.facing;
 
     if (!drive.finalIndex)
         pos += facing * (dt * drive.moveSpeed);

@@ -127,6 +127,11 @@ class CarMover : public Engine::Component {
         int32_t count = 0;
         int32_t seenIndex = -1;
         uint32_t seenPath = 0;
+        // The facing worked out from `facedRotation` (the exact bits of the vehicle's rotation
+        // last frame): on a straight the rotation stays as it is, and so does its facing.
+        Engine::Quaternion facedRotation;
+        Engine::Vector3 facing;
+        bool faced = false;  // nothing worked out yet
     };
     ForwardDrive StartForward() const;
     void StepForward(ForwardDrive& drive);
