@@ -35,6 +35,20 @@ std::optional<std::string> AssetFiles::ReadText(const std::string& path) {
     return std::move(read.bytes);
 }
 
+std::optional<std::string> AssetFiles::ReadDataFile(const std::string& assetsDir,
+                                                   const std::string& fileName,
+                                                   const DataProblems& problems) {
+    Engine::BoundedRead read =
+        Engine::BoundedRead::File(DataPath(assetsDir, fileName), Engine::JsonLimits::Assets().maxBytes);
+    if (!read.ok()) {
+        problems.Report(read.status == Engine::BoundedRead::Status::Missing
+                            ? DisplayName(fileName) + ": designer data file not found or unreadable"
+                            : read.error);
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
 Engine::TextAsset AssetFiles::LoadTextAsset(const std::string& assetsDir,
                                             const std::string& relativePath,
                                             const std::string& owner,

@@ -16,6 +16,11 @@ class AssetFiles {
     static std::string DataPath(const std::string& assetsDir, const std::string& relativePath);
     static std::string DisplayName(const std::string& relativePath);  // "data/" + path
     static std::optional<std::string> ReadText(const std::string& path);
+    // The bytes of the data file `fileName`. A missing file is reported as not found, any other
+    // failure (too large, unreadable) with the reader's own line.
+    static std::optional<std::string> ReadDataFile(const std::string& assetsDir,
+                                                   const std::string& fileName,
+                                                   const DataProblems& problems);
 
     // The text asset at `relativePath` (relative to the data folder). `owner` names the entry
     // that refers to it in problem lines. Gives an unset asset, reported, when the path is

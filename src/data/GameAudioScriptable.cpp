@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BoundedRead.h"
+#include "data/AssetFiles.h"
 #include "platform/JsonLimits.h"
 
 namespace Management::Audio {
@@ -52,13 +52,10 @@ std::optional<GameAudioScriptable> GameAudioScriptable::FromJson(
 std::optional<GameAudioScriptable> GameAudioScriptable::LoadAsset(
     const std::string& assetsDir, const std::string& fileName,
     const Scriptable::DataProblems& problems) {
-    const std::string path = assetsDir + "/data/" + fileName;
-    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
-    if (!read.ok()) {
-        problems.Report(read.status == Engine::BoundedRead::Status::Missing ? "data/" + fileName + ": designer data file not found or unreadable" : read.error);
-        return std::nullopt;
-    }
-    return FromJson(read.bytes, assetsDir, problems);
+    const std::optional<std::string> bytes =
+        Scriptable::AssetFiles::ReadDataFile(assetsDir, fileName, problems);
+    if (!bytes) return std::nullopt;
+    return FromJson(*bytes, assetsDir, problems);
 }
 
 }  // namespace Management::Audio

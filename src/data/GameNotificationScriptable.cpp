@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BoundedRead.h"
+#include "data/AssetFiles.h"
 #include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
@@ -51,16 +51,10 @@ std::optional<GameNotificationScriptable> GameNotificationScriptable::FromJson(
 
 std::optional<GameNotificationScriptable> GameNotificationScriptable::LoadAsset(
     const std::string& assetsDir, const Scriptable::DataProblems& problems) {
-    const std::string path = assetsDir + "/data/" + AssetFileName;
-    Engine::BoundedRead read = Engine::BoundedRead::File(path, Engine::JsonLimits::Assets().maxBytes);
-    if (!read.ok()) {
-        problems.Report(read.status == Engine::BoundedRead::Status::Missing
-                            ? std::string("data/") + AssetFileName +
-                                  ": designer data file not found or unreadable"
-                            : read.error);
-        return std::nullopt;
-    }
-    return FromJson(read.bytes, problems);
+    const std::optional<std::string> bytes =
+        Scriptable::AssetFiles::ReadDataFile(assetsDir, AssetFileName, problems);
+    if (!bytes) return std::nullopt;
+    return FromJson(*bytes, problems);
 }
 
 }  // namespace Management::GameNotifications
