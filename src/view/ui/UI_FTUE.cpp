@@ -267,33 +267,32 @@ Engine::Vector2 UI_FTUE::ScreenSize() const {
     return {static_cast<float>(Engine::UIScreen::Width()), static_cast<float>(Engine::UIScreen::Height())};
 }
 
+namespace {
+// One frame of the camera easing towards `goal` on the ground (its height stays).
+Engine::Vector3 EasedTowards(const Engine::Vector3& at, const Engine::Vector3& goal) {
+    const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
+    return {at.x + (goal.x - at.x) * k, at.y, at.z + (goal.z - at.z) * k};
+}
+}  // namespace
+
 void UI_FTUE::LateUpdate() {
-    // The camera follower eases towards its target.
-    if (followTarget) {
-        if (auto* cam = OrthoCamera::Main()) {
-            // Eases towards the followed one (the input manager leaves the camera to the
-            // tutorial meanwhile).
-            Engine::Transform& t = cam->transform();
-            const Engine::Vector3 at = t.position();
-            const Engine::Vector3 goal = followTarget->position() + followOffset;
-            const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
-            t.SetPosition({at.x + (goal.x - at.x) * k, at.y, at.z + (goal.z - at.z) * k});
-        }
+    // The camera eases towards the one it follows, or towards what the hand shows (the input
+    // manager leaves the camera to the tutorial meanwhile).
+    OrthoCamera* cam = OrthoCamera::Main();
+    if (!cam) {
+        focusGoal.reset();
+    } else if (followTarget) {
+        Engine::Transform& t = cam->transform();
+        t.SetPosition(EasedTowards(t.position(), followTarget->position() + followOffset));
     } else if (focusGoal) {
-        if (auto* cam = OrthoCamera::Main()) {
-            Engine::Transform& t = cam->transform();
-            const Engine::Vector3 at = t.position();
-            const float k = Engine::Clamp01(Engine::Time::deltaTime() * 4.f);
-            Engine::Vector3 next{at.x + (focusGoal->x - at.x) * k, at.y, at.z + (focusGoal->z - at.z) * k};
-            const bool there = std::abs(focusGoal->x - next.x) < 0.01f && std::abs(focusGoal->z - next.z) < 0.01f;
-            if (there) next = {focusGoal->x, at.y, focusGoal->z};
-            t.SetPosition(next);
-            if (there) {
-                focusGoal.reset();
-                if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->ResetFinalPositionToCurrent();
-            }
-        } else {
+        Engine::Transform& t = cam->transform();
+        Engine::Vector3 next = EasedTowards(t.position(), *focusGoal);
+        const bool there = std::abs(focusGoal->x - next.x) < 0.01f && std::abs(focusGoal->z - next.z) < 0.01f;
+        if (there) next = {focusGoal->x, next.y, focusGoal->z};
+        t.SetPosition(next);
+        if (there) {
             focusGoal.reset();
+            if (auto* in = uiHolder ? uiHolder->InputManager() : nullptr) in->ResetFinalPositionToCurrent();
         }
     }
     if (handTarget.empty() || !imgHand) return;
